@@ -8,12 +8,12 @@
 
 #include "core/waits.h"
 #include "corvanta-play/play_session.h"
-#include "engine/auto_play.h"
-#include "engine/autoplay_toggle.h"
-#include "engine/board_piles.h"
-#include "engine/board_snapshot.h"
-#include "engine/games_file.h"
-#include "engine/undo_history.h"
+#include "engine/play/auto_play.h"
+#include "engine/play/autoplay_toggle.h"
+#include "engine/board/board_piles.h"
+#include "engine/board/board_snapshot.h"
+#include "engine/rules/games_file.h"
+#include "engine/board/undo_history.h"
 
 namespace {
 

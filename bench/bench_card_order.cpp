@@ -1,8 +1,8 @@
 // The card order is computed at every deal and redeal of a game number.
 #include <benchmark/benchmark.h>
 
-#include "engine/card_order.h"
-#include "engine/rule_params.h"
+#include "engine/deal/card_order.h"
+#include "engine/rules/rule_params.h"
 
 static void BM_CardOrder(benchmark::State& state) {
   RuleParams.fill(0);

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "engine/board_piles.h"
-#include "engine/deal.h"
-#include "engine/rule_params.h"
+#include "engine/board/board_piles.h"
+#include "engine/deal/deal.h"
+#include "engine/rules/rule_params.h"
 
 namespace {
 

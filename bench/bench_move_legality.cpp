@@ -3,10 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include "core/card_codes.h"
-#include "engine/board_piles.h"
-#include "engine/board_queries.h"
-#include "engine/move_legality.h"
-#include "engine/rule_params.h"
+#include "engine/board/board_piles.h"
+#include "engine/board/board_queries.h"
+#include "engine/rules/move_legality.h"
+#include "engine/rules/rule_params.h"
 
 namespace {
 

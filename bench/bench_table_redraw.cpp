@@ -9,7 +9,7 @@
 #include "core/platform/folders.h"
 #include "core/platform/resources.h"
 #include "core/waits.h"
-#include "engine/games_file.h"
+#include "engine/rules/games_file.h"
 #include "render/display_info.h"
 #include "render/pile_redraw.h"
 #include "render/shown_game.h"

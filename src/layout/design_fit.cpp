@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/card_metrics.h"
-#include "engine/rule_params.h"
+#include "engine/board/card_metrics.h"
+#include "engine/rules/rule_params.h"
 #include "layout/pile_positions.h"
 
 namespace {

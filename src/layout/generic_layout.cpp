@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/card_metrics.h"
-#include "engine/main_game.h"
-#include "engine/rule_params.h"
+#include "engine/board/card_metrics.h"
+#include "engine/board/main_game.h"
+#include "engine/rules/rule_params.h"
 #include "layout/pile_positions.h"
 
 namespace {

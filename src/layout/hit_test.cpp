@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "engine/board_piles.h"
-#include "engine/card_metrics.h"
-#include "engine/pile_names.h"
-#include "engine/pile_string.h"
-#include "engine/rule_params.h"
-#include "engine/tableau_places.h"
+#include "engine/board/board_piles.h"
+#include "engine/board/card_metrics.h"
+#include "engine/board/pile_names.h"
+#include "engine/board/pile_string.h"
+#include "engine/rules/rule_params.h"
+#include "engine/game/tableau_places.h"
 #include "layout/pile_geometry.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/main_game.h"
+#include "engine/board/main_game.h"
 
 struct TPileHit {
   std::string pileName;  // empty when nothing lies there

@@ -4,7 +4,7 @@
 // then the layout number with three digits ("2001").
 #include <string>
 
-#include "engine/rule_params.h"
+#include "engine/rules/rule_params.h"
 
 struct TLayoutCodes {
   std::string StockCode;

@@ -5,7 +5,7 @@
 // every halving and division truncates toward zero.
 #include <string>
 
-#include "engine/placement_service.h"
+#include "engine/ports/placement_service.h"
 #include "layout/layout_codes.h"
 
 struct TLayoutGroup {

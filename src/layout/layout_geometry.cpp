@@ -1,7 +1,7 @@
 #include "layout/layout_geometry.h"
 
-#include "engine/pile_names.h"
-#include "engine/tableau_places.h"
+#include "engine/board/pile_names.h"
+#include "engine/game/tableau_places.h"
 #include "layout/pile_geometry.h"
 
 TCardPlace TLayoutPileGeometry::cardPlace(const std::string& pileName, int depth, bool nextCard) {

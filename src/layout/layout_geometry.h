@@ -1,6 +1,6 @@
 #pragma once
 // The engine's questions about card places, answered by the pile geometry.
-#include "engine/pile_geometry.h"
+#include "engine/ports/pile_geometry_port.h"
 
 class TLayoutPileGeometry : public TPileGeometry {
  public:

@@ -5,7 +5,7 @@
 // y values are window coordinates: the table y less the scroll offset.
 #include <string>
 
-#include "engine/board_types.h"
+#include "engine/board/board_types.h"
 
 // How the cards of a pile group lie (rule parameters 3, 4 and 5).
 enum TFanType : int {

@@ -1,6 +1,6 @@
 #include "layout/pile_positions.h"
 
-#include "engine/main_game.h"
+#include "engine/board/main_game.h"
 
 TPilePosition fnPilePosition(TPlacedGroup group, int index) {
   switch (group) {

@@ -3,8 +3,8 @@
 // TableauY, the others in MainGame. Table coordinates.
 #include <cstdint>
 
-#include "engine/tableau_places.h"
-#include "engine/unplaced_piles.h"
+#include "engine/game/tableau_places.h"
+#include "engine/game/unplaced_piles.h"
 
 enum class TPlacedGroup { Stock, Foundation, Tableau, Reserve };
 

@@ -1,8 +1,8 @@
 #include "layout/place_piles.h"
 
 #include "core/overlap.h"
-#include "engine/main_game.h"
-#include "engine/rule_params.h"
+#include "engine/board/main_game.h"
+#include "engine/rules/rule_params.h"
 #include "layout/generic_layout.h"
 #include "layout/jitter_rows.h"
 #include "layout/layout_screen.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/pile_names.h"
-#include "engine/rule_params.h"
+#include "engine/board/pile_names.h"
+#include "engine/rules/rule_params.h"
 #include "layout/pile_positions.h"
 
 std::vector<TShownPile> fnShownPiles() {

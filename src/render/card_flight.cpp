@@ -7,7 +7,7 @@
 #include "core/cfg_register.h"
 #include "core/text_utils.h"
 #include "core/waits.h"
-#include "engine/card_metrics.h"
+#include "engine/board/card_metrics.h"
 #include "render/card_images.h"
 #include "render/card_painter.h"
 #include "render/surfaces.h"

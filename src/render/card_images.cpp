@@ -13,9 +13,9 @@
 #include "core/platform/resources.h"
 #include "core/resource_names.h"
 #include "core/text_utils.h"
-#include "engine/card_metrics.h"
-#include "engine/card_table.h"
-#include "engine/rule_params.h"
+#include "engine/board/card_metrics.h"
+#include "engine/board/card_table.h"
+#include "engine/rules/rule_params.h"
 #include "render/display_info.h"
 
 std::array<QImage, kCardPictures> CardBitmaps;

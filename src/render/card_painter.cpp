@@ -5,11 +5,11 @@
 
 #include "core/card_codes.h"
 #include "core/platform/rotate_bitmap.h"
-#include "engine/board_piles.h"
-#include "engine/card_metrics.h"
-#include "engine/main_game.h"
-#include "engine/rule_params.h"
-#include "engine/tableau_places.h"
+#include "engine/board/board_piles.h"
+#include "engine/board/card_metrics.h"
+#include "engine/board/main_game.h"
+#include "engine/rules/rule_params.h"
+#include "engine/game/tableau_places.h"
 #include "layout/pile_geometry.h"
 #include "render/card_images.h"
 

@@ -2,9 +2,9 @@
 
 #include "core/cfg_register.h"
 #include "core/text_utils.h"
-#include "engine/game_start.h"
-#include "engine/table_preparation.h"
-#include "engine/table_view.h"
+#include "engine/game/game_start.h"
+#include "engine/game/table_preparation.h"
+#include "engine/ports/table_view.h"
 
 void fnLoadFirstCardSet() {
   if (fnTrimStr(fnReadCfgField(m_CardSize)).empty()) fnWriteCfgField(m_CardSize, "B");

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/board_piles.h"
-#include "engine/card_metrics.h"
-#include "engine/card_table.h"
-#include "engine/main_game.h"
-#include "engine/pile_string.h"
-#include "engine/rule_params.h"
-#include "engine/tableau_places.h"
+#include "engine/board/board_piles.h"
+#include "engine/board/card_metrics.h"
+#include "engine/board/card_table.h"
+#include "engine/board/main_game.h"
+#include "engine/board/pile_string.h"
+#include "engine/rules/rule_params.h"
+#include "engine/game/tableau_places.h"
 #include "core/platform/rotate_bitmap.h"
 #include "render/card_images.h"
 #include "render/card_painter.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/main_game.h"
+#include "engine/board/main_game.h"
 
 QImage TableBuffer;
 QImage BackgroundBitmap;

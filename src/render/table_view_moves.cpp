@@ -4,12 +4,12 @@
 #include "core/cfg_register.h"
 #include <algorithm>
 
-#include "engine/board_piles.h"
-#include "engine/card_metrics.h"
-#include "engine/main_game.h"
-#include "engine/pile_names.h"
-#include "engine/rule_params.h"
-#include "engine/tableau_places.h"
+#include "engine/board/board_piles.h"
+#include "engine/board/card_metrics.h"
+#include "engine/board/main_game.h"
+#include "engine/board/pile_names.h"
+#include "engine/rules/rule_params.h"
+#include "engine/game/tableau_places.h"
 #include "layout/pile_geometry.h"
 #include "render/card_images.h"
 #include "render/card_motion.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/card_metrics.h"
-#include "engine/main_game.h"
-#include "engine/rule_params.h"
-#include "engine/tableau_places.h"
+#include "engine/board/card_metrics.h"
+#include "engine/board/main_game.h"
+#include "engine/rules/rule_params.h"
+#include "engine/game/tableau_places.h"
 #include "layout/pile_geometry.h"
 #include "render/pile_marks.h"
 #include "render/pile_redraw.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The engine's view of the table, drawn by this library: every change goes
 // into TableBuffer and the window is brought up to date from it.
-#include "engine/table_view.h"
+#include "engine/ports/table_view.h"
 
 class TRenderedTableView : public TTableView {
  public:

@@ -6,8 +6,8 @@
 
 #include "core/platform/folders.h"
 #include "core/state.h"
-#include "engine/shell_services.h"
-#include "engine/table_preparation.h"
+#include "engine/ports/shell_services.h"
+#include "engine/game/table_preparation.h"
 #include "layout/layout_screen.h"
 #include "layout/place_piles.h"
 #include "render/display_info.h"

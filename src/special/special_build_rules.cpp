@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/card_codes.h"
-#include "engine/board_queries.h"
-#include "engine/foundation_rules.h"
-#include "engine/main_game.h"
-#include "engine/undo_history.h"
+#include "engine/board/board_queries.h"
+#include "engine/rules/foundation_rules.h"
+#include "engine/board/main_game.h"
+#include "engine/board/undo_history.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The special layouts' answers to the engine's placement, pick-up and drop
 // questions: rows, grids, frames, blocks and reserve groups.
-#include "engine/special_hooks.h"
+#include "engine/ports/special_hooks.h"
 
 class TSpecialGameRules : public TSpecialGameHooks {
  public:

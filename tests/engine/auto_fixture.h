@@ -11,10 +11,10 @@
 #include "core/messages.h"
 #include "core/state.h"
 #include "core/waits.h"
-#include "engine/autoplay_toggle.h"
-#include "engine/card_metrics.h"
-#include "engine/end_game_hooks.h"
-#include "engine/undo_history.h"
+#include "engine/play/autoplay_toggle.h"
+#include "engine/board/card_metrics.h"
+#include "engine/ports/end_game_hooks.h"
+#include "engine/board/undo_history.h"
 #include "executor_fixture.h"
 
 // Every call of the end of a game, in order.

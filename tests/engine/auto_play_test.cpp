@@ -1,12 +1,12 @@
 #include "auto_fixture.h"
 #include "core/cfg_file.h"
 #include "core/data_folder.h"
-#include "engine/auto_play.h"
-#include "engine/click_moves.h"
-#include "engine/end_game.h"
-#include "engine/game_autoplay.h"
-#include "engine/pile_names.h"
-#include "engine/table_view.h"
+#include "engine/play/auto_play.h"
+#include "engine/play/click_moves.h"
+#include "engine/game/end_game.h"
+#include "engine/play/game_autoplay.h"
+#include "engine/board/pile_names.h"
+#include "engine/ports/table_view.h"
 #include "engine_test_support.h"
 
 namespace {

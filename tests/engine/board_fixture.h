@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/card_codes.h"
-#include "engine/board_piles.h"
-#include "engine/card_table.h"
-#include "engine/rule_params.h"
+#include "engine/board/board_piles.h"
+#include "engine/board/card_table.h"
+#include "engine/rules/rule_params.h"
 
 class BoardTest : public ::testing::Test {
  protected:

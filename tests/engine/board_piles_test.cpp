@@ -1,10 +1,10 @@
-#include "engine/board_piles.h"
+#include "engine/board/board_piles.h"
 
 #include <vector>
 
 #include "board_fixture.h"
-#include "engine/table_view.h"
-#include "engine/pile_names.h"
+#include "engine/ports/table_view.h"
+#include "engine/board/pile_names.h"
 
 namespace {
 struct Place {

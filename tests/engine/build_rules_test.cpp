@@ -1,7 +1,7 @@
 // Build rules 4 to 212 that decide without the special games.
 #include "core/cfg_register.h"
 #include "core/state.h"
-#include "engine/move_legality.h"
+#include "engine/rules/move_legality.h"
 #include "legality_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/card_metrics.h"
+#include "engine/board/card_metrics.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/card_order.h"
+#include "engine/deal/card_order.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include "core/card_codes.h"
 #include "core/cfg_register.h"
 #include "core/messages.h"
-#include "engine/deal_number.h"
-#include "engine/rule_params.h"
+#include "engine/deal/deal_number.h"
+#include "engine/rules/rule_params.h"
 
 namespace {
 class CardOrderTest : public ::testing::Test {

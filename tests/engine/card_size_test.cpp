@@ -1,4 +1,4 @@
-#include "engine/card_size.h"
+#include "engine/game/card_size.h"
 
 #include <map>
 #include <vector>
@@ -6,8 +6,8 @@
 #include "core/cfg_file.h"
 #include "core/cfg_register.h"
 #include "core/text_utils.h"
-#include "engine/main_game.h"
-#include "engine/rule_params.h"
+#include "engine/board/main_game.h"
+#include "engine/rules/rule_params.h"
 #include "engine_test_support.h"
 
 namespace {

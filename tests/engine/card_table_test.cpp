@@ -1,4 +1,4 @@
-#include "engine/card_table.h"
+#include "engine/board/card_table.h"
 
 #include "board_fixture.h"
 

@@ -5,15 +5,15 @@
 #include <cstdlib>
 
 #include "core/card_codes.h"
-#include "engine/board_piles.h"
-#include "engine/card_order.h"
-#include "engine/card_table.h"
-#include "engine/deal.h"
-#include "engine/deal_number.h"
-#include "engine/games_file.h"
-#include "engine/main_game.h"
-#include "engine/pile_string.h"
-#include "engine/rule_loader.h"
+#include "engine/board/board_piles.h"
+#include "engine/deal/card_order.h"
+#include "engine/board/card_table.h"
+#include "engine/deal/deal.h"
+#include "engine/deal/deal_number.h"
+#include "engine/rules/games_file.h"
+#include "engine/board/main_game.h"
+#include "engine/board/pile_string.h"
+#include "engine/rules/rule_loader.h"
 #include "engine_test_support.h"
 
 namespace {

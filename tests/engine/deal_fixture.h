@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "core/card_codes.h"
-#include "engine/board_piles.h"
-#include "engine/card_order.h"
-#include "engine/card_table.h"
-#include "engine/deal.h"
-#include "engine/pile_string.h"
-#include "engine/rule_params.h"
+#include "engine/board/board_piles.h"
+#include "engine/deal/card_order.h"
+#include "engine/board/card_table.h"
+#include "engine/deal/deal.h"
+#include "engine/board/pile_string.h"
+#include "engine/rules/rule_params.h"
 
 using TTestGame = std::map<int, int>;
 

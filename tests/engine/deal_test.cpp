@@ -4,7 +4,7 @@
 #include "core/cfg_register.h"
 #include "core/sounds.h"
 #include "deal_fixture.h"
-#include "engine/random_numbers.h"
+#include "engine/deal/random_numbers.h"
 
 namespace {
 

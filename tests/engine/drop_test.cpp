@@ -1,9 +1,9 @@
 // Drop acceptance on every pile kind and the ranking of drop targets.
-#include "engine/card_metrics.h"
-#include "engine/drop_rules.h"
-#include "engine/drop_search.h"
-#include "engine/pile_geometry.h"
-#include "engine/pile_names.h"
+#include "engine/board/card_metrics.h"
+#include "engine/rules/drop_rules.h"
+#include "engine/play/drop_search.h"
+#include "engine/ports/pile_geometry_port.h"
+#include "engine/board/pile_names.h"
 #include "legality_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "auto_fixture.h"
 #include "core/cfg_file.h"
 #include "core/data_folder.h"
-#include "engine/end_game.h"
+#include "engine/game/end_game.h"
 #include "engine_test_support.h"
 
 namespace {

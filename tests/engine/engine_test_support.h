@@ -13,8 +13,8 @@
 #include "core/line_file.h"
 #include "core/messages.h"
 #include "core/text_utils.h"
-#include "engine/games_file.h"
-#include "engine/main_game.h"
+#include "engine/rules/games_file.h"
+#include "engine/board/main_game.h"
 
 class TTempFolder {
  public:

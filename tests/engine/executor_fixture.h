@@ -9,8 +9,8 @@
 #include "core/cfg_register.h"
 #include "core/state.h"
 #include "core/waits.h"
-#include "engine/card_metrics.h"
-#include "engine/undo_history.h"
+#include "engine/board/card_metrics.h"
+#include "engine/board/undo_history.h"
 #include "legality_fixture.h"
 
 class ExecutorTest : public LegalityTest {

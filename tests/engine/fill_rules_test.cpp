@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "auto_fixture.h"
-#include "engine/auto_fill.h"
-#include "engine/board_piles.h"
-#include "engine/undo_history.h"
+#include "engine/play/auto_fill.h"
+#include "engine/board/board_piles.h"
+#include "engine/board/undo_history.h"
 
 namespace {
 

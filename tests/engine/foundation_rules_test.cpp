@@ -1,7 +1,7 @@
 // Foundation start rules and the row and grid predicates.
-#include "engine/foundation_rules.h"
+#include "engine/rules/foundation_rules.h"
 
-#include "engine/move_legality.h"
+#include "engine/rules/move_legality.h"
 #include "legality_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "engine/win_check.h"
+#include "engine/game/win_check.h"
 #include "score_fixture.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "engine/game_start.h"
+#include "engine/game/game_start.h"
 
 #include "core/cfg_file.h"
-#include "engine/score.h"
-#include "engine/seq_lists.h"
-#include "engine/table_preparation.h"
+#include "engine/game/score.h"
+#include "engine/board/seq_lists.h"
+#include "engine/game/table_preparation.h"
 #include "game_start_fixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "engine/games_file.h"
+#include "engine/rules/games_file.h"
 
 #include <functional>
 
-#include "engine/main_game.h"
+#include "engine/board/main_game.h"
 #include "engine_test_support.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <functional>
 
 #include "corvanta-games/game_source.h"
-#include "engine/column_text.h"
-#include "engine/games_file.h"
-#include "engine/main_game.h"
-#include "engine/rule_loader.h"
-#include "engine/rule_params.h"
+#include "engine/board/column_text.h"
+#include "engine/rules/games_file.h"
+#include "engine/board/main_game.h"
+#include "engine/rules/rule_loader.h"
+#include "engine/rules/rule_params.h"
 #include "engine_test_support.h"
 
 namespace {

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "core/card_codes.h"
-#include "engine/board_piles.h"
-#include "engine/card_table.h"
-#include "engine/main_game.h"
-#include "engine/move_legality.h"
-#include "engine/rule_params.h"
+#include "engine/board/board_piles.h"
+#include "engine/board/card_table.h"
+#include "engine/board/main_game.h"
+#include "engine/rules/move_legality.h"
+#include "engine/rules/rule_params.h"
 
 using TParamList = std::vector<std::pair<int, int>>;
 

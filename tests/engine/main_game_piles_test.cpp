@@ -1,7 +1,7 @@
 #include "board_fixture.h"
 #include "core/codec_constants.h"
 #include "core/encoders.h"
-#include "engine/main_game.h"
+#include "engine/board/main_game.h"
 #include "engine_test_support.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/main_game.h"
+#include "engine/board/main_game.h"
 
 #include "engine_test_support.h"
 

@@ -1,6 +1,6 @@
 // The placement question: the common rule, the empty-pile rules, the stock
 // and waste restriction and the foundation distribution check.
-#include "engine/move_legality.h"
+#include "engine/rules/move_legality.h"
 
 #include "legality_fixture.h"
 

@@ -1,10 +1,10 @@
 // Pick-up rules, run rules and the row tests they share with the placement.
-#include "engine/pick_up.h"
+#include "engine/rules/pick_up.h"
 
 #include "core/messages.h"
 #include "engine_test_support.h"
-#include "engine/card_table.h"
-#include "engine/undo_history.h"
+#include "engine/board/card_table.h"
+#include "engine/board/undo_history.h"
 #include "legality_fixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/pile_action.h"
-#include "engine/pile_string.h"
-#include "engine/seq_lists.h"
+#include "engine/play/pile_action.h"
+#include "engine/board/pile_string.h"
+#include "engine/board/seq_lists.h"
 #include "executor_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/pile_runs.h"
+#include "engine/board/pile_runs.h"
 
 #include "board_fixture.h"
 

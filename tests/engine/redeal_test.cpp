@@ -4,11 +4,11 @@
 #include <numeric>
 #include <random>
 
-#include "engine/after_move_rules.h"
-#include "engine/pile_action.h"
-#include "engine/pile_string.h"
-#include "engine/redeal.h"
-#include "engine/seq_lists.h"
+#include "engine/play/after_move_rules.h"
+#include "engine/play/pile_action.h"
+#include "engine/board/pile_string.h"
+#include "engine/deal/redeal.h"
+#include "engine/board/seq_lists.h"
 #include "engine_test_support.h"
 #include "executor_fixture.h"
 

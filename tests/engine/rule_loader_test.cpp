@@ -1,9 +1,9 @@
-#include "engine/rule_loader.h"
+#include "engine/rules/rule_loader.h"
 
 #include "core/cfg_register.h"
-#include "engine/games_file.h"
-#include "engine/main_game.h"
-#include "engine/rule_params.h"
+#include "engine/rules/games_file.h"
+#include "engine/board/main_game.h"
+#include "engine/rules/rule_params.h"
 #include "engine_test_support.h"
 
 namespace {

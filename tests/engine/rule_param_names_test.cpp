@@ -1,10 +1,10 @@
-#include "engine/rule_param_names.h"
+#include "engine/rules/rule_param_names.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "engine/rule_params.h"
+#include "engine/rules/rule_params.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include "core/messages.h"
 #include "core/state.h"
 #include "core/text_utils.h"
-#include "engine/main_game.h"
-#include "engine/score.h"
-#include "engine/score_view.h"
-#include "engine/shell_services.h"
-#include "engine/special_hooks.h"
-#include "engine/table_view.h"
+#include "engine/board/main_game.h"
+#include "engine/game/score.h"
+#include "engine/ports/score_view.h"
+#include "engine/ports/shell_services.h"
+#include "engine/ports/special_hooks.h"
+#include "engine/ports/table_view.h"
 
 // Every call the fakes see, in order.
 using TCallLog = std::vector<std::string>;

@@ -4,14 +4,14 @@
 
 #include <cstdlib>
 
-#include "engine/board_piles.h"
-#include "engine/card_order.h"
-#include "engine/deal.h"
-#include "engine/deal_number.h"
-#include "engine/games_file.h"
-#include "engine/main_game.h"
-#include "engine/random_numbers.h"
-#include "engine/rule_loader.h"
+#include "engine/board/board_piles.h"
+#include "engine/deal/card_order.h"
+#include "engine/deal/deal.h"
+#include "engine/deal/deal_number.h"
+#include "engine/rules/games_file.h"
+#include "engine/board/main_game.h"
+#include "engine/deal/random_numbers.h"
+#include "engine/rules/rule_loader.h"
 #include "engine_test_support.h"
 
 namespace {

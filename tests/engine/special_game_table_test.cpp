@@ -2,7 +2,7 @@
 #include <map>
 #include <optional>
 
-#include "engine/win_check.h"
+#include "engine/game/win_check.h"
 #include "score_fixture.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/pile_action.h"
-#include "engine/pile_string.h"
-#include "engine/seq_lists.h"
+#include "engine/play/pile_action.h"
+#include "engine/board/pile_string.h"
+#include "engine/board/seq_lists.h"
 #include "engine_test_support.h"
-#include "engine/stock_actions.h"
+#include "engine/play/stock_actions.h"
 #include "executor_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "engine/table_preparation.h"
+#include "engine/game/table_preparation.h"
 
-#include "engine/game_start.h"
-#include "engine/unplaced_piles.h"
+#include "engine/game/game_start.h"
+#include "engine/game/unplaced_piles.h"
 #include "game_start_fixture.h"
 
 namespace {

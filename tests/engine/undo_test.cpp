@@ -3,11 +3,11 @@
 #include "board_fixture.h"
 #include "core/cfg_register.h"
 #include "core/state.h"
-#include "engine/board_snapshot.h"
-#include "engine/main_game.h"
-#include "engine/seq_lists.h"
-#include "engine/table_view.h"
-#include "engine/undo_history.h"
+#include "engine/board/board_snapshot.h"
+#include "engine/board/main_game.h"
+#include "engine/board/seq_lists.h"
+#include "engine/ports/table_view.h"
+#include "engine/board/undo_history.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "core/cfg_register.h"
-#include "engine/board_piles.h"
-#include "engine/card_metrics.h"
-#include "engine/card_table.h"
-#include "engine/main_game.h"
-#include "engine/rule_params.h"
-#include "engine/tableau_places.h"
+#include "engine/board/board_piles.h"
+#include "engine/board/card_metrics.h"
+#include "engine/board/card_table.h"
+#include "engine/board/main_game.h"
+#include "engine/rules/rule_params.h"
+#include "engine/game/tableau_places.h"
 #include "layout/jitter_rows.h"
 
 class TBoardFixture : public ::testing::Test {

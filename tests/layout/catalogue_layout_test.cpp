@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/games_file.h"
-#include "engine/rule_loader.h"
-#include "engine/tableau_places.h"
+#include "engine/rules/games_file.h"
+#include "engine/rules/rule_loader.h"
+#include "engine/game/tableau_places.h"
 #include "layout/layout_codes.h"
 #include "layout_fixture.h"
 

@@ -8,13 +8,13 @@
 #include <utility>
 #include <vector>
 
-#include "engine/card_metrics.h"
-#include "engine/main_game.h"
-#include "engine/rule_params.h"
+#include "engine/board/card_metrics.h"
+#include "engine/board/main_game.h"
+#include "engine/rules/rule_params.h"
 #include "layout/layout_screen.h"
 #include "layout/pile_positions.h"
 #include "layout/place_piles.h"
-#include "engine/pile_names.h"
+#include "engine/board/pile_names.h"
 #include "layout/shown_piles.h"
 
 using TParamValues = std::vector<std::pair<int, int>>;

@@ -8,11 +8,11 @@
 #include "core/card_codes.h"
 #include "corvanta-play/play_session.h"
 #include "core/data_folder.h"
-#include "engine/board_piles.h"
-#include "engine/card_order.h"
-#include "engine/games_file.h"
-#include "engine/rule_loader.h"
-#include "engine/rule_params.h"
+#include "engine/board/board_piles.h"
+#include "engine/deal/card_order.h"
+#include "engine/rules/games_file.h"
+#include "engine/rules/rule_loader.h"
+#include "engine/rules/rule_params.h"
 #include "support/temp_folder.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "core/data_folder.h"
 #include "core/waits.h"
 #include "corvanta-play/play_session.h"
-#include "engine/games_file.h"
+#include "engine/rules/games_file.h"
 #include "support/temp_folder.h"
 
 namespace {

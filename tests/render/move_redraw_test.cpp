@@ -7,13 +7,13 @@
 #include <string>
 
 #include "core/cfg_register.h"
-#include "engine/board_piles.h"
-#include "engine/board_queries.h"
-#include "engine/card_metrics.h"
-#include "engine/card_table.h"
-#include "engine/main_game.h"
-#include "engine/pile_action.h"
-#include "engine/pile_names.h"
+#include "engine/board/board_piles.h"
+#include "engine/board/board_queries.h"
+#include "engine/board/card_metrics.h"
+#include "engine/board/card_table.h"
+#include "engine/board/main_game.h"
+#include "engine/play/pile_action.h"
+#include "engine/board/pile_names.h"
 #include "shown_game_fixture.h"
 
 namespace {

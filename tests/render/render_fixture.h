@@ -7,10 +7,10 @@
 #include <QImage>
 
 #include "core/cfg_register.h"
-#include "engine/board_piles.h"
-#include "engine/card_metrics.h"
-#include "engine/main_game.h"
-#include "engine/rule_params.h"
+#include "engine/board/board_piles.h"
+#include "engine/board/card_metrics.h"
+#include "engine/board/main_game.h"
+#include "engine/rules/rule_params.h"
 #include "render/card_images.h"
 #include "render/surfaces.h"
 

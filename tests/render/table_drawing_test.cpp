@@ -3,12 +3,12 @@
 #include <QImage>
 #include <QProcess>
 
-#include "engine/board_piles.h"
-#include "engine/card_metrics.h"
-#include "engine/main_game.h"
-#include "engine/pile_names.h"
-#include "engine/pile_string.h"
-#include "engine/tableau_places.h"
+#include "engine/board/board_piles.h"
+#include "engine/board/card_metrics.h"
+#include "engine/board/main_game.h"
+#include "engine/board/pile_names.h"
+#include "engine/board/pile_string.h"
+#include "engine/game/tableau_places.h"
 #include "layout/pile_geometry.h"
 #include "shown_game_fixture.h"
 

@@ -1,8 +1,8 @@
 // The build rules that ask the special layouts, with the layouts installed.
 #include "special/special_build_rules.h"
 
-#include "engine/undo_history.h"
-#include "engine/move_legality.h"
+#include "engine/board/undo_history.h"
+#include "engine/rules/move_legality.h"
 #include "engine/legality_fixture.h"
 
 namespace {

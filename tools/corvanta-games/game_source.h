@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/games_file.h"
+#include "engine/rules/games_file.h"
 
 struct TGameSource {
   std::string file;  // where it came from, for messages

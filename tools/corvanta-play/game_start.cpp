@@ -3,12 +3,12 @@
 #include "core/cfg_register.h"
 #include "core/state.h"
 #include "core/text_utils.h"
-#include "engine/auto_play.h"
-#include "engine/autoplay_toggle.h"
-#include "engine/game_start.h"
-#include "engine/main_game.h"
-#include "engine/table_preparation.h"
-#include "engine/table_view.h"
+#include "engine/play/auto_play.h"
+#include "engine/play/autoplay_toggle.h"
+#include "engine/game/game_start.h"
+#include "engine/board/main_game.h"
+#include "engine/game/table_preparation.h"
+#include "engine/ports/table_view.h"
 #include "layout/place_piles.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // real pile placement, then the program's own preparation and start of a game.
 #include <string>
 
-#include "engine/shell_services.h"
+#include "engine/ports/shell_services.h"
 
 // The driver's window; its size is what the layout is computed for.
 THeadlessShell& fnHeadlessShell();

@@ -14,8 +14,8 @@
 #include "core/waits.h"
 #include "corvanta-play/game_start.h"
 #include "corvanta-play/play_session.h"
-#include "engine/games_file.h"
-#include "engine/random_numbers.h"
+#include "engine/rules/games_file.h"
+#include "engine/deal/random_numbers.h"
 
 namespace fs = std::filesystem;
 

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "core/messages.h"
-#include "engine/board_queries.h"
-#include "engine/main_game.h"
-#include "engine/pile_action.h"
-#include "engine/pile_names.h"
-#include "engine/stock_actions.h"
-#include "engine/undo_history.h"
+#include "engine/board/board_queries.h"
+#include "engine/board/main_game.h"
+#include "engine/play/pile_action.h"
+#include "engine/board/pile_names.h"
+#include "engine/play/stock_actions.h"
+#include "engine/board/undo_history.h"
 
 namespace {
 

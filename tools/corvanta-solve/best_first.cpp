@@ -4,9 +4,9 @@
 #include <iostream>
 
 #include "core/state.h"
-#include "engine/board_piles.h"
-#include "engine/board_queries.h"
-#include "engine/card_table.h"
+#include "engine/board/board_piles.h"
+#include "engine/board/board_queries.h"
+#include "engine/board/card_table.h"
 #include "corvanta-solve/solver_moves.h"
 
 bool TBestFirstSearch::solve(std::vector<std::string>& line) {

@@ -2,9 +2,9 @@
 
 #include "core/card_codes.h"
 #include "core/text_utils.h"
-#include "engine/board_piles.h"
-#include "engine/board_queries.h"
-#include "engine/card_table.h"
+#include "engine/board/board_piles.h"
+#include "engine/board/board_queries.h"
+#include "engine/board/card_table.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "corvanta-solve/best_first.h"
 #include "corvanta-solve/depth_search.h"
 #include "corvanta-solve/spider_search.h"
-#include "engine/games_file.h"
+#include "engine/rules/games_file.h"
 
 namespace fs = std::filesystem;
 

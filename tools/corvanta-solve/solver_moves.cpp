@@ -5,14 +5,14 @@
 
 #include "core/card_codes.h"
 #include "corvanta-play/play_session.h"
-#include "engine/board_piles.h"
-#include "engine/board_queries.h"
-#include "engine/card_table.h"
-#include "engine/drop_moves.h"
-#include "engine/main_game.h"
-#include "engine/pick_up.h"
-#include "engine/pile_names.h"
-#include "engine/undo_history.h"
+#include "engine/board/board_piles.h"
+#include "engine/board/board_queries.h"
+#include "engine/board/card_table.h"
+#include "engine/play/drop_moves.h"
+#include "engine/board/main_game.h"
+#include "engine/rules/pick_up.h"
+#include "engine/board/pile_names.h"
+#include "engine/board/undo_history.h"
 
 namespace {
 

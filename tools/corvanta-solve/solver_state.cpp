@@ -6,11 +6,11 @@
 
 #include "core/card_codes.h"
 #include "core/state.h"
-#include "engine/board_piles.h"
-#include "engine/board_queries.h"
-#include "engine/board_snapshot.h"
-#include "engine/card_table.h"
-#include "engine/main_game.h"
+#include "engine/board/board_piles.h"
+#include "engine/board/board_queries.h"
+#include "engine/board/board_snapshot.h"
+#include "engine/board/card_table.h"
+#include "engine/board/main_game.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <unordered_set>
 
 #include "core/card_codes.h"
-#include "engine/board_piles.h"
-#include "engine/board_queries.h"
-#include "engine/card_table.h"
-#include "engine/pile_string.h"
+#include "engine/board/board_piles.h"
+#include "engine/board/board_queries.h"
+#include "engine/board/card_table.h"
+#include "engine/board/pile_string.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "core/platform/resources.h"
 #include "core/text_utils.h"
 #include "core/waits.h"
-#include "engine/games_file.h"
+#include "engine/rules/games_file.h"
 #include "render/display_info.h"
 #include "render/shown_game.h"
 #include "render/surfaces.h"

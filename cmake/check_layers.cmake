@@ -1,0 +1,39 @@
+cmake_minimum_required(VERSION 3.25)
+# Refuses an include against the layer order:
+# core <- engine <- layout <- render <- shell, with special, catalogue, stats
+# and customize beside the shell. Run as a test: cmake -DSRC=<src> -P this.
+set(rules
+  "core|core/platform/|engine layout render shell special catalogue stats customize app"
+  "engine||core/platform layout render shell special catalogue stats customize app"
+  "layout||core/platform render shell special catalogue stats customize app"
+  "render||shell special catalogue stats customize app"
+  "special||render shell catalogue stats customize app")
+set(failures "")
+foreach(rule IN LISTS rules)
+  string(REPLACE "|" ";" parts "${rule}")
+  list(GET parts 0 folder)
+  list(GET parts 1 skip)
+  list(GET parts 2 banned)
+  string(REPLACE " " ";" banned "${banned}")
+  file(GLOB_RECURSE files ${SRC}/${folder}/*.h ${SRC}/${folder}/*.cpp)
+  foreach(file IN LISTS files)
+    file(RELATIVE_PATH rel ${SRC} ${file})
+    if(skip AND rel MATCHES "^${skip}")
+      continue()
+    endif()
+    file(STRINGS ${file} includes REGEX "^#include [\"<]")
+    foreach(line IN LISTS includes)
+      foreach(layer IN LISTS banned)
+        if(line MATCHES "^#include \"${layer}/")
+          string(APPEND failures "${rel}: ${line}\n")
+        endif()
+      endforeach()
+      if(NOT folder STREQUAL "render" AND line MATCHES "^#include <Q")
+        string(APPEND failures "${rel}: ${line} (no Qt in this layer)\n")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(failures)
+  message(FATAL_ERROR "Includes against the layer order:\n${failures}")
+endif()

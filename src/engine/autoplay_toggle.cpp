@@ -1,3 +1,0 @@
-#include "engine/autoplay_toggle.h"
-
-TAutoPlayToggle AutoPlayToggle;

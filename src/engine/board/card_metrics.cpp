@@ -1,0 +1,24 @@
+#include "engine/board/card_metrics.h"
+
+#include "core/resource_names.h"
+
+int CardWidth = 71;
+int CardHeight = 96;
+int ShadowSize = 9;
+
+int DragImageHeight = 96;
+TTableRect DragRect;
+int GrabOffsetX = 0;
+int GrabOffsetY = 0;
+
+bool fnCardSizeOfLetter(char letter, int& width, int& height) {
+  const auto size = fnFindCardSize(letter);
+  if (!size) return false;
+  width = size->width;
+  height = size->height;
+  return true;
+}
+
+bool fnSetCardMetrics(char letter) {
+  return fnCardSizeOfLetter(letter, CardWidth, CardHeight);
+}

@@ -1,0 +1,207 @@
+#include "engine/board/undo_history.h"
+
+#include <algorithm>
+
+#include "core/cfg_register.h"
+#include "core/sounds.h"
+#include "core/state.h"
+#include "engine/board/board_piles.h"
+#include "engine/board/board_snapshot.h"
+#include "engine/board/main_game.h"
+#include "engine/rules/rule_params.h"
+#include "engine/game/score.h"
+#include "engine/board/seq_lists.h"
+#include "engine/ports/table_view.h"
+
+TSnapshotList UndoStock;
+TSnapshotList UndoFoundations;
+TSnapshotList UndoTableau;
+TSnapshotList UndoReserves;
+TSnapshotList RedoStock;
+TSnapshotList RedoFoundations;
+TSnapshotList RedoTableau;
+TSnapshotList RedoReserves;
+
+namespace {
+
+constexpr int kUndoList = 1;
+constexpr int kRedoList = 2;
+constexpr int kFoundationOneLine = kStockGroupSize;
+
+struct THistory {
+  TSnapshotList* lists[4];
+  int seqList;
+};
+const THistory kUndo{{&UndoStock, &UndoFoundations, &UndoTableau, &UndoReserves}, kUndoList};
+const THistory kRedo{{&RedoStock, &RedoFoundations, &RedoTableau, &RedoReserves}, kRedoList};
+constexpr int kLinesPerStep[4] = {kStockGroupSize, kFoundationCount, kTableauCount, kReserveCount};
+TPileGroup* const kGroups[4] = {&StockPiles, &FoundationPiles, &TableauPiles, &ReservePiles};
+
+void appendSnapshot(const THistory& history) {
+  TBoardSnapshot lines;
+  fnPilesToStrings(lines);
+  if (fnIsPairingGame()) lines[kFoundationOneLine].clear();
+  auto line = lines.begin();
+  for (int g = 0; g < 4; ++g)
+    for (int i = 0; i < kLinesPerStep[g]; ++i) history.lists[g]->push_back(std::move(*line++));
+  fnSeqListAppend(history.seqList, "");
+}
+
+void clearHistory(const THistory& history) {
+  for (TSnapshotList* list : history.lists) list->clear();
+  fnSeqListClear(history.seqList);
+}
+
+// A damaged saved game may leave the lists short; a step is laid out only
+// when every list holds one whole.
+bool holdsWholeStep(const THistory& history) {
+  for (int g = 0; g < 4; ++g)
+    if (static_cast<int>(history.lists[g]->size()) < kLinesPerStep[g]) return false;
+  return true;
+}
+
+// Lays out the newest step of the history (its lines are the last ones);
+// answers whether the stock test adjusted the passes.
+bool restoreStep(const THistory& history, bool undo) {
+  const bool stockHadCards = !StockPiles[kStockSlot].empty();
+  for (int i = kStockGroupSize - 1; i >= 0; --i) fnPopPileRow(StockPiles, *history.lists[0], i);
+  const bool stockHasCards = !StockPiles[kStockSlot].empty();
+  bool adjusted = false;
+  if (undo && stockHadCards && !stockHasCards) {
+    --MainGame.m_PassesMade;
+    adjusted = true;
+  } else if (!undo && !stockHadCards && stockHasCards) {
+    ++MainGame.m_PassesMade;
+    adjusted = true;
+  }
+  for (int g = 1; g < 4; ++g)
+    for (int i = kLinesPerStep[g] - 1; i >= 0; --i) fnPopPileRow(*kGroups[g], *history.lists[g], i);
+  return adjusted;
+}
+
+// The undone (or redone) step's mark moves with it to the other list and
+// takes back (or replays) the counters it carries.
+void carryMark(bool undo, bool passesAdjusted) {
+  const int from = undo ? kUndoList : kRedoList;
+  const int to = undo ? kRedoList : kUndoList;
+  const int step = undo ? -1 : 1;
+  if (fnSeqListLastHasCode(from, kMarkRedealCount)) StateInts[siRedealCount] += step;
+  if (fnSeqListLastHasCode(from, kMarkRedeal) && !passesAdjusted)
+    MainGame.m_PassesMade = static_cast<int16_t>(MainGame.m_PassesMade + step);
+  if (fnSeqListLastHasCode(from, kMarkSpecialMove)) MainGame.m_PileDirs1 = undo ? 0 : 1;
+  fnSeqListDropLast(to);
+  fnSeqListAppend(to, fnSeqListLast(from));
+  fnSeqListDropLast(from);
+}
+
+bool isRefused(bool undo) {
+  const std::string mode = fnReadCfgField(m_UndoEnabled);
+  if (!fnGetStateFlag(sfGameInProgress) || !holdsWholeStep(undo ? kUndo : kRedo)) return true;
+  if (mode == "2") return true;
+  return mode == "1" && fnReadCfgField(undo ? m_UndoUsed : m_RedoUsed) == "1";
+}
+
+void redrawAfterStep() {
+  TTableView& view = fnTableView();
+  view.paintChosenBackground();
+  view.drawTable(false);
+  view.repaintTable();
+  view.showSelectedCards();
+  fnUpdateScore();
+  view.recountCardCounter();
+  view.showBusyCursor(false);
+}
+
+}  // namespace
+
+bool fnIsPairingGame() {
+  const int special = RuleParams[rpSpecialGameCode];
+  return RuleParams[rpSelectionBuffer] != 0 || special == 3 || special == 4 || special == 67 || special == 83 ||
+         special == 87;
+}
+
+void fnPushUndoSnapshot(bool toUndo, bool clearRedo) {
+  if (toUndo) {
+    fnWriteCfgField(m_UndoUsed, "0");
+    appendSnapshot(kUndo);
+    return;
+  }
+  fnWriteCfgField(m_RedoUsed, "0");
+  if (clearRedo) clearHistory(kRedo);
+  else appendSnapshot(kRedo);
+}
+
+void fnDropUndoSteps(int n) {
+  for (int step = 0; step < n; ++step) {
+    for (int g = 0; g < 4; ++g) {
+      TSnapshotList& list = *kUndo.lists[g];
+      list.resize(list.size() - std::min(list.size(), static_cast<size_t>(kLinesPerStep[g])));
+    }
+    fnSeqListDropPrevious(kUndoList);
+  }
+}
+
+void fnDropUndoStepBeforeLast(int n) { fnDropUndoSteps(n); }
+
+void fnPopUndoStep() {
+  if (!holdsWholeStep(kUndo)) return;
+  for (int g = 0; g < 4; ++g) {
+    TSnapshotList& list = *kUndo.lists[g];
+    list.resize(list.size() - static_cast<size_t>(kLinesPerStep[g]));
+  }
+  fnSeqListDropLast(kUndoList);
+}
+
+bool fnLastTableauSnapshot(TPileGroup& piles) {
+  if (!holdsWholeStep(kUndo)) return false;
+  piles.assign(kTableauCount, {});
+  const size_t first = UndoTableau.size() - kTableauCount;
+  for (size_t i = 0; i < static_cast<size_t>(kTableauCount); ++i) {
+    // Card codes only: reading the history must not touch the face flags.
+    const std::string& line = UndoTableau[first + i];
+    for (size_t offset = 0; offset + kSnapshotItemWidth <= line.size(); offset += kSnapshotItemWidth)
+      piles[i] += line.substr(offset, kCodeWidth);
+  }
+  return true;
+}
+
+bool fnUndoRedo(int mode) {
+  TTableView& view = fnTableView();
+  MainGame.m_SelectedCard = 0;
+  MainGame.m_ClickCount = 0;
+  view.resetHintHistory(true);
+  const bool undo = mode == 1;
+  if (isRefused(undo)) {
+    view.beep();
+    return false;
+  }
+  view.showBusyCursor(true);
+  fnWriteCfgField(undo ? m_UndoUsed : m_RedoUsed, "1");
+  fnBackupPileLists();
+  MainGame.m_JokerLabel = -1;
+  if (undo) {
+    fnPlayGameSound("Undo", fnCfgFlag(m_SoundsUndo));
+    ++StateInts[siUndoCount];
+    view.showMoveCount(StateInts[siMoveCount] + StateInts[siUndoCount]);
+    fnPushUndoSnapshot(false, false);
+  } else {
+    fnPlayGameSound("Redo", fnCfgFlag(m_SoundsRedo));
+    fnPushUndoSnapshot(true, false);
+  }
+  const bool passesAdjusted = restoreStep(undo ? kUndo : kRedo, undo);
+  if (!UndoSeqList.empty() && !RedoSeqList.empty()) carryMark(undo, passesAdjusted);
+  redrawAfterStep();
+  if (UndoStock.empty()) MainGame.m_MoveStep = 0;
+  return true;
+}
+
+void fnClearUndoHistory() {
+  clearHistory(kUndo);
+  clearHistory(kRedo);
+}
+
+int fnUndoStepCount() {
+  size_t steps = UndoStock.size() / kStockGroupSize;
+  for (int g = 1; g < 4; ++g) steps = std::min(steps, kUndo.lists[g]->size() / static_cast<size_t>(kLinesPerStep[g]));
+  return static_cast<int>(steps);
+}

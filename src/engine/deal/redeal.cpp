@@ -1,0 +1,303 @@
+#include "engine/deal/redeal.h"
+
+#include <algorithm>
+
+#include "core/card_codes.h"
+#include "core/cfg_register.h"
+#include "core/sounds.h"
+#include "engine/board/board_queries.h"
+#include "engine/board/card_table.h"
+#include "engine/board/main_game.h"
+#include "engine/board/move_counter.h"
+#include "engine/play/pile_action.h"
+#include "engine/board/pile_names.h"
+#include "engine/board/pile_runs.h"
+#include "engine/deal/redeal_steps.h"
+#include "engine/board/seq_lists.h"
+#include "engine/ports/table_view.h"
+
+namespace {
+constexpr int kMostKeptAfterAces = 54;
+
+enum TLayoutMode { lmNone, lmFill, lmRound };
+
+int method() { return fnRuleParam(rpRedealMethod); }
+int cardsPerPile() { return fnRuleParam(rpTableauDeal(0)); }
+std::string dealtFace() { return fnRuleParam(rpTableauFaceMode(0)) == cardsPerPile() ? "1" : "0"; }
+
+TPileString& slotPile(int slot) { return StockPiles[static_cast<size_t>(slot)]; }
+
+// Fill: each pile up to the cards per pile before the next (a new wave of
+// the same size once every pile is full). Round: one card per pile in turn.
+// Method 6 stops after the last pile and method 23 once pile 1 is full.
+// Returns the cards that got no place.
+std::vector<int> layOut(const std::vector<int>& order, TLayoutMode mode) {
+  const int piles = fnTableauPilesInUse();
+  if (piles == 0) return order;
+  const int perPile = std::max(1, cardsPerPile());
+  const std::string face = dealtFace();
+  const bool row = fnRuleParam(rpTableauFanType) == 8;
+  if (row) TableauPiles[0].clear();
+  const auto place = [&](int pile, int card) {
+    fnAddCardToPile(TableauPiles, pile, card, face);
+    if (row) TableauPiles[static_cast<size_t>(pile)] += kGap;
+  };
+  size_t next = 0;
+  int pile = 0;
+  int wave = 1;
+  while (next < order.size()) {
+    if (method() == 23 && fnCardCountOf(TableauPiles, 0) == perPile) break;
+    if (mode == lmFill) {
+      if (fnCardCountOf(TableauPiles, pile) < perPile * wave) {
+        place(pile, order[next++]);
+        continue;
+      }
+    } else {
+      place(pile, order[next++]);
+    }
+    if (++pile < piles) continue;
+    if (method() == 6) break;
+    pile = 0;
+    ++wave;
+  }
+  return {order.begin() + static_cast<long>(next), order.end()};
+}
+
+// Method 6: the waste's cards, bottom up, go into the gathered list at every
+// third place.
+void interleaveWaste(std::vector<int>& gathered) {
+  size_t at = 0;
+  for (int card : fnPileCodes(slotPile(kWasteSlot))) {
+    if (card <= kNoCard) continue;
+    if (at > gathered.size()) at = 0;
+    gathered.insert(gathered.begin() + static_cast<long>(at), card);
+    at += 3;
+  }
+  slotPile(kWasteSlot).clear();
+}
+
+// Method 6: Aces among the first 55 come to the front and start the empty
+// foundations; the order keeps at most 54 cards, the rest go to the waste.
+void playAcesFirst(std::vector<int>& order) {
+  const size_t window = std::min(order.size(), static_cast<size_t>(kMostKeptAfterAces + 1));
+  size_t leading = 0;
+  while (leading < window && fnCardRank(order[leading]) == 1) ++leading;
+  for (size_t k = leading; k < window; ++k) {
+    if (fnCardRank(order[k]) != 1) continue;
+    const int ace = order[k];
+    order.erase(order.begin() + static_cast<long>(k));
+    order.insert(order.begin(), ace);
+  }
+  while (!order.empty() && fnCardRank(order.front()) == 1) {
+    int foundation = -1;
+    for (int j = 0; j < fnFoundationsInUse() && foundation < 0; ++j)
+      if (fnIsPileEmpty(FoundationPiles, j)) foundation = j;
+    if (foundation < 0) break;
+    fnTableView().flyCard(order.front(), kWasteName, fnFoundationPileName(foundation + 1), false);
+    fnAddCardToPile(FoundationPiles, foundation, order.front(), "1");
+    order.erase(order.begin());
+  }
+  while (order.size() > kMostKeptAfterAces) {
+    fnAddCardToPile(StockPiles, kWasteSlot, order.back(), "1");
+    order.pop_back();
+  }
+}
+
+// Methods 11, 12 and 25: passes over the piles from the last, one card from
+// each, until the tableau is empty.
+std::vector<int> gatherByPasses(bool toSlot) {
+  std::vector<int> gathered;
+  const int slot = fnCollectingSlot();
+  bool any = true;
+  while (any) {
+    any = false;
+    for (int t = fnTableauPilesInUse() - 1; t >= 0; --t) {
+      TPileString& pile = TableauPiles[static_cast<size_t>(t)];
+      while (!pile.empty() && fnPileTopCode(pile) <= kNoCard) pile.resize(pile.size() - kCodeWidth);
+      if (pile.empty()) continue;
+      const int card = fnPileTopCode(pile);
+      fnTableView().flyCard(card, fnTableauPileName(t + 1), fnSlotName(slot), false);
+      pile.resize(pile.size() - kCodeWidth);
+      gathered.push_back(card);
+      if (toSlot) fnAppendToSlot(slot, {card}, "1");
+      any = true;
+    }
+  }
+  return gathered;
+}
+
+// Method 14: row by row from the highest down, every pile that reaches the
+// row gives its card there, the last pile first.
+std::vector<int> gatherByRows() {
+  std::vector<int> gathered;
+  const int slot = fnCollectingSlot();
+  for (int row = static_cast<int>(fnLongestTableauPile()) - 1; row >= 0; --row) {
+    for (int t = fnTableauPilesInUse() - 1; t >= 0; --t) {
+      TPileString& pile = TableauPiles[static_cast<size_t>(t)];
+      if (fnPilePositionCount(pile) <= row) continue;
+      const int card = fnPileTopCode(pile);
+      pile.resize(pile.size() - kCodeWidth);
+      if (card <= kNoCard) continue;
+      fnTableView().flyCard(card, fnTableauPileName(t + 1), fnSlotName(slot), false);
+      gathered.push_back(card);
+      fnAppendToSlot(slot, {card}, "1");
+    }
+  }
+  return gathered;
+}
+
+void reverseStock() {
+  std::vector<int> codes = fnPileCodes(slotPile(kStockSlot));
+  std::reverse(codes.begin(), codes.end());
+  slotPile(kStockSlot) = fnPileOfCodes(codes);
+}
+
+// Reserves 1 to rule parameter 384, each top down, into the collecting slot
+// face down.
+std::vector<int> gatherReserves() {
+  std::vector<int> gathered;
+  for (int r = 0; r < fnReservesInUse(); ++r) {
+    const std::vector<int> cards = fnGatherPileTopDown(ReservePiles, r, fnReservePileName(r + 1));
+    fnAppendToSlot(fnCollectingSlot(), cards, "0");
+    gathered.insert(gathered.end(), cards.begin(), cards.end());
+  }
+  return gathered;
+}
+
+void turnUpTopCards() {
+  if (fnRuleParam(rpTableauFaceMode(0)) == cardsPerPile() || fnRuleParam(rpTableauFaceMode(0)) != 1) return;
+  for (int t = 0; t < fnTableauPilesInUse(); ++t)
+    if (const int top = fnTopCardOf(TableauPiles, t); top > kNoCard) fnSetCardFace(CardTable, top, "1");
+}
+
+// Deck variant 29: the Queen of hearts lies at the bottom of pile 1 and the
+// King of hearts on its top.
+void placeHeartCourts() {
+  if (fnRuleParam(rpDeckVariant) != 29) return;
+  constexpr int kQueenOfHearts = 12;
+  constexpr int kKingOfHearts = 13;
+  const bool queen = fnFindCardInPile(TableauPiles, 0, kQueenOfHearts, fmDeleteWithGapBelow);
+  const bool king = fnFindCardInPile(TableauPiles, 0, kKingOfHearts, fmDeleteWithGapBelow);
+  if (queen) {
+    TableauPiles[0] = fnCardCodeText(kQueenOfHearts) + kGap + TableauPiles[0];
+    fnSetCardFace(CardTable, kQueenOfHearts, "1");
+  }
+  if (king) fnAddCardToPile(TableauPiles, 0, kKingOfHearts, "1");
+}
+
+void commonEnd() {
+  turnUpTopCards();
+  if (method() == 23) fnTableView().showPile(kStockName);
+  placeHeartCourts();
+}
+
+// Cards that got no place stay on the collecting slot, face down.
+void keepUnplaced(const std::vector<int>& cards) { fnAppendToSlot(fnCollectingSlot(), cards, "0"); }
+
+void gatherReorderLayOut(TLayoutMode mode) {
+  keepUnplaced(layOut(fnRedealReorder(fnGatherTableauPileByPile()), mode));
+  commonEnd();
+}
+
+void runMethod(int m) {
+  TTableView& view = fnTableView();
+  switch (m) {
+    case 1: gatherReorderLayOut(lmFill); break;
+    case 4:
+    case 5: {
+      const int slot = fnCollectingSlot();
+      const std::string face = fnIsFaceUpCollectLayout() ? "1" : "0";
+      for (int t = fnTableauPilesInUse() - 1; t >= 0; --t)
+        fnAppendToSlot(slot, fnGatherPileTopDown(TableauPiles, t, fnTableauPileName(t + 1)), face);
+      if (fnRuleParam(rpSpecialGameCode) == 114)
+        for (int t = 0; t < fnTableauPilesInUse(); ++t) TableauPiles[static_cast<size_t>(t)].clear();
+      break;
+    }
+    case 6: {
+      std::vector<int> gathered = fnGatherTableauPileByPile();
+      interleaveWaste(gathered);
+      std::vector<int> order = fnRedealReorder(gathered);
+      playAcesFirst(order);
+      const std::vector<int> rest = layOut(order, lmFill);
+      // No place left for them on the tableau: they wait on the waste.
+      fnAppendToSlot(kWasteSlot, rest, "1");
+      commonEnd();
+      view.showPile(kStockName);
+      view.showPile(kWasteName);
+      break;
+    }
+    case 7: fnRedealRotatePiles(); break;
+    case 8: fnRedealRows(); break;
+    case 9: fnRedealFirstCards(); break;
+    case 10: {
+      TPileString& slot = slotPile(fnCollectingSlot());
+      const size_t before = slot.size();
+      std::vector<int> gathered = fnGatherTableauPileByPile();
+      fnAppendToSlot(fnCollectingSlot(), gathered, "0");
+      const std::vector<int> reserves = gatherReserves();
+      gathered.insert(gathered.end(), reserves.begin(), reserves.end());
+      // Only the gathered cards are replaced by their new order.
+      slot.resize(before);
+      fnAppendToSlot(fnCollectingSlot(), fnRedealReorder(gathered), "0");
+      break;
+    }
+    case 11:
+      gatherByPasses(true);
+      reverseStock();
+      break;
+    case 12:
+    case 25: {
+      std::vector<int> order = gatherByPasses(false);
+      reverseStock();
+      if (m == 25) std::reverse(order.begin(), order.end());
+      keepUnplaced(layOut(order, lmFill));
+      commonEnd();
+      break;
+    }
+    case 13: fnRedealGatherAndDeal(); break;
+    case 14:
+      gatherByRows();
+      reverseStock();
+      break;
+    case 15: fnRedealByRank(); break;
+    case 16: {
+      fnAppendToSlot(fnCollectingSlot(), fnGatherTableauPileByPile(), "0");
+      std::vector<int> waste = fnPileCodes(slotPile(kWasteSlot));
+      slotPile(kWasteSlot).clear();
+      std::reverse(waste.begin(), waste.end());
+      fnAppendToSlot(kStockSlot, waste, "0");
+      fnRemixStock();
+      fnDoPileAction(0, kWasteName);
+      fnSubtractMoves(1);
+      break;
+    }
+    case 18:
+    case 22: gatherReserves(); break;
+    case 20: fnRedealWasteToReserves(); break;
+    case 23: {
+      const std::vector<int> rest = layOut(fnRedealReorder(fnGatherTableauPileByPile()), lmRound);
+      fnAppendToSlot(kStockSlot, rest, "0");
+      commonEnd();
+      break;
+    }
+    case 27:
+      for (int t = 16; t < 22; ++t)
+        fnAppendToSlot(fnCollectingSlot(), fnGatherPileTopDown(TableauPiles, t, fnTableauPileName(t + 1)), "0");
+      break;
+    default: gatherReorderLayOut(lmRound); break;
+  }
+}
+}  // namespace
+
+bool fnRedeal() {
+  const int m = method();
+  if (m != 15 && m != 20) fnSeqListReplaceLast(kMarkRedeal);
+  fnPlayGameSoundLoop("Shuffle", fnCfgFlag(m_SoundsShuffle));
+  bool redealt = true;
+  if (m == 19) redealt = fnRedealCombinePiles();
+  else runMethod(m);
+  fnStopGameSound();
+  fnTableView().repaintTable();
+  fnTableView().recountCardCounter();
+  return redealt;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The pieces that the redeal methods share.
+#include <string>
+#include <vector>
+
+#include "engine/board/board_types.h"
+
+// The stock-group item into which gathered cards go.
+int fnCollectingSlot();
+std::string fnSlotName(int slot);
+// Gathered cards added to the collecting slot lie face up there.
+bool fnIsFaceUpCollectLayout();
+
+// Every card of tableau pile index, top card first (gaps skipped); the cards
+// fly to the collecting slot and the pile is left empty.
+std::vector<int> fnGatherPileTopDown(TPileGroup& group, int index, const std::string& name);
+// The cards of tableau piles 1 to rule parameter 383, each top down.
+std::vector<int> fnGatherTableauPileByPile();
+// Appends cards to a stock-group slot with a face flag.
+void fnAppendToSlot(int slot, const std::vector<int>& cards, const std::string& face);
+
+// The methods with routines of their own. False: refused, nothing changed.
+void fnRedealRotatePiles();
+void fnRedealGatherAndDeal();
+bool fnRedealCombinePiles();
+void fnRedealWasteToReserves();
+// Methods 8, 9 and 15: gather and place their own way.
+void fnRedealRows();
+void fnRedealFirstCards();
+void fnRedealByRank();

@@ -1,0 +1,199 @@
+#include "engine/game/end_game.h"
+
+#include <filesystem>
+
+#include "core/cfg_file.h"
+#include "core/cfg_register.h"
+#include "core/messages.h"
+#include "core/sounds.h"
+#include "core/text_utils.h"
+#include "core/waits.h"
+#include "engine/ports/end_game_hooks.h"
+#include "engine/board/main_game.h"
+#include "engine/rules/rule_params.h"
+#include "engine/game/score.h"
+#include "engine/ports/shell_services.h"
+#include "engine/ports/special_hooks.h"
+#include "engine/ports/table_view.h"
+
+namespace {
+
+int serial = 0;
+bool ending = false;
+
+constexpr char kCR[] = "\r";
+
+int storedScore() { return fnStrToIntDef(fnTrimStr(fnReadCfgField(m_Score)), 0); }
+int movesMade() { return StateInts[siMoveCount]; }
+
+std::string totalsText(bool won) {
+  return std::string(kCR) + kCR + "Total Moves:  " + std::to_string(movesMade()) + kCR + "Total Score:  " +
+         std::to_string(storedScore()) + kCR + kCR + "Game:  " + (won ? "Won" : "Lost");
+}
+
+// Codes 98, 99 and 113 decide their own result and show how it was scored.
+void settleScoredGame(int code) {
+  if (code != 98 && code != 99 && code != 113) return;
+  const bool flag = fnGetStateFlag(sfGameWon);
+  bool won = false;
+  std::string text;
+  if (code == 99) {
+    won = flag && movesMade() <= 18;
+    text = std::string("Score for each card removed:  20") + kCR + "Score for each move made:  -5" + kCR + kCR +
+           "The game is won when finished within 18 moves.";
+  } else {
+    won = code == 98 ? flag && movesMade() <= 8 : flag && storedScore() >= 100;
+    text = std::string("Score for each card correctly placed:  10") + kCR + "Score for each move made:  " +
+           (code == 98 ? "-5" : "-1") + kCR + kCR +
+           (code == 98 ? "The game is won when finished within 8 moves."
+                       : "The game is won when your score is 100 points or more.");
+  }
+  fnSetStateFlag(sfGameWon, won);
+  fnShowInfoMsg(text + totalsText(won));
+  if (!won) {
+    fnTableView().paintChosenBackground();
+    fnTableView().copyBufferToForm();
+  }
+}
+
+void deleteBookmark() {
+  const std::string file = fnTrimStr(fnReadCfgField(m_BookmarkFile));
+  if (file.empty()) return;
+  std::error_code ignored;
+  std::filesystem::remove(file, ignored);
+  fnWriteCfgField(m_BookmarkFile, "");
+}
+
+TGameResult resultOf(bool won, int seconds) {
+  TGameResult result;
+  result.won = won;
+  result.gameCode = fnStrToIntDef(fnTrimStr(fnReadCfgField(m_GameCode)), 0);
+  result.player = fnTrimStr(fnReadCfgField(m_PlayerName));
+  result.scoringKind = fnReadCfgField(m_ScoreKind);
+  result.score = storedScore();
+  result.seconds = seconds;
+  result.when = TStateClock::now();
+  return result;
+}
+
+void writeRecords(TEndGameHooks& hooks, const TGameResult& result) {
+  hooks.appendStatLog(result);
+  hooks.appendProgressRecord(result);
+  hooks.updateGameStats(result);
+  hooks.updateInternetGameValues(result);
+  hooks.recordHiScore(result);
+  if (result.won) hooks.removeWonGameFromFastSearch(result.gameCode);
+  if (MainGame.m_MultiPlayerTurn > 0) hooks.updatePlayerTotals(result);
+  if (hooks.chooserShowsWonLost()) hooks.refreshGameIcons(result.gameCode);
+}
+
+void leaveGame() {
+  MainGame.m_HeldCard = 0;
+  MainGame.m_HeldTopCard = 0;
+  fnShellServices().refreshTimeLabel();
+  fnSetStateFlag(sfGameWon, false);
+  fnSetStateFlag(sfGameInProgress, false);
+  fnSetStateFlag(sfStopAutoMoves, true);
+  ++serial;
+  fnEndGameHooks().clearPileInfo();
+  MainGame.m_bCloseRequested = 0;
+  fnSpecialGames().placeOperatorBoxes(2);
+}
+
+void celebrateWin() {
+  TTableView& view = fnTableView();
+  view.showBusyCursor(false);
+  fnPauseMs(200);
+  fnEndGameHooks().beginWinCelebration();
+  fnPlayGameSound("Won", fnCfgFlag(m_SoundsGameWon));
+  view.playWinningAnimation();
+}
+
+void leadOnAfterWin(TEndGameHooks& hooks) {
+  hooks.endWinCelebration();
+  if (MainGame.m_SeriesGameNum > 0) return;
+  const bool dialog = fnCfgReadString("Preference", "Show_Game_Won_Dialog_Box", "Y") == "Y";
+  if (MainGame.m_bDisableStatistics == 0 && dialog) hooks.showGameWonDialog();
+  else hooks.openChooser();
+}
+
+bool endGameInProgress() {
+  TEndGameHooks& hooks = fnEndGameHooks();
+  const int code = RuleParams[rpSpecialGameCode];
+  settleScoredGame(code);
+  fnTableView().showBusyCursor(true);
+  hooks.hideInfoPanels();
+  hooks.ensureStatFiles();
+  if (RuleParams[rpTargetScore] != 0) fnSetStateFlag(sfGameWon, storedScore() >= RuleParams[rpTargetScore]);
+
+  const bool won = fnGetStateFlag(sfGameWon);
+  fnSetStateFlag(sfClockRunning, false);
+  const TGameResult result = resultOf(won, hooks.elapsedSeconds());
+  hooks.disableGameCommands();
+  deleteBookmark();
+  if (code >= 36 && code <= 39) fnSpecialGames().showMemoryGameEnd(won);
+  writeRecords(hooks, result);
+  leaveGame();
+
+  if (won) celebrateWin();
+  fnTableView().showBusyCursor(false);
+  if (MainGame.m_bCloseRequested == 1) {
+    hooks.closeMainWindow();
+    return won;
+  }
+  if (won && !fnGetStateFlag(sfGameInProgress)) leadOnAfterWin(hooks);
+  hooks.endWinCelebration();
+  if (MainGame.m_SeriesGameNum > 0) {
+    hooks.recordSeriesResult(result);
+    if (won) hooks.playNextSeriesGame(false);
+  }
+  return won;
+}
+
+}  // namespace
+
+bool fnEndGame() {
+  TEndGameHooks& hooks = fnEndGameHooks();
+  if (hooks.demoWindowShown()) {
+    hooks.closeDemoWindow();
+    fnShellServices().refreshWindows();
+  }
+  // A record or dialog that ends the game again finds it already ending.
+  if (!fnGetStateFlag(sfGameInProgress) || ending) return false;
+  ending = true;
+  const bool won = endGameInProgress();
+  ending = false;
+  return won;
+}
+
+bool fnAskQuitGame(const std::string& question) {
+  if (fnGetStateFlag(sfAnimating)) return false;
+  const bool running = fnGetStateFlag(sfGameInProgress) && !fnGetStateFlag(sfGameWon);
+  TEndGameHooks& hooks = fnEndGameHooks();
+  if (MainGame.m_SeriesGameNum > 0) {
+    if (!running) return true;
+    const int choice = hooks.askSeriesChoice("Series in progress: " + hooks.currentSeriesName());
+    fnShellServices().refreshWindows();
+    if (choice == 1) hooks.playNextSeriesGame(true);
+    if (choice != 2) return false;
+    hooks.quitSeries();
+    return true;
+  }
+  if (fnReadCfgField(m_ConfirmQuitGame) == "N" || !running) return true;
+  const bool ok = hooks.confirmQuit(question.empty() ? "Quit this game?" : question);
+  fnShellServices().refreshWindows();
+  return ok;
+}
+
+bool fnEndGameIfOver() {
+  if (fnGetStateFlag(sfGameWon) && fnGetStateFlag(sfGameInProgress)) {
+    fnEndGame();
+    return true;
+  }
+  return fnEndGameLostByScore([] { fnEndGame(); });
+}
+
+int fnGameSerial() { return serial; }
+
+TGameWatch::TGameWatch() : serial_(serial) {}
+bool TGameWatch::gameEnded() const { return serial_ != serial || !fnGetStateFlag(sfGameInProgress); }

@@ -1,0 +1,224 @@
+#include "engine/play/auto_play.h"
+#include "engine/play/autoplay_toggle.h"
+#include "engine/game/game_start.h"
+
+#include <vector>
+
+#include "core/cfg_file.h"
+#include "core/cfg_register.h"
+#include "core/messages.h"
+#include "core/state.h"
+#include "core/text_utils.h"
+#include "core/waits.h"
+#include "engine/board/board_piles.h"
+#include "engine/deal/deal.h"
+#include "engine/deal/deal_number.h"
+#include "engine/board/main_game.h"
+#include "engine/ports/placement_service.h"
+#include "engine/rules/rule_loader.h"
+#include "engine/rules/rule_params.h"
+#include "engine/game/score.h"
+#include "engine/ports/score_view.h"
+#include "engine/ports/shell_services.h"
+#include "engine/ports/special_hooks.h"
+#include "engine/ports/start_hooks.h"
+#include "engine/game/table_preparation.h"
+#include "engine/ports/table_view.h"
+#include "engine/board/undo_history.h"
+#include "engine/game/win_check.h"
+
+namespace {
+
+constexpr int kAutoplayDelayMs = 800;
+
+int specialCode() { return RuleParams[rpSpecialGameCode]; }
+
+// The next player's turn; true when the game number is to be kept.
+bool nextPlayersTurn() {
+  TMainGame& g = MainGame;
+  if (g.m_MultiPlayerTurn <= 0) return false;
+  const std::string section = "Multi_Player_Mode";
+  auto player = [&](int n) { return fnCfgReadString(section, "Player_" + std::to_string(n), ""); };
+  std::string name;
+  if (g.m_MultiPlayerTurn == 1) {
+    name = player(1);
+    g.m_MultiPlayerTurn = 2;
+  } else if (g.m_MultiPlayerTurn == 2) {
+    name = player(2);
+    g.m_MultiPlayerTurn = fnTrimStr(player(3)).empty() ? 1 : 3;
+  } else {
+    name = player(3);
+    g.m_MultiPlayerTurn = 1;
+  }
+  const bool keepNumber = fnCfgReadString(section, "Same_Game_Num", "") == "Y" && g.m_MultiPlayerTurn != 2;
+  fnWriteCfgField(m_PlayerName, name);
+  fnShellServices().updateMainCaption();
+  if (!name.empty()) fnShowInfoMsg("Now play: " + name);
+  return keepNumber;
+}
+
+void resetPerGameState() {
+  TMainGame& g = MainGame;
+  g.m_bTableDrawn = g.m_MoveStep = g.m_bStockPressed = g.m_TurnDownCount = 0;
+  g.m_bHintShown = g.m_DemoMoves = g.m_bPileInfoShown = g.m_ShowHiddenCards = 0;
+  g.m_SelectedCard = g.m_ClickCount = 0;
+  g.m_StatsPlayState = -1;
+  StateInts[siRedealCount] = 0;
+}
+
+std::string zeroClockText() {
+  const std::string sep = fnShellServices().timeSeparator();
+  return "0" + sep + "00" + sep + "00";
+}
+
+// False when a deal finds no rules it can load.
+bool dealNewGame(int numberSource, bool keepNumber) {
+  TMainGame& g = MainGame;
+  const int16_t dirs = specialCode() == 79 ? 1111 : 0;
+  g.m_PileDirs1 = g.m_PileDirs2 = dirs;
+  if (RuleParams[rpCardCount] == 0) {
+    if (!fnPrepareTable()) return false;
+  } else {
+    fnBackupPileRules(true);
+  }
+  fnSetStateFlag(sfClockRunning, false);
+  fnShellServices().showClockText(zeroClockText());
+  g.m_PassesMade = 1;
+  fnWriteCfgField(m_Score, "0");
+  StateInts[siMoveCount] = 0;
+  StateInts[siUndoCount] = 0;
+  if (numberSource == kDrawNewNumber && !keepNumber) {
+    g.m_bRandomDeal = 1;
+    fnNewGameNumber();
+  }
+  fnDealCards();
+  return true;
+}
+
+void drawTable(bool animate) {
+  auto& view = fnTableView();
+  view.hideBoardScrollBar();
+  if (fnReadCfgField(m_DealAnimation) != "N" && animate) {
+    view.copyBufferToForm();
+    fnShellServices().blockInput(true);
+    view.drawTable(true);
+    fnShellServices().blockInput(false);
+  } else {
+    view.drawTable(false);
+    view.copyBufferToForm();
+  }
+  view.waitUntilTableDrawn();
+}
+
+void playAutomaticMovesDue() {
+  if (StartHooks.runAutoPlay == nullptr) return;
+  fnWaitMs(kAutoplayDelayMs);
+  bool moved = StartHooks.runAutoPlay();
+  while (true) {
+    if (StartHooks.autoFillEmptyTableaus) StartHooks.autoFillEmptyTableaus();
+    if (!moved || !fnGetStateFlag(sfGameInProgress)) break;
+    moved = StartHooks.runAutoPlay();
+  }
+}
+
+}  // namespace
+
+void fnClearTable(bool repaint, bool all) {
+  fnSetScoreUndoStock(&UndoStock);
+  if (all) {
+    fnInitBoard();
+    fnClearUndoHistory();
+  } else {
+    fnPushUndoSnapshot(false, true);
+  }
+  fnTableView().resetHintHistory(true);
+  fnSetStateFlag(sfGameInProgress, false);
+  if (repaint) {
+    fnTableView().paintChosenBackground();
+    fnTableView().copyBufferToForm();
+  }
+}
+
+bool fnStartGame(bool deal, bool animate, int numberSource, bool noDraw) {
+  auto& shell = fnShellServices();
+  auto& view = fnTableView();
+  TMainGame& g = MainGame;
+
+  if (specialCode() == 76) fnSpecialGames().hideCribbagePanel();
+  const bool keepNumber = nextPlayersTurn();
+  view.showBusyCursor(true);
+  shell.refreshWindows();
+  shell.updateMainCaption();
+  if (g.m_AutoPlayMode == 3 && AutoPlayToggle.enabled) {
+    // Autoplay is off at the start of each game: the command is run from checked.
+    AutoPlayToggle.checked = true;
+    fnAutoPlayCommand();
+  }
+
+  resetPerGameState();
+  fnClearTable(false, deal);
+  g.m_TutorState = g.m_bMultiCardFill = g.m_bSimulatedClick = 0;
+  fnPlacementService().makeJitterRows();
+  fnWriteCfgField(m_UndoUsed, "0");
+  fnWriteCfgField(m_RedoUsed, "0");
+  g.m_bRandomDeal = 0;
+  if (deal && !dealNewGame(numberSource, keepNumber)) {
+    view.showBusyCursor(false);
+    return false;
+  }
+
+  shell.addRecentDealNumber(fnCurrentDealNumber());
+  shell.addLastPlayedGame(fnStrToIntDef(fnReadCfgField(m_GameCode), -1));
+  fnSetStateFlag(sfGameInProgress, true);
+  fnSetStateFlag(sfGameWon, false);
+  view.drawCardCounterBoard();
+  if (!noDraw) {
+    if (fnCfgFlag(m_RandomBackground) || fnCfgFlag(m_RandomCard) || fnCfgFlag(m_RandomDeck)) shell.applyRandomLook();
+    view.paintChosenBackground();
+  }
+  fnUpdateScore();
+  shell.refreshTimeLabel();
+  view.showMoveCount(StateInts[siMoveCount] + StateInts[siUndoCount]);
+  if (!noDraw) drawTable(animate);
+  if (!fnGetStateFlag(sfClockRunning)) {
+    fnSetStateTime(stGameStart, TStateClock::now());
+    fnSetStateFlag(sfClockRunning, true);
+    shell.refreshTimeLabel();
+  }
+  view.recountCardCounter();
+
+  bool inProgress = false;
+  if (fnGetStateFlag(sfGameInProgress)) {
+    if (fnIsAutoPlayOn()) playAutomaticMovesDue();
+    shell.enablePlayCommands(RuleParams[rpNoSaveOrUndo] != 1);
+    inProgress = true;
+    g.m_bPointAndClick = g.m_bPointAndClickPref;
+    fnSpecialGames().forceDragModeForGame();
+    const int code = specialCode();
+    if ((code == 44 || code == 98 || code == 113) && fnRefreshWonFlag() && StartHooks.endGame) StartHooks.endGame();
+  }
+  // The cursor comes back also when the automatic moves ended the game.
+  view.showBusyCursor(false);
+  return inProgress;
+}
+
+int fnSecondsOfClockText(const std::string& text, const std::string& separator) {
+  if (separator.empty()) return 0;
+  std::vector<int> parts;
+  size_t start = 0;
+  while (true) {
+    const size_t end = text.find(separator, start);
+    const std::string part = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (part.empty() || part.find_first_not_of("0123456789") != std::string::npos || part.size() > 6) return 0;
+    parts.push_back(fnStrToInt(part));
+    if (end == std::string::npos) break;
+    start = end + separator.size();
+  }
+  if (parts.size() != 3 || parts[1] > 59 || parts[2] > 59) return 0;
+  return parts[0] * 3600 + parts[1] * 60 + parts[2];
+}
+
+int fnElapsedSeconds() {
+  auto& shell = fnShellServices();
+  return fnSecondsOfClockText(shell.clockText(), shell.timeSeparator());
+}

@@ -1,0 +1,87 @@
+#include "engine/game/score.h"
+
+#include <algorithm>
+
+#include "core/cfg_register.h"
+#include "core/messages.h"
+#include "core/state.h"
+#include "core/text_utils.h"
+#include "engine/board/board_tally.h"
+#include "engine/rules/rule_params.h"
+#include "engine/ports/score_view.h"
+#include "engine/ports/shell_services.h"
+#include "engine/ports/special_hooks.h"
+#include "engine/rules/special_patterns.h"
+#include "engine/ports/table_view.h"
+
+namespace {
+bool lostByScore = false;
+const std::vector<std::string> kNoHistory;
+const std::vector<std::string>* undoStock = nullptr;
+
+int specialGameCode() { return RuleParams[rpSpecialGameCode]; }
+
+// The poker and cribbage squares keep their points themselves.
+bool keepsOwnScore(int code) { return code == 9 || code == 59 || code == 76 || code == 77; }
+
+void showAndStore(int score) {
+  const std::string text = std::to_string(score);
+  fnScoreView().showScore(text);
+  fnWriteCfgField(m_Score, text);
+  fnScoreView().updateSeriesScorePanel();
+}
+
+void redrawCaptions(int code) {
+  auto& hooks = fnSpecialGames();
+  if (code == 10 || code == 50) hooks.drawFoundationNextCards();
+  if (code == 93) hooks.drawNextRankCaption();
+  const int firstFoundationRule = RuleParams[rpFoundationBuildRule(0)];
+  if (firstFoundationRule == 72 || firstFoundationRule == 75) hooks.drawJokerValues();
+}
+
+// Code 40: the four Kings lie face up on pile 13 short of the top score.
+// Code 100: every pile is down to one card at most, below the target.
+bool scoreLosesGame(int code, int score) {
+  if (!fnGetStateFlag(sfGameInProgress)) return false;
+  if (code == 40) return fnFaceUpCardsOfRank(fnTableauPile(13), 13) >= 4 && score != RuleParams[rpSpecialValue];
+  if (code != 100) return false;
+  const auto piles = fnTableauOfGame();
+  return std::all_of(piles.begin(), piles.end(), [](const TPileString& p) { return fnCardCount(p) <= 1; }) &&
+         fnGetStateInt(siMoveCount) >= 1 && score < RuleParams[rpTargetScore];
+}
+}  // namespace
+
+bool fnUpdateScore() {
+  const int code = specialGameCode();
+  lostByScore = false;
+  if (code != 9 && code != 59) {
+    const int score = fnComputeScore();
+    lostByScore = scoreLosesGame(code, score);
+    showAndStore(score);
+  }
+  redrawCaptions(code);
+  return lostByScore;
+}
+
+void fnAddScore(int8_t count) {
+  if (keepsOwnScore(specialGameCode())) return;
+  int score = fnStrToIntDef(fnReadCfgField(m_Score), 0);
+  if (fnReadCfgField(m_ScoreKind) == "01") score += 5 * count;
+  showAndStore(score);
+}
+
+bool fnIsGameLostByScore() { return lostByScore; }
+
+bool fnEndGameLostByScore(const std::function<void()>& endGame) {
+  if (!lostByScore) return false;
+  lostByScore = false;
+  fnShowInfoMsg("The game is lost.");
+  fnShellServices().refreshWindows();
+  if (endGame) endGame();
+  fnTableView().paintChosenBackground();
+  fnTableView().copyBufferToForm();
+  return true;
+}
+
+void fnSetScoreUndoStock(const std::vector<std::string>* history) { undoStock = history; }
+const std::vector<std::string>& fnScoreUndoStock() { return undoStock ? *undoStock : kNoHistory; }

@@ -1,0 +1,264 @@
+#include <algorithm>
+#include <array>
+
+#include "core/card_codes.h"
+#include "core/cfg_register.h"
+#include "core/state.h"
+#include "engine/board/board_piles.h"
+#include "engine/board/board_tally.h"
+#include "engine/board/card_table.h"
+#include "engine/board/main_game.h"
+#include "engine/rules/move_legality.h"
+#include "engine/rules/rule_params.h"
+#include "engine/game/score.h"
+#include "engine/ports/special_hooks.h"
+#include "engine/rules/special_patterns.h"
+#include "engine/ports/table_view.h"
+
+namespace {
+constexpr int kPointsPerCard = 5;
+
+int param(int number) { return RuleParams[static_cast<size_t>(number)]; }
+int cardsInGame() { return param(rpCardCount); }
+int movesMade() { return fnGetStateInt(siMoveCount); }
+
+// A real card of the rank, face up, at the position.
+bool isFaceUpOfRank(const TPileString& pile, int position, int rank) {
+  const int code = fnCodeAtPosition(pile, position);
+  return code >= 1 && fnCardRank(code) == rank && !fnIsCardFaceDown(code);
+}
+
+int bottomCodeMatches() {
+  int points = 0;
+  for (int number = 1; number <= fnTableauPilesInUse(); ++number) {
+    const int bottom = fnCodeAtPosition(fnTableauPile(number), 0);
+    if (bottom != number && bottom != number + 13) break;  // an empty pile reads -1
+    points += 10;
+  }
+  return points;
+}
+
+int ranksMatchingPileNumber() {
+  int cards = 0;
+  for (int number = 1; number <= fnTableauPilesInUse(); ++number)
+    cards += fnFaceUpCardsOfRank(fnTableauPile(number), number);
+  return cards;
+}
+
+// Positions whose rank continues, one up and King to Ace, from the bottom card's.
+int ranksFollowingBottom() {
+  int cards = 0;
+  for (const auto& pile : fnTableauOfGame()) {
+    int expected = fnCardRank(fnCodeAtPosition(pile, 0));
+    if (expected < 1 || expected > 13) continue;
+    for (int position = 0; position < fnCardCount(pile); ++position, expected = fnNextRank(expected))
+      if (fnCardRank(fnCodeAtPosition(pile, position)) == expected) ++cards;
+  }
+  return cards;
+}
+
+int nineDownPiles() {
+  const auto piles = fnTableauOfGame();
+  return static_cast<int>(std::count_if(piles.begin(), piles.end(), fnIsNineDownPile));
+}
+
+int emptyFoundationsFromSecond() {
+  const auto piles = fnPileRange(FoundationPiles, 2, param(rpFoundationCount));
+  return static_cast<int>(std::count_if(piles.begin(), piles.end(), [](const TPileString& p) { return p.empty(); }));
+}
+
+// The discard pile's cards, one group per step of the undo history that laid
+// some, and the cards laid since the last step as a last group.
+int tenCountGroups() {
+  auto& hooks = fnSpecialGames();
+  const auto& history = fnScoreUndoStock();
+  constexpr size_t kSnapshotWidth = 4;
+  int total = 0;
+  std::string previous;
+  for (size_t line = kDiscardSlot; line < history.size(); line += kStockGroupSize) {
+    const std::string& current = history[line];
+    if (current == previous) continue;
+    if (current.size() > previous.size()) total += hooks.tenCountPartialScore(current.substr(previous.size()), kSnapshotWidth);
+    previous = current;
+  }
+  const std::string& live = StockPiles[kDiscardSlot];
+  const size_t recorded = previous.size() / kSnapshotWidth * kCodeWidth;
+  if (live.size() > recorded) total += hooks.tenCountPartialScore(live.substr(recorded), kCodeWidth);
+  return total;
+}
+
+int courtTriplePoints() {
+  int points = 0;
+  for (const auto& pile : fnTableauOfGame())
+    for (int position = 0; position < 3 && isFaceUpOfRank(pile, position, 13 - position); ++position)
+      points += kPointsPerCard;
+  return points;
+}
+
+// Before the first drawing of the table there are no columns to mark.
+int gridColumnScore() {
+  if (MainGame.m_bTableDrawn != 1) return 0;
+  constexpr int kColumnPoints = 20;
+  int score = -cardsInGame() + kColumnPoints;
+  for (int column = 0; column < kGridColumns; ++column) {
+    std::array<int, 4> codes{};
+    if (!fnGridColumn(column, codes) || std::count(codes.begin(), codes.end(), kNoCard) > 0) continue;
+    int total = 0;
+    for (int code : codes) total += fnCardRank(code);
+    if (total == kGridRankTotal) score += kColumnPoints;
+  }
+  fnTableView().drawColumnSums();
+  return score;
+}
+
+int rankPlacePoints() {
+  static constexpr std::array<int, 14> kValueOfRank{0, 3, 5, 3, 5, 3, 5, 3, 5, 3, 5, 3, 9, 10};
+  int points = 0;
+  for (const auto& pile : fnTableauOfGame())
+    for (int rank = 1; rank <= 13; ++rank)
+      if (fnCardRank(fnCodeAtPosition(pile, rank - 1)) == rank) points += kValueOfRank[static_cast<size_t>(rank)];
+  return points;
+}
+
+template <size_t N>
+int placesHeld(const std::array<TCardPlace, N>& places) {
+  int held = 0;
+  for (const auto& pile : fnTableauOfGame())
+    for (const auto& place : places)
+      if (fnPlaceHolds(pile, place)) ++held;
+  return held;
+}
+
+// Pile n scores when its bottom card is face up and the pile's empty rule
+// would take it as a first card.
+int bottomCardsPlaced() {
+  int piles = 0;
+  for (int i = 0; i < fnTableauPilesInUse(); ++i) {
+    const int bottom = fnCodeAtPosition(fnTableauPile(i + 1), 0);
+    if (bottom < 1 || fnIsCardFaceDown(bottom)) continue;
+    const auto emptyRule = static_cast<int16_t>(param(rpTableauEmptyRule(i)));
+    if (fnCanPlaceCard(-1, static_cast<int16_t>(bottom), emptyRule, emptyRule,
+                       static_cast<int16_t>(param(rpTableauDirection(i))),
+                       static_cast<int16_t>(param(rpTableauBuildRule(i))), true, param(rpTableauEndRank(i)) > 0,
+                       static_cast<int16_t>(i)))
+      ++piles;
+  }
+  return piles;
+}
+
+int pilesHoldingCards() {
+  const auto piles = fnTableauOfGame();
+  return static_cast<int>(std::count_if(piles.begin(), piles.end(), [](const TPileString& p) { return !p.empty(); }));
+}
+
+int cardsBesideGapsInTableau() {
+  int cards = 0;
+  for (const auto& pile : fnTableauOfGame()) cards += fnCardsBesideGaps(pile);
+  return cards;
+}
+
+int defaultStartValue() {
+  switch (param(rpStrippedDeck)) {
+    case 0: return -cardsInGame();
+    case 1: return cardsInGame() == 104 ? -64 : -32;
+    case 2: return -28;
+    case 3: return -84;
+    default: return 0;
+  }
+}
+}  // namespace
+
+int fnDefaultScore() {
+  if (fnReadCfgField(m_ScoreKind) != "01") return 0;
+  return defaultStartValue() + kPointsPerCard * (param(rpScoreCounting) - param(rpJokerCount) + fnDiscardCount() +
+                                                 fnCardCount(fnFoundationsOfGame()));
+}
+
+bool fnSequenceBonus(int& score) {
+  constexpr int kLongestRun = 13;
+  bool won = fnCardCount(fnTableauPile(1)) == 0 && fnCardCount(fnTableauPile(2)) == 0 && fnStockCount() == 0;
+  score = -cardsInGame();
+  for (const auto& pile : fnPileRange(TableauPiles, 3, fnTableauPilesInUse())) {
+    if (fnCardCount(pile) > kLongestRun) won = false;
+    const int length = std::min(fnCardCount(pile), kLongestRun);
+    for (int position = 0; position < length; ++position) {
+      const int code = fnCodeAtPosition(pile, position);
+      const int below = fnCodeAtPosition(pile, position - 1);
+      const bool continues = position == 0 ? fnCardRank(code) == 13
+                                           : fnCardRank(code) == fnCardRank(below) - 1 &&
+                                                 fnIsRedCardCode(code) != fnIsRedCardCode(below);
+      if (!continues) {
+        won = false;
+        break;
+      }
+      score += kPointsPerCard;
+    }
+  }
+  return won;
+}
+
+int fnComputeScore() {
+  auto& hooks = fnSpecialGames();
+  const int N = cardsInGame();
+  const int counting = kPointsPerCard * param(rpScoreCounting);
+  const int turnDowns = MainGame.m_TurnDownCount;
+  int score = 0;
+  switch (param(rpSpecialGameCode)) {
+    case 32:
+    case 109: {
+      int run = 0;
+      for (const auto& pile : fnTableauOfGame()) run += fnTwoRunLength(pile);
+      return -N + counting + kPointsPerCard * run;
+    }
+    case 34: return -N + bottomCodeMatches();
+    case 35:
+    case 102: return -N + 10 * fnDiscardCount();
+    case 36: return -52 + 15 * hooks.sequenceLength() - turnDowns;
+    case 37: return -52 - 2 * turnDowns + 10 * (fnDiscardCount() / 2);
+    case 38: return -N + 10 * hooks.countForgetMeNotMatches();
+    case 39: return -52 - turnDowns + 7 * (fnDiscardCount() / 2);
+    case 40: return -N + kPointsPerCard * ranksMatchingPileNumber();
+    case 41: return -N + 20 * emptyFoundationsFromSecond();
+    case 42: return -N + kPointsPerCard * ranksFollowingBottom();
+    case 43: return -N + 225 * nineDownPiles();
+    case 44: return hooks.isTopSumNinetyOne() ? 150 : -N;
+    case 46: return hooks.countGridRuns();
+    case 47:
+      if (fnAllEmpty(fnTableauOfGame())) return -N + kPointsPerCard * N;
+      return -N + kPointsPerCard * fnDiscardCount();
+    case 48: return -N + counting + kPointsPerCard * fnCardCount(fnFoundationPile(2));
+    case 49:
+    case 63: return -N + counting + kPointsPerCard * fnCardCount(fnPileRange(TableauPiles, 1, 24));
+    case 55:
+    case 72:
+    case 107: return -N + kPointsPerCard * fnCardCount(fnTableauOfGame());
+    case 57: hooks.checkGroupSums(score); return score;
+    case 58: hooks.checkFiveFoundationSum(score); return score;
+    case 62: return -N + kPointsPerCard * (fnCardCount(fnReservesOfGame()) + fnCardCount(fnFoundationsOfGame()));
+    case 64: return -N + tenCountGroups();
+    case 65:
+    case 110: return -N + kPointsPerCard * (fnCardCount(fnTableauOfGame()) + fnCardCount(fnFoundationsOfGame()));
+    case 70:
+    case 112: return -N + counting + kPointsPerCard * fnDiscardCount();
+    case 73: return -N + kPointsPerCard * fnCardCount(fnFoundationsOfGame()) + courtTriplePoints();
+    case 74: return gridColumnScore();
+    case 76:
+    case 77: return 0;
+    case 79: fnSequenceBonus(score); return score;
+    case 81: hooks.checkMagicSquare(score); return score;
+    case 82: return hooks.scoreTableauCards();
+    case 91: return -N + kPointsPerCard * fnCardCount(fnFoundationPile(2));
+    case 96: return -N + rankPlacePoints();
+    case 98: return -52 + 10 * placesHeld(kAlternatingPlaces) - kPointsPerCard * movesMade();
+    case 99: return -52 + 20 * fnDiscardCount() - kPointsPerCard * movesMade();
+    case 100: return -40 + kPointsPerCard * bottomCardsPlaced();
+    case 101: return -104 + kPointsPerCard * pilesHoldingCards();
+    case 104: return -52 + 10 * (30 - cardsBesideGapsInTableau());
+    case 108: return -36 + kPointsPerCard * fnDiscardCount();
+    case 113: return -52 + 10 * placesHeld(kCourtRowPlaces) - movesMade();
+    case 116:
+      return -104 + kPointsPerCard * (fnCardCount(fnFoundationsOfGame()) +
+                                      fnCardCount(fnPileRange(TableauPiles, 1, 16)));
+    default: return fnDefaultScore();
+  }
+}

@@ -1,0 +1,233 @@
+#include "engine/game/win_check.h"
+
+#include <algorithm>
+
+#include "core/card_codes.h"
+#include "core/cfg_register.h"
+#include "core/state.h"
+#include "core/text_utils.h"
+#include "engine/board/board_piles.h"
+#include "engine/board/board_tally.h"
+#include "engine/rules/rule_params.h"
+#include "engine/game/score.h"
+#include "engine/ports/score_view.h"
+#include "engine/ports/shell_services.h"
+#include "engine/ports/special_hooks.h"
+#include "engine/rules/special_patterns.h"
+
+namespace {
+using TPileTest = bool (*)(const TPileString&);
+
+bool everyTableauPile(TPileTest test) {
+  const auto piles = fnTableauOfGame();
+  return std::all_of(piles.begin(), piles.end(), test);
+}
+
+int tableauPilesHolding() {
+  const auto piles = fnTableauOfGame();
+  return static_cast<int>(std::count_if(piles.begin(), piles.end(), [](const TPileString& p) { return !p.empty(); }));
+}
+
+bool stockAndWasteEmpty() { return fnStockCount() == 0 && fnWasteCount() == 0; }
+
+// Codes whose tableau piles keep their places as gaps.
+bool gapsCountAsEmpty(int code) { return code == 4 || code == 67 || code == 83 || code == 87 || code == 104; }
+
+bool scoreReachesTarget() {
+  return fnStrToIntDef(fnReadCfgField(m_Score), 0) >= RuleParams[rpTargetScore];
+}
+
+bool twoRunsComplete() {
+  const TPileString& first = fnTableauPile(1);
+  if (fnCodeAtPosition(first, fnCardCount(first) - 1) != kNoCard) return false;
+  return everyTableauPile([](const TPileString& pile) {
+    return fnCardRank(fnCodeAtPosition(pile, 0)) == 2 && fnTwoRunLength(pile) == fnCardCount(pile) - 1;
+  });
+}
+
+bool courtTriplesComplete() {
+  if (!stockAndWasteEmpty()) return false;
+  const auto foundations = fnFoundationsOfGame();
+  if (!std::all_of(foundations.begin(), foundations.end(), [](const TPileString& p) { return fnCardCount(p) == 10; }))
+    return false;
+  return everyTableauPile([](const TPileString& pile) {
+    return fnCardCount(pile) == 3 && fnCardRank(fnCodeAtPosition(pile, 0)) == 13 &&
+           fnCardRank(fnCodeAtPosition(pile, 1)) == 12 && fnCardRank(fnCodeAtPosition(pile, 2)) == 11;
+  });
+}
+
+// Each column, read from pile 1 to 4, has no gap after a card and totals 30;
+// a column of gaps passes.
+bool gridColumnsTotalThirty() {
+  for (int column = 0; column < kGridColumns; ++column) {
+    std::array<int, 4> codes{};
+    if (!fnGridColumn(column, codes)) return false;
+    bool cardSeen = false;
+    int total = 0;
+    for (int code : codes) {
+      if (code == kNoCard) {
+        if (cardSeen) return false;
+        continue;
+      }
+      cardSeen = true;
+      total += fnCardRank(code);
+    }
+    if (cardSeen && total != kGridRankTotal) return false;
+  }
+  return true;
+}
+
+bool ranksCountUp(const TPileString& pile) {
+  for (int position = 0; position < fnCardCount(pile); ++position)
+    if (fnCardRank(fnCodeAtPosition(pile, position)) != position + 1) return false;
+  return true;
+}
+
+bool bottomCardsOfOneColour() {
+  int colours = 0;  // bit 1 red, bit 2 black
+  for (const auto& pile : fnTableauOfGame()) {
+    const int bottom = fnCodeAtPosition(pile, 0);
+    if (fnIsRedCardCode(bottom)) colours |= 1;
+    if (fnIsBlackCardCode(bottom)) colours |= 2;
+  }
+  return colours != 3;
+}
+
+template <size_t N>
+bool placesHold(const TPileString& pile, const std::array<TCardPlace, N>& places) {
+  return std::all_of(places.begin(), places.end(), [&](const TCardPlace& p) { return fnPlaceHolds(pile, p); });
+}
+
+void announceWin(int code) {
+  if (code != 44) return;
+  fnScoreView().showMessageBox("Game won", "Your sequence is equal to 91.\rThe game is won.");
+  fnShellServices().refreshWindows();
+}
+}  // namespace
+
+bool fnIsDefaultGameWon() {
+  if (!stockAndWasteEmpty()) return false;
+  const bool gapsEmpty = gapsCountAsEmpty(RuleParams[rpSpecialGameCode]);
+  const auto piles = fnTableauOfGame();
+  if (!std::all_of(piles.begin(), piles.end(),
+                   [&](const TPileString& p) { return p.empty() || (gapsEmpty && fnHoldsOnlyGaps(p)); }))
+    return false;
+  return fnAllEmpty(fnReservesOfGame());
+}
+
+bool fnIsGameWon() {
+  auto& hooks = fnSpecialGames();
+  int ignoredScore = 0;
+  switch (RuleParams[rpSpecialGameCode]) {
+    case 4:
+      if (RuleParams[rpJokerCount] != 1) return fnIsDefaultGameWon();
+      return fnDiscardCount() == 52 || fnDiscardCount() == 53;
+    case 9:
+    case 59:
+    case 77:
+    case 101:
+      return everyTableauPile([](const TPileString& p) { return !p.empty(); });
+    case 21:
+    case 22:
+    case 70:
+    case 112:
+      return fnStockCount() == 0 && fnCardCount(fnTableauPile(1)) <= 4;
+    case 27:
+      return stockAndWasteEmpty() && everyTableauPile([](const TPileString& p) { return fnCardCount(p) == 1; });
+    case 31:
+      return fnStockCount() == 0 && everyTableauPile([](const TPileString& p) {
+               return fnCardCount(p) == 1 && fnCardRank(fnCodeAtPosition(p, 0)) == 1;
+             });
+    case 32:
+    case 109:
+      return twoRunsComplete();
+    case 34:
+    case 35:
+    case 36:
+    case 37:
+    case 39:
+    case 40:
+    case 42:
+    case 47:
+    case 100:
+    case 102:
+      return scoreReachesTarget();
+    case 41:
+      return fnAllEmpty(fnPileRange(FoundationPiles, 2, RuleParams[rpFoundationCount]));
+    case 43: {
+      const auto piles = fnTableauOfGame();
+      return std::any_of(piles.begin(), piles.end(), fnIsNineDownPile);
+    }
+    case 44:
+      return hooks.isTopSumNinetyOne();
+    case 45:
+      return tableauPilesHolding() == 4;
+    case 46:
+      return hooks.countGridRuns() >= RuleParams[rpTargetScore];
+    case 48:
+      return fnStockCount() == 0 && fnCardsBesideGaps(fnTableauPile(1)) == 1;
+    case 49:
+    case 63: {
+      const auto piles = fnPileRange(TableauPiles, 1, 24);
+      return std::all_of(piles.begin(), piles.end(), [](const TPileString& p) { return fnCardCount(p) == 4; });
+    }
+    case 52:
+      return stockAndWasteEmpty() && fnAllEmpty(fnTableauOfGame()) && fnCardCount(ReservePiles[0]) == 8;
+    case 55:
+      return fnStockCount() == 0;
+    case 57:
+      return hooks.checkGroupSums(ignoredScore);
+    case 58:
+      return hooks.checkFiveFoundationSum(ignoredScore);
+    case 62:
+      return fnStockCount() == 0 && fnAllEmpty(fnPileRange(TableauPiles, 1, 9));
+    case 64:
+      return fnStockCount() == 0 && fnAllEmpty(fnPileRange(TableauPiles, 1, 3));
+    case 65:
+    case 94:
+    case 107:
+    case 110:
+      return stockAndWasteEmpty();
+    case 72:
+      return everyTableauPile([](const TPileString& p) { return fnCardCount(p) == 5; });
+    case 73:
+      return courtTriplesComplete();
+    case 74:
+      return gridColumnsTotalThirty();
+    case 78:  // every pile of play empty: the default test as it stands
+      return fnIsDefaultGameWon();
+    case 79:
+      return fnSequenceBonus(ignoredScore);
+    case 81:
+      return hooks.checkMagicSquare(ignoredScore);
+    case 82:
+      return stockAndWasteEmpty() && fnAllEmpty(fnReservesOfGame());
+    case 85:
+      return tableauPilesHolding() <= 1 &&
+             everyTableauPile([](const TPileString& p) { return fnCardCount(p) <= 1; });
+    case 87:
+    case 104:
+      return everyTableauPile(fnHoldsOnlyGaps);
+    case 96:
+      return everyTableauPile(ranksCountUp);
+    case 98:
+      return everyTableauPile([](const TPileString& p) { return placesHold(p, kAlternatingPlaces); });
+    case 99:
+      return bottomCardsOfOneColour();
+    case 113:
+      return everyTableauPile([](const TPileString& p) {
+        return fnCodeAtPosition(p, kCourtRowGap) == kNoCard && placesHold(p, kCourtRowPlaces);
+      });
+    case 116:
+      return fnStockCount() == 0 && fnAllEmpty(fnPileRange(TableauPiles, 17, 22));
+    default:
+      return fnIsDefaultGameWon();
+  }
+}
+
+bool fnRefreshWonFlag() {
+  const bool won = fnIsGameWon();
+  if (won && !fnGetStateFlag(sfGameWon)) announceWin(RuleParams[rpSpecialGameCode]);
+  fnSetStateFlag(sfGameWon, won);
+  return won;
+}

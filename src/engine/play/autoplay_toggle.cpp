@@ -1,0 +1,3 @@
+#include "engine/play/autoplay_toggle.h"
+
+TAutoPlayToggle AutoPlayToggle;

@@ -1,0 +1,229 @@
+// The executor's moves of one card, or of a run, to a named pile.
+#include <string>
+
+#include "core/card_codes.h"
+#include "core/cfg_register.h"
+#include "core/sounds.h"
+#include "core/waits.h"
+#include "engine/play/after_move_rules.h"
+#include "engine/board/board_queries.h"
+#include "engine/board/card_metrics.h"
+#include "engine/deal/deal.h"
+#include "engine/rules/foundation_jokers.h"
+#include "engine/board/main_game.h"
+#include "engine/play/pile_action_steps.h"
+#include "engine/board/pile_names.h"
+#include "engine/board/pile_runs.h"
+#include "engine/game/score.h"
+#include "engine/ports/special_hooks.h"
+#include "engine/ports/table_view.h"
+#include "engine/board/undo_history.h"
+#include "engine/game/win_check.h"
+
+namespace {
+int specialGame() { return fnRuleParam(rpSpecialGameCode); }
+
+void pushUndoStep() { fnPushUndoSnapshot(true, true); }
+
+// The card taken from source reaches pile index of group face up: shown, the
+// held picture settled on it, the card counter told.
+void arrive(TActionCall& call, TPileKind source, TPileGroup& group, int index, TPileKind kind, bool wasteTop = true) {
+  if (source == pkTableau) call.fromTableau = true;
+  fnAddCardToPile(group, index, call.card, "1");
+  call.placedOn = kind == pkFoundation ? fnFoundationPileName(index + 1)
+                  : kind == pkTableau  ? fnTableauPileName(index + 1)
+                  : kind == pkReserve  ? fnReservePileName(index + 1)
+                                       : fnPileNameOfLocation(kind == pkWaste ? kLocWaste : kLocDiscard);
+  TTableView& view = fnTableView();
+  view.showPile(call.placedOn);
+  view.placeDragImage(call.placedOn);
+  fnCountCardMove(call.card, source, kind, wasteTop);
+}
+
+TPileKind takeForFoundation(TActionCall& call) {
+  const int code = specialGame();
+  const bool inTableau = fnIsTableauLocation(fnLocateCard(call.card));
+  if (code == 114) return inTableau ? fnTakeTableauCardKeepGaps(call.card) : fnTakeCard(call.card);
+  if (fnRuleParam(rpTableauFanType) == 12) {
+    const TPileKind kind = inTableau ? fnTakeCardLeaveGap(call.card) : fnTakeCard(call.card);
+    fnSpecialGames().stripGapsWhenStockEmpty();
+    return kind;
+  }
+  if (code == 97) return pkTableau;
+  return fnTakeCard(call.card);
+}
+
+void runTableauFollowUps(const TActionCall& call, int t, TPileLocation source) {
+  TSpecialGameHooks& hooks = fnSpecialGames();
+  const int code = specialGame();
+  if (code == 29) hooks.discardFourOfRank(t);
+  const int buildRule = fnRuleParam(rpTableauBuildRule(t));
+  if (buildRule == 69) hooks.fillFirstRowFromPiles();
+  else if (buildRule == 71 || buildRule == 187) hooks.jumpMove(source, t);
+  else if (buildRule == 180) hooks.swapCardsByRule(call.card, t);
+
+  switch (code) {
+    case 38: hooks.checkForgetMeNotDone(); break;
+    case 40:
+    case 100: hooks.moveTopCardToBottom(t); break;
+    case 42:
+      hooks.drawPileCardCounts();
+      fnUpdateScore();
+      fnRefreshWonFlag();
+      break;
+    case 43:
+    case 44:
+    case 82:
+      fnUpdateScore();
+      fnRefreshWonFlag();
+      break;
+    case 69:
+      hooks.removeFourOfAKind();
+      fnRefreshWonFlag();
+      break;
+    case 72:
+    case 73:
+    case 107:
+    case 110: fnRefreshWonFlag(); break;
+    case 99:
+      hooks.discardCoveredCard(t);
+      fnRefreshWonFlag();
+      break;
+    case 103:
+      hooks.removeTopPairsThirteen(t);
+      fnRefreshWonFlag();
+      break;
+    case 106:
+      hooks.checkTopPairMatch(t);
+      fnRefreshWonFlag();
+      break;
+    case 108:
+      hooks.evaluateOperators();
+      fnRefreshWonFlag();
+      break;
+    default: break;
+  }
+
+  const bool cameFromTableau = fnIsTableauLocation(source);
+  const int sourcePile = source - 1;
+  if (code == 49 || code == 63) {
+    const int bottom = fnBottomCardOf(TableauPiles, t);
+    if (cameFromTableau && fnCardCountOf(TableauPiles, t) == 2 &&
+        fnCardRank(bottom) != fnRuleParam(rpTableauEmptyRule(t))) {
+      fnWaitMs(100);
+      fnTableView().flyCard(bottom, fnTableauPileName(t + 1), fnTableauPileName(source), false);
+      // The bottom card joins the source pile rather than replacing it, so a
+      // source that still held cards keeps them.
+      fnFindCardInPile(TableauPiles, t, bottom, fmDelete);
+      fnAddCardToPile(TableauPiles, sourcePile, bottom, "");
+      fnTableView().showPile(fnTableauPileName(source));
+      fnTableView().showPile(fnTableauPileName(t + 1));
+    }
+    fnUpdateScore();
+    fnRefreshWonFlag();
+  }
+  if (code == 90 && cameFromTableau && fnCardCountOf(TableauPiles, t) >= 2) {
+    const std::vector<int> codes = fnPileCodes(TableauPiles[static_cast<size_t>(t)]);
+    if (fnIsRedCard(codes.back()) != fnIsRedCard(codes[codes.size() - 2])) hooks.moveCardFromUnderTop(sourcePile, t);
+  }
+  if (code == 92) {
+    hooks.collectRankCircle();
+    fnUpdateScore();
+    fnRefreshWonFlag();
+  }
+}
+}  // namespace
+
+void fnCountCardMove(int card, int sourceKind, int destKind, bool wasteTop) {
+  TTableView& view = fnTableView();
+  if (sourceKind != destKind) {
+    view.cardCounterChanged(card, sourceKind, 0, 2);
+    if (wasteTop) view.wasteTopChanged(sourceKind);
+  }
+  view.cardCounterChanged(card, destKind, 1, 1);
+}
+
+void fnMoveToFoundation(TActionCall& call, int i, bool autoplay) {
+  TTableView& view = fnTableView();
+  const std::string name = fnFoundationPileName(i + 1);
+  pushUndoStep();
+  arrive(call, takeForFoundation(call), FoundationPiles, i, pkFoundation);
+  fnRefreshWonFlag();
+  call.moved = true;
+  if (autoplay) fnPlayGameSound("Autoplay", fnCfgFlag(m_SoundsAutoplay));
+  else fnPlayGameSound("Foundation", fnCfgFlag(m_SoundsFoundation));
+  if (fnRuleParam(rpSortFoundations) == 1) fnReorderFoundation(i);
+  const int firstBuildRule = fnRuleParam(rpFoundationBuildRule(0));
+  if (firstBuildRule == 72 || firstBuildRule == 75) {
+    if (const int joker = fnSubstituteFoundationJoker(i)) {
+      view.bounceCard(joker, name);
+      view.showPile(name);
+    }
+  }
+  const int code = specialGame();
+  if (code == 68 && fnCardCountOf(FoundationPiles, i) == 1) fnSpecialGames().drawFoundationSuits(i);
+  if (code == 97) {
+    fnSpecialGames().moveRowCard(call.card, call.workList);
+    fnUpdateScore();
+    fnRefreshWonFlag();
+  }
+  if (MainGame.m_HighlightMark != 0) view.highlightFoundations(i);
+}
+
+void fnMoveToTableau(TActionCall& call, int t) {
+  TTableView& view = fnTableView();
+  const std::string name = fnTableauPileName(t + 1);
+  pushUndoStep();
+  const TPileLocation source = fnLocateCard(call.card);
+  std::vector<std::string> run;
+  if (!fnSingleCardHeld()) run = fnGetCardsFromCard(call.card);
+  if (run.empty()) {
+    // One card: also a "run" whose card lies outside the tableau and reserves.
+    arrive(call, fnTakeCard(call.card), TableauPiles, t, pkTableau);
+  } else {
+    fnRemoveRun(call.card);
+    call.fromTableau = true;
+    for (const std::string& entry : run) fnAddCardToPile(TableauPiles, t, std::stoi(entry), "1");
+    call.placedOn = name;
+    view.placeDragImage(name);
+    view.showPile(name);
+  }
+  fnMoveCompletedRunToFoundation(source - 1);
+  fnMoveCompletedRunToFoundation(t);
+  fnPlayGameSound("Tableau", fnCfgFlag(m_SoundsTableau));
+  runTableauFollowUps(call, t, source);
+  call.moved = true;
+}
+
+void fnMoveToReserve(TActionCall& call, int r) {
+  pushUndoStep();
+  arrive(call, fnTakeCard(call.card), ReservePiles, r, pkReserve);
+  fnPlayGameSound("Tableau", fnCfgFlag(m_SoundsTableau));
+  call.moved = true;
+  if (specialGame() == 103) {
+    fnSpecialGames().removeTopPairsThirteen(r);
+    fnRefreshWonFlag();
+  }
+}
+
+void fnMoveToDiscard(TActionCall& call) {
+  TTableView& view = fnTableView();
+  const bool leavesGap = specialGame() == 104;
+  if (leavesGap) view.copyBufferToForm();
+  pushUndoStep();
+  TPileKind source = pkTableau;
+  if (leavesGap) fnTakeCardLeaveGap(call.card);
+  else source = fnTakeCard(call.card);
+  arrive(call, source, StockPiles, kDiscardSlot, pkDiscard);
+  fnRefreshWonFlag();
+  if (specialGame() == 12) fnPlayGameSound("Eddy", fnCfgFlag(m_SoundsFoundation));
+  call.moved = true;
+}
+
+void fnMoveOntoWaste(TActionCall& call) {
+  pushUndoStep();
+  arrive(call, fnTakeCard(call.card), StockPiles, kWasteSlot, pkWaste, false);
+  fnRefreshWonFlag();
+  fnPlayGameSound("Tableau", fnCfgFlag(m_SoundsTableau));
+  call.moved = true;
+}

@@ -1,0 +1,174 @@
+#include "engine/play/stock_actions.h"
+
+#include "core/card_codes.h"
+#include "core/cfg_register.h"
+#include "core/sounds.h"
+#include "core/state.h"
+#include "core/waits.h"
+#include "engine/board/board_queries.h"
+#include "engine/board/card_table.h"
+#include "engine/board/main_game.h"
+#include "engine/board/move_counter.h"
+#include "engine/play/pile_action.h"
+#include "engine/play/pile_action_steps.h"
+#include "engine/board/pile_names.h"
+#include "engine/deal/redeal.h"
+#include "engine/board/seq_lists.h"
+#include "engine/ports/shell_services.h"
+#include "engine/ports/special_hooks.h"
+#include "engine/ports/table_view.h"
+#include "engine/board/undo_history.h"
+#include "engine/game/win_check.h"
+
+namespace {
+bool hintOnly() { return MainGame.m_TutorState == 1 || MainGame.m_TutorState == 2; }
+
+// The selection games whose stock's new bottom card leaves the selection
+// when the waste is turned back.
+bool dropsTurnedBackSelection(int code) { return code == 4 || code == 67 || code == 83 || code == 87; }
+
+// What one stock click did so far.
+struct TClick {
+  bool hintShown = false;
+  bool redealt = false;
+  bool undoPushed = false;
+};
+
+// The hint and the press; true when the call goes no further than that.
+bool hintOrPress(TActionCall& call, TClick& click) {
+  call.moved = true;
+  if (MainGame.m_TutorState != 0) {
+    fnTableView().showStockHint(0);
+    click.hintShown = true;
+    if (hintOnly()) return true;
+  }
+  if (MainGame.m_bStockPressed != 1) {
+    fnPressStock();
+    return true;
+  }
+  return false;
+}
+
+// The demonstration has no mouse release: it lets the stock up itself.
+void releaseForDemonstration() {
+  if (MainGame.m_TutorState != 3) return;
+  fnShellServices().refreshWindows();
+  fnReleaseStock();
+  MainGame.m_bStockPressed = 0;
+  fnShellServices().refreshWindows();
+  fnWaitMs(100);
+  MainGame.m_bMultiCardFill = 1;
+}
+
+void redeal(TActionCall& call, TClick& click) {
+  if (hintOrPress(call, click)) return;
+  releaseForDemonstration();
+  fnPushUndoSnapshot(true, true);
+  ++MainGame.m_PassesMade;
+  click.redealt = true;
+  if (fnRedeal()) return;
+  // A refused redeal takes nothing: no pass, no step, no move.
+  --MainGame.m_PassesMade;
+  fnPopUndoStep();
+  call.moved = false;
+}
+
+void turnWasteBack(TActionCall& call, TClick& click) {
+  if (hintOrPress(call, click)) return;
+  releaseForDemonstration();
+  ++MainGame.m_PassesMade;
+  fnPushUndoSnapshot(true, true);
+  click.undoPushed = true;
+  TTableView& view = fnTableView();
+  const bool animate = fnReadCfgField(m_RedealAnimation) != "N";
+  const bool faceDown = fnRuleParam(rpStockFaceDown) != 0;
+  StockPiles[kStockSlot].clear();
+  if (animate) fnPlayGameSoundLoop("Redeal", fnCfgFlag(m_SoundsRedeal));
+  else fnPlayGameSound("Red_no_a", fnCfgFlag(m_SoundsRedealNoAnim));
+  TPileString& waste = StockPiles[kWasteSlot];
+  while (waste.size() >= kCodeWidth) {
+    const int card = fnPileTopCode(waste);
+    if (animate) view.flyCard(card, kWasteName, kStockName, faceDown);
+    StockPiles[kStockSlot] += waste.substr(waste.size() - kCodeWidth);
+    fnSetCardFace(CardTable, card, faceDown ? "0" : "1");
+    waste.resize(waste.size() - kCodeWidth);
+  }
+  waste.clear();
+  view.showPile(kStockName);
+  view.showPile(kWasteName);
+  if (animate) {
+    fnWaitMs(100);
+    fnStopGameSound();
+  }
+  TPileString& selection = FoundationPiles[0];
+  if (dropsTurnedBackSelection(fnRuleParam(rpSpecialGameCode)) && !selection.empty()) {
+    const int bottom = fnBottomCardOf(StockPiles, kStockSlot);
+    if (fnPileCodeAt(selection, 0) == bottom) selection.erase(0, kCodeWidth);
+    else if (fnPileCodeAt(selection, kCodeWidth) == bottom) selection.erase(kCodeWidth, kCodeWidth);
+  }
+  view.recountCardCounter();
+}
+
+void turnCards(TActionCall& call, TClick& click) {
+  call.moved = true;
+  TTableView& view = fnTableView();
+  if (MainGame.m_TutorState != 0 && !click.hintShown) view.showStockHint(0);
+  if (hintOnly()) return;
+  if (!click.undoPushed) fnPushUndoSnapshot(true, true);
+  if (fnRuleParam(rpTableauPlayDeal(0)) == 12) {
+    call.moved = fnDoPileAction(1, "Add_Tableaus");
+    fnSubtractMoves(1);
+  }
+  const bool toWaste = call.action == kWasteName;
+  const int slot = toWaste ? kWasteSlot : kDiscardSlot;
+  const char* destination = toWaste ? kWasteName : kDiscardName;
+  const TPileKind destinationKind = toWaste ? pkWaste : pkDiscard;
+  for (int turned = 0; turned < fnRuleParam(rpStockTurnCount) && fnStockHasCard(); ++turned) {
+    TPileString& stock = StockPiles[kStockSlot];
+    const int card = fnPileTopCode(stock);
+    view.flyCard(card, kStockName, destination, false);
+    StockPiles[static_cast<size_t>(slot)] += stock.substr(stock.size() - kCodeWidth);
+    stock.resize(stock.size() - kCodeWidth);
+    fnSetCardFace(CardTable, card, "1");
+    view.showPile(kStockName);
+    view.showPile(destination);
+    if (!toWaste) view.cardCounterChanged(card, pkStock, 0, 2);
+    view.cardCounterChanged(card, destinationKind, 1, 1);
+    fnPlayGameSound("Stock", fnCfgFlag(m_SoundsStock));
+    call.moved = true;
+    fnRefreshWonFlag();
+  }
+  if (fnRuleParam(rpSpecialGameCode) == 28) {
+    ++StateInts[siRedealCount];
+    fnSeqListReplaceLast(kMarkRedealCount);
+  }
+}
+}  // namespace
+
+bool fnPassesRemain() {
+  const int allowed = fnRuleParam(rpStockPasses);
+  return allowed == -1 || MainGame.m_PassesMade < allowed;
+}
+
+void fnPressStock() {
+  fnTableView().showStockPressed(true);
+  MainGame.m_bStockPressed = 1;
+}
+
+void fnReleaseStock() {
+  fnTableView().showStockPressed(false);
+  fnWaitMs(50);
+}
+
+bool fnStockClick(TActionCall& call) {
+  if (fnRuleParam(rpSpecialGameCode) == 60 && !fnSpecialGames().checkSecondRowFilled()) return false;
+  TClick click;
+  const int method = fnRuleParam(rpRedealMethod);
+  if (method > 0 && fnPassesRemain() && (!fnStockHasCard() || method == 6)) redeal(call, click);
+  else if (call.action == kWasteName && !fnStockHasCard() && fnWasteCardCount() >= 2 && fnPassesRemain())
+    turnWasteBack(call, click);
+  MainGame.m_bMultiCardFill = 0;
+  if (fnStockHasCard() && !click.redealt) turnCards(call, click);
+  if (call.moved && MainGame.m_StatsPlayState < 1 && MainGame.m_TutorState == 0) MainGame.m_StatsPlayState = 1;
+  return true;
+}

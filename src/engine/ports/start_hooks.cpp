@@ -1,0 +1,3 @@
+#include "engine/ports/start_hooks.h"
+
+TStartHooks StartHooks;

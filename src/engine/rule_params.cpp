@@ -1,4 +1,0 @@
-#include "engine/rule_params.h"
-
-TRuleParams RuleParams{};
-TSavedPileRules SavedPileRules{};

@@ -1,0 +1,105 @@
+#include "engine/rules/games_file.h"
+
+#include <limits>
+
+#include "core/encoders.h"
+#include "core/line_file.h"
+#include "core/messages.h"
+#include "core/text_utils.h"
+#include "engine/board/column_text.h"
+#include "engine/board/main_game.h"
+
+std::vector<TRuleParams> GameRuleColumns;
+TGameLists GameLists;
+
+namespace {
+
+bool fnFitsInt16(int value) {
+  return value >= std::numeric_limits<int16_t>::min() && value <= std::numeric_limits<int16_t>::max();
+}
+
+bool fnParseList(const std::vector<std::string>& lines, const std::string& header, std::vector<int>& codes,
+                 std::string& error) {
+  codes.clear();
+  for (const auto& stored : fnExtractIniSection(lines, header)) {
+    const std::string text = fnTrimStr(fnShiftText(stored));
+    if (text.empty()) continue;
+    int code = 0;
+    if (!fnTryStrToInt(text, code)) {
+      error = header + ": '" + text + "' is not a game code";
+      return false;
+    }
+    codes.push_back(code);
+  }
+  return true;
+}
+
+bool fnParseRuleLine(const std::string& line, int lineIndex, std::vector<TRuleParams>& columns,
+                     std::string& error) {
+  const std::string where = "[Sect2] line " + std::to_string(lineIndex + 1);
+  int number = 0;
+  if (!fnTryStrToInt(fnColumnText(line, 1, 4), number) || number < 1 || number > kLastRuleParam) {
+    error = where + ": '" + fnColumnText(line, 1, 4) + "' is not a parameter number from 1 to 518";
+    return false;
+  }
+  if (number != lineIndex + 1) {
+    error = where + " holds parameter " + std::to_string(number) + "; the lines must run 1, 2, 3 ... without gaps";
+    return false;
+  }
+  for (size_t c = 0; c < columns.size(); ++c) {
+    const int first = kFirstCellColumn + kCellStep * static_cast<int>(c);
+    const std::string cell = fnRTrimStr(fnShiftText(fnColumnText(line, first, kCellWidth)));
+    int value = 0;
+    if (!fnTryStrToInt(cell, value) || !fnFitsInt16(value)) {
+      error = where + " (parameter " + std::to_string(number) + "), game column " + std::to_string(c) + ": '" +
+              cell + "' is not a number from -32768 to 32767";
+      return false;
+    }
+    columns[c][static_cast<size_t>(number)] = static_cast<int16_t>(value);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool fnParseGamesFile(const std::vector<std::string>& lines, TGamesFile& data, std::string& error) {
+  TGamesFile parsed;
+  for (const auto& stored : fnExtractIniSection(lines, "[Sect1]")) {
+    const std::string line = fnShiftText(stored);
+    if (fnColumnText(line, 8, 1) != "9") parsed.catalogue.push_back(line);
+  }
+  parsed.columns.assign(parsed.catalogue.size(), TRuleParams{});
+
+  std::vector<std::string> ruleLines = fnExtractIniSection(lines, "[Sect2]");
+  while (!ruleLines.empty() && ruleLines.back().empty()) ruleLines.pop_back();
+  for (size_t i = 0; i < ruleLines.size(); ++i)
+    if (!fnParseRuleLine(ruleLines[i], static_cast<int>(i), parsed.columns, error)) return false;
+
+  if (!fnParseList(lines, "[SectS]", parsed.lists.selected, error) ||
+      !fnParseList(lines, "[SectO]", parsed.lists.original, error) ||
+      !fnParseList(lines, "[SectK]", parsed.lists.children, error))
+    return false;
+  data = std::move(parsed);
+  return true;
+}
+
+bool fnLoadGamesFile(const std::string& programFolder) {
+  std::string folder = programFolder;
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  const std::string path = fnFindFileCaseless(folder, kGamesFileName);
+  std::vector<std::string> lines;
+  if (path.empty() || !fnReadLineFile(path, lines)) {
+    fnShowInfoMsg(std::string("Cannot find file:\n") + folder + kGamesFileName);
+    return false;
+  }
+  TGamesFile data;
+  std::string error;
+  if (!fnParseGamesFile(lines, data, error)) {
+    fnShowInfoMsg("The game data file " + path + " is damaged and cannot be used:\n" + error);
+    return false;
+  }
+  MainGame.m_Catalogue = std::move(data.catalogue);
+  GameRuleColumns = std::move(data.columns);
+  GameLists = std::move(data.lists);
+  return true;
+}

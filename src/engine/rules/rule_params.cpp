@@ -1,0 +1,4 @@
+#include "engine/rules/rule_params.h"
+
+TRuleParams RuleParams{};
+TSavedPileRules SavedPileRules{};

@@ -1,9 +1,0 @@
-#include "engine/shell_services.h"
-
-namespace {
-THeadlessShell headlessShell;
-TShellServices* current = nullptr;
-}  // namespace
-
-void fnSetShellServices(TShellServices* services) { current = services; }
-TShellServices& fnShellServices() { return current ? *current : headlessShell; }

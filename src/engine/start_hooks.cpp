@@ -1,3 +1,0 @@
-#include "engine/start_hooks.h"
-
-TStartHooks StartHooks;
