@@ -9,7 +9,6 @@
 #include "engine/ports/shell_services.h"
 #include "engine/game/table_preparation.h"
 #include "layout/layout_screen.h"
-#include "layout/place_piles.h"
 #include "render/display_info.h"
 #include "render/surfaces.h"
 #include "render/table_drawing.h"
@@ -58,12 +57,10 @@ void layOutForWindow() {
 
 }  // namespace
 
-void fnInstallWindowServices(QWidget* table) {
+TWindowServices fnWindowServices(QWidget* table) {
   static TWindowShell shell;
   static TWindowLayoutScreen screen;
   tableWidget = table;
-  fnSetShellServices(&shell);
-  fnSetLayoutScreen(&screen);
-  fnInstallPilePlacement();
   fnSetTableHooks({layOutForWindow, {}});
+  return {&shell, &screen};
 }

@@ -4,25 +4,19 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include "app/front_end.h"
+#include "app/window/windowed_services.h"
 #include "core/build_constants.h"
 #include "core/cfg_register.h"
 #include "core/platform/folders.h"
 #include "core/platform/qt_messages.h"
-#include "core/platform/qt_waits.h"
 #include "core/platform/resources.h"
-#include "core/platform/sound_player.h"
 #include "core/preferences.h"
-#include "core/sounds.h"
 #include "core/text_utils.h"
 #include "engine/rules/games_file.h"
-#include "engine/ports/shell_services.h"
-#include "engine/ports/table_view.h"
-#include "layout/layout_screen.h"
 #include "render/shown_game.h"
 #include "render/table_drawing.h"
-#include "render/table_view_qt.h"
 #include "render/table_widget.h"
-#include "render/window_services.h"
 
 namespace {
 
@@ -48,13 +42,10 @@ int fnRunProgram() {
   fnInitDataFolder();
   fnInitCfgRegister();
   fnLoadPreferencesIntoRegister(TDisplayFacts{});
-  fnInstallQtWaits();
   fnInstallQtMessages();
   const std::string programFolder = fnGetProgramFolder();
   if (!fnLoadResourceLibrary(QString::fromStdString(programFolder))) return 1;
   if (!fnLoadGamesFile(programFolder)) return 1;
-  TQtSoundPlayer sounds(fnResourceLibrary());
-  fnSetSoundService(&sounds);
 
   QMainWindow window;
   window.setWindowTitle(QString::fromLatin1(build::kProductName));
@@ -62,18 +53,15 @@ int fnRunProgram() {
   window.setCentralWidget(table);
   window.resize(kStartWidth, kStartHeight);
   fnSetMessageOwner(&window);
-  TRenderedTableView view;
-  fnSetTableView(&view);
-  fnInstallWindowServices(table);
+  TWindowedServices services(table);
+  TFrontEnd frontEnd = services.frontEnd();
+  // The score label, the statistics and the series come with the main window.
+  frontEnd.headless = {TSlot::ScoreView, TSlot::EndGameHooks};
+  const TFrontEndScope started(frontEnd);
   fnLoadFirstCardSet();
   table->setRelayout(fnRedrawBoard);
   window.show();
   // The deal plays once the window is on screen.
   QTimer::singleShot(0, startFirstGame);
-  const int result = QApplication::exec();
-  fnSetTableView(nullptr);
-  fnSetShellServices(nullptr);
-  fnSetLayoutScreen(nullptr);
-  fnSetSoundService(nullptr);
-  return result;
+  return QApplication::exec();
 }
