@@ -12,6 +12,7 @@
 
 #include "core/messages.h"
 #include "support/unprivileged.h"
+#include "support/param_names.h"
 
 namespace fs = std::filesystem;
 
@@ -108,6 +109,8 @@ struct TWriteCase {
   std::string after;
 };
 
+void PrintTo(const TWriteCase& c, std::ostream* out) { *out << c.name; }
+
 class IniWriteTest : public IniStoreTest, public ::testing::WithParamInterface<TWriteCase> {};
 
 TEST_P(IniWriteTest, GivesTheExactBytes) {
@@ -140,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         TWriteCase{"MissingSectionIsAppended", "[A]\r\na=1\r\n", "B", "k", "v", "[A]\r\na=1\r\n\r\n[B]\r\nk=v\r\n"},
         TWriteCase{"LineFeedOnlyFileInPlace", "[A]\na=1\n[S]\nk=0001\n", "S", "k", "0002",
                    "[A]\na=1\n[S]\nk=0002\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    TNameByName());
 
 TEST_F(IniStoreTest, ValueOfAnotherWidthIsRefusedInPlace) {
   const std::string file = "[S]\r\nWon=0042\r\n[T]\r\nWon=0001\r\n";

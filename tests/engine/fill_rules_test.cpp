@@ -5,6 +5,7 @@
 #include "engine/play/auto_fill.h"
 #include "engine/board/board_piles.h"
 #include "engine/board/undo_history.h"
+#include "support/param_names.h"
 
 namespace {
 
@@ -16,6 +17,8 @@ struct TFillCase {
   bool due;
   std::vector<std::pair<std::string, std::string>> piles;  // pile ("T3") and its codes after
 };
+
+void PrintTo(const TFillCase& row, std::ostream* out) { *out << row.name; }
 
 std::string pileOf(const std::string& name) {
   const int n = name.size() > 1 ? std::stoi(name.substr(1)) - 1 : 0;
@@ -80,8 +83,7 @@ TEST_P(FillRuleTest, FillsThePilesTheRuleNames) {
   EXPECT_EQ(fnUndoStepCount(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, FillRuleTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rules, FillRuleTest, ::testing::ValuesIn(kCases), TNameByName());
 
 TEST_F(AutoTest, NoFillBeforeTheFirstMoveOfAPhaseGame) {
   TParamList params = klondikeRules(2);

@@ -6,6 +6,7 @@
 #include "engine_test_support.h"
 #include "engine/play/stock_actions.h"
 #include "executor_fixture.h"
+#include "support/param_names.h"
 
 namespace {
 struct TTurnCase {
@@ -14,6 +15,8 @@ struct TTurnCase {
   const char* waste;  // after one click
   const char* left;
 };
+
+void PrintTo(const TTurnCase& c, std::ostream* out) { *out << c.perClick << " a click from stock " << c.stock; }
 
 class TurnTest : public ExecutorTest, public ::testing::WithParamInterface<TTurnCase> {};
 
@@ -32,7 +35,9 @@ const TTurnCase kTurns[] = {
     {1, "1.2.3", "003", "001002"},
     {3, "1.2.3.4.5", "005004003", "001002"},
 };
-INSTANTIATE_TEST_SUITE_P(Counts, TurnTest, ::testing::ValuesIn(kTurns));
+INSTANTIATE_TEST_SUITE_P(Counts, TurnTest, ::testing::ValuesIn(kTurns), [](const auto& info) {
+  return "Turn" + std::to_string(info.param.perClick) + "OfStock" + fnTestNameOf(info.param.stock);
+});
 
 TEST_F(ExecutorTest, OtherStockActionsTurnToTheDiscardPile) {
   fnSetTestParams({{24, 1}});
@@ -46,6 +51,8 @@ struct TPassCase {
   int made;
   bool turnsBack;
 };
+
+void PrintTo(const TPassCase& c, std::ostream* out) { *out << "pass " << c.made << " of " << c.allowed; }
 
 class PassTest : public ExecutorTest, public ::testing::WithParamInterface<TPassCase> {};
 
@@ -72,7 +79,10 @@ TEST_P(PassTest, TheWasteTurnsBackOnTheReleaseWhilePassesRemain) {
 }
 
 const TPassCase kPasses[] = {{1, 1, false}, {2, 1, true}, {3, 2, true}, {3, 3, false}, {-1, 40, true}};
-INSTANTIATE_TEST_SUITE_P(Passes, PassTest, ::testing::ValuesIn(kPasses));
+INSTANTIATE_TEST_SUITE_P(Passes, PassTest, ::testing::ValuesIn(kPasses), [](const auto& info) {
+  const TPassCase& c = info.param;
+  return "Pass" + std::to_string(c.made) + "Of" + (c.allowed < 0 ? "Unlimited" : std::to_string(c.allowed));
+});
 
 TEST_F(ExecutorTest, ThePressOfAnEmptyStockChangesNothing) {
   fnSetTestParams({{24, 1}, {16, -1}});
@@ -109,6 +119,10 @@ struct TDealCase {
   const char* faceDown;  // piles whose new card lies face down: "1", "" ...
 };
 
+void PrintTo(const TDealCase& c, std::ostream* out) {
+  *out << c.action << " " << c.value1 << " " << c.value2 << " " << c.value3 << " on " << c.before;
+}
+
 class PlayDealTest : public ExecutorTest, public ::testing::WithParamInterface<TDealCase> {};
 
 TEST_P(PlayDealTest, DealValuesDecideWhichPilesGetACard) {
@@ -141,7 +155,11 @@ const TDealCase kDeals[] = {
     {"Add_Tableaus_Last", 0, 0, 0, "xxx", "222", ""},
     {"Fill_Tableaus", 0, 0, 0, "-x-", "111", ""},
 };
-INSTANTIATE_TEST_SUITE_P(Values, PlayDealTest, ::testing::ValuesIn(kDeals));
+INSTANTIATE_TEST_SUITE_P(Values, PlayDealTest, ::testing::ValuesIn(kDeals), [](const auto& info) {
+  const TDealCase& c = info.param;
+  return fnTestNameOf(c.action) + "_" + std::to_string(c.value1) + "_" + std::to_string(c.value2) + "_" +
+         std::to_string(c.value3);
+});
 
 TEST_F(ExecutorTest, FillTableausPushesNoStepOfItsOwn) {
   fnSetTestParams({{383, 2}});
