@@ -256,11 +256,13 @@ TEST_F(IniStoreTest, RewriteKeepsTheFilesMode) {
 TEST_F(IniStoreTest, RewriteInAReadOnlyFolderLeavesTheFile) {
   const std::string file = "[S]\r\nk=0001\r\n";
   write(file);
-  // Readable and enterable by everyone, writable by nobody (the super-user
-  // runs the writes as an ordinary user, whom permissions bind).
+  // The folder readable and enterable by everyone, writable by nobody; the
+  // file itself open to all, so only the temporary file beside it is refused
+  // (the super-user runs the writes as an ordinary user, whom permissions bind).
   fs::permissions(m_dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
                              fs::perms::others_exec | fs::perms::group_read | fs::perms::group_exec);
-  fs::permissions(path(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(path(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
   const auto refused = fnRunUnprivileged([this] {
     const bool writes = fnWriteIniValue(path(), "S", "m", "1") || fnReplaceTextInFile(path(), 1, "k", {}, "kk");
     return !writes && m_messages.shown == std::vector<std::string>{"Error creating temp file.", "Error creating temp file."};
