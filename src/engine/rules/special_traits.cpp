@@ -38,7 +38,7 @@ constexpr TSpecialGameTraits kRows[] = {
     {30, sgfOther, {hkCourtCardToFoundation}},
     {31, sgfOther, {ruleWonAfterAnyMove}},
     {32, sgfGridGaps, {hkDropIntoGap, picTightGridOnSmallCards}},
-    {33, sgfSelection, {prsSelectCard, picSelectionInverted, ruleRefillAfterRemoval}},
+    {33, sgfSelection, {prsSelectCard, picSelectionInverted, ruleRefillAfterRemoval, ruleSelectionInSnapshots}},
     {34, sgfOther, {ruleWonAfterAnyMove}},
     {35, sgfOther, {ruleWonAfterAnyMove}},
     {36, sgfMemory, {hkMemoryGameEnd}},
