@@ -13,6 +13,7 @@
 #include "engine/board/main_game.h"
 #include "engine/board/pile_names.h"
 #include "engine/board/pile_string.h"
+#include "engine/board/seq_lists.h"
 #include "engine/rules/rule_params.h"
 #include "engine/rules/special_traits.h"
 #include "layout/hit_test.h"
@@ -28,6 +29,7 @@ constexpr std::array<QRgb, kHighlightColours> kPalette{
 constexpr QRgb kBlack = 0xff000000;
 constexpr QRgb kWhite = 0xffffffff;
 constexpr int kBareTableRule = 94;
+constexpr int kUndoMarks = 1;  // the sequence list of the undo history
 
 void drawMarker(const std::string& name, int x, int y, const TCanvas& canvas, int angle) {
   fnLoadPileMarker(MarkerBitmap, name);
@@ -36,17 +38,21 @@ void drawMarker(const std::string& name, int x, int y, const TCanvas& canvas, in
 
 bool passesLeft() { return fnRuleParam(rpStockPasses) < 0 || fnRuleParam(rpStockPasses) > MainGame.m_PassesMade; }
 
+bool specialStockMarker() {
+  // Shown until the game's one special move, which marks its undo step.
+  if (fnSpecialHas(picOwnStockMarkUntilSpecialMove)) return fnSeqListCountCode(kUndoMarks, kMarkSpecialMove) == 0;
+  return fnSpecialHas(picOwnStockMark);
+}
+
 char sizeLetter() {
   const std::string letter = fnReadCfgField(m_CardSize);
   return letter.empty() ? 'B' : letter[0];
 }
 
 void drawStockMark(int x, int y, const TCanvas& canvas, int angle) {
-  // Shown throughout, also in the one game that would show it only until its
-  // first redeal: the undo sequence list that counts redeals is not kept yet.
-  if (fnSpecialHas(picOwnStockMark)) {
+  if (specialStockMarker()) {
     QImage special;
-    fnLoadNamedBitmap(special, fnMarkerPictureName(sizeLetter(), "021"));
+    fnLoadMarkerBitmap(special, fnMarkerPictureName(sizeLetter(), "021"));
     fnDrawBitmapAt(special, x, y, canvas, angle);
     return;
   }

@@ -78,7 +78,7 @@ constexpr TSpecialGameTraits kRows[] = {
     {70, sgfSelection, {prsNeighboursMatched}},
     {71, sgfSwap, {picOwnStockMark}},
     {72, sgfOther, {ruleWonAfterTableauMove}},
-    {73, sgfOther, {picOwnStockMark, ruleWonAfterTableauMove}},
+    {73, sgfOther, {picOwnStockMarkUntilSpecialMove, ruleWonAfterTableauMove}},
     {74, sgfGridGaps, {hkDropIntoGap, picDealFromBelow}},
     {75, sgfSelection, {}},
     {76, sgfCribbage, {hkCribbageRounds, ruleKeepsOwnPoints}},

@@ -62,6 +62,7 @@ enum TSpecialTrait : uint8_t {
   picDealFromBelow,       // the deal flies in from below the table
   picElevenCardRows,      // the grid is eleven cards wide whatever the window
   picOwnStockMark,        // the empty stock shows picture "021"
+  picOwnStockMarkUntilSpecialMove,
   picSelectionHeldImage,  // selected cards are drawn inverted over the table
   picSelectionInverted,   // selected cards are shown inverted after undo and repaint
   picTightGridOnSmallCards,
