@@ -60,6 +60,7 @@ struct TGameFacts {
   int dealt = 0;       // into the tableau by the deal values
   int piles = 0;       // tableau piles that get cards
   int perPile = -1;    // the cards of every such pile, -1 when they differ
+  bool oneMore = true;  // pile k gets k cards
   int passes = 0;
 };
 
@@ -72,6 +73,7 @@ TGameFacts factsOf() {
   for (int i = 0; i < fnRuleParam(rpTableauCount); ++i) {
     const int cards = dealtCards(fnRuleParam(rpTableauDeal(i)));
     if (cards <= 0) continue;
+    facts.oneMore = facts.oneMore && cards == facts.piles + 1;
     facts.dealt += cards;
     facts.perPile = facts.piles == 0 || facts.perPile == cards ? cards : -2;
     ++facts.piles;
@@ -96,6 +98,8 @@ TEST(RulesPages, CountableFactsMatchTheGameData) {
   const std::regex stock(kNumber + " cards (?:left over )?form the stock");
   const std::regex dealt("(?:All )?" + kNumber + " cards are dealt[^.;:]*? into " + kNumber +
                          " (?:tableau )?piles(?: of " + kNumber + "\\b)?");
+  const std::regex oneToN(kNumber + " (?:tableau )?piles (?:of|are dealt from left to right with) one to " + kNumber +
+                          " cards");
   const struct {
     const char* words;
     int passes;
@@ -131,6 +135,12 @@ TEST(RulesPages, CountableFactsMatchTheGameData) {
       if (d[3].matched) {
         EXPECT_EQ(numberOf(d[3]), facts.perPile) << name << ": " << d[0];
       }
+      ++checked;
+    }
+    if (std::regex_search(text, m, oneToN)) {
+      EXPECT_EQ(numberOf(m[1]), facts.piles) << name << ": " << m[0];
+      EXPECT_EQ(numberOf(m[2]), facts.piles) << name << ": " << m[0];
+      EXPECT_TRUE(facts.oneMore) << name << ": " << m[0];
       ++checked;
     }
     for (const auto& p : passTexts)
