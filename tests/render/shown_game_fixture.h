@@ -13,6 +13,7 @@
 #include "core/data_folder.h"
 #include "core/messages.h"
 #include "core/platform/resources.h"
+#include "core/preferences.h"
 #include "engine/rules/games_file.h"
 #include "render/display_info.h"
 #include "render/shown_game.h"
@@ -30,6 +31,7 @@ class TShownGameFixture : public ::testing::Test {
   void SetUp() override {
     DataFolder = scratch_.path().toStdString() + "/";
     fnInitCfgRegister();
+    fnSetFixedPreferences();
     fnWriteCfgField(m_CardSize, "B");
     fnWriteCfgField(m_CardSet, "001");
     fnWriteCfgField(m_BackCard, "029");

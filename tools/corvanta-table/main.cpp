@@ -21,6 +21,7 @@
 #include "core/messages.h"
 #include "core/platform/folders.h"
 #include "core/platform/resources.h"
+#include "core/preferences.h"
 #include "core/text_utils.h"
 #include "engine/rules/games_file.h"
 #include "render/display_info.h"
@@ -75,6 +76,7 @@ int main(int argc, char* argv[]) {
   QTemporaryDir scratch;
   DataFolder = scratch.path().toStdString() + "/";
   fnInitCfgRegister();
+  fnSetFixedPreferences();
   fnWriteCfgField(m_CardSize, size);
   fnWriteCfgField(m_CardSet, argv[5]);
   fnWriteCfgField(m_BackCard, argv[6]);

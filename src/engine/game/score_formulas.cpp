@@ -8,7 +8,6 @@
 #include "engine/board/board_tally.h"
 #include "engine/board/card_table.h"
 #include "engine/board/main_game.h"
-#include "engine/rules/move_legality.h"
 #include "engine/rules/rule_params.h"
 #include "engine/game/score.h"
 #include "engine/ports/special_hooks.h"
@@ -18,8 +17,7 @@
 namespace {
 constexpr int kPointsPerCard = 5;
 
-int param(int number) { return RuleParams[static_cast<size_t>(number)]; }
-int cardsInGame() { return param(rpCardCount); }
+int cardsInGame() { return fnRuleParam(rpCardCount); }
 int movesMade() { return fnGetStateInt(siMoveCount); }
 
 // A real card of the rank, face up, at the position.
@@ -63,7 +61,7 @@ int nineDownPiles() {
 }
 
 int emptyFoundationsFromSecond() {
-  const auto piles = fnPileRange(FoundationPiles, 2, param(rpFoundationCount));
+  const auto piles = fnPileRange(FoundationPiles, 2, fnRuleParam(rpFoundationCount));
   return static_cast<int>(std::count_if(piles.begin(), piles.end(), [](const TPileString& p) { return p.empty(); }));
 }
 
@@ -131,17 +129,14 @@ int placesHeld(const std::array<TCardPlace, N>& places) {
 
 // Pile n scores when its bottom card is face up and the pile's empty rule
 // would take it as a first card.
-int bottomCardsPlaced() {
+// Code 100: pile n wants a face-up bottom card of rank n, counting 1 to 10
+// and again from 1.
+int bottomCardsOfThePileRank() {
   int piles = 0;
   for (int i = 0; i < fnTableauPilesInUse(); ++i) {
     const int bottom = fnCodeAtPosition(fnTableauPile(i + 1), 0);
     if (bottom < 1 || fnIsCardFaceDown(bottom)) continue;
-    const auto emptyRule = static_cast<int16_t>(param(rpTableauEmptyRule(i)));
-    if (fnCanPlaceCard(-1, static_cast<int16_t>(bottom), emptyRule, emptyRule,
-                       static_cast<int16_t>(param(rpTableauDirection(i))),
-                       static_cast<int16_t>(param(rpTableauBuildRule(i))), true, param(rpTableauEndRank(i)) > 0,
-                       static_cast<int16_t>(i)))
-      ++piles;
+    if (fnCardRank(bottom) == i % 10 + 1) ++piles;
   }
   return piles;
 }
@@ -158,7 +153,7 @@ int cardsBesideGapsInTableau() {
 }
 
 int defaultStartValue() {
-  switch (param(rpStrippedDeck)) {
+  switch (fnRuleParam(rpStrippedDeck)) {
     case 0: return -cardsInGame();
     case 1: return cardsInGame() == 104 ? -64 : -32;
     case 2: return -28;
@@ -170,7 +165,7 @@ int defaultStartValue() {
 
 int fnDefaultScore() {
   if (fnReadCfgField(m_ScoreKind) != "01") return 0;
-  return defaultStartValue() + kPointsPerCard * (param(rpScoreCounting) - param(rpJokerCount) + fnDiscardCount() +
+  return defaultStartValue() + kPointsPerCard * (fnRuleParam(rpScoreCounting) - fnRuleParam(rpJokerCount) + fnDiscardCount() +
                                                  fnCardCount(fnFoundationsOfGame()));
 }
 
@@ -200,10 +195,10 @@ bool fnSequenceBonus(int& score) {
 int fnComputeScore() {
   auto& hooks = fnSpecialGames();
   const int N = cardsInGame();
-  const int counting = kPointsPerCard * param(rpScoreCounting);
+  const int counting = kPointsPerCard * fnRuleParam(rpScoreCounting);
   const int turnDowns = MainGame.m_TurnDownCount;
   int score = 0;
-  switch (param(rpSpecialGameCode)) {
+  switch (fnRuleParam(rpSpecialGameCode)) {
     case 32:
     case 109: {
       int run = 0;
@@ -251,7 +246,7 @@ int fnComputeScore() {
     case 96: return -N + rankPlacePoints();
     case 98: return -52 + 10 * placesHeld(kAlternatingPlaces) - kPointsPerCard * movesMade();
     case 99: return -52 + 20 * fnDiscardCount() - kPointsPerCard * movesMade();
-    case 100: return -40 + kPointsPerCard * bottomCardsPlaced();
+    case 100: return -40 + kPointsPerCard * bottomCardsOfThePileRank();
     case 101: return -104 + kPointsPerCard * pilesHoldingCards();
     case 104: return -52 + 10 * (30 - cardsBesideGapsInTableau());
     case 108: return -36 + kPointsPerCard * fnDiscardCount();
