@@ -42,9 +42,9 @@ QImage drawIcon(int size) {
   painter.setPen(Qt::NoPen);
   painter.setBrush(felt);
   painter.drawRoundedRect(table, s * 0.16, s * 0.16);
-  const QSizeF card(s * 0.42, s * 0.58);
-  drawCard(painter, QRectF(QPointF(s * 0.18, s * 0.22), card), -12, 'S');
-  drawCard(painter, QRectF(QPointF(s * 0.40, s * 0.18), card), 10, 'H');
+  const QSizeF card(s * 0.38, s * 0.54);
+  drawCard(painter, QRectF(QPointF(s * 0.13, s * 0.24), card), -12, 'S');
+  drawCard(painter, QRectF(QPointF(s * 0.48, s * 0.20), card), 10, 'H');
   return image;
 }
 
