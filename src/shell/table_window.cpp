@@ -1,7 +1,6 @@
 #include "shell/table_window.h"
 
 #include <QApplication>
-#include <QMainWindow>
 #include <QTimer>
 
 #include "app/front_end.h"
@@ -17,6 +16,9 @@
 #include "render/shown_game.h"
 #include "render/table_drawing.h"
 #include "render/table_widget.h"
+#include "shell/command_state.h"
+#include "shell/main_window.h"
+#include "shell/main_window_ports.h"
 
 namespace {
 
@@ -47,21 +49,25 @@ int fnRunProgram() {
   if (!fnLoadResourceLibrary(QString::fromStdString(programFolder))) return 1;
   if (!fnLoadGamesFile(programFolder)) return 1;
 
-  QMainWindow window;
-  window.setWindowTitle(QString::fromLatin1(build::kProductName));
-  auto* table = new TTableWidget(&window);
-  window.setCentralWidget(table);
+  TfrmMain window;
+  auto* table = window.table();
   window.resize(kStartWidth, kStartHeight);
   fnSetMessageOwner(&window);
   TWindowedServices services(table);
+  TMainWindowTableView view;
   TFrontEnd frontEnd = services.frontEnd();
-  // The score label, the statistics and the series come with the main window.
-  frontEnd.headless = {TSlot::ScoreView, TSlot::EndGameHooks};
+  frontEnd.tableView = &view;
+  fnAddMainWindowPorts(frontEnd);
+  // The statistics and the series come with their own windows.
+  frontEnd.headless = {TSlot::EndGameHooks};
   const TFrontEndScope started(frontEnd);
   fnLoadFirstCardSet();
   table->setRelayout(fnRedrawBoard);
   window.show();
   // The deal plays once the window is on screen.
-  QTimer::singleShot(0, startFirstGame);
+  QTimer::singleShot(0, [] {
+    startFirstGame();
+    fnEnableGameCommands(true);
+  });
   return QApplication::exec();
 }

@@ -39,17 +39,22 @@ class TShownGameFixture : public ::testing::Test {
     fnWriteCfgField(m_PilesTT, "N");
     fnSetDisplayFacts(1024, 768, true);
     fnSizeSurfaces(1024, 768);
-    // The table tool's front end, with the fixture's own view and messages.
-    TFrontEnd frontEnd = services_.frontEnd();
+    fnStartFrontEnd(toolFrontEnd(services_));
+    fnLoadFirstCardSet();
+  }
+  void TearDown() override { fnStopFrontEnd(); }
+
+  // The table tool's front end over services, with the fixture's own view
+  // and messages.
+  TFrontEnd toolFrontEnd(const TWindowedServices& services) {
+    TFrontEnd frontEnd = services.frontEnd();
     frontEnd.tableView = &view_;
     frontEnd.messages = &messages_;
     frontEnd.waits = nullptr;
     frontEnd.sounds = nullptr;
     frontEnd.headless = {TSlot::Messages, TSlot::Waits, TSlot::Sounds, TSlot::ScoreView, TSlot::EndGameHooks};
-    fnStartFrontEnd(frontEnd);
-    fnLoadFirstCardSet();
+    return frontEnd;
   }
-  void TearDown() override { fnStopFrontEnd(); }
 
   QTemporaryDir scratch_;
   TWindowedServices services_{nullptr};
