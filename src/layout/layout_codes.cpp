@@ -1,6 +1,7 @@
 #include "layout/layout_codes.h"
 
 #include "core/text_utils.h"
+#include "layout/hand_layouts.h"
 
 namespace {
 
@@ -59,8 +60,11 @@ std::string fnLayoutCodesFault(const TLayoutCodes& codes) {
         fnCountFault("reserve", codes.ReserveCount, kMaxReserves)})
     if (!fault.empty()) return fault;
   const int tableau = fnLayoutNumber(codes.TableauCode);
-  if (fnIsHandWrittenLayout(tableau))
-    return "tableau layout " + codes.TableauCode.substr(1) + " is a hand-written layout, not available yet";
+  if (fnIsHandWrittenLayout(tableau)) {
+    const TParsedLayout* hand = fnHandLayout(tableau);
+    if (!hand) return "tableau layout " + codes.TableauCode.substr(1) + " is a hand-written layout, not available yet";
+    if (!hand->program) return "tableau layout " + codes.TableauCode.substr(1) + " cannot be read: " + hand->error;
+  }
   return {};
 }
 
