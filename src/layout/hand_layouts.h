@@ -20,6 +20,9 @@ const std::vector<THandLayoutText>& fnHandLayouts186();
 const std::vector<THandLayoutText>& fnHandLayouts216();
 const std::vector<THandLayoutText>& fnHandLayouts247();
 
+// The arrangement that layouts 146 and 173 share.
+const char* fnRowBetweenReserveColumns();
+
 // Every layout of the tables, in number order.
 std::vector<THandLayoutText> fnAllHandLayoutTexts();
 

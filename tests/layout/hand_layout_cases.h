@@ -1,6 +1,7 @@
 #pragma once
 // Pile counts of games that use each hand-written layout, as the tests lay
 // them out.
+#include <string>
 #include <vector>
 
 #include "layout_fixture.h"
@@ -17,6 +18,7 @@ struct THandLayoutCase {
   int sizeClass = 0;           // rule parameter 40: smaller cards in smaller windows
   TParamValues params = {};
   int runsOffBelow = 0;  // windows narrower than this may show piles past the table's edge
+  std::vector<std::string> hidden = {};  // piles in use that the layout does not show
 };
 
 const std::vector<THandLayoutCase>& fnHandLayoutCases();

@@ -2,6 +2,8 @@
 // uses it, in three windows with the card size such a game gets there: every
 // pile in use is shown (and no other stock slot), every shown card lies
 // inside the table, and no two piles share a position.
+#include <algorithm>
+
 #include "hand_layout_cases.h"
 #include "layout/hand_layouts.h"
 #include "layout_fixture.h"
@@ -61,7 +63,8 @@ class HandLayouts : public LayoutTest {
         found += "outside: " + fnDescribe(pile) + "; ";
     }
     auto expectShown = [&](const std::string& name) {
-      if (!fnIsShown(shown, name)) found += "not shown: " + name + "; ";
+      const bool hidden = std::find(c.hidden.begin(), c.hidden.end(), name) != c.hidden.end();
+      if (fnIsShown(shown, name) == hidden) found += (hidden ? "shown: " : "not shown: ") + name + "; ";
     };
     for (int k = 1; k <= c.tableau; ++k) expectShown(fnTableauPileName(k));
     for (int k = 1; k <= c.foundations; ++k) expectShown(fnFoundationPileName(k));
