@@ -8,7 +8,7 @@
 
 struct THandLayoutText {
   int number;
-  const char* text;
+  std::string text;
 };
 
 // The tables, one per number range.
@@ -21,7 +21,10 @@ const std::vector<THandLayoutText>& fnHandLayouts216();
 const std::vector<THandLayoutText>& fnHandLayouts247();
 
 // The arrangement that layouts 146 and 173 share.
-const char* fnRowBetweenReserveColumns();
+std::string fnRowBetweenReserveColumns();
+// A counted row with the stock over its first pile and a block of foundations
+// `block` piles wide ending over its last pile (211; 236 and 238).
+std::string fnStockOverFirstPile(int block);
 
 // Every layout of the tables, in number order.
 std::vector<THandLayoutText> fnAllHandLayoutTexts();

@@ -14,7 +14,7 @@ R5-R8.y = y of R1-R4; R5-R8.x = F8.x
 }  // namespace
 
 // Layout 173 has the same arrangement as 146.
-const char* fnRowBetweenReserveColumns() { return kRowBetweenReserveColumns; }
+std::string fnRowBetweenReserveColumns() { return kRowBetweenReserveColumns; }
 
 // Layouts 114-122 and 131-153.
 const std::vector<THandLayoutText>& fnHandLayouts114() {

@@ -1,5 +1,18 @@
 #include "layout/hand_layouts.h"
 
+std::string fnStockOverFirstPile(int block) {
+  return "blk = " + std::to_string(block) + R"(
+if SH >= 500 { g = 5; g3 = 15 } else { g = 4; g3 = 12 }
+S0 = (max(HC0(n * CW + (n - 1) * g), g3 + 15), TO + 25)
+if StockCount > 1 { S1 = (S0.x + CW + g + 15, S0.y) }
+if SH >= 610 { x = S0.x; b = S0.y } else if SH >= 500 { x = S0.x - g3; b = TO + 10 }
+else { x = S0.x - g3 - 11; S0.y = TO + 35; S1.y = S0.y; b = TO + 10 }
+T1 = (x, b + 2CH + 2g); step T2-T(n) CW + g
+row F1-F(blk) (T(n + 1 - blk).x, b) CW + g
+F(blk + 1)-F(2blk).x = x of F1-F(blk); F(blk + 1)-F(2blk).y = b + CH + g
+)";
+}
+
 // Layouts 186-215.
 const std::vector<THandLayoutText>& fnHandLayouts186() {
   static const std::vector<THandLayoutText> layouts = {
@@ -221,16 +234,7 @@ row T5-T10 (T1.x, y0 + CH + g2) CW + g
 S0 = (T1.x, SH >= 650 ? y0 + 2CH + 3g2 : y0 + 2CH + g2 + 17)
 S2 = (T10.x + CW + h(CW), T11.y)
 )"},
-      {211, R"(
-if SH >= 500 { g = 5; g3 = 15 } else { g = 4; g3 = 12 }
-S0 = (max(HC0(n * CW + (n - 1) * g), g3 + 15), TO + 25)
-if StockCount > 1 { S1 = (S0.x + CW + g + 15, S0.y) }
-if SH >= 610 { x = S0.x; b = S0.y } else if SH >= 500 { x = S0.x - g3; b = TO + 10 }
-else { x = S0.x - g3 - 11; S0.y = TO + 35; S1.y = S0.y; b = TO + 10 }
-T1 = (x, b + 2CH + 2g); step T2-T(n) CW + g
-row F1-F6 (T(n - 5).x, b) CW + g
-F7-F12.x = x of F1-F6; F7-F12.y = b + CH + g
-)"},
+      {211, fnStockOverFirstPile(6)},
       {212, R"(
 x0 = max(HC0(4CW + 15), 3CW + 20); y0 = max(VCf(4CH + 30), MinTop)
 grid 4 T1-T16 (x0, y0) (CW + 5, CH + 5)
