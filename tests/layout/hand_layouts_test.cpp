@@ -41,6 +41,10 @@ class HandLayouts : public LayoutTest {
   std::string faults(const THandLayoutCase& c, const TWindow& w) {
     load(c);
     useScreen(w.width, w.height);
+    const TLayoutArea area = fnWholeWindowArea(w.width, w.height);
+    screen_.client[0] = w.width;
+    screen_.client[1] = w.height;
+    screen_.client[2] = area.AreaBottom;
     fnSetCardMetrics(cardSize(c, w.width));
     MainGame.m_SpreadGap = 12;
     MainGame.m_HorzSpreadStep = 14;
@@ -50,7 +54,6 @@ class HandLayouts : public LayoutTest {
     if (!placeInWindow(w.width, w.height)) return "not placed";
     const std::vector<TShownPile> shown = fnShownPiles();
     std::string found;
-    const TLayoutArea area = fnWholeWindowArea(w.width, w.height);
     for (const TShownPile& pile : shown) {
       const bool stock = pile.name == kStockName || pile.name == kWasteName || pile.name == kDiscardName;
       if (stock) {
@@ -93,6 +96,38 @@ TEST_F(HandLayouts, EveryCaseShowsItsPilesInsideTheTable) {
   for (const THandLayoutCase& c : fnHandLayoutCases())
     for (const TWindow& w : kWindows)
       EXPECT_EQ(faults(c, w), "") << "layout " << c.number << " in " << w.width << "x" << w.height;
+}
+
+}  // namespace
+
+namespace {
+
+// Positions worked out by hand from the arrangements, for a 1024 x 768
+// window filling its screen and card size B (71 x 96).
+TEST_F(HandLayouts, SpotChecksTo1024x768) {
+  struct TSpot {
+    int number, tableau, foundations, stockSlots;
+    const char* pile;
+    int x, y;
+  };
+  const std::vector<TSpot> spots = {
+      {124, 9, 0, 0, "Fila1", 389, 224},  {124, 9, 0, 0, "Fila5", 475, 335},   {124, 9, 0, 0, "Fila9", 561, 446},
+      {204, 25, 8, 2, "Fila1", 475, 135}, {204, 25, 8, 2, "Fila4", 550, 235},  {204, 25, 8, 2, "Fila17", 175, 535},
+      {204, 25, 8, 2, "Fila25", 775, 535}, {204, 25, 8, 2, "Dest4", 365, 135}, {204, 25, 8, 2, "Dest5", 586, 135},
+      {204, 25, 8, 2, "Mazzo", 155, 278}, {204, 25, 8, 2, "Mazzo_Vis", 155, 391},
+      {157, 12, 12, 2, "Fila1", 512, 115}, {157, 12, 12, 2, "Fila12", 408, 115}, {157, 12, 12, 2, "Fila3", 852, 225},
+      {157, 12, 12, 2, "Fila6", 682, 555}, {157, 12, 12, 2, "Fila9", 288, 445},
+  };
+  for (const TSpot& s : spots) {
+    load({s.number, s.tableau, s.foundations, 0, s.stockSlots, 0, 0});
+    useScreen(1024, 768);
+    ASSERT_TRUE(placeInWindow(1024, 768));
+    const std::vector<TShownPile> shown = fnShownPiles();
+    auto it = std::find_if(shown.begin(), shown.end(), [&](const TShownPile& p) { return p.name == s.pile; });
+    ASSERT_NE(it, shown.end()) << s.number << " " << s.pile;
+    EXPECT_EQ(it->x, s.x) << s.number << " " << s.pile;
+    EXPECT_EQ(it->y, s.y) << s.number << " " << s.pile;
+  }
 }
 
 }  // namespace
