@@ -11,6 +11,7 @@
 #include "engine/play/after_move_rules.h"
 #include "engine/board/board_queries.h"
 #include "engine/board/card_table.h"
+#include "engine/board/fly_card.h"
 #include "engine/board/main_game.h"
 #include "engine/play/pile_action_steps.h"
 #include "engine/board/pile_names.h"
@@ -18,6 +19,7 @@
 #include "engine/ports/table_view.h"
 #include "engine/board/undo_history.h"
 #include "engine/game/win_check.h"
+#include "engine/rules/special_traits.h"
 
 namespace {
 constexpr int kFaceDownReserveDeal = 5;
@@ -92,15 +94,11 @@ void dealOne(TActionCall& call, bool reserves, int n) {
   // The pile's own value decides how its card flies, whatever the action deals by.
   const int value = pileDealValue(reserves, n);
   const bool showBack = reserves ? value == kFaceDownReserveDeal : value == kFaceDownTableauDeal;
-  view.flyCard(card, kStockName, name, showBack);
-  fnTakeCard(card);
-  view.showPile(kStockName);
-  if (fnRuleParam(rpTableauFanType) == 8 && !fnRTrimStr(TableauPiles[0]).empty()) TableauPiles[0] += kGap;
-  fnAddCardToNamedPile(name, card, "1");
   const bool dealtFaceDown = reserves ? value == kFaceDownReserveDeal
                                       : call.action == "Add_Tableaus" && value == kFaceDownTableauDeal;
-  if (dealtFaceDown) fnSetCardFace(CardTable, card, "0");
-  view.showPile(name);
+  if (fnRuleParam(rpTableauFanType) == 8 && !fnRTrimStr(TableauPiles[0]).empty()) TableauPiles[0] += kGap;
+  const TPileLocation target = reserves ? fnReserveLocation(n) : fnTableauLocation(n);
+  fnFlyCardBetween(card, kLocStock, target, dealtFaceDown ? "0" : "1", showBack);
   view.cardCounterChanged(card, reserves ? pkReserve : pkTableau, 1, 1);
   fnMoveCompletedRunToFoundation(n - 1);
   call.placedOn = name;
@@ -147,7 +145,7 @@ void fnDealAction(TActionCall& call) {
     dealOne(call, plan.reserves, n);
   }
   fnStopGameSound();
-  if (fnRuleParam(rpSpecialGameCode) == 29) {
+  if (fnSpecialHas(hkDiscardFourOfRank)) {
     for (int n : plan.piles) fnSpecialGames().discardFourOfRank(n - 1);
   } else if (fnRuleParam(rpReservePlayDeal(0)) == kFaceDownReserveDeal && !fnStockHasCard()) {
     turnUpFaceDownReserves();

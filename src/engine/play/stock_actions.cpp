@@ -7,6 +7,7 @@
 #include "core/waits.h"
 #include "engine/board/board_queries.h"
 #include "engine/board/card_table.h"
+#include "engine/board/fly_card.h"
 #include "engine/board/main_game.h"
 #include "engine/board/move_counter.h"
 #include "engine/play/pile_action.h"
@@ -19,13 +20,10 @@
 #include "engine/ports/table_view.h"
 #include "engine/board/undo_history.h"
 #include "engine/game/win_check.h"
+#include "engine/rules/special_traits.h"
 
 namespace {
 bool hintOnly() { return MainGame.m_TutorState == 1 || MainGame.m_TutorState == 2; }
-
-// The selection games whose stock's new bottom card leaves the selection
-// when the waste is turned back.
-bool dropsTurnedBackSelection(int code) { return code == 4 || code == 67 || code == 83 || code == 87; }
 
 // What one stock click did so far.
 struct TClick {
@@ -101,7 +99,8 @@ void turnWasteBack(TActionCall& call, TClick& click) {
     fnStopGameSound();
   }
   TPileString& selection = FoundationPiles[0];
-  if (dropsTurnedBackSelection(fnRuleParam(rpSpecialGameCode)) && !selection.empty()) {
+  // The stock's new bottom card can no longer be selected.
+  if (fnSpecialHas(rulePyramidSelection) && !selection.empty()) {
     const int bottom = fnBottomCardOf(StockPiles, kStockSlot);
     if (fnPileCodeAt(selection, 0) == bottom) selection.erase(0, kCodeWidth);
     else if (fnPileCodeAt(selection, kCodeWidth) == bottom) selection.erase(kCodeWidth, kCodeWidth);
@@ -120,25 +119,17 @@ void turnCards(TActionCall& call, TClick& click) {
     fnSubtractMoves(1);
   }
   const bool toWaste = call.action == kWasteName;
-  const int slot = toWaste ? kWasteSlot : kDiscardSlot;
-  const char* destination = toWaste ? kWasteName : kDiscardName;
   const TPileKind destinationKind = toWaste ? pkWaste : pkDiscard;
   for (int turned = 0; turned < fnRuleParam(rpStockTurnCount) && fnStockHasCard(); ++turned) {
-    TPileString& stock = StockPiles[kStockSlot];
-    const int card = fnPileTopCode(stock);
-    view.flyCard(card, kStockName, destination, false);
-    StockPiles[static_cast<size_t>(slot)] += stock.substr(stock.size() - kCodeWidth);
-    stock.resize(stock.size() - kCodeWidth);
-    fnSetCardFace(CardTable, card, "1");
-    view.showPile(kStockName);
-    view.showPile(destination);
+    const int card = fnTopCardOf(StockPiles, kStockSlot);
+    fnFlyCardBetween(card, kLocStock, toWaste ? kLocWaste : kLocDiscard, "1");
     if (!toWaste) view.cardCounterChanged(card, pkStock, 0, 2);
     view.cardCounterChanged(card, destinationKind, 1, 1);
     fnPlayGameSound("Stock", fnCfgFlag(m_SoundsStock));
     call.moved = true;
     fnRefreshWonFlag();
   }
-  if (fnRuleParam(rpSpecialGameCode) == 28) {
+  if (fnSpecialHas(ruleDealCountsAsRedeal)) {
     ++StateInts[siRedealCount];
     fnSeqListReplaceLast(kMarkRedealCount);
   }
@@ -161,7 +152,7 @@ void fnReleaseStock() {
 }
 
 bool fnStockClick(TActionCall& call) {
-  if (fnRuleParam(rpSpecialGameCode) == 60 && !fnSpecialGames().checkSecondRowFilled()) return false;
+  if (fnSpecialHas(hkSecondRowFilled) && !fnSpecialGames().checkSecondRowFilled()) return false;
   TClick click;
   const int method = fnRuleParam(rpRedealMethod);
   if (method > 0 && fnPassesRemain() && (!fnStockHasCard() || method == 6)) redeal(call, click);

@@ -1,7 +1,7 @@
 #include "engine/rules/move_legality.h"
 
 #include <algorithm>
-#include <array>
+#include <span>
 
 #include "core/card_codes.h"
 #include "engine/board/board_queries.h"
@@ -16,12 +16,17 @@ TPileLocation TPlaceQuery::location() const {
   }
   return location_;
 }
+bool TPlaceQuery::fromTableau() const { return fnIsTableauLocation(location()); }
+bool TPlaceQuery::fromReserve() const { return fnIsReserveLocation(location()); }
+bool TPlaceQuery::fromWaste() const { return location() == kLocWaste; }
+
+const TBuildRuleRow* fnBuildRuleRow(int code) {
+  const std::span<const TBuildRuleRow> rows = code < 100 ? fnLowBuildRules() : fnHighBuildRules();
+  const auto row = std::ranges::lower_bound(rows, code, {}, &TBuildRuleRow::code);
+  return row != rows.end() && row->code == code ? &*row : nullptr;
+}
 
 namespace {
-
-// Codes 4-212 that only the common rule decides.
-constexpr std::array<int, 24> kCommonOnlyCodes{6,  8,   9,   10,  13,  22,  59,  65,  66,  74,  84,  85,
-                                               88, 89,  90,  103, 107, 119, 145, 146, 154, 161, 180, 201};
 
 // Every started foundation has a base of this rank.
 bool matchesEveryFoundationBase(int rank) {
@@ -43,7 +48,9 @@ bool relationHolds(int buildRule, int top, int card) {
 
 bool endRankTurns(int pileIndex) { return pileIndex >= 0 && pileIndex < kTableauCount && fnRuleParam(rpTableauEndRank(pileIndex)) == 2; }
 
-// The rank step, steps 7a to 7c; verdict carries what came before.
+// The rank step: one up (direction 1), one down (0) or either (2), turning
+// between King and Ace where the pile allows; verdict carries what the build
+// rule decided before.
 bool rankStep(const TPlaceQuery& q, bool verdict) {
   const int R = fnCardRank(q.top);
   const int r = fnCardRank(q.card);
@@ -90,9 +97,9 @@ bool commonRule(const TPlaceQuery& q, bool verdict) {
   return rankStep(q, verdict);
 }
 
-// Step 3: while stock or waste hold cards some moves are barred, and the
-// waste's card may go to one pile only. Answers whether the question is
-// settled here, with the verdict.
+// While stock or waste hold cards some moves are barred, and the waste's card
+// may go to one pile only. Answers whether the question is settled here, with
+// the verdict; it is asked before any build rule.
 bool stockRestrictionDecides(const TPlaceQuery& q, bool& verdict) {
   const int rule = fnRuleParam(rpStockRestriction);
   const bool wasteRule = rule == 2 || rule == 3;
@@ -109,7 +116,8 @@ bool stockRestrictionDecides(const TPlaceQuery& q, bool& verdict) {
   return false;
 }
 
-// Step 8: the foundation distribution check of rule parameter 51.
+// A card opening an empty foundation must also fit the foundation distribution
+// (rule parameter 51); asked last, after every other check has accepted.
 bool distributionCheck(const TPlaceQuery& q, bool verdict) {
   if (!q.onFoundation || !verdict || q.pileIndex < 0 || q.pileIndex >= kFoundationCount) return verdict;
   if (!fnIsPileEmpty(FoundationPiles, q.pileIndex)) return verdict;
@@ -128,8 +136,8 @@ bool decide(TPlaceQuery& q) {
   if (q.top == q.card) return false;
   bool verdict = false;
   if (stockRestrictionDecides(q, verdict)) return verdict;
-  if (fnHasOwnBuildRule(q.buildRule)) {
-    const TRuleOutcome outcome = q.buildRule < 100 ? fnApplyLowBuildRule(q) : fnApplyHighBuildRule(q);
+  if (const TBuildRuleRow* row = fnBuildRuleRow(q.buildRule)) {
+    const TRuleOutcome outcome = row->rule(q, fnRankPair(q));
     if (!outcome.toCommonRule) return outcome.verdict;
     verdict = outcome.verdict;
   }
@@ -137,11 +145,6 @@ bool decide(TPlaceQuery& q) {
 }
 
 }  // namespace
-
-bool fnHasOwnBuildRule(int code) {
-  if (code < 4 || code > 212) return false;
-  return std::find(kCommonOnlyCodes.begin(), kCommonOnlyCodes.end(), code) == kCommonOnlyCodes.end();
-}
 
 bool fnEmptyPileAccepts(const TPlaceQuery& q) {
   if (q.baseRank == -1) return true;
