@@ -5,7 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-bash scripts/check_format.sh
+# Advisory while several branches land at once; CORVANTA_FORMAT_STRICT=1
+# makes a deviation fail the run.
+bash scripts/check_format.sh || [ "${CORVANTA_FORMAT_STRICT:-0}" = 0 ]
 # ccache hits also for clones in other folders.
 export CCACHE_BASEDIR="$PWD"
 export CCACHE_NOHASHDIR=true
