@@ -85,7 +85,7 @@ void pointAndClick(const TPreferenceRead& read) {
 void tableCursor(const TPreferenceRead& read) {
   WindowEffects.setTableCursor(read.number());
   fnWriteCfgField(m_Cursor, std::to_string(read.number()));
-  fnWriteCfgField(m_ScoreKind, "01");
+  fnSetFixedPreferences();
 }
 void correctLookAndShowPanels(const TPreferenceRead&) {
   if (fnStrToIntDef(fnReadCfgField(m_BackCard), -1) == 0) fnWriteCfgField(m_BackCard, "001");
