@@ -114,6 +114,9 @@ TEST_F(TableLookTest, APictureNumberedFiveHundredOrMoreIsDrawnOnceNotTiled) {
   // Right of the picture no second copy begins.
   EXPECT_EQ(BackgroundBitmap.pixel(picture.width() + 10, 10), kTableGreen);
   EXPECT_NE(picture.pixel(10, 10), kTableGreen);
+  // The pictures never shrink by themselves: the next test gets the usual size.
+  for (QImage* surface : {&FormImage, &TableBuffer, &BackgroundBitmap}) *surface = QImage();
+  fnSizeSurfaces(1024, 768);
 }
 
 }  // namespace
