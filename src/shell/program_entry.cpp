@@ -88,9 +88,7 @@ int fnRunProgram() {
   QApplication::setApplicationName(build::kProductName);
 
   auto splash = std::make_unique<TfrmSplashForm>();
-  splash->show();
-  splash->repaint();
-  QApplication::processEvents();
+  splash->showPainted();
 
   TStartWindow window;
   window.setWindowTitle(QString::fromLatin1(build::kProductName));

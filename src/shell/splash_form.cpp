@@ -1,11 +1,14 @@
 #include "shell/splash_form.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QScreen>
+#include <QWindow>
 
 #include "core/build_constants.h"
 
@@ -96,6 +99,17 @@ TfrmSplashForm::TfrmSplashForm()
   setFixedSize(kSplashWidth, kSplashHeight);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->geometry().center() - QPoint(kSplashWidth / 2, kSplashHeight / 2));
+}
+
+void TfrmSplashForm::showPainted() {
+  constexpr int kLongestWaitMs = 500;
+  show();
+  QElapsedTimer waited;
+  waited.start();
+  while (!(windowHandle() && windowHandle()->isExposed()) && waited.elapsed() < kLongestWaitMs)
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  repaint();
+  QApplication::processEvents();
 }
 
 void TfrmSplashForm::paintEvent(QPaintEvent*) {

@@ -13,6 +13,9 @@ QImage fnDrawSplashPicture();
 class TfrmSplashForm : public QWidget {
  public:
   TfrmSplashForm();
+  // Shows the window and paints it once it is on the screen (a window system
+  // may take a moment to map it; half a second at most is waited for).
+  void showPainted();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

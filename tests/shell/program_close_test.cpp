@@ -1,6 +1,8 @@
 #include "shell/program_close.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 #include "core/cfg_file.h"
@@ -183,6 +185,7 @@ TEST_F(ProgramCloseTest, HoldAndExitDialogOutcomes) {
     size_t lossesPosted;
   } cases[] = {
       {"hold", true, true, 0},
+      {"enter", true, true, 0},
       {"post a loss", true, false, 1},
       {"cancel", false, false, 0},
       {"close box", true, false, 1},
@@ -197,6 +200,10 @@ TEST_F(ProgramCloseTest, HoldAndExitDialogOutcomes) {
       ASSERT_NE(dialog, nullptr);
       const std::string answer = c.answer;
       if (answer == "hold") dialog->btnSave->click();
+      if (answer == "enter") {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(dialog, &enter);
+      }
       if (answer == "post a loss") dialog->btnOK->click();
       if (answer == "cancel") dialog->btnCancel->click();
       if (answer == "close box") dialog->close();
