@@ -2,19 +2,23 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
-#include <QMainWindow>
+#include <QEvent>
 #include <QTimer>
 #include <memory>
 
 #include "core/build_constants.h"
+#include "core/platform/resources.h"
 #include "core/sounds.h"
 #include "core/state.h"
+#include "engine/game/end_game.h"
 #include "render/table_drawing.h"
 #include "render/table_widget.h"
+#include "shell/command_state.h"
 #include "shell/current_game.h"
 #include "shell/first_activation.h"
+#include "shell/input_filters.h"
 #include "shell/later_windows.h"
+#include "shell/main_window.h"
 #include "shell/program_close.h"
 #include "shell/program_services.h"
 #include "shell/splash_form.h"
@@ -24,59 +28,87 @@
 
 namespace {
 
-// The main window until the full one with its menus and toolbars takes its
-// place: the table, F2, and the close and activation of the program.
-class TStartWindow : public QMainWindow {
+// The start-up's part of the main window: its activation, first showing and
+// close.
+class TMainWindowLife : public QObject {
  public:
-  TStartWindow() {
-    table = new TTableWidget(this);
-    setCentralWidget(table);
-    auto* newGame = new QAction("&New game", this);
-    newGame->setShortcut(Qt::Key_F2);
-    connect(newGame, &QAction::triggered, [] { fnNewGame(); });
-    addAction(newGame);
-  }
-
-  TTableWidget* table;
-
- protected:
-  bool event(QEvent* event) override {
-    if (event->type() == QEvent::WindowActivate) fnAppActivate();
-    return QMainWindow::event(event);
-  }
-  void showEvent(QShowEvent* event) override {
-    QMainWindow::showEvent(event);
-    if (!fnGetStateFlag(sfFirstActivation)) return;
-    fnRedrawBoard();
-    repaint();
-  }
-  void closeEvent(QCloseEvent* event) override {
-    if (!fnMainWindowCloseQuery()) {
-      event->ignore();
-      return;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::WindowActivate:
+        fnAppActivate();
+        break;
+      case QEvent::Show:
+        if (fnGetStateFlag(sfFirstActivation)) {
+          fnRedrawBoard();
+          frmMain->repaint();
+        }
+        break;
+      case QEvent::Close:
+        if (!fnMainWindowCloseQuery()) {
+          event->ignore();
+          return true;
+        }
+        fnMainWindowClose();
+        break;
+      default:
+        break;
     }
-    fnMainWindowClose();
-    event->accept();
+    return QObject::eventFilter(watched, event);
   }
 };
 
-void connectStartWindow(TStartWindow& window) {
-  WindowEffects.close = [&window] { window.close(); };
-  WindowEffects.hide = [&window] { window.hide(); };
-  WindowEffects.repaint = [&window] { window.repaint(); };
-  WindowEffects.relayout = [] { fnRedrawBoard(); };
-  WindowEffects.placement = [&window] {
-    const QRect outer = window.frameGeometry();
-    return TWindowPlacement{outer.x(),      outer.y(),      outer.width(),          outer.height(),
-                            window.width(), window.height(), window.isMaximized(), window.isFullScreen()};
+void connectCommands(TfrmMain& window) {
+  window.connectCommand("mnuNew", [] { fnNewGame(); });
+  window.connectCommand("mnuOpen", [] { fnOpenGame(); });
+  window.connectCommand("mnuSelect", [] { fnSelectGameNumber(); });
+  window.connectCommand("mnuRestartGame", [] { fnRestartGame(); });
+  window.connectCommand("mnuQuitGame", [] {
+    if (fnAskQuitGame("")) fnQuitGame();
+  });
+  window.connectCommand("mnuHoldAndExit", [] { fnHoldAndExitCommand(); });
+}
+
+void connectWindowEffects(TfrmMain& window) {
+  TfrmMain* main = &window;
+  WindowEffects.setLargeToolbar = [main](bool large, bool store) { main->SetLargeToolbar(large, store); };
+  WindowEffects.setFlatButtons = [main](bool flat, bool store) { main->SetFlatButtons(flat, store); };
+  WindowEffects.showTimePanel = [main](bool shown) { main->fnShowTimePanel(shown, false); };
+  WindowEffects.showScorePanel = [main](bool shown) { main->fnShowScorePanel(shown, false); };
+  WindowEffects.showMovesPanel = [main](bool shown) { main->fnShowMovesPanel(shown, false); };
+  WindowEffects.scaleStatusPanels = [main] { main->fnScaleStatusPanels(); };
+  WindowEffects.setTableCursor = [main](int number) {
+    main->table()->setCursor(number == 10 ? QCursor(Qt::ArrowCursor) : fnResourceCursor(number));
   };
-  WindowEffects.place = [&window](const TWindowPlacement& placement, bool useClientSize) {
-    window.move(placement.left, placement.top);
-    if (useClientSize) window.resize(placement.clientWidth, placement.clientHeight);
-    else window.resize(placement.width, placement.height);
-    window.setWindowState(placement.maximized ? Qt::WindowMaximized : Qt::WindowNoState);
+  WindowEffects.autoplayChecked = [main] { return main->action("mnuAutoPlay")->isChecked(); };
+  WindowEffects.toggleAutoplay = [main] {
+    main->action("mnuAutoPlay")->setChecked(false);
+    main->action("mnuAutoPlay")->trigger();
   };
-  WindowEffects.switchFullScreenOn = [&window] { window.setWindowState(Qt::WindowFullScreen); };
+  WindowEffects.gameCommandsEnabled = [main] { return main->action("mnuNew")->isEnabled(); };
+  WindowEffects.enableGameCommands = [](bool enabled) { fnEnableGameCommands(enabled); };
+  WindowEffects.holdAndExitEnabled = [main] { return main->action("mnuHoldAndExit")->isEnabled(); };
+  WindowEffects.stopAnimation = [] {
+    StopAnimation();
+    fnRemoveInputFilter();
+  };
+  WindowEffects.close = [main] { main->close(); };
+  WindowEffects.hide = [main] { main->hide(); };
+  WindowEffects.repaint = [main] { main->repaint(); };
+  WindowEffects.relayout = [main] { main->fnRelayoutMainWindow(); };
+  WindowEffects.placement = [main] {
+    const QRect outer = main->frameGeometry();
+    return TWindowPlacement{outer.x(),     outer.y(),      outer.width(),      outer.height(),
+                            main->width(), main->height(), main->isMaximized(), main->fullScreen()};
+  };
+  WindowEffects.place = [main](const TWindowPlacement& placement, bool useClientSize) {
+    main->move(placement.left, placement.top);
+    if (useClientSize) main->resize(placement.clientWidth, placement.clientHeight);
+    else main->resize(placement.width, placement.height);
+    main->setWindowState(placement.maximized ? Qt::WindowMaximized : Qt::WindowNoState);
+  };
+  WindowEffects.switchFullScreenOn = [main] {
+    if (!main->fullScreen()) main->mnuFullScreenClick();
+  };
 }
 
 }  // namespace
@@ -90,11 +122,14 @@ int fnRunProgram() {
   auto splash = std::make_unique<TfrmSplashForm>();
   splash->showPainted();
 
-  TStartWindow window;
+  TfrmMain window;
   window.setWindowTitle(QString::fromLatin1(build::kProductName));
+  TMainWindowLife life;
+  window.installEventFilter(&life);
   fnSetCaptionWindow(&window);
-  connectStartWindow(window);
-  services.connectWindow(&window, window.table);
+  connectWindowEffects(window);
+  connectCommands(window);
+  services.connectWindow(&window, window.table());
   fnLoadStartupSettings();
   // The sounds live in the resource library, so the start sound follows it.
   fnPlaySplashSound();
@@ -111,7 +146,7 @@ int fnRunProgram() {
   window.show();
   window.repaint();
   splash.reset();
-  if (window.isFullScreen()) fnAppActivate();
+  if (window.fullScreen()) fnAppActivate();
   // Without a window manager the window may never be activated.
   QTimer::singleShot(0, [] {
     if (fnGetStateFlag(sfFirstActivation)) fnAppActivate();

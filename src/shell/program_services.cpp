@@ -15,10 +15,10 @@
 #include "engine/ports/table_view.h"
 #include "layout/layout_screen.h"
 #include "render/table_drawing.h"
-#include "render/table_view_qt.h"
 #include "render/table_widget.h"
 #include "render/window_services.h"
 #include "shell/current_game.h"
+#include "shell/main_window_ports.h"
 #include "shell/window_effects.h"
 
 namespace {
@@ -39,7 +39,7 @@ class TProgramEndHooks : public TEndGameHooks {
 
 struct TProgramServices::TParts {
   std::unique_ptr<TQtSoundPlayer> sounds;
-  TRenderedTableView view;
+  TMainWindowTableView view;
   TProgramEndHooks endHooks;
 };
 
@@ -52,6 +52,7 @@ TProgramServices::~TProgramServices() {
   fnSetEndGameHooks(nullptr);
   StartHooks = {};
   fnSetTableView(nullptr);
+  fnRemoveMainWindowPorts();
   fnSetShellServices(nullptr);
   fnSetLayoutScreen(nullptr);
   fnSetSoundService(nullptr);
@@ -64,6 +65,7 @@ void TProgramServices::connectWindow(QWidget* mainWindow, TTableWidget* table) {
   fnSetSoundService(parts_->sounds.get());
   fnSetTableView(&parts_->view);
   fnInstallWindowServices(table);
+  fnInstallMainWindowPorts();
   table->setRelayout(fnRedrawBoard);
   fnConnectAutoMovesToGameStart();
   fnSetEndGameHooks(&parts_->endHooks);
