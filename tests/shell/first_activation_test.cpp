@@ -44,7 +44,9 @@ TEST_F(FirstActivationTest, NewsletterFromTheFifthStartUntilTicked) {
     EXPECT_EQ(shown, c.shown) << c.preferences;
     EXPECT_EQ(withCheckBox, c.withCheckBox) << c.preferences;
     EXPECT_EQ(fnCfgReadString("Preference", "News_Question", "none"), c.question) << c.preferences;
-    if (c.shown) EXPECT_EQ(fnCfgReadString("Preference", "News_First_Display", ""), "N");
+    if (c.shown) {
+      EXPECT_EQ(fnCfgReadString("Preference", "News_First_Display", ""), "N");
+    }
   }
 }
 
