@@ -1,0 +1,55 @@
+#include "shell/program_services.h"
+
+#include <QMessageBox>
+
+#include "app/front_end.h"
+#include "app/window/windowed_services.h"
+#include "core/build_constants.h"
+#include "core/platform/qt_messages.h"
+#include "core/platform/qt_waits.h"
+#include "engine/ports/end_game_hooks.h"
+#include "render/table_drawing.h"
+#include "render/table_widget.h"
+#include "shell/current_game.h"
+#include "shell/main_window_ports.h"
+#include "shell/window_effects.h"
+
+namespace {
+
+// What the end of a game asks of the main window and the chooser.
+class TProgramEndHooks : public TEndGameHooks {
+ public:
+  void closeMainWindow() override { WindowEffects.close(); }
+  void openChooser() override { fnOpenGame(); }
+  bool confirmQuit(const std::string& question) override {
+    return QMessageBox::question(fnCaptionWindow(), QString::fromLatin1(build::kProductName),
+                                 QString::fromLatin1(question), QMessageBox::Ok | QMessageBox::Cancel,
+                                 QMessageBox::Ok) == QMessageBox::Ok;
+  }
+};
+
+}  // namespace
+
+struct TProgramServices::TParts {
+  std::unique_ptr<TWindowedServices> windowed;
+  TMainWindowTableView view;
+  TProgramEndHooks endHooks;
+};
+
+TProgramServices::TProgramServices() : parts_(std::make_unique<TParts>()) {
+  fnInstallQtMessages();
+  fnInstallQtWaits();
+}
+
+TProgramServices::~TProgramServices() { fnStopFrontEnd(); }
+
+void TProgramServices::connectWindow(QWidget* mainWindow, TTableWidget* table) {
+  fnSetMessageOwner(mainWindow);
+  parts_->windowed = std::make_unique<TWindowedServices>(table);
+  TFrontEnd frontEnd = parts_->windowed->frontEnd();
+  frontEnd.tableView = &parts_->view;
+  frontEnd.endGame = &parts_->endHooks;
+  fnAddMainWindowPorts(frontEnd);
+  fnStartFrontEnd(frontEnd);
+  table->setRelayout(fnRedrawBoard);
+}
