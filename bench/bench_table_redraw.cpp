@@ -2,43 +2,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
-#include <QTemporaryDir>
 
-#include "core/cfg_register.h"
-#include "core/data_folder.h"
-#include "core/platform/folders.h"
-#include "core/platform/resources.h"
-#include "core/waits.h"
-#include "engine/rules/games_file.h"
-#include "render/display_info.h"
 #include "render/pile_redraw.h"
-#include "render/shown_game.h"
-#include "render/surfaces.h"
-#include "render/table_view_qt.h"
-#include "render/window_services.h"
+#include "spider_table.h"
 
 namespace {
 
 TRenderedTableView view;
-
-bool prepareSpider() {
-  static QTemporaryDir scratch;
-  DataFolder = scratch.path().toStdString() + "/";
-  fnSetHeadlessWaits(true);
-  fnInitCfgRegister();
-  fnWriteCfgField(m_CardSize, "S");
-  fnWriteCfgField(m_CardSet, "001");
-  fnWriteCfgField(m_BackCard, "029");
-  fnWriteCfgField(m_BackgroundBmp, "323");
-  fnSetDisplayFacts(1920, 1080, true);
-  const std::string folder = fnGetProgramFolder() + "../bin/";
-  if (!fnLoadResourceLibrary(QString::fromStdString(folder)) || !fnLoadGamesFile(folder)) return false;
-  fnSizeSurfaces(1920, 1080);
-  fnInstallWindowServices(nullptr);
-  fnSetTableView(&view);
-  fnLoadFirstCardSet();
-  return fnStartShownGame(18, "123456", false);
-}
 
 void BM_FullTableRedraw(benchmark::State& state) {
   for (auto _ : state) view.repaintTable();
@@ -59,7 +29,7 @@ BENCHMARK(BM_OnePileRedraw)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  if (!prepareSpider()) return 1;
+  if (!fnPrepareBenchSpider(view)) return 1;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   return 0;

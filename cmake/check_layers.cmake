@@ -1,13 +1,14 @@
 cmake_minimum_required(VERSION 3.25)
 # Refuses an include against the layer order:
-# core <- engine <- layout <- render <- shell, with special, catalogue, stats
-# and customize beside the shell. Run as a test: cmake -DSRC=<src> -P this.
+# core <- engine <- layout <- render <- input <- shell, with special,
+# catalogue, stats and customize beside the shell. Run as a test: cmake -DSRC=<src> -P this.
 set(rules
-  "core|core/platform/|engine layout render shell special catalogue stats customize app"
-  "engine||core/platform layout render shell special catalogue stats customize app"
-  "layout||core/platform render shell special catalogue stats customize app"
-  "render||shell special catalogue stats customize app"
-  "special||render shell catalogue stats customize app")
+  "core|core/platform/|engine layout render input shell special catalogue stats customize app"
+  "engine||core/platform layout render input shell special catalogue stats customize app"
+  "layout||core/platform render input shell special catalogue stats customize app"
+  "render||input shell special catalogue stats customize app"
+  "input||shell special catalogue stats customize app"
+  "special||render input shell catalogue stats customize app")
 set(failures "")
 foreach(rule IN LISTS rules)
   string(REPLACE "|" ";" parts "${rule}")
@@ -28,7 +29,7 @@ foreach(rule IN LISTS rules)
           string(APPEND failures "${rel}: ${line}\n")
         endif()
       endforeach()
-      if(NOT folder STREQUAL "render" AND line MATCHES "^#include <Q")
+      if(NOT folder MATCHES "^(render|input)$" AND line MATCHES "^#include <Q")
         string(APPEND failures "${rel}: ${line} (no Qt in this layer)\n")
       endif()
     endforeach()

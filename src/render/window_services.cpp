@@ -8,6 +8,7 @@
 #include "core/state.h"
 #include "engine/ports/shell_services.h"
 #include "engine/game/table_preparation.h"
+#include "layout/layout_geometry.h"
 #include "layout/layout_screen.h"
 #include "layout/place_piles.h"
 #include "render/display_info.h"
@@ -65,5 +66,7 @@ void fnInstallWindowServices(QWidget* table) {
   fnSetShellServices(&shell);
   fnSetLayoutScreen(&screen);
   fnInstallPilePlacement();
+  // Drops and flights ask the engine where cards lie on this table.
+  fnInstallLayoutGeometry();
   fnSetTableHooks({layOutForWindow, {}});
 }

@@ -17,6 +17,7 @@
 #include "engine/rules/games_file.h"
 #include "engine/ports/shell_services.h"
 #include "engine/ports/table_view.h"
+#include "input/table_input.h"
 #include "layout/layout_screen.h"
 #include "render/shown_game.h"
 #include "render/table_drawing.h"
@@ -59,6 +60,7 @@ int fnRunProgram() {
   QMainWindow window;
   window.setWindowTitle(QString::fromLatin1(build::kProductName));
   auto* table = new TTableWidget(&window);
+  fnAttachTableInput(table);
   window.setCentralWidget(table);
   window.resize(kStartWidth, kStartHeight);
   fnSetMessageOwner(&window);

@@ -8,7 +8,6 @@
 #include "core/state.h"
 #include "core/text_utils.h"
 #include "corvanta-play/game_start.h"
-#include "corvanta-play/stock_press.h"
 #include "engine/play/auto_play.h"
 #include "engine/board/board_queries.h"
 #include "engine/board/board_snapshot.h"
@@ -23,6 +22,7 @@
 #include "engine/ports/pile_geometry_port.h"
 #include "engine/board/pile_names.h"
 #include "engine/play/stock_actions.h"
+#include "engine/play/stock_press.h"
 #include "engine/ports/table_view.h"
 
 namespace {
@@ -206,6 +206,7 @@ std::string fnPlayStock(TPlaySession& session, const std::string& argument) {
   if (!argument.empty()) return "stock takes no argument";
   return playMove(session, [&] {
     const bool moved = fnPressStockPile();
+    fnReleasePressedStock();
     session.out << (moved ? "ok" : "refused") << "\n";
     fnFinishRelease();
   });
