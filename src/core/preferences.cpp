@@ -137,8 +137,10 @@ void fnLoadPreferencesIntoRegister(const TDisplayFacts& facts) {
   if (fnReadCfgField(m_BackgroundBmp).empty()) fnWriteCfgField(m_BackgroundBmp, "0");
 
   ensureDefaultPlayers();
-  fnWriteCfgField(m_ScoreKind, "01");
+  fnSetFixedPreferences();
   fnClearSessionCounters();
 }
+
+void fnSetFixedPreferences() { fnWriteCfgField(m_ScoreKind, "01"); }
 
 bool fnStatusBarVisible() { return fnCfgReadString(kPreference, "Statusbar", "Y") == "Y"; }

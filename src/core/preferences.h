@@ -18,5 +18,9 @@ struct TDisplayFacts {
 // sets the score kind "01" and clears the session counters.
 void fnLoadPreferencesIntoRegister(const TDisplayFacts& facts);
 
+// What every start sets whatever the file holds (the score kind "01"); the
+// headless tools and the test fixtures start games with it too.
+void fnSetFixedPreferences();
+
 // The status bar is shown ("Preference"/"Statusbar", default "Y").
 bool fnStatusBarVisible();

@@ -119,13 +119,14 @@ TEST_F(LostByScoreTest, TheScoreEndsNothingItselfTheCallerEndsTheGameOnce) {
   fnSetStateInt(siMoveCount, 3);
   ASSERT_TRUE(fnUpdateScore());
   EXPECT_TRUE(messages.shown.empty());
-  EXPECT_EQ(log, (TCallLog{"label -40", "series total"}));
+  // The Ace at the bottom of pile 1 scores its 5.
+  EXPECT_EQ(log, (TCallLog{"label -35", "series total"}));
 
   log.clear();
   EXPECT_TRUE(fnEndGameLostByScore(endGame));
   EXPECT_EQ(messages.shown, std::vector<std::string>{"The game is lost."});
   EXPECT_EQ(log, (TCallLog{"refresh", "end game", "background", "copy to window"}));
-  EXPECT_EQ(storedScore(), -40);
+  EXPECT_EQ(storedScore(), -35);
 
   log.clear();
   EXPECT_FALSE(fnIsGameLostByScore());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/cfg_register.h"
+#include "core/preferences.h"
 #include "core/state.h"
 #include "core/waits.h"
 #include "engine/play/autoplay_toggle.h"
@@ -71,6 +72,7 @@ class GameStartFixture : public ::testing::Test {
     ASSERT_TRUE(fnLoadGamesFile(std::string(programDir) + "/"));
     DataFolder = folder_.path();
     fnInitCfgRegister();
+    fnSetFixedPreferences();
     fnWriteCfgField(m_CardSize, "B");
     fnSetShellServices(&shell_);
     fnSetPlacementService(&placement_);

@@ -65,7 +65,8 @@ TEST_F(GameStartTest, StartResetsCountersFlagsAndHistory) {
   EXPECT_EQ(g.m_bRandomDeal, 0);
   EXPECT_EQ(g.m_bPointAndClick, 1);
   EXPECT_EQ(g.m_PileDirs1, 0);
-  EXPECT_EQ(fnTrimStr(fnReadCfgField(m_Score)), "0");
+  // The start sets the score of the dealt board: 52 cards not yet played.
+  EXPECT_EQ(fnTrimStr(fnReadCfgField(m_Score)), "-52");
   EXPECT_EQ(fnReadCfgField(m_UndoUsed), "0");
   EXPECT_EQ(fnUndoStepCount(), 0);
   EXPECT_TRUE(RedoStock.empty());

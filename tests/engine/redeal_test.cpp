@@ -139,9 +139,13 @@ TEST_F(ExecutorTest, Method6InterleavesTheWasteAndPlaysTheAces) {
   fnSetTestBoard("T1=2.3 T2=15 W=1.4 S=30");
   MainGame.m_bStockPressed = 1;
   EXPECT_TRUE(fnDoPileAction(0, "Mazzo_Vis"));
+  // Gathered 3 2 15; the waste's 1 and 4 go in at places 0 and 3: 1 3 2 4 15,
+  // reordered 2 1 3 4 15; the Ace comes first and leaves for foundation 1.
   EXPECT_EQ(FoundationPiles[0], "001");
-  EXPECT_TRUE(StockPiles[kWasteSlot].empty() || StockPiles[kWasteSlot] == "030");
-  EXPECT_EQ(cardsOnBoard().size(), 6u);
+  EXPECT_EQ(TableauPiles[0], "002003004");
+  EXPECT_EQ(TableauPiles[1], "015");
+  EXPECT_EQ(StockPiles[kWasteSlot], "");
+  EXPECT_EQ(StockPiles[kStockSlot], "030");
 }
 
 struct TRunCase {

@@ -157,14 +157,15 @@ TEST_F(ScoreTest, TenCountWithoutHistoryScoresTheLivePileAsOneGroup) {
   EXPECT_EQ(specials.tenCountGroups[0].second, 3);
 }
 
-// Pile n takes a first card of rank ((n - 1) mod 10) + 1 in this game.
-TEST_F(ScoreTest, BottomCardsScoreWhenTheirPilesWouldTakeThemFaceUp) {
+// Pile n scores a face-up bottom card of rank ((n - 1) mod 10) + 1, whatever
+// its empty rule would take: here each pile's rule asks one rank more.
+TEST_F(ScoreTest, BottomCardsScoreByThePileNumberFaceUp) {
   RuleParams[rpSpecialGameCode] = 100;
   RuleParams[rpTableauCount] = 12;
-  for (int i = 0; i < 12; ++i) RuleParams[rpTableauEmptyRule(i)] = static_cast<int16_t>(i % 10 + 1);
+  for (int i = 0; i < 12; ++i) RuleParams[rpTableauEmptyRule(i)] = static_cast<int16_t>(i % 10 + 2);
   TableauPiles[0] = lay("AH 5S");   // rank 1 on pile 1
   TableauPiles[1] = lay("2S*");     // face down
-  TableauPiles[2] = lay("4H");      // wrong rank
+  TableauPiles[2] = lay("4H");      // the rank pile 3's rule takes, not pile 3's own
   TableauPiles[10] = lay("AC");     // pile 11 starts again at the Ace
   TableauPiles[11] = lay("2D KS");
   fnUpdateScore();

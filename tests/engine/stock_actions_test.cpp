@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/board/pile_names.h"
 #include "engine/play/pile_action.h"
+#include "engine/ports/table_view.h"
 #include "engine/board/pile_string.h"
 #include "engine/board/seq_lists.h"
 #include "engine_test_support.h"
@@ -106,10 +108,32 @@ struct TDealCase {
   int value1, value2, value3;
   const char* before;  // tableau piles 1 to 3, "-" for empty
   const char* after;
-  const char* faceDown;  // piles whose new card lies face down: "1", "" ...
+  const char* faceDown;   // piles whose new card lies face down: "1", "" ...
+  const char* flownBack;  // piles whose new card flew showing its back
 };
 
-class PlayDealTest : public ExecutorTest, public ::testing::WithParamInterface<TDealCase> {};
+// The piles whose dealt card flew showing its back, as "13".
+class TBackFlightView : public TTableView {
+ public:
+  void flyCard(int, const std::string&, const std::string& toPile, bool showBack) override {
+    for (int t = 0; t < 3; ++t)
+      if (showBack && toPile == fnTableauPileName(t + 1)) backs += char('1' + t);
+  }
+  std::string backs;
+};
+
+class PlayDealTest : public ExecutorTest, public ::testing::WithParamInterface<TDealCase> {
+ protected:
+  void SetUp() override {
+    ExecutorTest::SetUp();
+    fnSetTableView(&view_);
+  }
+  void TearDown() override {
+    fnSetTableView(nullptr);
+    ExecutorTest::TearDown();
+  }
+  TBackFlightView view_;
+};
 
 TEST_P(PlayDealTest, DealValuesDecideWhichPilesGetACard) {
   const TDealCase& c = GetParam();
@@ -129,17 +153,21 @@ TEST_P(PlayDealTest, DealValuesDecideWhichPilesGetACard) {
     if (top < 30) continue;
     EXPECT_EQ(fnIsCardFaceDown(top), faceDown.find(char('1' + t)) != std::string::npos) << t;
   }
+  EXPECT_EQ(view_.backs, c.flownBack);
 }
 
+// Value 6 flies the back onto its pile whatever the action deals by.
 const TDealCase kDeals[] = {
-    {"Add_Tableaus", 1, 1, 1, "xxx", "222", ""},
-    {"Add_Tableaus", 6, 1, 0, "xxx", "221", "1"},
-    {"Add_Tableau_01", 6, 1, 1, "xxx", "211", ""},
-    {"Add_Tableau_03", 1, 1, 1, "xxx", "112", ""},
-    {"Add_Tableaus", 7, 7, 1, "x-x", "202", ""},
-    {"Add_Tableaus", 0, 17, 1, "xxx", "112", ""},
-    {"Add_Tableaus_Last", 0, 0, 0, "xxx", "222", ""},
-    {"Fill_Tableaus", 0, 0, 0, "-x-", "111", ""},
+    {"Add_Tableaus", 1, 1, 1, "xxx", "222", "", ""},
+    {"Add_Tableaus", 6, 1, 0, "xxx", "221", "1", "1"},
+    {"Add_Tableau_01", 6, 1, 1, "xxx", "211", "", "1"},
+    {"Add_Tableau_03", 1, 1, 1, "xxx", "112", "", ""},
+    {"Add_Tableaus", 7, 7, 1, "x-x", "202", "", ""},
+    {"Add_Tableaus", 0, 17, 1, "xxx", "112", "", ""},
+    {"Add_Tableaus_Last", 0, 0, 0, "xxx", "222", "", ""},
+    {"Add_Tableaus_Last", 6, 0, 6, "xxx", "222", "", "13"},
+    {"Fill_Tableaus", 0, 0, 0, "-x-", "111", "", ""},
+    {"Fill_Tableaus", 6, 6, 6, "-x-", "111", "", "13"},
 };
 INSTANTIATE_TEST_SUITE_P(Values, PlayDealTest, ::testing::ValuesIn(kDeals));
 

@@ -194,13 +194,28 @@ TEST_F(UndoTest, DamagedHistoriesAreNeverReadBeforeTheirFirstLine) {
   EXPECT_EQ(TableauPiles[0], pile({1}));
 }
 
+// Foundation 1 holds the selection in the games that select cards; the
+// others keep it as a foundation through undo.
 TEST_F(UndoTest, PairingGamesKeepTheSelectionOutOfTheHistory) {
-  RuleParams[rpSpecialGameCode] = 83;
-  FoundationPiles[0] = pile({40});
-  move(27, 2);
-  FoundationPiles[0] = pile({41});
-  ASSERT_TRUE(fnUndoRedo(1));
-  EXPECT_TRUE(FoundationPiles[0].empty());
+  struct TCase {
+    int specialCode;
+    int selectionBuffer;
+    bool selects;
+  };
+  const TCase cases[] = {{3, 0, true},  {4, 0, true},  {33, 0, true},  {67, 0, true},  {83, 0, true},
+                         {87, 0, true}, {0, 1, true},  {0, 0, false}, {40, 0, false}, {34, 0, false}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE("special code " + std::to_string(c.specialCode));
+    fnClearUndoHistory();
+    fnInitBoard();
+    RuleParams[rpSpecialGameCode] = static_cast<int16_t>(c.specialCode);
+    RuleParams[rpSelectionBuffer] = static_cast<int16_t>(c.selectionBuffer);
+    FoundationPiles[0] = pile({40});
+    move(27, 2);
+    FoundationPiles[0] = pile({41});
+    ASSERT_TRUE(fnUndoRedo(1));
+    EXPECT_EQ(FoundationPiles[0], c.selects ? "" : pile({40}));
+  }
 }
 
 // A compound move leaves one step: one undo restores the board before it,

@@ -18,7 +18,7 @@ foreach(pile RANGE 1 7)
   string(REPEAT "${down}" ${downs} cards)
   list(APPEND expected "^Fila${pile} ${cards}${card}1$")
 endforeach()
-list(APPEND expected "^moves 0$" "^won no$" "^score 0$")
+list(APPEND expected "^moves 0$" "^won no$" "^score -52$")
 
 string(REGEX REPLACE "\n$" "" output "${output}")
 string(REPLACE "\n" ";" lines "${output}")

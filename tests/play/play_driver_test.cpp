@@ -56,7 +56,7 @@ TEST_F(PlayDriverTest, KlondikeShowsTheBoardOfTheCardOrder) {
     for (int i = 1; i <= pile; ++i) expected += order[next++] + (i == pile ? "1" : "0");
     expected += "\n";
   }
-  expected += "moves 0\nwon no\nscore 0\n";
+  expected += "moves 0\nwon no\nscore -52\n";
   EXPECT_EQ(run("game \"Klondike\"\ndeal 1\nshow\n"), expected);
 }
 

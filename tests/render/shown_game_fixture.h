@@ -11,6 +11,7 @@
 #include "core/data_folder.h"
 #include "core/messages.h"
 #include "core/platform/resources.h"
+#include "core/preferences.h"
 #include "core/waits.h"
 #include "engine/rules/games_file.h"
 #include "engine/ports/table_view.h"
@@ -33,6 +34,7 @@ class TShownGameFixture : public ::testing::Test {
     DataFolder = scratch_.path().toStdString() + "/";
     fnSetMessageService(&messages_);
     fnInitCfgRegister();
+    fnSetFixedPreferences();
     fnWriteCfgField(m_CardSize, "B");
     fnWriteCfgField(m_CardSet, "001");
     fnWriteCfgField(m_BackCard, "029");

@@ -1,6 +1,7 @@
 #include "corvanta-play/game_start.h"
 
 #include "core/cfg_register.h"
+#include "core/preferences.h"
 #include "core/state.h"
 #include "core/text_utils.h"
 #include "engine/play/auto_play.h"
@@ -24,6 +25,7 @@ class TDriverView : public TTableView {
 // What the player's preferences would hold: every click may move a card,
 // uncovered cards turn up, nothing flies and no question is asked.
 void setHeadlessPreferences() {
+  fnSetFixedPreferences();
   for (const CfgField flag : {m_DoubleClickToFoundations, m_DoubleClickToTableaus, m_RightClickToFoundations,
                               m_RightClickToTableaus, m_AutomaticFaceUp})
     fnWriteCfgField(flag, "Y");

@@ -19,6 +19,7 @@
 #include "core/messages.h"
 #include "core/platform/folders.h"
 #include "core/platform/resources.h"
+#include "core/preferences.h"
 #include "core/text_utils.h"
 #include "core/waits.h"
 #include "engine/rules/games_file.h"
@@ -77,6 +78,7 @@ int main(int argc, char* argv[]) {
   QTemporaryDir scratch;
   DataFolder = scratch.path().toStdString() + "/";
   fnInitCfgRegister();
+  fnSetFixedPreferences();
   fnWriteCfgField(m_CardSize, size);
   fnWriteCfgField(m_CardSet, argv[5]);
   fnWriteCfgField(m_BackCard, argv[6]);

@@ -116,8 +116,8 @@ void redrawAfterStep() {
 
 bool fnIsPairingGame() {
   const int special = RuleParams[rpSpecialGameCode];
-  return RuleParams[rpSelectionBuffer] != 0 || special == 3 || special == 4 || special == 67 || special == 83 ||
-         special == 87;
+  return RuleParams[rpSelectionBuffer] != 0 || special == 3 || special == 4 || special == 33 || special == 67 ||
+         special == 83 || special == 87;
 }
 
 void fnPushUndoSnapshot(bool toUndo, bool clearRedo) {

@@ -47,10 +47,16 @@ TDealPlan planOf(const std::string& action) {
   return plan;
 }
 
+// The deal value of pile n (from 1) in the game's rules.
+int pileDealValue(bool reserves, int n) {
+  return fnRuleParam(reserves ? rpReservePlayDeal(n - 1) : rpTableauPlayDeal(n - 1));
+}
+
+// What the action deals by: some actions deal whatever the pile's own value.
 int dealValue(const std::string& action, bool reserves, int n) {
   if (action == "Add_Tableaus_Last") return 1;
   if (action == "Fill_Tableaus") return fnIsPileEmpty(TableauPiles, n - 1) ? 1 : 0;
-  return fnRuleParam(reserves ? rpReservePlayDeal(n - 1) : rpTableauPlayDeal(n - 1));
+  return pileDealValue(reserves, n);
 }
 
 bool anyOfFirstReservesHolds(int count) {
@@ -79,10 +85,12 @@ bool reserveDealAllowed(TDealPlan& plan, bool& refused) {
 }
 
 // Deals one stock card to pile n; the stock holds at least one card.
-void dealOne(TActionCall& call, bool reserves, int n, int value) {
+void dealOne(TActionCall& call, bool reserves, int n) {
   TTableView& view = fnTableView();
   const std::string name = reserves ? fnReservePileName(n) : fnTableauPileName(n);
   const int card = fnTopCardOf(StockPiles, kStockSlot);
+  // The pile's own value decides how its card flies, whatever the action deals by.
+  const int value = pileDealValue(reserves, n);
   const bool showBack = reserves ? value == kFaceDownReserveDeal : value == kFaceDownTableauDeal;
   view.flyCard(card, kStockName, name, showBack);
   fnTakeCard(card);
@@ -136,7 +144,7 @@ void fnDealAction(TActionCall& call) {
     if (value < 1 || value > 16) continue;
     if (!fnStockHasCard()) break;
     if (value == kDealOnFilledPile && fnIsPileEmpty(TableauPiles, n - 1)) continue;
-    dealOne(call, plan.reserves, n, value);
+    dealOne(call, plan.reserves, n);
   }
   fnStopGameSound();
   if (fnRuleParam(rpSpecialGameCode) == 29) {

@@ -14,6 +14,7 @@
 #include "engine/board/pile_runs.h"
 #include "engine/deal/redeal_steps.h"
 #include "engine/board/seq_lists.h"
+#include "engine/ports/shell_services.h"
 #include "engine/ports/table_view.h"
 
 namespace {
@@ -164,39 +165,12 @@ std::vector<int> gatherReserves() {
   return gathered;
 }
 
-void turnUpTopCards() {
-  if (fnRuleParam(rpTableauFaceMode(0)) == cardsPerPile() || fnRuleParam(rpTableauFaceMode(0)) != 1) return;
-  for (int t = 0; t < fnTableauPilesInUse(); ++t)
-    if (const int top = fnTopCardOf(TableauPiles, t); top > kNoCard) fnSetCardFace(CardTable, top, "1");
-}
-
-// Deck variant 29: the Queen of hearts lies at the bottom of pile 1 and the
-// King of hearts on its top.
-void placeHeartCourts() {
-  if (fnRuleParam(rpDeckVariant) != 29) return;
-  constexpr int kQueenOfHearts = 12;
-  constexpr int kKingOfHearts = 13;
-  const bool queen = fnFindCardInPile(TableauPiles, 0, kQueenOfHearts, fmDeleteWithGapBelow);
-  const bool king = fnFindCardInPile(TableauPiles, 0, kKingOfHearts, fmDeleteWithGapBelow);
-  if (queen) {
-    TableauPiles[0] = fnCardCodeText(kQueenOfHearts) + kGap + TableauPiles[0];
-    fnSetCardFace(CardTable, kQueenOfHearts, "1");
-  }
-  if (king) fnAddCardToPile(TableauPiles, 0, kKingOfHearts, "1");
-}
-
-void commonEnd() {
-  turnUpTopCards();
-  if (method() == 23) fnTableView().showPile(kStockName);
-  placeHeartCourts();
-}
-
 // Cards that got no place stay on the collecting slot, face down.
 void keepUnplaced(const std::vector<int>& cards) { fnAppendToSlot(fnCollectingSlot(), cards, "0"); }
 
 void gatherReorderLayOut(TLayoutMode mode) {
   keepUnplaced(layOut(fnRedealReorder(fnGatherTableauPileByPile()), mode));
-  commonEnd();
+  fnRedealCommonEndSteps();
 }
 
 void runMethod(int m) {
@@ -221,7 +195,7 @@ void runMethod(int m) {
       const std::vector<int> rest = layOut(order, lmFill);
       // No place left for them on the tableau: they wait on the waste.
       fnAppendToSlot(kWasteSlot, rest, "1");
-      commonEnd();
+      fnRedealCommonEndSteps();
       view.showPile(kStockName);
       view.showPile(kWasteName);
       break;
@@ -251,7 +225,7 @@ void runMethod(int m) {
       reverseStock();
       if (m == 25) std::reverse(order.begin(), order.end());
       keepUnplaced(layOut(order, lmFill));
-      commonEnd();
+      fnRedealCommonEndSteps();
       break;
     }
     case 13: fnRedealGatherAndDeal(); break;
@@ -272,17 +246,21 @@ void runMethod(int m) {
       break;
     }
     case 18:
+      gatherReserves();
+      fnRedealCommonEndSteps();
+      break;
     case 22: gatherReserves(); break;
     case 20: fnRedealWasteToReserves(); break;
     case 23: {
       const std::vector<int> rest = layOut(fnRedealReorder(fnGatherTableauPileByPile()), lmRound);
       fnAppendToSlot(kStockSlot, rest, "0");
-      commonEnd();
+      fnRedealCommonEndSteps();
       break;
     }
     case 27:
       for (int t = 16; t < 22; ++t)
         fnAppendToSlot(fnCollectingSlot(), fnGatherPileTopDown(TableauPiles, t, fnTableauPileName(t + 1)), "0");
+      fnRedealCommonEndSteps();
       break;
     default: gatherReorderLayOut(lmRound); break;
   }
@@ -292,11 +270,13 @@ void runMethod(int m) {
 bool fnRedeal() {
   const int m = method();
   if (m != 15 && m != 20) fnSeqListReplaceLast(kMarkRedeal);
+  TInputBlock block;
   fnPlayGameSoundLoop("Shuffle", fnCfgFlag(m_SoundsShuffle));
   bool redealt = true;
-  if (m == 19) redealt = fnRedealCombinePiles();
+  if (m == 19) redealt = fnRedealCombinePiles(block);
   else runMethod(m);
   fnStopGameSound();
+  block.release();
   fnTableView().repaintTable();
   fnTableView().recountCardCounter();
   return redealt;

@@ -14,6 +14,7 @@
 #include "engine/deal/redeal.h"
 #include "engine/deal/redeal_steps.h"
 #include "engine/board/seq_lists.h"
+#include "engine/ports/shell_services.h"
 #include "engine/ports/table_view.h"
 
 namespace {
@@ -102,9 +103,10 @@ void fnRedealGatherAndDeal() {
   view.showPile(kStockName);
 }
 
-bool fnRedealCombinePiles() {
+bool fnRedealCombinePiles(TInputBlock& block) {
   if (tableauPilesHolding() <= 1) {
     fnStopGameSound();
+    block.release();
     fnShowInfoMsg("Only one pile left.  There are no more redeals.");
     return false;
   }
@@ -157,6 +159,7 @@ void fnRedealRows() {
     view.showPile(fnTableauPileName(t + 1));
   }
   const std::vector<int> order = fnRedealReorder(gathered);
+  fnRedealCommonEndSteps();
   const int perPile = fnRuleParam(rpTableauDeal(0));
   size_t next = 0;
   // Every card placed leaves the stock; those without a place stay there.
@@ -187,7 +190,9 @@ void fnRedealFirstCards() {
       gathered.push_back(first);
     }
   }
-  fnAppendToSlot(kWasteSlot, fnRedealReorder(gathered), "1");
+  const std::vector<int> order = fnRedealReorder(gathered);
+  fnRedealCommonEndSteps();
+  fnAppendToSlot(kWasteSlot, order, "1");
   for (int t = 0; t < fnTableauPilesInUse() && fnWasteHasCard(); ++t) {
     if (isRowEnd(t)) continue;
     TPileString& pile = TableauPiles[static_cast<size_t>(t)];
@@ -215,6 +220,7 @@ void fnRedealByRank() {
   std::vector<int> gathered = fnGatherTableauPileByPile();
   const std::vector<int> reserve = fnGatherPileTopDown(ReservePiles, 0, fnReservePileName(1));
   gathered.insert(gathered.end(), reserve.begin(), reserve.end());
+  fnRedealCommonEndSteps();
   // The stock loses only the cards gathered here.
   for (int card : gathered) fnFindCardInPile(StockPiles, kStockSlot, card, fmDelete);
   for (int t = 0; t < fnTableauPilesInUse(); ++t) TableauPiles[static_cast<size_t>(t)].clear();

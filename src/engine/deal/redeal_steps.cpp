@@ -4,7 +4,39 @@
 #include "engine/board/board_queries.h"
 #include "engine/board/card_table.h"
 #include "engine/board/pile_names.h"
+#include "engine/board/pile_string.h"
 #include "engine/ports/table_view.h"
+
+namespace {
+int cardsPerPile() { return fnRuleParam(rpTableauDeal(0)); }
+
+void turnUpTopCards() {
+  if (fnRuleParam(rpTableauFaceMode(0)) == cardsPerPile() || fnRuleParam(rpTableauFaceMode(0)) != 1) return;
+  for (int t = 0; t < fnTableauPilesInUse(); ++t)
+    if (const int top = fnTopCardOf(TableauPiles, t); top > kNoCard) fnSetCardFace(CardTable, top, "1");
+}
+
+// Deck variant 29: the Queen of hearts lies at the bottom of pile 1 and the
+// King of hearts on its top.
+void placeHeartCourts() {
+  if (fnRuleParam(rpDeckVariant) != 29) return;
+  constexpr int kQueenOfHearts = 12;
+  constexpr int kKingOfHearts = 13;
+  const bool queen = fnFindCardInPile(TableauPiles, 0, kQueenOfHearts, fmDeleteWithGapBelow);
+  const bool king = fnFindCardInPile(TableauPiles, 0, kKingOfHearts, fmDeleteWithGapBelow);
+  if (queen) {
+    TableauPiles[0] = fnCardCodeText(kQueenOfHearts) + kGap + TableauPiles[0];
+    fnSetCardFace(CardTable, kQueenOfHearts, "1");
+  }
+  if (king) fnAddCardToPile(TableauPiles, 0, kKingOfHearts, "1");
+}
+}  // namespace
+
+void fnRedealCommonEndSteps() {
+  turnUpTopCards();
+  if (fnRuleParam(rpRedealMethod) == 23) fnTableView().showPile(kStockName);
+  placeHeartCourts();
+}
 
 int fnCollectingSlot() {
   const int m = fnRuleParam(rpRedealMethod);

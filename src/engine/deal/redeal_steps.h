@@ -5,6 +5,8 @@
 
 #include "engine/board/board_types.h"
 
+class TInputBlock;
+
 // The stock-group item into which gathered cards go.
 int fnCollectingSlot();
 std::string fnSlotName(int slot);
@@ -19,12 +21,19 @@ std::vector<int> fnGatherTableauPileByPile();
 // Appends cards to a stock-group slot with a face flag.
 void fnAppendToSlot(int slot, const std::vector<int>& cards, const std::string& face);
 
-// The methods with routines of their own. False: refused, nothing changed.
+// What most methods do once their cards are gathered and ordered: the top
+// cards turn up where the deal shows them, and deck variant 29 puts its
+// hearts back in place.
+void fnRedealCommonEndSteps();
+
+// The methods with routines of their own. False: refused, nothing changed;
+// its message comes with the input given back.
 void fnRedealRotatePiles();
 void fnRedealGatherAndDeal();
-bool fnRedealCombinePiles();
+bool fnRedealCombinePiles(TInputBlock& block);
 void fnRedealWasteToReserves();
-// Methods 8, 9 and 15: gather and place their own way.
+// Methods 8, 9 and 15: gather and place their own way, with the common end
+// steps before the placing.
 void fnRedealRows();
 void fnRedealFirstCards();
 void fnRedealByRank();

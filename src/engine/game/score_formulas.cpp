@@ -8,7 +8,6 @@
 #include "engine/board/board_tally.h"
 #include "engine/board/card_table.h"
 #include "engine/board/main_game.h"
-#include "engine/rules/move_legality.h"
 #include "engine/rules/rule_params.h"
 #include "engine/game/score.h"
 #include "engine/ports/special_hooks.h"
@@ -131,17 +130,14 @@ int placesHeld(const std::array<TCardPlace, N>& places) {
 
 // Pile n scores when its bottom card is face up and the pile's empty rule
 // would take it as a first card.
-int bottomCardsPlaced() {
+// Code 100: pile n wants a face-up bottom card of rank n, counting 1 to 10
+// and again from 1.
+int bottomCardsOfThePileRank() {
   int piles = 0;
   for (int i = 0; i < fnTableauPilesInUse(); ++i) {
     const int bottom = fnCodeAtPosition(fnTableauPile(i + 1), 0);
     if (bottom < 1 || fnIsCardFaceDown(bottom)) continue;
-    const auto emptyRule = static_cast<int16_t>(param(rpTableauEmptyRule(i)));
-    if (fnCanPlaceCard(-1, static_cast<int16_t>(bottom), emptyRule, emptyRule,
-                       static_cast<int16_t>(param(rpTableauDirection(i))),
-                       static_cast<int16_t>(param(rpTableauBuildRule(i))), true, param(rpTableauEndRank(i)) > 0,
-                       static_cast<int16_t>(i)))
-      ++piles;
+    if (fnCardRank(bottom) == i % 10 + 1) ++piles;
   }
   return piles;
 }
@@ -251,7 +247,7 @@ int fnComputeScore() {
     case 96: return -N + rankPlacePoints();
     case 98: return -52 + 10 * placesHeld(kAlternatingPlaces) - kPointsPerCard * movesMade();
     case 99: return -52 + 20 * fnDiscardCount() - kPointsPerCard * movesMade();
-    case 100: return -40 + kPointsPerCard * bottomCardsPlaced();
+    case 100: return -40 + kPointsPerCard * bottomCardsOfThePileRank();
     case 101: return -104 + kPointsPerCard * pilesHoldingCards();
     case 104: return -52 + 10 * (30 - cardsBesideGapsInTableau());
     case 108: return -36 + kPointsPerCard * fnDiscardCount();

@@ -66,6 +66,7 @@ bool fnFillTableauRowsFromStock() {
 
 void fnFillGapsFromRight() {
   int last = lastPileHolding();
+  if (last < 0) return;
   bool moved = false;
   for (int e = 0; e <= last; ++e) {
     if (!fnIsPileEmpty(TableauPiles, e)) continue;

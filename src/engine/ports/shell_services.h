@@ -77,3 +77,21 @@ class THeadlessShell : public TShellServices {
 // Installs services (nullptr puts the headless ones back). Not owned.
 void fnSetShellServices(TShellServices* services);
 TShellServices& fnShellServices();
+
+// Keeps the player's input away from its making until release or its end,
+// whichever comes first.
+class TInputBlock {
+ public:
+  TInputBlock() { fnShellServices().blockInput(true); }
+  ~TInputBlock() { release(); }
+  TInputBlock(const TInputBlock&) = delete;
+  TInputBlock& operator=(const TInputBlock&) = delete;
+  void release() {
+    if (!held_) return;
+    held_ = false;
+    fnShellServices().blockInput(false);
+  }
+
+ private:
+  bool held_ = true;
+};
