@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
 
 std::string fnRTrimStr(const std::string& text) {
@@ -102,16 +101,28 @@ bool fnIsValidEmail(const std::string& text) {
   return fnIsValidEmailPart(local) && fnIsValidEmailPart(domain);
 }
 
+namespace {
+// Fixed-point text with halves rounded away from zero, as the "000.0" format
+// rounds; independent of the C locale, which a Qt program sets from the user's.
+std::string fixedPointText(double value, int decimals) {
+  const double scaled = std::round(std::fabs(value) * std::pow(10.0, decimals));
+  char buffer[400];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, scaled, std::chars_format::fixed, 0);
+  std::string digits(buffer, result.ptr);
+  if (digits.size() <= static_cast<size_t>(decimals)) digits.insert(0, static_cast<size_t>(decimals) + 1 - digits.size(), '0');
+  if (decimals > 0) digits.insert(digits.size() - static_cast<size_t>(decimals), 1, '.');
+  return (value < 0 && scaled != 0 ? "-" : "") + digits;
+}
+}  // namespace
+
 std::string fnFormatFixedReal(int width, int decimals, double value) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%*.*f", width, decimals < 0 ? 0 : decimals, value);
-  std::string text = buffer;
+  std::string text = fixedPointText(value, decimals < 0 ? 0 : decimals);
   if (width < 0 || text.size() > static_cast<size_t>(width)) return std::string(static_cast<size_t>(width > 0 ? width : 0), '*');
+  text.insert(0, static_cast<size_t>(width) - text.size(), ' ');
   for (char& c : text) {
     if (c == '.') c = kDecimalSeparator;
     if (c == ' ') c = '0';
   }
-  text = fnRightChars(text, width);
   const auto minus = text.find('-');
   if (minus != std::string::npos) text = "-" + text.substr(0, minus) + text.substr(minus + 1);
   return text;
@@ -125,9 +136,10 @@ float fnPercentOf(int a, int b) {
   const long long total = static_cast<long long>(a) + b;
   if (total == 0) return 0.0f;
   const float percent = static_cast<float>(a) * 100.0f / static_cast<float>(total);
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%05.1f", static_cast<double>(percent));
-  return std::strtof(buffer, nullptr);
+  const std::string text = fixedPointText(static_cast<double>(percent), 1);
+  float value = 0.0f;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
 }
 
 long long fnIntPower(long long base, int exponent) {

@@ -184,15 +184,18 @@ void fnLoadCardFaces(bool facesOnly) {
     fnLoadCustomCardSet("", true);
   else
     loadStandardSuits();
+  // A size-X picture that cannot be had resets the look to size B, which
+  // loads everything again: the rest of this size-X load is then moot.
+  const auto sizeKept = [size] { return sizeLetter() == size; };
   if (!facesOnly) {
-    fnLoadNamedBitmap(EmptyPositionJqkBitmap, fnMarkerPictureName(size, "009"));
-    fnLoadCardBack();
-    fnLoadNamedBitmap(ShadowRightBitmap, fnShadowPictureName(size, 1));
-    fnLoadNamedBitmap(ShadowBottomBitmap, fnShadowPictureName(size, 2));
-    fnLoadNamedBitmap(DepthEdgeRightBitmap, fnDepthEdgePictureName(size, 1));
-    fnLoadNamedBitmap(DepthEdgeBottomBitmap, fnDepthEdgePictureName(size, 2));
+    fnLoadMarkerBitmap(EmptyPositionJqkBitmap, fnMarkerPictureName(size, "009"));
+    if (sizeKept()) fnLoadCardBack();
+    if (sizeKept()) fnLoadNamedBitmap(ShadowRightBitmap, fnShadowPictureName(size, 1));
+    if (sizeKept()) fnLoadNamedBitmap(ShadowBottomBitmap, fnShadowPictureName(size, 2));
+    if (sizeKept()) fnLoadNamedBitmap(DepthEdgeRightBitmap, fnDepthEdgePictureName(size, 1));
+    if (sizeKept()) fnLoadNamedBitmap(DepthEdgeBottomBitmap, fnDepthEdgePictureName(size, 2));
   }
-  fnLoadNamedBitmap(CardBitmaps[kJokerPicture], fnJokerPictureName(size));
+  if (sizeKept()) fnLoadNamedBitmap(CardBitmaps[kJokerPicture], fnJokerPictureName(size));
 }
 
 void fnLoadSuitCards(char suit) {
@@ -350,13 +353,32 @@ void fnLoadPileMarker(QImage& bitmap, const std::string& markerName) {
     fnShowInfoMsg("Error: " + markerName);
     return;
   }
-  fnLoadNamedBitmap(bitmap, fnMarkerPictureName(sizeLetter(), suffix));
+  fnLoadMarkerBitmap(bitmap, fnMarkerPictureName(sizeLetter(), suffix));
   if (sizeLetter() == 'X' && !bitmap.isNull())
-    bitmap = fnOpaque(bitmap.scaled(CardWidth, CardHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    bitmap = bitmap.scaled(CardWidth, CardHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+namespace {
+// Size-X pictures live in the add-on library; without it (one message, shown
+// when it fails to open) the look falls back to size B.
+bool sizeXLibraryMissing(const std::string& name) {
+  if (!fnIsSizeXAddOnName(name) || fnAddOnLibrary(kSizeXLibraryFile)) return false;
+  fnResetCardSetOptions();
+  return true;
+}
+}  // namespace
+
+// After a fall-back the bitmap is left alone: the reset has loaded it anew
+// when it is one of the look's own.
 bool fnLoadNamedBitmap(QImage& bitmap, const std::string& name) {
+  if (sizeXLibraryMissing(name)) return false;
   bitmap = fnOpaque(fnLoadNamedPicture(q(name)));
+  return !bitmap.isNull();
+}
+
+bool fnLoadMarkerBitmap(QImage& bitmap, const std::string& name) {
+  if (sizeXLibraryMissing(name)) return false;
+  bitmap = fnLoadNamedPicture(q(name)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
   return !bitmap.isNull();
 }
 

@@ -12,13 +12,13 @@ inline constexpr int kJokerPicture = 52;
 
 extern std::array<QImage, kCardPictures> CardBitmaps;
 extern QImage CardBackBitmap;
-extern QImage EmptyPositionJqkBitmap;
+extern QImage EmptyPositionJqkBitmap;  // see-through, as every marker
 extern QImage ShadowRightBitmap;   // white is transparent
 extern QImage ShadowBottomBitmap;  // white is transparent
 extern QImage DepthEdgeRightBitmap;   // blue is transparent
 extern QImage DepthEdgeBottomBitmap;  // blue is transparent
 extern QImage DragBitmap;
-extern QImage MarkerBitmap;
+extern QImage MarkerBitmap;  // see-through
 extern QRect CardRect;
 
 inline constexpr QRgb kShadowKey = 0xffffffff;
@@ -40,6 +40,8 @@ void fnLoadDeckImage(QImage& target, bool customized);
 void fnRoundBackCorners();
 void fnLoadPileMarker(QImage& bitmap, const std::string& markerName);
 bool fnLoadNamedBitmap(QImage& bitmap, const std::string& name);
+// A marker keeps its see-through parts: it is laid over the bare table.
+bool fnLoadMarkerBitmap(QImage& bitmap, const std::string& name);
 
 // Catalogues of the add-on package ("backgrounds", "decks", "cards", any case).
 std::string fnCatalogKeyOfValue(const std::string& value, const std::string& catalogue);

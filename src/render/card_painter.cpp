@@ -95,7 +95,16 @@ void fnDrawBitmapAt(const QImage& bitmap, int x, int y, const TCanvas& canvas, i
   }
   if (x < kLowestShownPosition || y < kLowestShownPosition) return;
   const QRect dest = fnCardRectAt(x, y);
-  fnBlit(bitmap, QRect(0, 0, CardWidth, CardHeight), canvas.image(), canvas.toCanvas(dest).topLeft());
+  const QPoint at = canvas.toCanvas(dest).topLeft();
+  if (bitmap.hasAlphaChannel()) {
+    // A see-through picture (a marker) lies on the bare table, not on what
+    // was drawn there before.
+    fnBlit(BackgroundBitmap, dest.translated(0, fnScrollPosition()), canvas.image(), at);
+    QPainter painter(&canvas.image());
+    painter.drawImage(at, bitmap, QRect(0, 0, CardWidth, CardHeight));
+  } else {
+    fnBlit(bitmap, QRect(0, 0, CardWidth, CardHeight), canvas.image(), at);
+  }
   canvas.changed(dest);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/board/main_game.h"
 #include "engine/board/pile_names.h"
 #include "engine/board/pile_string.h"
+#include "engine/board/seq_lists.h"
 #include "engine/rules/rule_params.h"
 #include "layout/hit_test.h"
 #include "layout/pile_geometry.h"
@@ -27,6 +28,7 @@ constexpr std::array<QRgb, kHighlightColours> kPalette{
 constexpr QRgb kBlack = 0xff000000;
 constexpr QRgb kWhite = 0xffffffff;
 constexpr int kBareTableRule = 94;
+constexpr int kUndoMarks = 1;  // the sequence list of the undo history
 
 int param(int number) { return RuleParams[static_cast<size_t>(number)]; }
 
@@ -39,9 +41,9 @@ bool passesLeft() { return param(rpStockPasses) < 0 || param(rpStockPasses) > Ma
 
 bool specialStockMarker() {
   const int code = param(rpSpecialGameCode);
-  // Code 73 shows it until the first redeal; the undo sequence list that
-  // counts redeals is not kept yet, so that game shows it throughout.
-  return code == 8 || code == 45 || code == 71 || code == 84 || code == 95 || code == 73;
+  // Code 73 shows it until its one special move, which marks its undo step.
+  if (code == 73) return fnSeqListCountCode(kUndoMarks, kMarkSpecialMove) == 0;
+  return code == 8 || code == 45 || code == 71 || code == 84 || code == 95;
 }
 
 char sizeLetter() {
@@ -52,7 +54,7 @@ char sizeLetter() {
 void drawStockMark(int x, int y, const TCanvas& canvas, int angle) {
   if (specialStockMarker()) {
     QImage special;
-    fnLoadNamedBitmap(special, fnMarkerPictureName(sizeLetter(), "021"));
+    fnLoadMarkerBitmap(special, fnMarkerPictureName(sizeLetter(), "021"));
     fnDrawBitmapAt(special, x, y, canvas, angle);
     return;
   }

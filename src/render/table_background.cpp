@@ -139,12 +139,22 @@ void fnPaintBackground(const TCanvas& canvas, int kind, int32_t colour, int32_t 
       break;
     }
     default: {
+      // A number from an older library or a hand-edited Cfg.dat.
       const std::string name = fnBackgroundPictureName(kind);
+      if (!fnResourceLibrary().contains(q(name))) {
+        fnShowInfoMsg("Error loading the Background: " + name);
+        fallBackToDefault(canvas);
+        return;
+      }
       if (kind < kFirstDrawnOnce) {
         const int extra = canvasOnly ? 0 : 1;
         for (QImage* target : targets) fnTileBackground(*target, width + extra, height + extra, name, true, {}, true);
       } else {
-        for (QImage* target : targets) fnDrawNamedBitmap(*target, name);
+        // Beyond the picture's own size the table shows the default green.
+        for (QImage* target : targets) {
+          target->fill(kTableGreen);
+          fnDrawNamedBitmap(*target, name);
+        }
       }
     }
   }

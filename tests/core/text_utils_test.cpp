@@ -27,14 +27,23 @@ TEST(TextUtils, ZeroPaddedNumbers) {
   struct Case { long long value; int width; const char* text; };
   const Case cases[] = {{42, 4, "0042"}, {12345, 4, "****"}, {-5, 3, "-05"}, {0, 1, "0"}, {7, 3, "007"}, {-5, 1, "*"}};
   for (const auto& c : cases) EXPECT_EQ(fnZeroPadInt(c.value, c.width), c.text) << c.value << " width " << c.width;
-  EXPECT_EQ(fnFormatFixedReal(6, 1, 3.25), "0003.2");
   EXPECT_EQ(fnFormatFixedReal(6, 1, -3.5), "-003.5");
+}
+
+TEST(TextUtils, FixedRealRoundsHalvesAwayFromZero) {
+  struct Case { int width, decimals; double value; const char* text; };
+  // Exact binary halves: a round-half-even conversion gives 3.2, 2.12, 2 and -2.
+  const Case cases[] = {{6, 1, 3.25, "0003.3"}, {5, 2, 2.125, "02.13"}, {1, 0, 2.5, "3"},
+                        {3, 0, -2.5, "-03"},    {6, 2, 2.5, "002.50"}, {4, 1, 0.04, "00.0"}};
+  for (const auto& c : cases) EXPECT_EQ(fnFormatFixedReal(c.width, c.decimals, c.value), c.text) << c.value;
 }
 
 TEST(TextUtils, PercentIsRoundedToOneDecimal) {
   EXPECT_FLOAT_EQ(fnPercentOf(1, 2), 33.3f);
   EXPECT_FLOAT_EQ(fnPercentOf(2, 1), 66.7f);
   EXPECT_FLOAT_EQ(fnPercentOf(0, 0), 0.0f);
+  EXPECT_FLOAT_EQ(fnPercentOf(1, 15), 6.3f);  // 6.25: the half goes up
+  EXPECT_FLOAT_EQ(fnPercentOf(3, 5), 37.5f);
 }
 
 TEST(TextUtils, SecondsToHms) {

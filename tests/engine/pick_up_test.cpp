@@ -18,6 +18,7 @@ struct TPickRow {
   bool expected;
   int tableauPiles = 4;
   int reserves = 4;
+  int emptyRule = -1;  // of every tableau pile
 };
 
 void PrintTo(const TPickRow& row, std::ostream* out) { *out << row.what; }
@@ -27,6 +28,7 @@ class PickUpTest : public LegalityTest, public ::testing::WithParamInterface<TPi
 TEST_P(PickUpTest, Verdict) {
   const TPickRow& row = GetParam();
   fnSetTestParams({{14, row.rule}, {383, row.tableauPiles}, {384, row.reserves}});
+  for (int i = 0; i < row.tableauPiles; ++i) RuleParams[rpTableauEmptyRule(i)] = static_cast<int16_t>(row.emptyRule);
   fnSetTestBoard(row.board);
   EXPECT_EQ(fnCanPickUp(row.card, row.toEmptyPile), row.expected) << row.what;
 }
@@ -41,6 +43,12 @@ const TPickRow kRows[] = {
     {"-5: one empty pile, not 4 to it", -5, "T1=5.4.3.2 T2=9 T3=10 R1=20 R2=21", H(5), true, false},
     {"-6: 2 cells, 1 empty pile: 3", -6, "T1=5.4.3 T2=9 T3=10 R1=20 R2=21", H(5), false, true},
     {"-6: 2 cells, 1 empty pile: not 4", -6, "T1=5.4.3.2 T2=9 T3=10 R1=20 R2=21", H(5), false, false},
+    {"-5: a space for Kings only does not count", -5, "T1=5.4 T2=9 T3=10 R1=20 R2=21 R3=22 R4=23", H(5), false, false,
+     4, 4, 13},
+    {"-5: a space for any single card counts", -5, "T1=5.4 T2=9 T3=10 R1=20 R2=21 R3=22 R4=23", H(5), false, true,
+     4, 4, 86},
+    {"-6: two spaces for Kings only count for nothing", -6, "T1=5.4.3 T2=9 R1=20 R2=21 R3=22 R4=23", H(4), false, false,
+     4, 4, 13},
     {"-2: no empty pile, one card", -2, "T1=5 T2=9 T3=10 T4=11", H(5), false, true},
     {"-2: no empty pile, not two", -2, "T1=5.4 T2=9 T3=10 T4=11", H(5), false, false},
     {"-9: three empty piles, three cards", -9, "T1=5.4.3", H(5), false, true},

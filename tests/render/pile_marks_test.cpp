@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include "core/data_folder.h"
 #include "core/platform/resources.h"
+#include "engine/board/seq_lists.h"
 #include "render/card_painter.h"
 #include "render/table_background.h"
 #include "render_fixture.h"
@@ -22,6 +24,15 @@ class PileMarksTest : public TRenderFixture {
     DataFolder = scratch_.path().toStdString() + "/";
   }
   QTemporaryDir scratch_;
+
+  // A marker as it shows on the fixture's bare green table.
+  static QImage onTheTable(const char* suffix) {
+    const QImage marker = fnMarkerPicture('M', suffix);
+    if (marker.isNull()) return marker;
+    QImage table = solid(kGreen);
+    QPainter(&table).drawImage(0, 0, marker);
+    return table;
+  }
 };
 
 TEST_F(PileMarksTest, InvertingACardPutsItsCornersBackFromTheBackground) {
@@ -75,11 +86,26 @@ TEST_F(PileMarksTest, AnEmptyTableauPileShowsTheMarkerOfItsEmptyRule) {
     RuleParams[rpTableauEmptyRule(2)] = static_cast<int16_t>(c.rule);
     TableBuffer.fill(kBlue);
     fnDrawEmptyPile(emkTableau, 20, 30, 2, TCanvas::buffer(), 0);
-    const QImage marker = fnOpaque(fnMarkerPicture('M', c.suffix));
+    const QImage marker = onTheTable(c.suffix);
     ASSERT_FALSE(marker.isNull()) << c.suffix;
     EXPECT_EQ(TableBuffer.copy(20, 30, CardWidth, CardHeight), marker) << c.rule;
   }
   EXPECT_EQ(MainGame.m_LowestDrawnY, 30 + CardHeight);
+}
+
+TEST_F(PileMarksTest, CodeSeventyThreeShowsItsSpecialStockUntilItsSpecialMove) {
+  RuleParams[rpSpecialGameCode] = 73;
+  const struct {
+    const char* undoMarks;
+    const char* suffix;
+  } cases[] = {{"", "021"}, {"001,,003,", "021"}, {"001,004,", "008"}, {"004,,", "008"}};
+  for (const auto& c : cases) {
+    fnSeqListSet(1, c.undoMarks);
+    TableBuffer.fill(kBlue);
+    fnDrawEmptyPile(emkStock, 20, 30, -1, TCanvas::buffer(), 0);
+    EXPECT_EQ(TableBuffer.copy(20, 30, CardWidth, CardHeight), onTheTable(c.suffix)) << c.undoMarks;
+  }
+  fnSeqListClear(1);
 }
 
 TEST_F(PileMarksTest, RuleNinetyFourShowsTheBareTable) {

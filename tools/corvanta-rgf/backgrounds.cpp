@@ -141,3 +141,17 @@ std::vector<BackgroundSpec> addOnBackgrounds() {
 }
 
 QImage drawBackground(const BackgroundSpec& item) { return texture(recipeOf(item)); }
+
+std::vector<BackgroundSpec> builtInWholeTablePictures() { return {{501, "Spotlight", ""}}; }
+
+// A lit table: light green under a lamp, falling off to dark at the edges. Big
+// enough for a full screen, since it is drawn once and never tiled.
+QImage drawWholeTablePicture(const BackgroundSpec&) {
+  const QSize size(1920, 1200);
+  const double cx = size.width() * 0.5, cy = size.height() * 0.4;
+  const double reach = std::hypot(cx, size.height() - cy);
+  return paint(size, [&](int x, int y) {
+    const double r = std::hypot(x - cx, y - cy) / reach;
+    return 1.0 - r * r;
+  }, 0xff03260c, 0xff2f9a48);
+}

@@ -1,5 +1,6 @@
 #pragma once
-// Tileable table textures from seeded noise.
+// Tileable table textures from seeded noise, and pictures drawn once over the
+// whole table (numbers 500 and above).
 #include <QImage>
 #include <QString>
 #include <vector>
@@ -13,3 +14,5 @@ struct BackgroundSpec {
 std::vector<BackgroundSpec> builtInBackgrounds();
 std::vector<BackgroundSpec> addOnBackgrounds();
 QImage drawBackground(const BackgroundSpec& item);
+std::vector<BackgroundSpec> builtInWholeTablePictures();
+QImage drawWholeTablePicture(const BackgroundSpec& item);

@@ -1,7 +1,7 @@
 #pragma once
 // The program's run-time random generator: new game numbers, the random look,
 // the jitter of irregular piles and the one random choice of a deal. Seeded
-// from the clock at start-up; tests and tools seed it to repeat a run.
+// from the clock before its first use; tests and tools seed it to repeat a run.
 #include <cstdint>
 
 void fnSeedRandom(uint32_t seed);

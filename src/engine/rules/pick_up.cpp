@@ -37,6 +37,20 @@ int emptyTableauPiles() {
   return count;
 }
 
+// Under the free-cell limits a space counts only when any card may go there:
+// a space for Kings alone cannot hold the run's cards on their way.
+bool spaceTakesAnyCard(int index) {
+  const int rule = fnRuleParam(rpTableauEmptyRule(index));
+  return rule == -1 || rule == 86 || fnRuleParam(rpFoundationStartRule(0)) == -1;
+}
+
+int freeSpaces() {
+  int count = 0;
+  for (int index = 0; index < fnTableauPilesInUse(); ++index)
+    count += fnIsPileEmpty(TableauPiles, index) && spaceTakesAnyCard(index) ? 1 : 0;
+  return count;
+}
+
 int emptyReserves() {
   int count = 0;
   for (int index = 0; index < fnReservesInUse(); ++index) count += fnIsPileEmpty(ReservePiles, index) ? 1 : 0;
@@ -172,7 +186,7 @@ bool fnCanPickUp(int card, bool toEmptyPile, bool allowDraw) {
     case -22: return n == 1 || run[1] == kGap;
     case -5:
     case -6: {
-      const int E = emptyTableauPiles();
+      const int E = freeSpaces();
       const int F = emptyReserves();
       int limit = F + 1;
       // Under -5 a run to a non-empty pile may use one cell more than the
