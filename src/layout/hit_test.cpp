@@ -8,16 +8,14 @@
 #include "engine/board/pile_string.h"
 #include "engine/rules/rule_params.h"
 #include "engine/game/tableau_places.h"
+#include "engine/rules/special_traits.h"
 #include "layout/pile_geometry.h"
 
 namespace {
 
-constexpr int kGapPilesGame = 114;
 constexpr int kReserveCardRectRule = -11;
 
 TBareTableTest bareTableTest;
-
-int param(int number) { return RuleParams[static_cast<size_t>(number)]; }
 
 bool inside(int x, int y, int left, int top, int right, int bottom) {
   return x >= left && x <= right && y >= top && y <= bottom;
@@ -118,7 +116,7 @@ bool searchPile(const char* prefix, const TPileString& pile, int i, int px, int 
 
 bool searchTableau(int px, int py, bool reportEmpty, TPileHit& hit) {
   const int piles = fnTableauPilesInUse();
-  if (param(rpTableauFanType) == ftSpread) {
+  if (fnRuleParam(rpTableauFanType) == ftSpread) {
     for (int i = piles - 1; i >= 0; --i) {
       const int x = TableauX[i];
       const int y = fnTableauPileY(i);
@@ -131,7 +129,7 @@ bool searchTableau(int px, int py, bool reportEmpty, TPileHit& hit) {
     }
     return false;
   }
-  const bool keepLooking = param(rpSpecialGameCode) == kGapPilesGame;
+  const bool keepLooking = fnSpecialHas(ruleSlotGaps);
   bool named = false;
   for (int i = 0; i < piles; ++i) {
     const int type = fnTableauFanTypeOf(i);
@@ -181,7 +179,7 @@ bool searchFoundations(int px, int py, TPileHit& hit) {
     const int x = MainGame.GetFoundationX(i);
     const int y = MainGame.GetFoundationY(i);
     TRect box;
-    switch (param(rpFoundationFanType)) {
+    switch (fnRuleParam(rpFoundationFanType)) {
       case ftDown:
       case ftStacked:
       case ftStackedStep:
@@ -211,7 +209,7 @@ bool searchReserves(int px, int py, bool reportEmpty, TPileHit& hit) {
     const int x = MainGame.GetReserveX(i);
     const int y = MainGame.GetReserveY(i);
     TRect box;
-    switch (param(rpReserveFanType)) {
+    switch (fnRuleParam(rpReserveFanType)) {
       case ftDown:
       case ftStacked:
       case ftDownFixed:
@@ -234,7 +232,7 @@ bool searchReserves(int px, int py, bool reportEmpty, TPileHit& hit) {
     hit.pileName = name;
     hit.card = card;
     hit.rect = {left, top, box.right, box.bottom};
-    if (card != 0 && param(rpReserveShape) == kReserveCardRectRule) hit.rect.bottom = top + CardHeight;
+    if (card != 0 && fnRuleParam(rpReserveShape) == kReserveCardRectRule) hit.rect.bottom = top + CardHeight;
     return true;
   }
   return false;
@@ -243,7 +241,7 @@ bool searchReserves(int px, int py, bool reportEmpty, TPileHit& hit) {
 int verticalCardAtPoint(const std::string& name, const TPileString& pile, int i, int type, int x0, int y0, int px,
                         int py, int& left, int& top) {
   const std::vector<TEntry> entries = entriesOf(pile);
-  const bool gapGame = param(rpSpecialGameCode) == kGapPilesGame && type == ftDownWide;
+  const bool gapGame = fnSpecialHas(ruleSlotGaps) && type == ftDownWide;
   const int count = fnPilePositionCount(pile);
   int cursor = y0;
   for (size_t e = 0; e < entries.size(); ++e) {

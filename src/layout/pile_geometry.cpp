@@ -13,16 +13,14 @@
 #include "engine/board/pile_string.h"
 #include "engine/rules/rule_params.h"
 #include "engine/game/tableau_places.h"
+#include "engine/rules/special_traits.h"
 #include "layout/jitter_rows.h"
 #include "layout/layout_screen.h"
 
 namespace {
 
 constexpr int kLastJitterPosition = 12;
-constexpr int kGridSpecialCode = 112;
-constexpr int kGridSpecialRow = 11;
-
-int param(int number) { return RuleParams[static_cast<size_t>(number)]; }
+constexpr int kElevenCardRow = 11;
 
 const TPileString& groupPile(const TPileGroup& group, int index) { return group[static_cast<size_t>(index)]; }
 
@@ -99,10 +97,9 @@ int jitterRowOfPile(int pileIndex) { return pileIndex <= 6 ? pileIndex + 1 : pil
 
 // Games where a new card covers a lone card of the wrong rank.
 bool coversLoneCard(const TPilePlace& p, bool forNewCard) {
-  const int code = param(rpSpecialGameCode);
-  if ((code != 49 && code != 63) || !forNewCard || p.kind != pkTableau) return false;
+  if (!fnSpecialHas(ruleLoneCardReturns) || !forNewCard || p.kind != pkTableau) return false;
   if (entryCount(p) != 1) return false;
-  return fnCardRank(fnPileCodeAt(*p.pile, 0)) != param(rpTableauEmptyRule(p.index));
+  return fnCardRank(fnPileCodeAt(*p.pile, 0)) != fnRuleParam(rpTableauEmptyRule(p.index));
 }
 
 void gridCellPosition(int cell, int& x, int& y) {
@@ -155,14 +152,14 @@ TPilePlace fnPilePlaceOfName(const std::string& name) {
     p.x = MainGame.GetFoundationX(p.index);
     p.y = MainGame.GetFoundationY(p.index);
     p.pile = &groupPile(FoundationPiles, p.index);
-    p.fanType = param(rpFoundationFanType);
+    p.fanType = fnRuleParam(rpFoundationFanType);
   } else if (const int r = fnPileNumberOfName(name, kReservePrefix, kMaxReserves)) {
     p.kind = pkReserve;
     p.index = r - 1;
     p.x = MainGame.GetReserveX(p.index);
     p.y = MainGame.GetReserveY(p.index);
     p.pile = &groupPile(ReservePiles, p.index);
-    p.fanType = param(rpReserveFanType);
+    p.fanType = fnRuleParam(rpReserveFanType);
   }
   return p;
 }
@@ -233,7 +230,7 @@ int fnTableauPileY(int index) {
 }
 
 int fnMixedSchemeFanType(int index) {
-  switch (param(rpMixedFanScheme)) {
+  switch (fnRuleParam(rpMixedFanScheme)) {
     case 1:
       if (index >= 0 && index <= 6) return ftRight;
       if (index >= 7 && index <= 11) return ftLeft;
@@ -257,13 +254,13 @@ int fnMixedSchemeFanType(int index) {
 }
 
 int fnTableauFanTypeOf(int index) {
-  const int type = param(rpTableauFanType);
+  const int type = fnRuleParam(rpTableauFanType);
   return type == ftMixed ? fnMixedSchemeFanType(index) : type;
 }
 
 int fnGridCardsPerRow() {
-  if (param(rpSpecialGameCode) == kGridSpecialCode) return kGridSpecialRow;
-  const int fixed = param(rpGridRowCards);
+  if (fnSpecialHas(picElevenCardRows)) return kElevenCardRow;
+  const int fixed = fnRuleParam(rpGridRowCards);
   if (fixed != -1) return fixed;
   const int pitch = CardWidth + MainGame.m_GridGapX;
   return pitch > 0 ? fnLayoutScreen().screenWidth() / pitch : 1;

@@ -13,6 +13,7 @@
 #include "engine/board/pile_runs.h"
 #include "engine/board/pile_string.h"
 #include "engine/game/tableau_places.h"
+#include "engine/rules/special_traits.h"
 #include "layout/pile_geometry.h"
 #include "render/card_flight.h"
 #include "render/card_painter.h"
@@ -85,7 +86,7 @@ void eraseFromTableau(int i) {
                       buffer);
   fnDrawPileByName(name, i, buffer);
   const bool cardByCard =
-      fanType == ftDownWide || (fanType == ftDownWider && fnRuleParam(rpSpecialGameCode) == 114);
+      fanType == ftDownWide || (fanType == ftDownWider && fnSpecialHas(ruleSlotGaps));
   if (cardByCard) redrawInBuffer(name);
   redrawCoveringPile(i, fanType);
   if (fnReadCfgField(m_PilesTT) == "N") return;

@@ -15,6 +15,7 @@
 #include "engine/board/pile_string.h"
 #include "engine/board/seq_lists.h"
 #include "engine/rules/rule_params.h"
+#include "engine/rules/special_traits.h"
 #include "layout/hit_test.h"
 #include "layout/pile_geometry.h"
 #include "render/card_images.h"
@@ -30,20 +31,17 @@ constexpr QRgb kWhite = 0xffffffff;
 constexpr int kBareTableRule = 94;
 constexpr int kUndoMarks = 1;  // the sequence list of the undo history
 
-int param(int number) { return RuleParams[static_cast<size_t>(number)]; }
-
 void drawMarker(const std::string& name, int x, int y, const TCanvas& canvas, int angle) {
   fnLoadPileMarker(MarkerBitmap, name);
   fnDrawBitmapAt(MarkerBitmap, x, y, canvas, angle);
 }
 
-bool passesLeft() { return param(rpStockPasses) < 0 || param(rpStockPasses) > MainGame.m_PassesMade; }
+bool passesLeft() { return fnRuleParam(rpStockPasses) < 0 || fnRuleParam(rpStockPasses) > MainGame.m_PassesMade; }
 
 bool specialStockMarker() {
-  const int code = param(rpSpecialGameCode);
-  // Code 73 shows it until its one special move, which marks its undo step.
-  if (code == 73) return fnSeqListCountCode(kUndoMarks, kMarkSpecialMove) == 0;
-  return code == 8 || code == 45 || code == 71 || code == 84 || code == 95;
+  // Shown until the game's one special move, which marks its undo step.
+  if (fnSpecialHas(picOwnStockMarkUntilSpecialMove)) return fnSeqListCountCode(kUndoMarks, kMarkSpecialMove) == 0;
+  return fnSpecialHas(picOwnStockMark);
 }
 
 char sizeLetter() {
@@ -59,7 +57,7 @@ void drawStockMark(int x, int y, const TCanvas& canvas, int angle) {
     return;
   }
   const bool left = passesLeft();
-  if (param(rpRedealMethod) > 0 && left)
+  if (fnRuleParam(rpRedealMethod) > 0 && left)
     drawMarker("StockUp", x, y, canvas, angle);
   else if (StockPiles[kStockSlot].empty() && StockPiles[kWasteSlot].size() <= kCodeWidth)
     drawMarker("StockStop", x, y, canvas, angle);
@@ -68,11 +66,11 @@ void drawStockMark(int x, int y, const TCanvas& canvas, int angle) {
 }
 
 void drawWasteMark(int x, int y, const TCanvas& canvas, int angle) {
-  if (param(rpStockPressable) == 1)
+  if (fnRuleParam(rpStockPressable) == 1)
     drawMarker("StockVisible", x, y, canvas, angle);
-  else if (param(rpStockPasses) == 0)
+  else if (fnRuleParam(rpStockPasses) == 0)
     drawMarker("StockStop", x, y, canvas, angle);
-  else if (param(rpRedealMethod) <= 0 || param(rpStockPressable) != 0)
+  else if (fnRuleParam(rpRedealMethod) <= 0 || fnRuleParam(rpStockPressable) != 0)
     return;
   else
     drawMarker(passesLeft() ? "StockUp" : "StockStop", x, y, canvas, angle);
@@ -98,12 +96,12 @@ const char* reserveMarkerOfRule(int rule) {
 }
 
 void drawReserveMark(int i, int x, int y, const TCanvas& canvas, int angle) {
-  const int rule = param(rpReserveRule(i));
+  const int rule = fnRuleParam(rpReserveRule(i));
   if (rule == 4)
     drawMarker("Position", x, y, canvas, angle);
-  else if (param(rpReserveRules) == 9)
+  else if (fnRuleParam(rpReserveRules) == 9)
     fnDrawBitmapAt(EmptyPositionJqkBitmap, x, y, canvas, angle);
-  else if (param(rpReserveRules) == 8)
+  else if (fnRuleParam(rpReserveRules) == 8)
     drawMarker("Foundation13", x, y, canvas, angle);
   else
     drawMarker(reserveMarkerOfRule(rule), x, y, canvas, angle);
@@ -120,10 +118,9 @@ std::vector<int> selectedCards() {
   return codes;
 }
 
-bool usesSelection(bool withCode67) {
-  const int code = param(rpSpecialGameCode);
-  return code == 3 || code == 4 || code == 33 || code == 83 || code == 87 || (withCode67 && code == 67) ||
-         param(rpSelectionBuffer) != 0;
+bool usesSelection(bool withHeldImage) {
+  return fnSpecialHas(picSelectionInverted) || (withHeldImage && fnSpecialHas(picSelectionHeldImage)) ||
+         fnRuleParam(rpSelectionBuffer) != 0;
 }
 
 QRect toQRect(const TRect& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)); }
@@ -156,9 +153,9 @@ void fnDrawEmptyPile(int kind, int x, int y, int pileIndex, const TCanvas& canva
       break;
     case emkFoundation:
       if (i >= kMaxFoundations) break;
-      if (param(rpFoundationBuildRule(i)) == 10)
+      if (fnRuleParam(rpFoundationBuildRule(i)) == 10)
         fnDrawFoundationMark(12, x, y, canvas, angle);
-      else if (!fnDrawFoundationMark(param(rpFoundationStartRule(i)), x, y, canvas, angle))
+      else if (!fnDrawFoundationMark(fnRuleParam(rpFoundationStartRule(i)), x, y, canvas, angle))
         drawMarker("Foundation", x, y, canvas, angle);
       break;
     case emkReserve:
@@ -166,7 +163,7 @@ void fnDrawEmptyPile(int kind, int x, int y, int pileIndex, const TCanvas& canva
       break;
     case emkTableau: {
       if (i >= kMaxTableauPiles) break;
-      const int rule = param(rpTableauEmptyRule(i));
+      const int rule = fnRuleParam(rpTableauEmptyRule(i));
       if (!fnDrawFoundationMark(rule, x, y, canvas, angle))
         drawMarker(rule == 0 ? "Position" : "FirstTableauAll", x, y, canvas, angle);
       break;
@@ -250,8 +247,8 @@ void fnHighlightFoundations(int foundationIndex) {
   for (int i = 0; i < count; ++i) {
     if (foundationIndex >= 0 && i != foundationIndex) continue;
     const int cards = fnPilePositionCount(FoundationPiles[static_cast<size_t>(i)]);
-    const int full = param(119 + i);
-    if (cards != full && !(full == -1 && cards == param(rpFoundationMaxCards))) continue;
+    const int full = fnRuleParam(119 + i);
+    if (cards != full && !(full == -1 && cards == fnRuleParam(rpFoundationMaxCards))) continue;
     const std::string name = fnFoundationPileName(i + 1);
     const int x = fnCardLeftInPile(name, i, 0, false);
     const int y = fnCardTopInPile(name, i, 0, false);
@@ -291,7 +288,7 @@ void fnShowSelectedCards(const TCanvas& canvas, bool onWindow) {
     }
     fnUpdateWindow();
     for (const QRect& rect : rects) fnInvertCardRect(canvas, onWindow, rect);
-  } else if (param(rpSpecialGameCode) == 67) {
+  } else if (fnSpecialHas(picSelectionHeldImage)) {
     fnDrawSelectedCardsInverted();
   }
 }

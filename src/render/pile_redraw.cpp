@@ -21,8 +21,6 @@
 
 namespace {
 
-int param(int number) { return RuleParams[static_cast<size_t>(number)]; }
-
 bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 // The stock slot a "Mazzo" name draws at: the waste for "Mazzo_Vis", else the stock.
@@ -31,7 +29,7 @@ void drawSlotTop(const std::string& name, int pileIndex, const TCanvas& canvas, 
   const TPileString& pile = StockPiles[static_cast<size_t>(slot)];
   fnApplyStockDepth(canvas, kDepthGroupStock, slot, static_cast<int>(pile.size()), false, false);
   const int x = MainGame.GetStockX(slot), y = MainGame.GetStockY(slot);
-  const bool backRule = param(slot == kWasteSlot ? rpWasteNoAutoPlay : rpStockFaceDown) != 0;
+  const bool backRule = fnRuleParam(slot == kWasteSlot ? rpWasteNoAutoPlay : rpStockFaceDown) != 0;
   if (fnIsCardFaceDown(code) || backRule)
     fnDrawCardBack(x, y, CardHeight, canvas, true);
   else
@@ -88,7 +86,7 @@ void fnDrawPileByName(const std::string& name, int pileIndex, const TCanvas& can
     return;
   }
   if (foundation) {
-    const int fanType = param(rpFoundationFanType);
+    const int fanType = fnRuleParam(rpFoundationFanType);
     const bool depthLook = fanType != ftRight && fanType != ftStackedStep;
     const TPileString& pile = FoundationPiles[static_cast<size_t>(pileIndex)];
     if (depthLook)
@@ -122,7 +120,7 @@ void fnRedrawPile(const std::string& name, int sourceX, int sourceY, bool animat
       fnDrawPileCard(kTableauPrefix, pile, pkTableau, i, card, sourceX, sourceY, TableauX[i], fnTableauPileY(i),
                      animate, canvas, false, false, TableauAngle[i]);
   } else if (const int f = fnPileNumberOfName(name, kFoundationPrefix, kMaxFoundations)) {
-    if (param(rpFoundationFanType) != ftRight) fnDrawPileByName(fnFoundationPileName(f), f - 1, canvas);
+    if (fnRuleParam(rpFoundationFanType) != ftRight) fnDrawPileByName(fnFoundationPileName(f), f - 1, canvas);
   }
 }
 
@@ -141,7 +139,7 @@ void fnRedrawChangedPile(const std::string& current, const std::string& saved, i
     if (fanType == ftStacked && !current.empty()) return;
   } else if (reserve) {
     i = fnPileNumberOfName(name, kReservePrefix, kMaxReserves) - 1;
-    fanType = param(rpReserveFanType);
+    fanType = fnRuleParam(rpReserveFanType);
   }
   if (!changed) return;
   const int dragHeight = DragRect.bottom - DragRect.top;
@@ -165,7 +163,7 @@ void fnRedrawChangedPile(const std::string& current, const std::string& saved, i
         }
       }
     }
-    if (reserve && param(rpReserveFanType) == ftDown) {
+    if (reserve && fnRuleParam(rpReserveFanType) == ftDown) {
       for (int f = 0; f < fnFoundationsInUse(); ++f) {
         if (MainGame.GetFoundationY(f) > MainGame.GetReserveY(i) && spansMeet(MainGame.GetReserveX(i), MainGame.GetFoundationX(f))) {
           fnDrawPileByName(fnFoundationPileName(f + 1), f, TCanvas::buffer());

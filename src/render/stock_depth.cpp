@@ -20,8 +20,6 @@ namespace {
 constexpr int kStockMaxDepth = 15;
 constexpr int kFoundationMaxDepth = 2;
 
-int param(int number) { return RuleParams[static_cast<size_t>(number)]; }
-
 void drawEdges(QImage& image, int yOffset, int bx, int by, int depth, int maxDepth) {
   fnBlitKeyed(DepthEdgeBottomBitmap, QRect(0, 15 - depth, CardWidth + 11, depth + 1), image,
               {bx - 13, by + CardHeight - 1 - depth + yOffset}, kDepthEdgeKey);
@@ -104,12 +102,12 @@ void fnDrawStockSlot(const TCanvas& canvas, int slot, bool animate) {
       {rpStockFaceDown, pkStock, emkStock}, {rpWasteNoAutoPlay, pkWaste, emkWaste}, {rpStockDrawing, pkDiscard, emkDiscard}};
   if (slot < 0 || slot >= kStockGroupSize) return;
   const TSlotLook& look = kLooks[slot];
-  drawSlot(canvas, slot, param(look.backRule) != 0, look.faceKind, look.emptyKind, animate);
+  drawSlot(canvas, slot, fnRuleParam(look.backRule) != 0, look.faceKind, look.emptyKind, animate);
 }
 
 void fnDrawFoundation(const TCanvas& canvas, int i, bool animate, int sourceX, int sourceY, int sourceKind) {
   if (!fnIsShownPosition(MainGame.GetFoundationX(i))) return;
-  const int fanType = param(rpFoundationFanType);
+  const int fanType = fnRuleParam(rpFoundationFanType);
   const TPileString& pile = FoundationPiles[static_cast<size_t>(i)];
   bool depthLook = false;
   if (fanType != 2 && fanType != 7) {

@@ -13,6 +13,7 @@
 #include "engine/board/pile_string.h"
 #include "engine/rules/rule_params.h"
 #include "engine/game/tableau_places.h"
+#include "engine/rules/special_traits.h"
 #include "layout/pile_geometry.h"
 #include "render/card_flight.h"
 #include "render/card_painter.h"
@@ -28,10 +29,6 @@ TTableHooks tableHooks;
 
 // Where the deal's cards fly from.
 enum TDealSource : int { dsNone = 0, dsStock = 1, dsReserve = 2, dsDiscard = 3, dsFoundation = 4, dsWaste = 5, dsTableau = 6 };
-
-int param(int number) { return RuleParams[static_cast<size_t>(number)]; }
-
-bool isCardGapGame(int code) { return code == 4 || code == 67 || code == 83 || code == 87 || code == 104; }
 
 void processMessages() {
   if (TWaitHost* host = fnWaitHost()) host->processEvents();
@@ -58,8 +55,7 @@ TSource chooseDealSource() {
   if (s.x < 0) s = {dsDiscard, MainGame.GetStockX(kDiscardSlot), MainGame.GetStockY(kDiscardSlot)};
   if (s.x < 0) s = {dsFoundation, MainGame.GetFoundationX(0), MainGame.GetFoundationY(0)};
   if (s.x < 0) {
-    const int code = param(rpSpecialGameCode);
-    if (code == 46 || code == 74 || code == 96 || code == 98 || code == 113)
+    if (fnSpecialHas(picDealFromBelow))
       s = {dsTableau, (FormImage.width() - CardWidth) / 2, FormImage.height() + 10};
     else
       s = {dsTableau, TableauX[0], fnTableauPileY(0)};
@@ -92,7 +88,7 @@ void redrawSource(const TSource& s) {
         if (!FoundationPiles[0].empty()) {
           fnDrawCardAt(fnPileTopCode(FoundationPiles[0]), s.x, s.y, pkFoundation, 0, canvas, true,
                        MainGame.GetFoundationAngle(0));
-          if (param(rpFoundationFanType) != 7 && FoundationPiles[0].size() == kCodeWidth)
+          if (fnRuleParam(rpFoundationFanType) != 7 && FoundationPiles[0].size() == kCodeWidth)
             fnRestoreCardCorners(fnCardRectAt(MainGame.m_BasePos[kBaseFoundationX], MainGame.m_BasePos[kBaseFoundationY]));
         } else {
           fnDrawEmptyPile(emkFoundation, s.x, s.y, -1, canvas, MainGame.GetFoundationAngle(0));
@@ -100,7 +96,7 @@ void redrawSource(const TSource& s) {
         break;
       case dsWaste:
         if (!StockPiles[kWasteSlot].empty()) {
-          if (param(rpWasteNoAutoPlay) != 0)
+          if (fnRuleParam(rpWasteNoAutoPlay) != 0)
             fnDrawCardBack(s.x, s.y, CardHeight, canvas, false);
           else
             fnDrawCardAt(fnPileTopCode(StockPiles[kWasteSlot]), s.x, s.y, pkWaste, 0, canvas, false,
@@ -219,7 +215,7 @@ void fnDrawPileCard(const std::string& prefix, const std::string& pileString, in
   if (count == 0) {
     const int markKind = prefix == kTableauPrefix ? emkTableau : prefix == kFoundationPrefix ? emkFoundation : emkReserve;
     for (const TCanvas& target : targets) fnDrawEmptyPile(markKind, pileX, pileY, pileIndex, target, angle);
-  } else if (angle == 0 && (count == 1 || !isCardGapGame(param(rpSpecialGameCode)))) {
+  } else if (angle == 0 && (count == 1 || !fnSpecialHas(rulePyramidSlots))) {
     for (const TCanvas& target : targets) fnRestoreCanvasCardCorners(target, bottomRect);
   }
 }
@@ -229,7 +225,7 @@ void fnDrawTable(const TCanvas& canvas, bool animate) {
   fnSyncBoardScroll(0);
   MainGame.m_LowestDrawnY = 0;
   const bool hasCards = tableHasCards();
-  if (animate && param(rpTableauFanType) != ftSpread) {
+  if (animate && fnRuleParam(rpTableauFanType) != ftSpread) {
     fnDrawEmptyTableauAndReserves(canvas);
     fnDrawEmptyTableauAndReserves(TCanvas::buffer());
   }
@@ -268,7 +264,7 @@ void fnDrawTable(const TCanvas& canvas, bool animate) {
                    fnTableauPileY(i), animate, canvas, restoreSource, false, TableauAngle[i]);
     afterCard(animate);
   };
-  if (param(rpTableauOrder) == 0) {
+  if (fnRuleParam(rpTableauOrder) == 0) {
     for (int j = 0; j <= longest; ++j)
       for (int i = 0; i < piles; ++i)
         if (!(i == 0 && source.kind == dsTableau)) drawTableauCard(i, j);
@@ -280,7 +276,7 @@ void fnDrawTable(const TCanvas& canvas, bool animate) {
   if (animate) {
     if (source.kind != dsNone) {
       redrawSource(source);
-    } else if (!StockPiles[kStockSlot].empty() && param(rpStockFaceDown) == 0) {
+    } else if (!StockPiles[kStockSlot].empty() && fnRuleParam(rpStockFaceDown) == 0) {
       for (const TCanvas& target : {TCanvas::window(), TCanvas::buffer()})
         fnDrawCardAt(fnPileTopCode(StockPiles[kStockSlot]), MainGame.GetStockX(kStockSlot),
                      MainGame.GetStockY(kStockSlot), pkStock, -1, target, true, MainGame.GetStockAngle(kStockSlot));

@@ -10,6 +10,7 @@
 #include "engine/rules/foundation_rules.h"
 #include "engine/board/main_game.h"
 #include "engine/board/undo_history.h"
+#include "engine/rules/special_traits.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ bool TSpecialGameRules::isFoundationPairColourOk(int f, int card) {
 }
 
 bool TSpecialGameRules::canPlaceCourtCard(int card, int top, int f) {
-  if (fnRuleParam(rpSpecialGameCode) != 30) return false;
+  if (!fnSpecialHas(hkCourtCardToFoundation)) return false;
   const int rank = fnCardRank(card);
   if (rank == 1 || rank == 12) return false;
   if (rank == 11 || rank == 13) {

@@ -26,10 +26,6 @@ inline bool fnStockHasCard() { return !fnIsPileEmpty(StockPiles, kStockSlot); }
 inline bool fnWasteHasCard() { return !fnIsPileEmpty(StockPiles, kWasteSlot); }
 inline int fnWasteCardCount() { return fnCardCountOf(StockPiles, kWasteSlot); }
 
-inline int fnRuleParam(int number) {
-  return number >= 0 && number < kRuleParamCount ? RuleParams[static_cast<size_t>(number)] : 0;
-}
-
 inline bool fnIsTableauLocation(TPileLocation where) { return where >= 1 && where <= kTableauCount; }
 inline bool fnIsReserveLocation(TPileLocation where) { return where <= -21 && where >= -41; }
 inline bool fnIsFoundationLocation(TPileLocation where) { return where <= -1 && where >= -kFoundationCount; }

@@ -12,6 +12,7 @@
 #include "engine/game/score.h"
 #include "engine/board/seq_lists.h"
 #include "engine/ports/table_view.h"
+#include "engine/rules/special_traits.h"
 
 TSnapshotList UndoStock;
 TSnapshotList UndoFoundations;
@@ -115,9 +116,7 @@ void redrawAfterStep() {
 }  // namespace
 
 bool fnIsPairingGame() {
-  const int special = RuleParams[rpSpecialGameCode];
-  return RuleParams[rpSelectionBuffer] != 0 || special == 3 || special == 4 || special == 33 || special == 67 ||
-         special == 83 || special == 87;
+  return RuleParams[rpSelectionBuffer] != 0 || fnSpecialHas(ruleSelectionInSnapshots);
 }
 
 void fnPushUndoSnapshot(bool toUndo, bool clearRedo) {

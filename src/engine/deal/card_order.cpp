@@ -15,8 +15,6 @@ namespace {
 constexpr int kRanks = 13;
 constexpr int kMaxJokers = 4;  // a fifth joker has no card
 
-int param(int number) { return RuleParams[static_cast<size_t>(number)]; }
-
 // Digit k (from 1) of the 13-digit number.
 int digitAt(const std::string& digits, int k) { return digits[static_cast<size_t>(k - 1)] - '0'; }
 
@@ -75,7 +73,7 @@ int fnNextFreeSlot(const TCardOrder& order, int pos, bool forward) {
 
 void fnPlaceJokers(TCardOrder& order, int n, int row, int pos) {
   if (n <= 0 || row < 0 || row >= static_cast<int>(kStepRows.size())) return;
-  const int jokers = std::min<int>(param(rpJokerCount), kMaxJokers);
+  const int jokers = std::min<int>(fnRuleParam(rpJokerCount), kMaxJokers);
   for (int j = 1; j <= jokers; ++j) {
     pos = wrapPlace(pos + kStepRows[static_cast<size_t>(row)][static_cast<size_t>(j - 1)], n);
     const int slot = fnNextFreeSlot(order, pos, true);
@@ -85,9 +83,9 @@ void fnPlaceJokers(TCardOrder& order, int n, int row, int pos) {
 
 TCardOrder fnCardsArrayOfNumber(const std::string& number) {
   const std::string t = fnNormalizeDealNumber(number);
-  const int cards = param(rpCardCount);
-  const int jokerMode = param(rpJokers);
-  const int n = cards + (jokerMode == 1 ? param(rpJokerCount) : 0);
+  const int cards = fnRuleParam(rpCardCount);
+  const int jokerMode = fnRuleParam(rpJokers);
+  const int n = cards + (jokerMode == 1 ? fnRuleParam(rpJokerCount) : 0);
   TCardOrder order(static_cast<size_t>(std::max(n, 0)), kGap);
 
   const int copies = copiesOfEachRank(cards);
@@ -122,7 +120,7 @@ TCardOrder fnCardsArrayOfNumber(const std::string& number) {
     }
   }
 
-  const int stripMode = param(rpStrippedDeck);
+  const int stripMode = fnRuleParam(rpStrippedDeck);
   if (stripMode == 1 || stripMode == 2)
     std::erase_if(order, [stripMode](const std::string& entry) { return isStripped(fnPileCodeAt(entry, 0), stripMode); });
   return order;

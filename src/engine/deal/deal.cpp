@@ -8,20 +8,15 @@
 #include "engine/deal/deal_number.h"
 #include "engine/deal/deal_run.h"
 #include "engine/board/pile_string.h"
+#include "engine/rules/special_traits.h"
 
 namespace deal {
 namespace {
 
-constexpr int kSpecialTwoPiles = 11;
-constexpr int kSpecialHeartsPair = 22;
-constexpr int kSpecialDoubledStarts = 50;
-
-int specialCode() { return param(rpSpecialGameCode); }
-
 void doubleUpperStartRules() {
   const int count = fnFoundationsInUse();
   for (int i = count / 2; i < count; ++i) {
-    int rank = 2 * param(rpFoundationStartRule(i - count / 2));
+    int rank = 2 * fnRuleParam(rpFoundationStartRule(i - count / 2));
     if (rank > 13) rank -= 13;
     setParam(rpFoundationStartRule(i), rank == 0 ? 13 : rank);
   }
@@ -45,7 +40,7 @@ void openFoundationsWithRank(TDealRun& run) {
 }
 
 void discardStartCard(TDealRun& run) {
-  int c = param(rpDiscardStartCard);
+  int c = fnRuleParam(rpDiscardStartCard);
   if (c == 0) return;
   if (c > 100) c -= 100;
   if (c > 0 && takeFromOrder(run.order, c)) fnAddCardToPile(StockPiles, kDiscardSlot, c, "1");
@@ -53,37 +48,37 @@ void discardStartCard(TDealRun& run) {
 
 void dealTableau(TDealRun& run, bool fixedCards) {
   for (int i = 0; i < fnTableauPilesInUse(); ++i) {
-    const int v = param(rpTableauDeal(i));
+    const int v = fnRuleParam(rpTableauDeal(i));
     if (fixedCards ? v <= 1000 : (v < 1 || v > 1000)) continue;
     fnDealPileSpec(v, run.order, TableauPiles, i);
-    fnSetPileFaces(TableauPiles[static_cast<size_t>(i)], param(rpTableauFaceMode(i)), "1");
+    fnSetPileFaces(TableauPiles[static_cast<size_t>(i)], fnRuleParam(rpTableauFaceMode(i)), "1");
   }
 }
 
 void dealProper(TDealRun& run) {
   dealTableau(run, true);
-  const int stock = param(rpStockDeal);
+  const int stock = fnRuleParam(rpStockDeal);
   fnDealPileSpec(stock, run.order, StockPiles, kStockSlot);
-  if (param(rpStockFaceDown) == 0) fnSetPileFaces(StockPiles[kStockSlot], stock, "1");
-  if (const int waste = param(rpWasteDeal); waste > 0) {
+  if (fnRuleParam(rpStockFaceDown) == 0) fnSetPileFaces(StockPiles[kStockSlot], stock, "1");
+  if (const int waste = fnRuleParam(rpWasteDeal); waste > 0) {
     fnDealPileSpec(waste, run.order, StockPiles, kWasteSlot);
     fnSetPileFaces(StockPiles[kWasteSlot], waste, "1");
   }
   dealTableau(run, false);
-  const int discard = param(rpDiscardDeal);
+  const int discard = fnRuleParam(rpDiscardDeal);
   fnDealPileSpec(discard, run.order, StockPiles, kDiscardSlot);
   fnSetPileFaces(StockPiles[kDiscardSlot], discard, "1");
   for (int i = 0; i < fnReservesInUse(); ++i) {
-    const int v = param(rpReserveDeal(i));
+    const int v = fnRuleParam(rpReserveDeal(i));
     if (v <= 0) continue;
     fnDealPileSpec(v, run.order, ReservePiles, i);
-    fnSetPileFaces(ReservePiles[static_cast<size_t>(i)], param(rpReserveFaceMode(i)), "1");
+    fnSetPileFaces(ReservePiles[static_cast<size_t>(i)], fnRuleParam(rpReserveFaceMode(i)), "1");
   }
 }
 
 void emptyRulesBelowBase() {
   for (int i = 0; i < kTableauCount; ++i)
-    if (param(rpTableauEmptyRule(i)) == 91) setParam(rpTableauEmptyRule(i), fnPrevRank(param(rpFoundationStartRules)));
+    if (fnRuleParam(rpTableauEmptyRule(i)) == 91) setParam(rpTableauEmptyRule(i), fnPrevRank(fnRuleParam(rpFoundationStartRules)));
 }
 
 // Special game 11: the Aces of reserve 1 open foundations 2 on; the waste
@@ -175,27 +170,27 @@ TDealReport fnDealCardsOfNumber(const std::string& number) {
   TDealRun run;
   run.number = fnNormalizeDealNumber(number);
   run.order = fnCardsArrayOfNumber(run.number);
-  const int variant = param(rpDeckVariant);
+  const int variant = fnRuleParam(rpDeckVariant);
 
   dealFirstStageVariants(run);
   dealFoundationStarts(run);
-  if (specialCode() == kSpecialDoubledStarts) doubleUpperStartRules();
+  if (fnSpecialHas(ruleDoubledStarts)) doubleUpperStartRules();
   if (variant == 21) removeFromOrder(run, [](int code) { return fnIsFaceCard(code); });
-  if (param(rpFoundationBases) == 5) openFoundationsWithRank(run);
+  if (fnRuleParam(rpFoundationBases) == 5) openFoundationsWithRank(run);
   discardStartCard(run);
   dealProper(run);
   dealBaseRules(run);
   emptyRulesBelowBase();
-  if (param(rpFirstCardToFoundation) == 1) dealOneFaceUp(run, FoundationPiles, 0);
-  if (specialCode() == kSpecialTwoPiles) acesFromReserveAndWaste(run);
+  if (fnRuleParam(rpFirstCardToFoundation) == 1) dealOneFaceUp(run, FoundationPiles, 0);
+  if (fnSpecialHas(ruleAcesFromReserve)) acesFromReserveAndWaste(run);
   dealTimePlay(run);
-  if (param(rpKingsToBottom) == 1) fnMoveKingsToBottom();
-  if (specialCode() == kSpecialHeartsPair) heartsPair(run);
+  if (fnRuleParam(rpKingsToBottom) == 1) fnMoveKingsToBottom();
+  if (fnSpecialHas(ruleHeartsPair)) heartsPair(run);
   dealSecondStageVariants(run);
-  if (param(rpTableauFanType) == 8) gapsBetweenCards();
+  if (fnRuleParam(rpTableauFanType) == 8) gapsBetweenCards();
   if (variant == 27) {
     int x = leadingNumber(run) % 13;
-    if (x >= param(rpTableauCount) || x == 6) x = 0;
+    if (x >= fnRuleParam(rpTableauCount) || x == 6) x = 0;
     emptyPile(run, TableauPiles, x);
   }
   if (variant == 29) rowBetweenQueenAndKing(run);

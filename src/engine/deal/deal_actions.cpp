@@ -18,6 +18,7 @@
 #include "engine/ports/table_view.h"
 #include "engine/board/undo_history.h"
 #include "engine/game/win_check.h"
+#include "engine/rules/special_traits.h"
 
 namespace {
 constexpr int kFaceDownReserveDeal = 5;
@@ -147,7 +148,7 @@ void fnDealAction(TActionCall& call) {
     dealOne(call, plan.reserves, n);
   }
   fnStopGameSound();
-  if (fnRuleParam(rpSpecialGameCode) == 29) {
+  if (fnSpecialHas(hkDiscardFourOfRank)) {
     for (int n : plan.piles) fnSpecialGames().discardFourOfRank(n - 1);
   } else if (fnRuleParam(rpReservePlayDeal(0)) == kFaceDownReserveDeal && !fnStockHasCard()) {
     turnUpFaceDownReserves();

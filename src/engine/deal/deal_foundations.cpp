@@ -34,7 +34,7 @@ int startCard(const TDealRun& run, int v, int k) {
     case 98:
       return 0;
     case 91: {
-      const int cards = param(rpCardCount);
+      const int cards = fnRuleParam(rpCardCount);
       if (run.order.empty() || cards <= 0) return 0;
       int c = codeOf(run.order.front()) + (k + 1) * kCardsPerSuit;
       if (c > cards) c = (c - 1) % cards + 1;
@@ -101,9 +101,9 @@ void dealByFirstRank(TDealRun& run) {
 
 void dealFoundationStarts(TDealRun& run) {
   for (int k = 0; k < fnFoundationsInUse(); ++k) {
-    const int v = param(rpFoundationStartCard(k));
+    const int v = fnRuleParam(rpFoundationStartCard(k));
     if (v == 92) {
-      setParam(rpFoundationStartRule(k), param(rpFoundationStartRules));
+      setParam(rpFoundationStartRule(k), fnRuleParam(rpFoundationStartRules));
       continue;
     }
     const int code = startCard(run, v, k);
@@ -112,7 +112,7 @@ void dealFoundationStarts(TDealRun& run) {
     fnAddCardToPile(FoundationPiles, k, code, "1");
     setParam(rpFoundationStartRule(k), fnCardRank(bottomCode(FoundationPiles[static_cast<size_t>(k)])));
   }
-  if (param(rpFoundationStartCards) == 97) {
+  if (fnRuleParam(rpFoundationStartCards) == 97) {
     for (int k = 0; k < 8; ++k) {
       const int at = findInOrder(run.order, [k](int code) { return fnCardRank(code) == k + 2; });
       if (at < 0) continue;
@@ -126,7 +126,7 @@ void dealFoundationStarts(TDealRun& run) {
 void dealBaseRules(TDealRun& run) {
   const int foundations = fnFoundationsInUse();
   const int last = rpFoundationStartRule(kFoundationCount - 1);
-  switch (param(rpFoundationBases)) {
+  switch (fnRuleParam(rpFoundationBases)) {
     case 1:
       if (oneCardTo(run, 0)) setStartRules(rpFoundationStartRules, last, foundationRank(0));
       break;
@@ -153,7 +153,7 @@ void dealBaseRules(TDealRun& run) {
       if (oneCardTo(run, 0)) {
         setParam(rpFoundationStartRules, foundationRank(0));
         for (int k = 1; k < foundations; ++k)
-          setParam(rpFoundationStartRule(k), wrapDown(param(rpFoundationStartRule(k - 1))));
+          setParam(rpFoundationStartRule(k), wrapDown(fnRuleParam(rpFoundationStartRule(k - 1))));
       }
       break;
     case 7:

@@ -10,18 +10,16 @@
 #include "engine/board/pile_string.h"
 #include "engine/game/score.h"
 
-using deal::param;
-
 namespace {
 
 bool tryFoundation(int card, int i) {
   const TPileString& pile = FoundationPiles[static_cast<size_t>(i)];
   const int top = std::max(fnPileTopCode(pile), 0);
   if (!fnCanPlaceCard(static_cast<int16_t>(top), static_cast<int16_t>(card),
-                      static_cast<int16_t>(param(rpFoundationStartRule(i))),
-                      static_cast<int16_t>(param(rpFoundationStartRules)),
-                      static_cast<int16_t>(param(rpFoundationDirection(i))),
-                      static_cast<int16_t>(param(rpFoundationBuildRule(i))), true, param(rpTableauEndRank(i)) > 0,
+                      static_cast<int16_t>(fnRuleParam(rpFoundationStartRule(i))),
+                      static_cast<int16_t>(fnRuleParam(rpFoundationStartRules)),
+                      static_cast<int16_t>(fnRuleParam(rpFoundationDirection(i))),
+                      static_cast<int16_t>(fnRuleParam(rpFoundationBuildRule(i))), true, fnRuleParam(rpTableauEndRank(i)) > 0,
                       static_cast<int16_t>(i)))
     return false;
   fnTakeCard(card);
@@ -36,7 +34,7 @@ int cardAt(const TPileString& pile, int position) {
 }
 
 bool playTableauCard(int card, int pile) {
-  switch (param(rpFoundationStartCards)) {
+  switch (fnRuleParam(rpFoundationStartCards)) {
     case 95: return fnPlayToFoundationGroup(card, pile);
     case 94: return fnPlayToFoundationAtDeal(card, pile);
     default: return fnPlayToFoundationAtDeal(card, -1);
@@ -101,7 +99,7 @@ bool fnPlayToFoundationGroup(int card, int pile) {
 bool fnDealTableauOrder() {
   int budget = deal::kWalkLimit;
   const int piles = fnTableauPilesInUse();
-  if (param(rpTableauOrder) == 0) {
+  if (fnRuleParam(rpTableauOrder) == 0) {
     for (int p = 0; p < fnLongestTableauPile(); ++p)
       for (int j = 0; j < piles; ++j)
         if (!playAtPosition(TableauPiles, j, p, budget, playTableauCard)) return false;
@@ -116,13 +114,13 @@ bool fnDealTableauOrder() {
 namespace deal {
 
 void dealTimePlay(TDealRun& run) {
-  const int mode = param(rpFoundationStartCards);
+  const int mode = fnRuleParam(rpFoundationStartCards);
   if (mode == 93 || mode == 94 || mode == 95) {
     if (!fnDealTableauOrder()) run.guard("deal-time play: the walk reached its bound");
   } else if (mode == 96) {
     playAcesReplacing(run, TableauPiles, fnTableauPilesInUse(), fnLongestTableauPile);
   } else if (mode == 98) {
-    const int kept = param(rpFoundationBuildRules);
+    const int kept = fnRuleParam(rpFoundationBuildRules);
     for (int i = 0; i < fnFoundationsInUse(); ++i) setParam(rpFoundationBuildRule(i), 0);
     playAcesReplacing(run, ReservePiles, fnReservesInUse(), fnLongestReservePile);
     for (int i = 0; i < fnFoundationsInUse(); ++i) setParam(rpFoundationBuildRule(i), kept);

@@ -10,7 +10,6 @@
 
 namespace deal {
 
-inline int param(int number) { return RuleParams[static_cast<size_t>(number)]; }
 inline void setParam(int number, int value) { RuleParams[static_cast<size_t>(number)] = static_cast<int16_t>(value); }
 
 // Stops every walk of the deal that could otherwise go round for ever.

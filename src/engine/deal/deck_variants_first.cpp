@@ -35,7 +35,7 @@ void keepOnePerRank(TDealRun& run, int lastRank, const std::function<bool(int)>&
 
 void keepListed(TDealRun& run) {
   std::set<int> keep{1, 5, 15, 19, 29, 43, 53, 57, 67, 71, 81, 95};
-  const int piles = param(rpTableauCount);
+  const int piles = fnRuleParam(rpTableauCount);
   if (piles != 3) keep.insert({9, 23, 33, 37, 47, 51, 61, 75, 85, 89, 99, 103});
   if (piles != 3 && piles != 4) keep.insert({2, 10, 16, 24, 30, 38, 44, 52, 54, 62, 68, 76, 82, 90, 96, 104});
   removeFromOrder(run, [&keep](int code) { return keep.count(code) == 0; });
@@ -138,8 +138,8 @@ void numberCardsToPiles(TDealRun& run) {
 }  // namespace
 
 void dealFirstStageVariants(TDealRun& run) {
-  const int piles = param(rpTableauCount);
-  switch (param(rpDeckVariant)) {
+  const int piles = fnRuleParam(rpTableauCount);
+  switch (fnRuleParam(rpDeckVariant)) {
     case 9:
       if (piles <= 13) removeFromOrder(run, [piles](int code) { return code > piles; });
       else removeFromOrder(run, [piles](int code) { return (code >= 14 && code <= 26) || code > piles + 13; });

@@ -213,8 +213,8 @@ void twelveCardRows(TDealRun& run) {
 }  // namespace
 
 void dealSecondStageVariants(TDealRun& run) {
-  const int piles = param(rpTableauCount);
-  switch (param(rpDeckVariant)) {
+  const int piles = fnRuleParam(rpTableauCount);
+  switch (fnRuleParam(rpDeckVariant)) {
     case 1:
       kingsToBottom(run, TableauPiles, fnTableauPilesInUse());
       kingsToBottom(run, FoundationPiles, fnFoundationsInUse());

@@ -16,6 +16,7 @@
 #include "engine/board/seq_lists.h"
 #include "engine/ports/shell_services.h"
 #include "engine/ports/table_view.h"
+#include "engine/rules/special_traits.h"
 
 namespace {
 constexpr int kMostKeptAfterAces = 54;
@@ -183,7 +184,7 @@ void runMethod(int m) {
       const std::string face = fnIsFaceUpCollectLayout() ? "1" : "0";
       for (int t = fnTableauPilesInUse() - 1; t >= 0; --t)
         fnAppendToSlot(slot, fnGatherPileTopDown(TableauPiles, t, fnTableauPileName(t + 1)), face);
-      if (fnRuleParam(rpSpecialGameCode) == 114)
+      if (fnSpecialHas(ruleSlotGaps))
         for (int t = 0; t < fnTableauPilesInUse(); ++t) TableauPiles[static_cast<size_t>(t)].clear();
       break;
     }

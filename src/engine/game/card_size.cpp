@@ -11,6 +11,7 @@
 #include "engine/rules/rule_params.h"
 #include "engine/ports/score_view.h"
 #include "engine/ports/shell_services.h"
+#include "engine/rules/special_traits.h"
 
 namespace {
 
@@ -157,14 +158,13 @@ void fnComputeCardOffsets() {
   const int foundation = RuleParams[rpFoundationFanType];
   const int reserve = RuleParams[rpReserveFanType];
   const int mixed = RuleParams[rpMixedFanScheme];
-  const int special = RuleParams[rpSpecialGameCode];
 
   const bool vertical = tableau == 1 || tableau == 7 || tableau == 12 || tableau == 13 || reserve == 13 ||
                         reserve == 1 || mixed != 0;
   if (vertical) {
     g.m_VertStepFaceUp = steps->vertUp;
     g.m_VertStepFaceDown = steps->vertDown;
-    if (tableau == 12 && special != 114) {
+    if (tableau == 12 && !fnSpecialHas(ruleSlotGaps)) {
       g.m_VertStepFaceUp = scaled(g.m_VertStepFaceUp, 5, 2);
       g.m_VertStepFaceDown = scaled(g.m_VertStepFaceDown, 5, 2);
     }
@@ -180,5 +180,5 @@ void fnComputeCardOffsets() {
   if (tableau == 6) g.m_RowGapY = g.m_RowGapX = steps->rowGap;
   g.m_GridGapX = steps->gridGapX;
   g.m_GridGapY = steps->gridGapY;
-  if (special == 32 && steps->letter == 'N') g.m_GridGapX = g.m_GridGapY = 3;
+  if (fnSpecialHas(picTightGridOnSmallCards) && steps->letter == 'N') g.m_GridGapX = g.m_GridGapY = 3;
 }

@@ -1,6 +1,8 @@
 #include "engine/game/end_game.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 
 #include "core/cfg_file.h"
 #include "core/cfg_register.h"
@@ -15,6 +17,7 @@
 #include "engine/ports/shell_services.h"
 #include "engine/ports/special_hooks.h"
 #include "engine/ports/table_view.h"
+#include "engine/rules/special_traits.h"
 
 namespace {
 
@@ -31,23 +34,33 @@ std::string totalsText(bool won) {
          std::to_string(storedScore()) + kCR + kCR + "Game:  " + (won ? "Won" : "Lost");
 }
 
-// Codes 98, 99 and 113 decide their own result and show how it was scored.
+// The games that decide their own result at the end and show how they were
+// scored: won within a number of moves, or with a score.
+struct TEndScoring {
+  int code;
+  const char* cardPoints;
+  const char* movePoints;
+  const char* howWon;
+  int mostMoves;
+  int leastScore;
+};
+constexpr int kAnyMoves = std::numeric_limits<int>::max();
+constexpr int kAnyScore = std::numeric_limits<int>::min();
+constexpr TEndScoring kEndScorings[] = {
+    {98, "Score for each card correctly placed:  10", "Score for each move made:  -5",
+     "The game is won when finished within 8 moves.", 8, kAnyScore},
+    {99, "Score for each card removed:  20", "Score for each move made:  -5",
+     "The game is won when finished within 18 moves.", 18, kAnyScore},
+    {113, "Score for each card correctly placed:  10", "Score for each move made:  -1",
+     "The game is won when your score is 100 points or more.", kAnyMoves, 100},
+};
+
 void settleScoredGame(int code) {
-  if (code != 98 && code != 99 && code != 113) return;
-  const bool flag = fnGetStateFlag(sfGameWon);
-  bool won = false;
-  std::string text;
-  if (code == 99) {
-    won = flag && movesMade() <= 18;
-    text = std::string("Score for each card removed:  20") + kCR + "Score for each move made:  -5" + kCR + kCR +
-           "The game is won when finished within 18 moves.";
-  } else {
-    won = code == 98 ? flag && movesMade() <= 8 : flag && storedScore() >= 100;
-    text = std::string("Score for each card correctly placed:  10") + kCR + "Score for each move made:  " +
-           (code == 98 ? "-5" : "-1") + kCR + kCR +
-           (code == 98 ? "The game is won when finished within 8 moves."
-                       : "The game is won when your score is 100 points or more.");
-  }
+  const auto row = std::ranges::find(kEndScorings, code, &TEndScoring::code);
+  if (row == std::end(kEndScorings)) return;
+  const bool won = fnGetStateFlag(sfGameWon) && movesMade() <= row->mostMoves &&
+                   storedScore() >= row->leastScore;
+  const std::string text = std::string(row->cardPoints) + kCR + row->movePoints + kCR + kCR + row->howWon;
   fnSetStateFlag(sfGameWon, won);
   fnShowInfoMsg(text + totalsText(won));
   if (!won) {
@@ -131,7 +144,7 @@ bool endGameInProgress() {
   const TGameResult result = resultOf(won, hooks.elapsedSeconds());
   hooks.disableGameCommands();
   deleteBookmark();
-  if (code >= 36 && code <= 39) fnSpecialGames().showMemoryGameEnd(won);
+  if (fnSpecialHas(hkMemoryGameEnd)) fnSpecialGames().showMemoryGameEnd(won);
   writeRecords(hooks, result);
   leaveGame();
 

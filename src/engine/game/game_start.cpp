@@ -26,12 +26,11 @@
 #include "engine/ports/table_view.h"
 #include "engine/board/undo_history.h"
 #include "engine/game/win_check.h"
+#include "engine/rules/special_traits.h"
 
 namespace {
 
 constexpr int kAutoplayDelayMs = 800;
-
-int specialCode() { return RuleParams[rpSpecialGameCode]; }
 
 // The next player's turn; true when the game number is to be kept.
 bool nextPlayersTurn() {
@@ -74,7 +73,7 @@ std::string zeroClockText() {
 // False when a deal finds no rules it can load.
 bool dealNewGame(int numberSource, bool keepNumber) {
   TMainGame& g = MainGame;
-  const int16_t dirs = specialCode() == 79 ? 1111 : 0;
+  const int16_t dirs = fnSpecialHas(rulePileDirections) ? 1111 : 0;
   g.m_PileDirs1 = g.m_PileDirs2 = dirs;
   if (RuleParams[rpCardCount] == 0) {
     if (!fnPrepareTable()) return false;
@@ -144,7 +143,7 @@ bool fnStartGame(bool deal, bool animate, int numberSource, bool noDraw) {
   auto& view = fnTableView();
   TMainGame& g = MainGame;
 
-  if (specialCode() == 76) fnSpecialGames().hideCribbagePanel();
+  if (fnSpecialHas(hkCribbageRounds)) fnSpecialGames().hideCribbagePanel();
   const bool keepNumber = nextPlayersTurn();
   view.showBusyCursor(true);
   shell.refreshWindows();
@@ -194,8 +193,7 @@ bool fnStartGame(bool deal, bool animate, int numberSource, bool noDraw) {
     inProgress = true;
     g.m_bPointAndClick = g.m_bPointAndClickPref;
     fnSpecialGames().forceDragModeForGame();
-    const int code = specialCode();
-    if ((code == 44 || code == 98 || code == 113) && fnRefreshWonFlag() && StartHooks.endGame) StartHooks.endGame();
+    if (fnSpecialHas(ruleWonAtDeal) && fnRefreshWonFlag() && StartHooks.endGame) StartHooks.endGame();
   }
   // The cursor comes back also when the automatic moves ended the game.
   view.showBusyCursor(false);

@@ -13,16 +13,12 @@
 #include "engine/ports/special_hooks.h"
 #include "engine/rules/special_patterns.h"
 #include "engine/ports/table_view.h"
+#include "engine/rules/special_traits.h"
 
 namespace {
 bool lostByScore = false;
 const std::vector<std::string> kNoHistory;
 const std::vector<std::string>* undoStock = nullptr;
-
-int specialGameCode() { return RuleParams[rpSpecialGameCode]; }
-
-// The poker and cribbage squares keep their points themselves.
-bool keepsOwnScore(int code) { return code == 9 || code == 59 || code == 76 || code == 77; }
 
 void showAndStore(int score) {
   const std::string text = std::to_string(score);
@@ -31,20 +27,20 @@ void showAndStore(int score) {
   fnScoreView().updateSeriesScorePanel();
 }
 
-void redrawCaptions(int code) {
+void redrawCaptions() {
   auto& hooks = fnSpecialGames();
-  if (code == 10 || code == 50) hooks.drawFoundationNextCards();
-  if (code == 93) hooks.drawNextRankCaption();
+  if (fnSpecialHas(hkFoundationNextCards)) hooks.drawFoundationNextCards();
+  if (fnSpecialHas(hkNextRankCaption)) hooks.drawNextRankCaption();
   const int firstFoundationRule = RuleParams[rpFoundationBuildRule(0)];
   if (firstFoundationRule == 72 || firstFoundationRule == 75) hooks.drawJokerValues();
 }
 
-// Code 40: the four Kings lie face up on pile 13 short of the top score.
-// Code 100: every pile is down to one card at most, below the target.
-bool scoreLosesGame(int code, int score) {
+bool scoreLosesGame(int score) {
   if (!fnGetStateFlag(sfGameInProgress)) return false;
-  if (code == 40) return fnFaceUpCardsOfRank(fnTableauPile(13), 13) >= 4 && score != RuleParams[rpSpecialValue];
-  if (code != 100) return false;
+  // The four Kings lie face up on pile 13 short of the top score.
+  if (fnSpecialHas(ruleLostWithKingsOnPile13))
+    return fnFaceUpCardsOfRank(fnTableauPile(13), 13) >= 4 && score != RuleParams[rpSpecialValue];
+  if (!fnSpecialHas(ruleLostWhenPilesRunOut)) return false;
   const auto piles = fnTableauOfGame();
   return std::all_of(piles.begin(), piles.end(), [](const TPileString& p) { return fnCardCount(p) <= 1; }) &&
          fnGetStateInt(siMoveCount) >= 1 && score < RuleParams[rpTargetScore];
@@ -52,19 +48,18 @@ bool scoreLosesGame(int code, int score) {
 }  // namespace
 
 bool fnUpdateScore() {
-  const int code = specialGameCode();
   lostByScore = false;
-  if (code != 9 && code != 59) {
+  if (!fnSpecialHas(hkPokerSquareScore)) {
     const int score = fnComputeScore();
-    lostByScore = scoreLosesGame(code, score);
+    lostByScore = scoreLosesGame(score);
     showAndStore(score);
   }
-  redrawCaptions(code);
+  redrawCaptions();
   return lostByScore;
 }
 
 void fnAddScore(int8_t count) {
-  if (keepsOwnScore(specialGameCode())) return;
+  if (fnSpecialHas(ruleKeepsOwnPoints)) return;
   int score = fnStrToIntDef(fnReadCfgField(m_Score), 0);
   if (fnReadCfgField(m_ScoreKind) == "01") score += 5 * count;
   showAndStore(score);

@@ -17,8 +17,7 @@
 namespace {
 constexpr int kPointsPerCard = 5;
 
-int param(int number) { return RuleParams[static_cast<size_t>(number)]; }
-int cardsInGame() { return param(rpCardCount); }
+int cardsInGame() { return fnRuleParam(rpCardCount); }
 int movesMade() { return fnGetStateInt(siMoveCount); }
 
 // A real card of the rank, face up, at the position.
@@ -62,7 +61,7 @@ int nineDownPiles() {
 }
 
 int emptyFoundationsFromSecond() {
-  const auto piles = fnPileRange(FoundationPiles, 2, param(rpFoundationCount));
+  const auto piles = fnPileRange(FoundationPiles, 2, fnRuleParam(rpFoundationCount));
   return static_cast<int>(std::count_if(piles.begin(), piles.end(), [](const TPileString& p) { return p.empty(); }));
 }
 
@@ -154,7 +153,7 @@ int cardsBesideGapsInTableau() {
 }
 
 int defaultStartValue() {
-  switch (param(rpStrippedDeck)) {
+  switch (fnRuleParam(rpStrippedDeck)) {
     case 0: return -cardsInGame();
     case 1: return cardsInGame() == 104 ? -64 : -32;
     case 2: return -28;
@@ -166,7 +165,7 @@ int defaultStartValue() {
 
 int fnDefaultScore() {
   if (fnReadCfgField(m_ScoreKind) != "01") return 0;
-  return defaultStartValue() + kPointsPerCard * (param(rpScoreCounting) - param(rpJokerCount) + fnDiscardCount() +
+  return defaultStartValue() + kPointsPerCard * (fnRuleParam(rpScoreCounting) - fnRuleParam(rpJokerCount) + fnDiscardCount() +
                                                  fnCardCount(fnFoundationsOfGame()));
 }
 
@@ -196,10 +195,10 @@ bool fnSequenceBonus(int& score) {
 int fnComputeScore() {
   auto& hooks = fnSpecialGames();
   const int N = cardsInGame();
-  const int counting = kPointsPerCard * param(rpScoreCounting);
+  const int counting = kPointsPerCard * fnRuleParam(rpScoreCounting);
   const int turnDowns = MainGame.m_TurnDownCount;
   int score = 0;
-  switch (param(rpSpecialGameCode)) {
+  switch (fnRuleParam(rpSpecialGameCode)) {
     case 32:
     case 109: {
       int run = 0;

@@ -13,6 +13,7 @@
 #include "engine/ports/shell_services.h"
 #include "engine/ports/table_view.h"
 #include "engine/game/unplaced_piles.h"
+#include "engine/rules/special_traits.h"
 
 namespace {
 // The margin of the chooser's preview picture.
@@ -41,8 +42,7 @@ bool fnPrepareTable() {
   const bool automaticSize = fnCfgReadString("Preference", "Automatic_Card_Size", "Y") == "Y";
   if (!fnLoadGameRules()) return false;
 
-  const int special = RuleParams[rpSpecialGameCode];
-  MainGame.m_HorzSpreadStep = special == 98 || special == 113 ? 15 : 2;
+  MainGame.m_HorzSpreadStep = fnSpecialHas(picWideRowSpread) ? 15 : 2;
   MainGame.m_PanelX = -1;
   MainGame.LoadPileTips(fnStrToIntDef(fnReadCfgField(m_GameCode), -1), shell.programFolder());
 

@@ -14,6 +14,7 @@
 #include "engine/ports/shell_services.h"
 #include "engine/ports/special_hooks.h"
 #include "engine/rules/special_patterns.h"
+#include "engine/rules/special_traits.h"
 
 namespace {
 using TPileTest = bool (*)(const TPileString&);
@@ -29,9 +30,6 @@ int tableauPilesHolding() {
 }
 
 bool stockAndWasteEmpty() { return fnStockCount() == 0 && fnWasteCount() == 0; }
-
-// Codes whose tableau piles keep their places as gaps.
-bool gapsCountAsEmpty(int code) { return code == 4 || code == 67 || code == 83 || code == 87 || code == 104; }
 
 bool scoreReachesTarget() {
   return fnStrToIntDef(fnReadCfgField(m_Score), 0) >= RuleParams[rpTargetScore];
@@ -98,8 +96,8 @@ bool placesHold(const TPileString& pile, const std::array<TCardPlace, N>& places
   return std::all_of(places.begin(), places.end(), [&](const TCardPlace& p) { return fnPlaceHolds(pile, p); });
 }
 
-void announceWin(int code) {
-  if (code != 44) return;
+void announceWin() {
+  if (!fnSpecialHas(hkTopSumNinetyOne)) return;
   fnScoreView().showMessageBox("Game won", "Your sequence is equal to 91.\rThe game is won.");
   fnShellServices().refreshWindows();
 }
@@ -107,7 +105,7 @@ void announceWin(int code) {
 
 bool fnIsDefaultGameWon() {
   if (!stockAndWasteEmpty()) return false;
-  const bool gapsEmpty = gapsCountAsEmpty(RuleParams[rpSpecialGameCode]);
+  const bool gapsEmpty = fnSpecialHas(rulePyramidSlots);
   const auto piles = fnTableauOfGame();
   if (!std::all_of(piles.begin(), piles.end(),
                    [&](const TPileString& p) { return p.empty() || (gapsEmpty && fnHoldsOnlyGaps(p)); }))
@@ -227,7 +225,7 @@ bool fnIsGameWon() {
 
 bool fnRefreshWonFlag() {
   const bool won = fnIsGameWon();
-  if (won && !fnGetStateFlag(sfGameWon)) announceWin(RuleParams[rpSpecialGameCode]);
+  if (won && !fnGetStateFlag(sfGameWon)) announceWin();
   fnSetStateFlag(sfGameWon, won);
   return won;
 }

@@ -19,10 +19,9 @@
 #include "engine/ports/table_view.h"
 #include "engine/board/undo_history.h"
 #include "engine/game/win_check.h"
+#include "engine/rules/special_traits.h"
 
 namespace {
-int specialGame() { return fnRuleParam(rpSpecialGameCode); }
-
 void pushUndoStep() { fnPushUndoSnapshot(true, true); }
 
 // The card taken from source reaches pile index of group face up: shown, the
@@ -41,72 +40,39 @@ void arrive(TActionCall& call, TPileKind source, TPileGroup& group, int index, T
 }
 
 TPileKind takeForFoundation(TActionCall& call) {
-  const int code = specialGame();
   const bool inTableau = fnIsTableauLocation(fnLocateCard(call.card));
-  if (code == 114) return inTableau ? fnTakeTableauCardKeepGaps(call.card) : fnTakeCard(call.card);
+  if (fnSpecialHas(ruleSlotGaps)) return inTableau ? fnTakeTableauCardKeepGaps(call.card) : fnTakeCard(call.card);
   if (fnRuleParam(rpTableauFanType) == 12) {
     const TPileKind kind = inTableau ? fnTakeCardLeaveGap(call.card) : fnTakeCard(call.card);
     fnSpecialGames().stripGapsWhenStockEmpty();
     return kind;
   }
-  if (code == 97) return pkTableau;
+  // The row routine takes the card itself.
+  if (fnSpecialHas(hkRowCardMoves)) return pkTableau;
   return fnTakeCard(call.card);
 }
 
 void runTableauFollowUps(const TActionCall& call, int t, TPileLocation source) {
   TSpecialGameHooks& hooks = fnSpecialGames();
-  const int code = specialGame();
-  if (code == 29) hooks.discardFourOfRank(t);
+  const TSpecialGameTraits& special = fnCurrentSpecialTraits();
+  if (special.has(hkDiscardFourOfRank)) hooks.discardFourOfRank(t);
   const int buildRule = fnRuleParam(rpTableauBuildRule(t));
   if (buildRule == 69) hooks.fillFirstRowFromPiles();
   else if (buildRule == 71 || buildRule == 187) hooks.jumpMove(source, t);
   else if (buildRule == 180) hooks.swapCardsByRule(call.card, t);
 
-  switch (code) {
-    case 38: hooks.checkForgetMeNotDone(); break;
-    case 40:
-    case 100: hooks.moveTopCardToBottom(t); break;
-    case 42:
-      hooks.drawPileCardCounts();
-      fnUpdateScore();
-      fnRefreshWonFlag();
-      break;
-    case 43:
-    case 44:
-    case 82:
-      fnUpdateScore();
-      fnRefreshWonFlag();
-      break;
-    case 69:
-      hooks.removeFourOfAKind();
-      fnRefreshWonFlag();
-      break;
-    case 72:
-    case 73:
-    case 107:
-    case 110: fnRefreshWonFlag(); break;
-    case 99:
-      hooks.discardCoveredCard(t);
-      fnRefreshWonFlag();
-      break;
-    case 103:
-      hooks.removeTopPairsThirteen(t);
-      fnRefreshWonFlag();
-      break;
-    case 106:
-      hooks.checkTopPairMatch(t);
-      fnRefreshWonFlag();
-      break;
-    case 108:
-      hooks.evaluateOperators();
-      fnRefreshWonFlag();
-      break;
-    default: break;
-  }
+  if (special.has(hkForgetMeNotCheck)) hooks.checkForgetMeNotDone();
+  if (special.has(hkTopCardToBottom)) hooks.moveTopCardToBottom(t);
+  if (special.has(hkPileCardCounts)) hooks.drawPileCardCounts();
+  if (special.has(hkRemoveFourOfAKind)) hooks.removeFourOfAKind();
+  if (special.has(hkDiscardCoveredCard)) hooks.discardCoveredCard(t);
+  if (special.has(hkRemoveTopPairsThirteen)) hooks.removeTopPairsThirteen(t);
+  if (special.has(hkCheckTopPairMatch)) hooks.checkTopPairMatch(t);
+  if (special.has(hkEvaluateOperators)) hooks.evaluateOperators();
 
   const bool cameFromTableau = fnIsTableauLocation(source);
   const int sourcePile = source - 1;
-  if (code == 49 || code == 63) {
+  if (special.has(ruleLoneCardReturns)) {
     const int bottom = fnBottomCardOf(TableauPiles, t);
     if (cameFromTableau && fnCardCountOf(TableauPiles, t) == 2 &&
         fnCardRank(bottom) != fnRuleParam(rpTableauEmptyRule(t))) {
@@ -119,18 +85,14 @@ void runTableauFollowUps(const TActionCall& call, int t, TPileLocation source) {
       fnTableView().showPile(fnTableauPileName(source));
       fnTableView().showPile(fnTableauPileName(t + 1));
     }
-    fnUpdateScore();
-    fnRefreshWonFlag();
   }
-  if (code == 90 && cameFromTableau && fnCardCountOf(TableauPiles, t) >= 2) {
+  if (special.has(hkCardFromUnderTop) && cameFromTableau && fnCardCountOf(TableauPiles, t) >= 2) {
     const std::vector<int> codes = fnPileCodes(TableauPiles[static_cast<size_t>(t)]);
     if (fnIsRedCard(codes.back()) != fnIsRedCard(codes[codes.size() - 2])) hooks.moveCardFromUnderTop(sourcePile, t);
   }
-  if (code == 92) {
-    hooks.collectRankCircle();
-    fnUpdateScore();
-    fnRefreshWonFlag();
-  }
+  if (special.has(hkRankCircleAfterMove)) hooks.collectRankCircle();
+  if (special.has(ruleScoreAfterTableauMove)) fnUpdateScore();
+  if (special.has(ruleWonAfterTableauMove)) fnRefreshWonFlag();
 }
 }  // namespace
 
@@ -160,9 +122,9 @@ void fnMoveToFoundation(TActionCall& call, int i, bool autoplay) {
       view.showPile(name);
     }
   }
-  const int code = specialGame();
-  if (code == 68 && fnCardCountOf(FoundationPiles, i) == 1) fnSpecialGames().drawFoundationSuits(i);
-  if (code == 97) {
+  if (fnSpecialHas(hkFoundationSuits) && fnCardCountOf(FoundationPiles, i) == 1)
+    fnSpecialGames().drawFoundationSuits(i);
+  if (fnSpecialHas(hkRowCardMoves)) {
     fnSpecialGames().moveRowCard(call.card, call.workList);
     fnUpdateScore();
     fnRefreshWonFlag();
@@ -200,7 +162,7 @@ void fnMoveToReserve(TActionCall& call, int r) {
   arrive(call, fnTakeCard(call.card), ReservePiles, r, pkReserve);
   fnPlayGameSound("Tableau", fnCfgFlag(m_SoundsTableau));
   call.moved = true;
-  if (specialGame() == 103) {
+  if (fnSpecialHas(hkRemoveTopPairsThirteen)) {
     fnSpecialGames().removeTopPairsThirteen(r);
     fnRefreshWonFlag();
   }
@@ -208,7 +170,7 @@ void fnMoveToReserve(TActionCall& call, int r) {
 
 void fnMoveToDiscard(TActionCall& call) {
   TTableView& view = fnTableView();
-  const bool leavesGap = specialGame() == 104;
+  const bool leavesGap = fnSpecialHas(ruleDiscardLeavesGap);
   if (leavesGap) view.copyBufferToForm();
   pushUndoStep();
   TPileKind source = pkTableau;
@@ -216,7 +178,7 @@ void fnMoveToDiscard(TActionCall& call) {
   else source = fnTakeCard(call.card);
   arrive(call, source, StockPiles, kDiscardSlot, pkDiscard);
   fnRefreshWonFlag();
-  if (specialGame() == 12) fnPlayGameSound("Eddy", fnCfgFlag(m_SoundsFoundation));
+  if (fnSpecialHas(ruleDiscardSound)) fnPlayGameSound("Eddy", fnCfgFlag(m_SoundsFoundation));
   call.moved = true;
 }
 

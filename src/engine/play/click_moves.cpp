@@ -11,6 +11,7 @@
 #include "engine/ports/pile_geometry_port.h"
 #include "engine/board/pile_names.h"
 #include "engine/ports/special_hooks.h"
+#include "engine/rules/special_traits.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ bool mayMove(const std::string& pileName, int card, bool checkPickUp, bool& oneC
   }
   if (pileName == kWasteName) return true;
   if (const int t = fnPileNumberOfName(pileName, kTableauPrefix, kTableauCount)) {
-    if (fnRuleParam(rpSpecialGameCode) == 97) checkPickUp = false;
+    if (fnSpecialHas(hkRowCardMoves)) checkPickUp = false;
     if (fnRuleParam(rpPickUpRule) == 0) return false;
     bool may = true;
     if (checkPickUp && !MainGame.IsTopOfTableau(card)) {

@@ -21,12 +21,11 @@
 #include "engine/board/seq_lists.h"
 #include "engine/ports/special_hooks.h"
 #include "engine/ports/table_view.h"
+#include "engine/rules/special_traits.h"
 
 namespace {
 
 constexpr char kTableauOnlyWhenStockEmpty[] = "Building on the tableau is allowed only when the stock is empty.";
-
-int specialCode() { return fnRuleParam(rpSpecialGameCode); }
 
 std::string pileNameOf(int kind, int index) {
   switch (kind) {
@@ -49,10 +48,6 @@ bool overlaps(const TTableRect& a, const TTableRect& b) {
   return fnRangesOverlap(s(a.left), s(a.top), s(a.right), s(a.bottom), s(b.left), s(b.top), s(b.right), s(b.bottom));
 }
 
-bool gridGameCode(int code) {
-  return code == 32 || code == 46 || code == 74 || code == 96 || code == 98 || code == 109 || code == 113;
-}
-
 bool ranksNeighbour(int a, int b) {
   const int diff = std::abs(fnCardRank(a) - fnCardRank(b));
   return diff == 1 || diff == 12;
@@ -64,7 +59,7 @@ bool wasteAccepts(int card, int heldCount) {
   return fnCardSuit(top) == fnCardSuit(card) && ranksNeighbour(top, card);
 }
 
-// Code 97: the one row of pile 1, slot by slot; the special game moves.
+// The one row of pile 1, slot by slot; the special game moves.
 bool dropOnRow(int card, const TTableRect& rect) {
   const TPileString& row = fnPileAt(TableauPiles, 0);
   const int length = static_cast<int>(row.size());
@@ -84,12 +79,12 @@ bool dropOnRow(int card, const TTableRect& rect) {
 bool dropOnGrid(int card, const TTableRect& rect, int index) {
   const int pileNumber = index / 100;
   const int pile = std::max(pileNumber - 1, 0);
-  const int code = specialCode();
+  const bool rowGrid = fnSpecialHas(hkDropInRowGrid);
   const int positions = fnCardCountOf(TableauPiles, pile);
   for (int slot = index - 100 * pileNumber; slot < positions; ++slot) {
     if (!overlaps(rect, cardRectAt(fnPileGeometry().slotPlace(pile, slot)))) continue;
-    const bool moved = code == 96 || code == 98 ? fnSpecialGames().moveInRowGrid(card, pile, slot + 1)
-                                                : fnSpecialGames().moveIntoGap(card, pile, slot + 1);
+    const bool moved = rowGrid ? fnSpecialGames().moveInRowGrid(card, pile, slot + 1)
+                               : fnSpecialGames().moveIntoGap(card, pile, slot + 1);
     if (moved) return true;
   }
   return false;
@@ -218,9 +213,10 @@ bool fnCanDropOnKind(int card, int kind, int index, int heldCount) {
 
 bool fnTryDropOnKind(int card, const TTableRect& rect, const TDropFlags& flags, int kind, int index) {
   if (kind == -1) return false;
-  const int code = specialCode();
-  if (kind == pkTableau && code == 97) return dropOnRow(card, rect);
-  if (kind == pkTableau && gridGameCode(code)) return dropOnGrid(card, rect, index);
+  const TSpecialGameTraits& special = fnCurrentSpecialTraits();
+  if (kind == pkTableau && special.has(hkRowCardMoves)) return dropOnRow(card, rect);
+  if (kind == pkTableau && (special.has(hkDropIntoGap) || special.has(hkDropInRowGrid)))
+    return dropOnGrid(card, rect, index);
   if (kind != pkFoundation && kind != pkTableau && kind != pkReserve && kind != pkWaste) return false;
   if (isOwnPile(card, kind, index)) return false;
 
@@ -238,8 +234,8 @@ bool fnTryDropOnKind(int card, const TTableRect& rect, const TDropFlags& flags, 
 
   flyToTarget(card, kind, index, flags);
   const bool moved = fnDoPileAction(static_cast<int16_t>(card), dropAction(kind, index, flags.automatic));
-  if (moved && kind == pkTableau && code == 23) fnSeqListReplaceLast(kMarkTableauDrop);
-  if (moved && code == 23) fnSpecialGames().drawStockCounter();
+  if (moved && kind == pkTableau && special.has(hkDealGroups)) fnSeqListReplaceLast(kMarkTableauDrop);
+  if (moved && special.has(hkDealGroups)) fnSpecialGames().drawStockCounter();
   return moved;
 }
 
@@ -273,8 +269,8 @@ bool fnDropCards(int card, const TTableRect& rect, const TDropFlags& flags, int 
       fnTableView().returnDraggedCards(MainGame.m_HeldCard);
       fnShowInfoMsg(kTableauOnlyWhenStockEmpty);
     }
-  } else if (specialCode() != 19) {
-    // Code 19 has no drop of its own: no game uses it.
+  } else if (!fnSpecialHas(ruleDropsTryNoTarget)) {
+    // That game's drop of its own is not built: no game uses it.
     for (const TDropTarget& candidate : candidates)
       if (!moved) moved = fnTryDropOnKind(card, rect, flags, candidate.kind, candidate.index);
   }

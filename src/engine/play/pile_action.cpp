@@ -19,6 +19,7 @@
 #include "engine/play/turn_up.h"
 #include "engine/board/undo_history.h"
 #include "engine/game/win_check.h"
+#include "engine/rules/special_traits.h"
 
 namespace {
 constexpr char kAutoplayPrefix[] = "Dest_Autoplay";
@@ -26,8 +27,6 @@ constexpr char kAutoplayPrefix[] = "Dest_Autoplay";
 bool startsWith(const std::string& text, const char* prefix) {
   return text.compare(0, std::char_traits<char>::length(prefix), prefix) == 0;
 }
-
-int specialGame() { return fnRuleParam(rpSpecialGameCode); }
 
 bool countsForPlay() { return MainGame.m_TutorState == 0 || MainGame.m_TutorState == 3; }
 
@@ -96,30 +95,25 @@ void dispatch(TActionCall& call, bool& refused) {
 
 void updateScoreAfterMove(const TActionCall& call) {
   TSpecialGameHooks& hooks = fnSpecialGames();
-  switch (specialGame()) {
-    case 9:
-    case 59: hooks.drawPokerSquareScore(0, call.card); break;
-    case 77:
-      if (!fnWasteHasCard()) hooks.scoreCribbageSquare();
-      break;
-    case 76: break;
-    default: fnUpdateScore(); break;
-  }
+  const TSpecialGameTraits& special = fnCurrentSpecialTraits();
+  if (special.has(hkPokerSquareScore)) hooks.drawPokerSquareScore(0, call.card);
+  else if (special.has(hkCribbageSquareScore) && !fnWasteHasCard()) hooks.scoreCribbageSquare();
+  else if (!special.has(ruleKeepsOwnPoints)) fnUpdateScore();
 }
 
 bool runTail(TActionCall& call, bool stockWasFull) {
   TTableView& view = fnTableView();
   TSpecialGameHooks& hooks = fnSpecialGames();
-  const int code = specialGame();
+  const TSpecialGameTraits& special = fnCurrentSpecialTraits();
   if (stockWasFull && !fnStockHasCard() && fnWasteCardCount() <= 1) view.showPile(kStockName);
   if (call.moved) {
     if (call.action != "Mazzo_Redeal" && countsForPlay()) fnAddMove();
     MainGame.m_bHintShown = 0;
-    if (code == 88) {
+    if (special.has(hkDiscardMatchingPiles)) {
       hooks.discardMatchingPiles();
       fnRefreshWonFlag();
     }
-    if (code == 89) hooks.collapseGridColumns();
+    if (special.has(hkCollapseGridColumns)) hooks.collapseGridColumns();
     updateScoreAfterMove(call);
   }
   if (!call.placedOn.empty()) view.extendScrollRange(call.placedOn);
@@ -128,11 +122,11 @@ bool runTail(TActionCall& call, bool stockWasFull) {
   if (result && countsForPlay()) fnPushUndoSnapshot(false, true);
   if (MainGame.m_MoveStep <= 1) ++MainGame.m_MoveStep;
   if (fnRuleParam(rpFillAfterFirstMove) != 0 && MainGame.m_MoveStep == 1) fnTriggerFillTableaus();
-  if (code == 30 && startsWith(call.action, kFoundationPrefix)) {
+  if (special.has(hkCourtCardToFoundation) && startsWith(call.action, kFoundationPrefix)) {
     const int rank = fnCardRank(call.card);
     if (rank == 11 || rank == 13) hooks.moveCourtCardToFoundation(call.card);
   }
-  if (code == 76 && !fnIsPileEmpty(TableauPiles, 2) && !fnIsPileEmpty(TableauPiles, 3) &&
+  if (special.has(hkCribbageRounds) && !fnIsPileEmpty(TableauPiles, 2) && !fnIsPileEmpty(TableauPiles, 3) &&
       fnIsPileEmpty(TableauPiles, 10)) {
     hooks.finishCribbageRound();
     if (!fnStockHasCard()) {
@@ -140,8 +134,8 @@ bool runTail(TActionCall& call, bool stockWasFull) {
       fnEndGame();
     }
   }
-  if (code == 80) fnStripTrailingGaps();
-  if (code == 86) {
+  if (special.has(ruleStripTrailingGaps)) fnStripTrailingGaps();
+  if (special.has(hkRemoveGridRun)) {
     hooks.removeGridRun();
     fnRefreshWonFlag();
   }
@@ -149,8 +143,8 @@ bool runTail(TActionCall& call, bool stockWasFull) {
     view.resetHintHistory(false);
     if (MainGame.m_StatsPlayState == -1) MainGame.m_StatsPlayState = 0;
   }
-  if (code == 31 || code == 34 || code == 35 || code == 79 || code == 101 ||
-      ((code == 52 || code == 62) && startsWith(call.action, kReservePrefix)))
+  if (special.has(ruleWonAfterAnyMove) ||
+      (special.has(ruleWonAfterReserveMove) && startsWith(call.action, kReservePrefix)))
     fnRefreshWonFlag();
   return result;
 }

@@ -21,6 +21,7 @@
 #include "engine/ports/table_view.h"
 #include "engine/board/undo_history.h"
 #include "engine/game/win_check.h"
+#include "engine/rules/special_traits.h"
 
 namespace {
 constexpr int kRowFanType = 8;
@@ -35,7 +36,6 @@ int takeFirstSelected() {
   return card;
 }
 
-bool pausesBeforeRemoval(int code) { return code != 4 && code != 67 && code != 83 && code != 87; }
 
 // Where the removed cards go, and how they look there.
 struct TRemoval {
@@ -60,9 +60,9 @@ void selectBottomCards() {
     if (const int bottom = fnBottomCardOf(TableauPiles, t); bottom > 0) buffer += fnCardCodeText(bottom);
 }
 
-bool hasSomethingToRemove(int code) {
+bool hasSomethingToRemove() {
   if (!selectionBuffer().empty()) return true;
-  return code == 64 && !(fnIsPileEmpty(TableauPiles, 0) && fnIsPileEmpty(TableauPiles, 1));
+  return fnSpecialHas(ruleSelectsBottomCards) && !(fnIsPileEmpty(TableauPiles, 0) && fnIsPileEmpty(TableauPiles, 1));
 }
 
 // Takes one selected card to the destination. In the one-row tableau a card
@@ -227,9 +227,8 @@ bool montyCarloApplies() {
 }  // namespace
 
 void fnRemoveSelection(TActionCall& call) {
-  const int code = fnRuleParam(rpSpecialGameCode);
   // Nothing selected: nothing to remove, no step, no move.
-  if (!hasSomethingToRemove(code)) return;
+  if (!hasSomethingToRemove()) return;
   call.moved = true;
   if (MainGame.m_TutorState != 0) fnTableView().showStockHint(2);
   if (MainGame.m_TutorState != 1 && MainGame.m_TutorState != 2) {
@@ -238,16 +237,16 @@ void fnRemoveSelection(TActionCall& call) {
     const int rowTop = fnTopCardOf(TableauPiles, 0);
     const bool topWasSelected = rowGame && rowTop > 0 && fnCodeInList(fnCardCodeText(rowTop), selectionBuffer());
     fnPushUndoSnapshot(true, true);
-    if (pausesBeforeRemoval(code)) fnWaitMs(150);
-    if (code == 64) selectBottomCards();
+    if (!fnSpecialHas(rulePyramidSelection)) fnWaitMs(150);
+    if (fnSpecialHas(ruleSelectsBottomCards)) selectBottomCards();
     const TRemoval removal = removalOf(call.action);
     std::vector<int> handled;
     std::vector<int> rowCards;
-    if (code == 47) removeSelectedPiles(call, removal, rowCards);
+    if (fnSpecialHas(ruleRemovesWholePiles)) removeSelectedPiles(call, removal, rowCards);
     else removeSelectedCards(call, removal, handled, rowCards);
     if (rowGame) closeRow(handled, rowCards, topWasSelected);
-    if (code == 25 || code == 26) call.fromTableau = true;
-    if (code == 33) fnAutoFillEmptyTableaus();
+    if (fnSpecialHas(ruleTurnUpAfterRemoval)) call.fromTableau = true;
+    if (fnSpecialHas(ruleRefillAfterRemoval)) fnAutoFillEmptyTableaus();
     fnRefreshWonFlag();
     call.moved = true;
   }

@@ -19,13 +19,10 @@
 #include "engine/ports/table_view.h"
 #include "engine/board/undo_history.h"
 #include "engine/game/win_check.h"
+#include "engine/rules/special_traits.h"
 
 namespace {
 bool hintOnly() { return MainGame.m_TutorState == 1 || MainGame.m_TutorState == 2; }
-
-// The selection games whose stock's new bottom card leaves the selection
-// when the waste is turned back.
-bool dropsTurnedBackSelection(int code) { return code == 4 || code == 67 || code == 83 || code == 87; }
 
 // What one stock click did so far.
 struct TClick {
@@ -101,7 +98,8 @@ void turnWasteBack(TActionCall& call, TClick& click) {
     fnStopGameSound();
   }
   TPileString& selection = FoundationPiles[0];
-  if (dropsTurnedBackSelection(fnRuleParam(rpSpecialGameCode)) && !selection.empty()) {
+  // The stock's new bottom card can no longer be selected.
+  if (fnSpecialHas(rulePyramidSelection) && !selection.empty()) {
     const int bottom = fnBottomCardOf(StockPiles, kStockSlot);
     if (fnPileCodeAt(selection, 0) == bottom) selection.erase(0, kCodeWidth);
     else if (fnPileCodeAt(selection, kCodeWidth) == bottom) selection.erase(kCodeWidth, kCodeWidth);
@@ -138,7 +136,7 @@ void turnCards(TActionCall& call, TClick& click) {
     call.moved = true;
     fnRefreshWonFlag();
   }
-  if (fnRuleParam(rpSpecialGameCode) == 28) {
+  if (fnSpecialHas(ruleDealCountsAsRedeal)) {
     ++StateInts[siRedealCount];
     fnSeqListReplaceLast(kMarkRedealCount);
   }
@@ -161,7 +159,7 @@ void fnReleaseStock() {
 }
 
 bool fnStockClick(TActionCall& call) {
-  if (fnRuleParam(rpSpecialGameCode) == 60 && !fnSpecialGames().checkSecondRowFilled()) return false;
+  if (fnSpecialHas(hkSecondRowFilled) && !fnSpecialGames().checkSecondRowFilled()) return false;
   TClick click;
   const int method = fnRuleParam(rpRedealMethod);
   if (method > 0 && fnPassesRemain() && (!fnStockHasCard() || method == 6)) redeal(call, click);

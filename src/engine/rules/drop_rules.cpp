@@ -12,6 +12,7 @@
 #include "engine/rules/pick_up.h"
 #include "engine/board/pile_names.h"
 #include "engine/ports/special_hooks.h"
+#include "engine/rules/special_traits.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ bool reserveAccepts(int card, int r, int heldCount) {
 }  // namespace
 
 bool fnCanPlayOnFoundation(const TPileGroup& piles, int f, int card, int heldCount) {
-  if (fnRuleParam(rpSpecialGameCode) == 23 && fnIsTableauLocation(fnLocateCard(card)) &&
+  if (fnSpecialHas(hkDealGroups) && fnIsTableauLocation(fnLocateCard(card)) &&
       !fnSpecialGames().isDealGroupDone())
     return false;
   if (heldCount > 1) return false;
@@ -86,8 +87,7 @@ bool fnCanBuildOnTableau(const TPileGroup& piles, int t, int card, int heldCount
   int top = -1;
   if (count > 0) {
     top = fnTopCardOf(piles, t);
-    const int code = fnRuleParam(rpSpecialGameCode);
-    if (fnIsCardFaceDown(top) && code != 40 && code != 100) return false;
+    if (fnIsCardFaceDown(top) && !fnSpecialHas(ruleBuildOnFaceDown)) return false;
     const int limit = fnRuleParam(rpTableauMaxCards);
     if (limit != -1 && count >= limit) return false;
   }

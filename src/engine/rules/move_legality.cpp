@@ -43,7 +43,9 @@ bool relationHolds(int buildRule, int top, int card) {
 
 bool endRankTurns(int pileIndex) { return pileIndex >= 0 && pileIndex < kTableauCount && fnRuleParam(rpTableauEndRank(pileIndex)) == 2; }
 
-// The rank step, steps 7a to 7c; verdict carries what came before.
+// The rank step: one up (direction 1), one down (0) or either (2), turning
+// between King and Ace where the pile allows; verdict carries what the build
+// rule decided before.
 bool rankStep(const TPlaceQuery& q, bool verdict) {
   const int R = fnCardRank(q.top);
   const int r = fnCardRank(q.card);
@@ -90,9 +92,9 @@ bool commonRule(const TPlaceQuery& q, bool verdict) {
   return rankStep(q, verdict);
 }
 
-// Step 3: while stock or waste hold cards some moves are barred, and the
-// waste's card may go to one pile only. Answers whether the question is
-// settled here, with the verdict.
+// While stock or waste hold cards some moves are barred, and the waste's card
+// may go to one pile only. Answers whether the question is settled here, with
+// the verdict; it is asked before any build rule.
 bool stockRestrictionDecides(const TPlaceQuery& q, bool& verdict) {
   const int rule = fnRuleParam(rpStockRestriction);
   const bool wasteRule = rule == 2 || rule == 3;
@@ -109,7 +111,8 @@ bool stockRestrictionDecides(const TPlaceQuery& q, bool& verdict) {
   return false;
 }
 
-// Step 8: the foundation distribution check of rule parameter 51.
+// A card opening an empty foundation must also fit the foundation distribution
+// (rule parameter 51); asked last, after every other check has accepted.
 bool distributionCheck(const TPlaceQuery& q, bool verdict) {
   if (!q.onFoundation || !verdict || q.pileIndex < 0 || q.pileIndex >= kFoundationCount) return verdict;
   if (!fnIsPileEmpty(FoundationPiles, q.pileIndex)) return verdict;

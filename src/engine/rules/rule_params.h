@@ -3,6 +3,7 @@
 // the names of the numbers. A range names its first number; the pile helper
 // takes the pile index counted from 0 (pile 1 is index 0).
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 inline constexpr int kRuleParamCount = 519;  // numbers 0..518; 0 is never loaded
@@ -10,6 +11,11 @@ inline constexpr int kLastRuleParam = 518;
 
 using TRuleParams = std::array<int16_t, kRuleParamCount>;
 extern TRuleParams RuleParams;
+
+// A number outside the table reads as 0.
+inline int fnRuleParam(int number) {
+  return number >= 0 && number < kRuleParamCount ? RuleParams[static_cast<size_t>(number)] : 0;
+}
 
 // Copy of the tableau empty-pile rules (135-174) then the foundation start
 // rules (55-70), which the deal rewrites.

@@ -1,0 +1,146 @@
+#pragma once
+// What sets a special game (rule parameter 54) apart from an ordinary one:
+// one row per code with its family and the traits the engine, the drawing and
+// the input ask about. Ask here; never compare the code with a number.
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+
+enum TSpecialGameFamily : uint8_t {
+  sgfNone,           // an ordinary game
+  sgfSelection,      // cards are clicked into the selection and leave as a group
+  sgfWasteDiscard,   // a click discards a free card to the discard pile
+  sgfMemory,
+  sgfPokerSquare,
+  sgfCribbage,
+  sgfArithmetic,
+  sgfGridGaps,
+  sgfRowGaps,
+  sgfJump,
+  sgfSwap,
+  sgfTenCount,
+  sgfGroupDiscard,   // a group found after a move is discarded automatically
+  sgfClock,          // numbered piles whose top card passes play on
+  sgfIndicatorOnly,  // ordinary play plus an indicator of its own
+  sgfOther,          // one rule of its own inside the engine
+};
+
+// hk: the engine calls a routine of the special games at one of its hooks.
+// pic: the table looks different. prs: a press on the table is handled its
+// own way. rule: a rule of play the engine carries out itself.
+enum TSpecialTrait : uint8_t {
+  hkCardFromUnderTop,
+  hkCheckTopPairMatch,
+  hkCollapseGridColumns,
+  hkCourtCardToFoundation,
+  hkCribbageRounds,
+  hkCribbageSquareScore,
+  hkDealGroups,  // the stock deals in groups; foundations wait for a group to end
+  hkDiscardCoveredCard,
+  hkDiscardFourOfRank,
+  hkDiscardMatchingPiles,
+  hkDropInRowGrid,  // a drop on the tableau moves within the row grid
+  hkDropIntoGap,    // a drop on the tableau fills a gap of the grid
+  hkEvaluateOperators,
+  hkForgetMeNotCheck,
+  hkFoundationNextCards,
+  hkFoundationSuits,
+  hkMemoryGameEnd,
+  hkNextRankCaption,
+  hkPileCardCounts,
+  hkPokerSquareScore,
+  hkRankCircleAfterMove,
+  hkRemoveFourOfAKind,
+  hkRemoveGridRun,
+  hkRemoveTopPairsThirteen,
+  hkRowCardMoves,  // the one row of pile 1: drops, pick-ups and foundation moves
+  hkSecondRowFilled,
+  hkTopCardToBottom,
+  hkTopSumNinetyOne,
+
+  picDealFromBelow,       // the deal flies in from below the table
+  picElevenCardRows,      // the grid is eleven cards wide whatever the window
+  picOwnStockMark,        // the empty stock shows picture "021"
+  picOwnStockMarkUntilSpecialMove,
+  picSelectionHeldImage,  // selected cards are drawn inverted over the table
+  picSelectionInverted,   // selected cards are shown inverted after undo and repaint
+  picTightGridOnSmallCards,
+  picWideRowSpread,
+
+  prsContiguousSelection,
+  prsDiscardByClick,
+  prsDragOnly,  // point-and-click input is off
+  prsExchangeTwoCards,
+  prsFreeInTwoPyramids,
+  prsGridNeighbours,
+  prsGridPair,
+  prsNeighboursMatched,
+  prsRowPair,
+  prsSelectCard,
+  prsStockNeedsEmptyPile,
+  prsStockNeedsFullFoundations,
+  prsStockToFoundations,
+  prsTurnUpFaceDown,
+
+  ruleAcesFromReserve,      // the deal sends reserve 1's Aces to the foundations
+  ruleBuildOnFaceDown,      // tableau piles take cards on a face-down top
+  ruleDealCountsAsRedeal,   // every deal from the stock counts as a redeal
+  ruleDiscardLeavesGap,     // a card discarded from the tableau leaves a gap
+  ruleDiscardSound,         // the discard pile plays a sound of its own
+  ruleDoubledStarts,
+  ruleDropsTryNoTarget,     // a drop on the table moves nothing        // the second half of the foundations starts at twice the first
+  ruleHeartsPair,           // the deal ends with a pair of hearts of its own
+  ruleKeepsOwnPoints,       // the special routines keep the score, the engine leaves it
+  ruleLoneCardReturns,      // a lone card of the wrong rank goes back when covered
+  ruleLostWhenPilesRunOut,  // lost when every pile is down to one card below the target
+  ruleLostWithKingsOnPile13,
+  rulePileDirections,       // each pile builds up or down, reversed by the player
+  rulePyramidSelection,     // only uncovered cards of the pyramid can be selected
+  rulePyramidSlots,         // cards taken leave gaps; a pile of gaps counts as empty
+  ruleRefillAfterRemoval,
+  ruleRemovesWholePiles,
+  ruleScoreAfterTableauMove,
+  ruleSelectionInSnapshots, // the selection is kept across undo and redo
+  ruleSelectsBottomCards,
+  ruleSlotGaps,             // every card leaves its slot as a gap, trailing gaps kept
+  ruleStripTrailingGaps,
+  ruleTurnUpAfterRemoval,
+  ruleWonAfterAnyMove,
+  ruleWonAfterReserveMove,
+  ruleWonAfterTableauMove,
+  ruleWonAtDeal,            // a deal that is already won ends at once
+
+  kSpecialTraitCount
+};
+
+class TSpecialTraitSet {
+ public:
+  constexpr TSpecialTraitSet() = default;
+  constexpr TSpecialTraitSet(std::initializer_list<TSpecialTrait> traits) {
+    for (TSpecialTrait trait : traits) bits_[index(trait) / 64] |= uint64_t{1} << (index(trait) % 64);
+  }
+  constexpr bool has(TSpecialTrait trait) const { return (bits_[index(trait) / 64] >> (index(trait) % 64)) & 1; }
+  constexpr bool empty() const { return bits_[0] == 0 && bits_[1] == 0; }
+
+ private:
+  static constexpr unsigned index(TSpecialTrait trait) { return static_cast<unsigned>(trait); }
+  std::array<uint64_t, 2> bits_{};
+};
+static_assert(static_cast<unsigned>(kSpecialTraitCount) <= 128);
+
+struct TSpecialGameTraits {
+  int code = 0;
+  TSpecialGameFamily family = sgfNone;
+  TSpecialTraitSet traits;
+  constexpr bool has(TSpecialTrait trait) const { return traits.has(trait); }
+};
+
+// Every row, ordered by code.
+std::span<const TSpecialGameTraits> fnSpecialTraitRows();
+// The row of a code; a code without one plays as an ordinary game.
+const TSpecialGameTraits& fnSpecialTraitsOf(int code);
+// The row of the current game.
+const TSpecialGameTraits& fnCurrentSpecialTraits();
+inline bool fnSpecialHas(TSpecialTrait trait) { return fnCurrentSpecialTraits().has(trait); }
+inline TSpecialGameFamily fnSpecialFamily() { return fnCurrentSpecialTraits().family; }
