@@ -11,6 +11,7 @@
 #include "engine/play/after_move_rules.h"
 #include "engine/board/board_queries.h"
 #include "engine/board/card_table.h"
+#include "engine/board/fly_card.h"
 #include "engine/board/main_game.h"
 #include "engine/play/pile_action_steps.h"
 #include "engine/board/pile_names.h"
@@ -93,15 +94,11 @@ void dealOne(TActionCall& call, bool reserves, int n) {
   // The pile's own value decides how its card flies, whatever the action deals by.
   const int value = pileDealValue(reserves, n);
   const bool showBack = reserves ? value == kFaceDownReserveDeal : value == kFaceDownTableauDeal;
-  view.flyCard(card, kStockName, name, showBack);
-  fnTakeCard(card);
-  view.showPile(kStockName);
-  if (fnRuleParam(rpTableauFanType) == 8 && !fnRTrimStr(TableauPiles[0]).empty()) TableauPiles[0] += kGap;
-  fnAddCardToNamedPile(name, card, "1");
   const bool dealtFaceDown = reserves ? value == kFaceDownReserveDeal
                                       : call.action == "Add_Tableaus" && value == kFaceDownTableauDeal;
-  if (dealtFaceDown) fnSetCardFace(CardTable, card, "0");
-  view.showPile(name);
+  if (fnRuleParam(rpTableauFanType) == 8 && !fnRTrimStr(TableauPiles[0]).empty()) TableauPiles[0] += kGap;
+  const TPileLocation target = reserves ? fnReserveLocation(n) : fnTableauLocation(n);
+  fnFlyCardBetween(card, kLocStock, target, dealtFaceDown ? "0" : "1", showBack);
   view.cardCounterChanged(card, reserves ? pkReserve : pkTableau, 1, 1);
   fnMoveCompletedRunToFoundation(n - 1);
   call.placedOn = name;

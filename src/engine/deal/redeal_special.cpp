@@ -9,6 +9,7 @@
 #include "core/waits.h"
 #include "engine/board/board_queries.h"
 #include "engine/board/card_table.h"
+#include "engine/board/fly_card.h"
 #include "engine/board/main_game.h"
 #include "engine/board/pile_names.h"
 #include "engine/deal/redeal.h"
@@ -29,14 +30,8 @@ int tableauPilesHolding() {
 }
 
 void moveTopCard(int from, int to) {
-  TPileString& source = TableauPiles[static_cast<size_t>(from)];
-  const int card = fnPileTopCode(source);
-  TTableView& view = fnTableView();
-  view.flyCard(card, fnTableauPileName(from + 1), fnTableauPileName(to + 1), fnIsCardFaceDown(card));
-  TableauPiles[static_cast<size_t>(to)] += source.substr(source.size() - kCodeWidth);
-  source.resize(source.size() - kCodeWidth);
-  view.showPile(fnTableauPileName(from + 1));
-  view.showPile(fnTableauPileName(to + 1));
+  const int card = fnTopCardOf(TableauPiles, from);
+  fnFlyCardBetween(card, fnTableauLocation(from + 1), fnTableauLocation(to + 1), "", fnIsCardFaceDown(card));
   fnWaitMs(50);
 }
 
@@ -128,14 +123,8 @@ void fnRedealWasteToReserves() {
   if (fnSeqListCountCode(1, kMarkSpecialMove) > 0) return;
   fnSeqListReplaceLast(kMarkSpecialMove);
   TTableView& view = fnTableView();
-  for (int r = 0; r < kWasteReserves && fnWasteHasCard(); ++r) {
-    TPileString& waste = StockPiles[kWasteSlot];
-    const int card = fnPileCodeAt(waste, 0);
-    view.flyCard(card, kWasteName, fnReservePileName(r + 1), false);
-    waste.erase(0, kCodeWidth);
-    fnAddCardToPile(ReservePiles, r, card, "");
-    view.showPile(fnReservePileName(r + 1));
-  }
+  for (int r = 0; r < kWasteReserves && fnWasteHasCard(); ++r)
+    fnFlyCardBetween(fnPileCodeAt(StockPiles[kWasteSlot], 0), kLocWaste, fnReserveLocation(r + 1), "");
   view.showPile(kWasteName);
   view.showPile(kStockName);
 }
@@ -151,8 +140,7 @@ void fnRedealRows() {
     if (kept == codes.size()) continue;
     for (size_t k = codes.size(); k-- > kept;) {
       if (codes[k] <= kNoCard) continue;
-      view.flyCard(codes[k], fnTableauPileName(t + 1), kStockName, false);
-      fnAddCardToPile(StockPiles, kStockSlot, codes[k], "");
+      fnFlyCardBetween(codes[k], fnTableauLocation(t + 1), kLocStock, "");
       gathered.push_back(codes[k]);
     }
     pile = fnPileOfCodes({codes.begin(), codes.begin() + static_cast<long>(kept)}) + kGap;
@@ -165,11 +153,7 @@ void fnRedealRows() {
   // Every card placed leaves the stock; those without a place stay there.
   for (int t = 0; t < fnTableauPilesInUse() && next < order.size(); ++t) {
     while (next < order.size() && fnCardCountOf(TableauPiles, t) < perPile) {
-      const int card = order[next++];
-      view.flyCard(card, kStockName, fnTableauPileName(t + 1), false);
-      fnFindCardInPile(StockPiles, kStockSlot, card, fmDelete);
-      fnAddCardToPile(TableauPiles, t, card, "1");
-      view.showPile(fnTableauPileName(t + 1));
+      fnFlyCardBetween(order[next++], kLocStock, fnTableauLocation(t + 1), "1");
     }
   }
   view.showPile(kStockName);
@@ -204,10 +188,7 @@ void fnRedealFirstCards() {
     StockPiles[kWasteSlot] = fnPileOfCodes(leftOver) + StockPiles[kWasteSlot];
     leftOver.clear();
     if (fnRuleParam(rpTableauDeal(t)) != 0) {
-      const int card = fnTopCardOf(StockPiles, kWasteSlot);
-      view.flyCard(card, kWasteName, fnTableauPileName(t + 1), false);
-      StockPiles[kWasteSlot].resize(StockPiles[kWasteSlot].size() - kCodeWidth);
-      fnAddCardToPile(TableauPiles, t, card, "1");
+      fnFlyCardBetween(fnTopCardOf(StockPiles, kWasteSlot), kLocWaste, fnTableauLocation(t + 1), "1");
     }
     view.showPile(fnTableauPileName(t + 1));
   }

@@ -8,6 +8,7 @@
 #include "engine/play/after_move_rules.h"
 #include "engine/board/board_queries.h"
 #include "engine/board/card_metrics.h"
+#include "engine/board/fly_card.h"
 #include "engine/deal/deal.h"
 #include "engine/rules/foundation_jokers.h"
 #include "engine/board/main_game.h"
@@ -77,13 +78,9 @@ void runTableauFollowUps(const TActionCall& call, int t, TPileLocation source) {
     if (cameFromTableau && fnCardCountOf(TableauPiles, t) == 2 &&
         fnCardRank(bottom) != fnRuleParam(rpTableauEmptyRule(t))) {
       fnWaitMs(100);
-      fnTableView().flyCard(bottom, fnTableauPileName(t + 1), fnTableauPileName(source), false);
       // The bottom card joins the source pile rather than replacing it, so a
       // source that still held cards keeps them.
-      fnFindCardInPile(TableauPiles, t, bottom, fmDelete);
-      fnAddCardToPile(TableauPiles, sourcePile, bottom, "");
-      fnTableView().showPile(fnTableauPileName(source));
-      fnTableView().showPile(fnTableauPileName(t + 1));
+      fnFlyCardBetween(bottom, fnTableauLocation(t + 1), source, "");
     }
   }
   if (special.has(hkCardFromUnderTop) && cameFromTableau && fnCardCountOf(TableauPiles, t) >= 2) {

@@ -10,6 +10,7 @@
 #include "engine/play/auto_fill.h"
 #include "engine/board/board_queries.h"
 #include "engine/board/card_table.h"
+#include "engine/board/fly_card.h"
 #include "engine/board/main_game.h"
 #include "engine/board/move_counter.h"
 #include "engine/play/pile_action_steps.h"
@@ -196,11 +197,7 @@ void fillEmptyPilesFromStock(TActionCall& call) {
     if (fnIsPileEmpty(TableauPiles, t) && fnStockHasCard()) {
       const int card = fnTopCardOf(StockPiles, kStockSlot);
       const std::string name = fnTableauPileName(t + 1);
-      view.flyCard(card, kStockName, name, false);
-      fnFindCardInPile(StockPiles, kStockSlot, card, fmDelete);
-      fnAddCardToPile(TableauPiles, t, card, "1");
-      view.showPile(kStockName);
-      view.showPile(name);
+      fnFlyCardBetween(card, kLocStock, fnTableauLocation(t + 1), "1");
       view.cardCounterChanged(card, pkStock, 0, 2);
       view.cardCounterChanged(card, pkTableau, 1, 1);
       call.placedOn = name;

@@ -7,6 +7,7 @@
 #include "core/waits.h"
 #include "engine/board/board_queries.h"
 #include "engine/board/card_table.h"
+#include "engine/board/fly_card.h"
 #include "engine/board/main_game.h"
 #include "engine/board/move_counter.h"
 #include "engine/play/pile_action.h"
@@ -118,18 +119,10 @@ void turnCards(TActionCall& call, TClick& click) {
     fnSubtractMoves(1);
   }
   const bool toWaste = call.action == kWasteName;
-  const int slot = toWaste ? kWasteSlot : kDiscardSlot;
-  const char* destination = toWaste ? kWasteName : kDiscardName;
   const TPileKind destinationKind = toWaste ? pkWaste : pkDiscard;
   for (int turned = 0; turned < fnRuleParam(rpStockTurnCount) && fnStockHasCard(); ++turned) {
-    TPileString& stock = StockPiles[kStockSlot];
-    const int card = fnPileTopCode(stock);
-    view.flyCard(card, kStockName, destination, false);
-    StockPiles[static_cast<size_t>(slot)] += stock.substr(stock.size() - kCodeWidth);
-    stock.resize(stock.size() - kCodeWidth);
-    fnSetCardFace(CardTable, card, "1");
-    view.showPile(kStockName);
-    view.showPile(destination);
+    const int card = fnTopCardOf(StockPiles, kStockSlot);
+    fnFlyCardBetween(card, kLocStock, toWaste ? kLocWaste : kLocDiscard, "1");
     if (!toWaste) view.cardCounterChanged(card, pkStock, 0, 2);
     view.cardCounterChanged(card, destinationKind, 1, 1);
     fnPlayGameSound("Stock", fnCfgFlag(m_SoundsStock));

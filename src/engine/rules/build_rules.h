@@ -1,6 +1,8 @@
 #pragma once
-// The build rules with a rule of their own (codes 4 to 212), as branches of
-// the placement question. Internal to the placement code.
+// The build rules with a rule of their own (codes 4 to 212), as rows of the
+// placement question. Internal to the placement code.
+#include <span>
+
 #include "engine/board/board_types.h"
 
 struct TPlaceQuery {
@@ -17,6 +19,9 @@ struct TPlaceQuery {
 
   // Where the card lies, looked up once and only when a rule asks.
   TPileLocation location() const;
+  bool fromTableau() const;
+  bool fromReserve() const;
+  bool fromWaste() const;
 
   // The cache of location(); not part of the question.
   mutable bool located_ = false;
@@ -30,10 +35,6 @@ struct TRuleOutcome {
   bool toCommonRule;
 };
 
-bool fnHasOwnBuildRule(int code);
-// Codes 4 to 99 and 100 to 212.
-TRuleOutcome fnApplyLowBuildRule(TPlaceQuery& q);
-TRuleOutcome fnApplyHighBuildRule(TPlaceQuery& q);
 // The common rule's empty-pile part (table of empty rules).
 bool fnEmptyPileAccepts(const TPlaceQuery& q);
 
@@ -54,6 +55,18 @@ struct TRankPair {
   bool upOrDownWrapping() const { return upOrDown() || aceOnKing() || kingOnAce(); }
 };
 TRankPair fnRankPair(const TPlaceQuery& q);
+
+// A build rule of its own: its verdict on q, p holding what it compares.
+using TBuildRule = TRuleOutcome (*)(TPlaceQuery& q, const TRankPair& p);
+struct TBuildRuleRow {
+  int code;
+  TBuildRule rule;
+};
+// Codes 4 to 99 and 100 to 212 that have a rule of their own, by code.
+std::span<const TBuildRuleRow> fnLowBuildRules();
+std::span<const TBuildRuleRow> fnHighBuildRules();
+// The row of a code; nullptr when the common rule alone decides.
+const TBuildRuleRow* fnBuildRuleRow(int code);
 
 inline TRuleOutcome fnRuleDecides(bool verdict) { return {verdict, false}; }
 inline TRuleOutcome fnRuleToCommon(bool verdict = false) { return {verdict, true}; }

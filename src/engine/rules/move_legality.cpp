@@ -1,7 +1,7 @@
 #include "engine/rules/move_legality.h"
 
 #include <algorithm>
-#include <array>
+#include <span>
 
 #include "core/card_codes.h"
 #include "engine/board/board_queries.h"
@@ -16,12 +16,17 @@ TPileLocation TPlaceQuery::location() const {
   }
   return location_;
 }
+bool TPlaceQuery::fromTableau() const { return fnIsTableauLocation(location()); }
+bool TPlaceQuery::fromReserve() const { return fnIsReserveLocation(location()); }
+bool TPlaceQuery::fromWaste() const { return location() == kLocWaste; }
+
+const TBuildRuleRow* fnBuildRuleRow(int code) {
+  const std::span<const TBuildRuleRow> rows = code < 100 ? fnLowBuildRules() : fnHighBuildRules();
+  const auto row = std::ranges::lower_bound(rows, code, {}, &TBuildRuleRow::code);
+  return row != rows.end() && row->code == code ? &*row : nullptr;
+}
 
 namespace {
-
-// Codes 4-212 that only the common rule decides.
-constexpr std::array<int, 24> kCommonOnlyCodes{6,  8,   9,   10,  13,  22,  59,  65,  66,  74,  84,  85,
-                                               88, 89,  90,  103, 107, 119, 145, 146, 154, 161, 180, 201};
 
 // Every started foundation has a base of this rank.
 bool matchesEveryFoundationBase(int rank) {
@@ -131,8 +136,8 @@ bool decide(TPlaceQuery& q) {
   if (q.top == q.card) return false;
   bool verdict = false;
   if (stockRestrictionDecides(q, verdict)) return verdict;
-  if (fnHasOwnBuildRule(q.buildRule)) {
-    const TRuleOutcome outcome = q.buildRule < 100 ? fnApplyLowBuildRule(q) : fnApplyHighBuildRule(q);
+  if (const TBuildRuleRow* row = fnBuildRuleRow(q.buildRule)) {
+    const TRuleOutcome outcome = row->rule(q, fnRankPair(q));
     if (!outcome.toCommonRule) return outcome.verdict;
     verdict = outcome.verdict;
   }
@@ -140,11 +145,6 @@ bool decide(TPlaceQuery& q) {
 }
 
 }  // namespace
-
-bool fnHasOwnBuildRule(int code) {
-  if (code < 4 || code > 212) return false;
-  return std::find(kCommonOnlyCodes.begin(), kCommonOnlyCodes.end(), code) == kCommonOnlyCodes.end();
-}
 
 bool fnEmptyPileAccepts(const TPlaceQuery& q) {
   if (q.baseRank == -1) return true;
