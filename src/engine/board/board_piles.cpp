@@ -23,7 +23,7 @@ TPileGroup SavedReserves(kReserveCount);
 namespace {
 constexpr int kMaxTrailingGaps = 5;
 
-int paramWithin(int number, int limit) { return std::clamp<int>(RuleParams[static_cast<size_t>(number)], 0, limit); }
+int paramWithin(int number, int limit) { return std::clamp(fnRuleParam(number), 0, limit); }
 
 bool validIndex(const TPileGroup& group, int index) { return index >= 0 && static_cast<size_t>(index) < group.size(); }
 

@@ -62,7 +62,7 @@ enum TSpecialTrait : uint8_t {
   picDealFromBelow,       // the deal flies in from below the table
   picElevenCardRows,      // the grid is eleven cards wide whatever the window
   picOwnStockMark,        // the empty stock shows picture "021"
-  picOwnStockMarkUntilSpecialMove,
+  picOwnStockMarkUntilSpecialMove,  // the same until the game's one special move
   picSelectionHeldImage,  // selected cards are drawn inverted over the table
   picSelectionInverted,   // selected cards are shown inverted after undo and repaint
   picTightGridOnSmallCards,
@@ -88,8 +88,8 @@ enum TSpecialTrait : uint8_t {
   ruleDealCountsAsRedeal,   // every deal from the stock counts as a redeal
   ruleDiscardLeavesGap,     // a card discarded from the tableau leaves a gap
   ruleDiscardSound,         // the discard pile plays a sound of its own
-  ruleDoubledStarts,
-  ruleDropsTryNoTarget,     // a drop on the table moves nothing        // the second half of the foundations starts at twice the first
+  ruleDoubledStarts,        // the second half of the foundations starts at twice the first
+  ruleDropsTryNoTarget,     // a drop on the table moves nothing
   ruleHeartsPair,           // the deal ends with a pair of hearts of its own
   ruleKeepsOwnPoints,       // the special routines keep the score, the engine leaves it
   ruleLoneCardReturns,      // a lone card of the wrong rank goes back when covered
