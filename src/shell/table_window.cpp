@@ -1,7 +1,6 @@
 #include "shell/table_window.h"
 
 #include <QApplication>
-#include <QMainWindow>
 #include <QTimer>
 
 #include "core/build_constants.h"
@@ -24,6 +23,9 @@
 #include "render/table_view_qt.h"
 #include "render/table_widget.h"
 #include "render/window_services.h"
+#include "shell/command_state.h"
+#include "shell/main_window.h"
+#include "shell/main_window_ports.h"
 
 namespace {
 
@@ -57,23 +59,26 @@ int fnRunProgram() {
   TQtSoundPlayer sounds(fnResourceLibrary());
   fnSetSoundService(&sounds);
 
-  QMainWindow window;
-  window.setWindowTitle(QString::fromLatin1(build::kProductName));
-  auto* table = new TTableWidget(&window);
+  TfrmMain window;
+  auto* table = window.table();
   fnAttachTableInput(table);
-  window.setCentralWidget(table);
   window.resize(kStartWidth, kStartHeight);
   fnSetMessageOwner(&window);
-  TRenderedTableView view;
+  TMainWindowTableView view;
   fnSetTableView(&view);
   fnInstallWindowServices(table);
+  fnInstallMainWindowPorts();
   fnLoadFirstCardSet();
   table->setRelayout(fnRedrawBoard);
   window.show();
   // The deal plays once the window is on screen.
-  QTimer::singleShot(0, startFirstGame);
+  QTimer::singleShot(0, [] {
+    startFirstGame();
+    fnEnableGameCommands(true);
+  });
   const int result = QApplication::exec();
   fnSetTableView(nullptr);
+  fnRemoveMainWindowPorts();
   fnSetShellServices(nullptr);
   fnSetLayoutScreen(nullptr);
   fnSetSoundService(nullptr);

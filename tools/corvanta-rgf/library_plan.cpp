@@ -16,6 +16,7 @@
 #include "miniatures.h"
 #include "sounds.h"
 #include "table_marks.h"
+#include "toolbar_pictures.h"
 
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -91,6 +92,7 @@ void addMainLibrary(Bundle& cor, Bundle& sizeX, DeckShelf& shelf) {
     cor.addCursor(cursor.name, picture.image, picture.hotSpot);
   }
   for (const char* sound : kSoundNames) cor.addSound(sound, synthesizeSound(sound));
+  for (const auto& [name, picture] : drawWindowPictures()) cor.addPicture(name, picture);
 }
 
 QImage sixteenColours(const QImage& image) {

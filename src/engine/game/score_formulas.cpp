@@ -12,6 +12,7 @@
 #include "engine/game/score.h"
 #include "engine/ports/special_hooks.h"
 #include "engine/rules/special_patterns.h"
+#include "engine/rules/special_traits.h"
 #include "engine/ports/table_view.h"
 
 namespace {
@@ -198,62 +199,55 @@ int fnComputeScore() {
   const int counting = kPointsPerCard * fnRuleParam(rpScoreCounting);
   const int turnDowns = MainGame.m_TurnDownCount;
   int score = 0;
-  switch (fnRuleParam(rpSpecialGameCode)) {
-    case 32:
-    case 109: {
+  switch (fnCurrentSpecialTraits().score) {
+    case scoreTwoRuns: {
       int run = 0;
       for (const auto& pile : fnTableauOfGame()) run += fnTwoRunLength(pile);
       return -N + counting + kPointsPerCard * run;
     }
-    case 34: return -N + bottomCodeMatches();
-    case 35:
-    case 102: return -N + 10 * fnDiscardCount();
-    case 36: return -52 + 15 * hooks.sequenceLength() - turnDowns;
-    case 37: return -52 - 2 * turnDowns + 10 * (fnDiscardCount() / 2);
-    case 38: return -N + 10 * hooks.countForgetMeNotMatches();
-    case 39: return -52 - turnDowns + 7 * (fnDiscardCount() / 2);
-    case 40: return -N + kPointsPerCard * ranksMatchingPileNumber();
-    case 41: return -N + 20 * emptyFoundationsFromSecond();
-    case 42: return -N + kPointsPerCard * ranksFollowingBottom();
-    case 43: return -N + 225 * nineDownPiles();
-    case 44: return hooks.isTopSumNinetyOne() ? 150 : -N;
-    case 46: return hooks.countGridRuns();
-    case 47:
+    case scoreBottomCodeMatches: return -N + bottomCodeMatches();
+    case scoreTenPerDiscard: return -N + 10 * fnDiscardCount();
+    case scoreSequenceLength: return -52 + 15 * hooks.sequenceLength() - turnDowns;
+    case scorePairsLessTurnDowns: return -52 - 2 * turnDowns + 10 * (fnDiscardCount() / 2);
+    case scoreForgetMeNotMatches: return -N + 10 * hooks.countForgetMeNotMatches();
+    case scoreSevenPerPair: return -52 - turnDowns + 7 * (fnDiscardCount() / 2);
+    case scoreRanksMatchingPileNumber: return -N + kPointsPerCard * ranksMatchingPileNumber();
+    case scoreEmptyFoundationsAfterFirst: return -N + 20 * emptyFoundationsFromSecond();
+    case scoreRanksFollowingBottom: return -N + kPointsPerCard * ranksFollowingBottom();
+    case scoreNineDownPiles: return -N + 225 * nineDownPiles();
+    case scoreTopSumNinetyOne: return hooks.isTopSumNinetyOne() ? 150 : -N;
+    case scoreGridRuns: return hooks.countGridRuns();
+    case scoreDiscardsOrAll:
       if (fnAllEmpty(fnTableauOfGame())) return -N + kPointsPerCard * N;
       return -N + kPointsPerCard * fnDiscardCount();
-    case 48: return -N + counting + kPointsPerCard * fnCardCount(fnFoundationPile(2));
-    case 49:
-    case 63: return -N + counting + kPointsPerCard * fnCardCount(fnPileRange(TableauPiles, 1, 24));
-    case 55:
-    case 72:
-    case 107: return -N + kPointsPerCard * fnCardCount(fnTableauOfGame());
-    case 57: hooks.checkGroupSums(score); return score;
-    case 58: hooks.checkFiveFoundationSum(score); return score;
-    case 62: return -N + kPointsPerCard * (fnCardCount(fnReservesOfGame()) + fnCardCount(fnFoundationsOfGame()));
-    case 64: return -N + tenCountGroups();
-    case 65:
-    case 110: return -N + kPointsPerCard * (fnCardCount(fnTableauOfGame()) + fnCardCount(fnFoundationsOfGame()));
-    case 70:
-    case 112: return -N + counting + kPointsPerCard * fnDiscardCount();
-    case 73: return -N + kPointsPerCard * fnCardCount(fnFoundationsOfGame()) + courtTriplePoints();
-    case 74: return gridColumnScore();
-    case 76:
-    case 77: return 0;
-    case 79: fnSequenceBonus(score); return score;
-    case 81: hooks.checkMagicSquare(score); return score;
-    case 82: return hooks.scoreTableauCards();
-    case 91: return -N + kPointsPerCard * fnCardCount(fnFoundationPile(2));
-    case 96: return -N + rankPlacePoints();
-    case 98: return -52 + 10 * placesHeld(kAlternatingPlaces) - kPointsPerCard * movesMade();
-    case 99: return -52 + 20 * fnDiscardCount() - kPointsPerCard * movesMade();
-    case 100: return -40 + kPointsPerCard * bottomCardsOfThePileRank();
-    case 101: return -104 + kPointsPerCard * pilesHoldingCards();
-    case 104: return -52 + 10 * (30 - cardsBesideGapsInTableau());
-    case 108: return -36 + kPointsPerCard * fnDiscardCount();
-    case 113: return -52 + 10 * placesHeld(kCourtRowPlaces) - movesMade();
-    case 116:
+    case scoreSecondFoundationCounting: return -N + counting + kPointsPerCard * fnCardCount(fnFoundationPile(2));
+    case scoreFirst24Piles: return -N + counting + kPointsPerCard * fnCardCount(fnPileRange(TableauPiles, 1, 24));
+    case scoreTableauCards: return -N + kPointsPerCard * fnCardCount(fnTableauOfGame());
+    case scoreGroupSums: hooks.checkGroupSums(score); return score;
+    case scoreFiveFoundationSum: hooks.checkFiveFoundationSum(score); return score;
+    case scoreReservesAndFoundations: return -N + kPointsPerCard * (fnCardCount(fnReservesOfGame()) + fnCardCount(fnFoundationsOfGame()));
+    case scoreTenCountGroups: return -N + tenCountGroups();
+    case scoreTableauAndFoundations: return -N + kPointsPerCard * (fnCardCount(fnTableauOfGame()) + fnCardCount(fnFoundationsOfGame()));
+    case scoreDiscardsCounting: return -N + counting + kPointsPerCard * fnDiscardCount();
+    case scoreCourtTriples: return -N + kPointsPerCard * fnCardCount(fnFoundationsOfGame()) + courtTriplePoints();
+    case scoreGridColumns: return gridColumnScore();
+    case scoreNone: return 0;
+    case scoreSequenceBonus: fnSequenceBonus(score); return score;
+    case scoreMagicSquare: hooks.checkMagicSquare(score); return score;
+    case scoreTableauCardsOwn: return hooks.scoreTableauCards();
+    case scoreSecondFoundation: return -N + kPointsPerCard * fnCardCount(fnFoundationPile(2));
+    case scoreRankPlaces: return -N + rankPlacePoints();
+    case scoreAlternatingPlaces: return -52 + 10 * placesHeld(kAlternatingPlaces) - kPointsPerCard * movesMade();
+    case scoreCardsRemoved: return -52 + 20 * fnDiscardCount() - kPointsPerCard * movesMade();
+    case scoreBottomCardsOfPileRank: return -40 + kPointsPerCard * bottomCardsOfThePileRank();
+    case scorePilesHoldingCards: return -104 + kPointsPerCard * pilesHoldingCards();
+    case scoreTwoPyramids: return -52 + 10 * (30 - cardsBesideGapsInTableau());
+    case scoreOperators: return -36 + kPointsPerCard * fnDiscardCount();
+    case scoreCourtRowPlaces: return -52 + 10 * placesHeld(kCourtRowPlaces) - movesMade();
+    case scoreFoundationsAndFirst16:
       return -104 + kPointsPerCard * (fnCardCount(fnFoundationsOfGame()) +
                                       fnCardCount(fnPileRange(TableauPiles, 1, 16)));
-    default: return fnDefaultScore();
+    case scoreOrdinary: return fnDefaultScore();
   }
+  return fnDefaultScore();
 }

@@ -116,111 +116,89 @@ bool fnIsDefaultGameWon() {
 bool fnIsGameWon() {
   auto& hooks = fnSpecialGames();
   int ignoredScore = 0;
-  switch (RuleParams[rpSpecialGameCode]) {
-    case 4:
+  switch (fnCurrentSpecialTraits().win) {
+    case winDiscardHoldsTheDeck:
       if (RuleParams[rpJokerCount] != 1) return fnIsDefaultGameWon();
       return fnDiscardCount() == 52 || fnDiscardCount() == 53;
-    case 9:
-    case 59:
-    case 77:
-    case 101:
+    case winEveryPileHolds:
       return everyTableauPile([](const TPileString& p) { return !p.empty(); });
-    case 21:
-    case 22:
-    case 70:
-    case 112:
+    case winRowOfTwoLeft:
       return fnStockCount() == 0 && fnCardCount(fnTableauPile(1)) <= 4;
-    case 27:
+    case winOneCardEachPile:
       return stockAndWasteEmpty() && everyTableauPile([](const TPileString& p) { return fnCardCount(p) == 1; });
-    case 31:
+    case winOneAceEachPile:
       return fnStockCount() == 0 && everyTableauPile([](const TPileString& p) {
                return fnCardCount(p) == 1 && fnCardRank(fnCodeAtPosition(p, 0)) == 1;
              });
-    case 32:
-    case 109:
+    case winTwoRunsComplete:
       return twoRunsComplete();
-    case 34:
-    case 35:
-    case 36:
-    case 37:
-    case 39:
-    case 40:
-    case 42:
-    case 47:
-    case 100:
-    case 102:
+    case winScoreReachesTarget:
       return scoreReachesTarget();
-    case 41:
+    case winFoundationsAfterFirstEmpty:
       return fnAllEmpty(fnPileRange(FoundationPiles, 2, RuleParams[rpFoundationCount]));
-    case 43: {
+    case winNineDownPile: {
       const auto piles = fnTableauOfGame();
       return std::any_of(piles.begin(), piles.end(), fnIsNineDownPile);
     }
-    case 44:
+    case winTopSumNinetyOne:
       return hooks.isTopSumNinetyOne();
-    case 45:
+    case winFourPilesHold:
       return tableauPilesHolding() == 4;
-    case 46:
+    case winGridRunsReachTarget:
       return hooks.countGridRuns() >= RuleParams[rpTargetScore];
-    case 48:
+    case winOneCardBesideGaps:
       return fnStockCount() == 0 && fnCardsBesideGaps(fnTableauPile(1)) == 1;
-    case 49:
-    case 63: {
+    case winFourCardsInFirst24: {
       const auto piles = fnPileRange(TableauPiles, 1, 24);
       return std::all_of(piles.begin(), piles.end(), [](const TPileString& p) { return fnCardCount(p) == 4; });
     }
-    case 52:
+    case winEightInFirstReserve:
       return stockAndWasteEmpty() && fnAllEmpty(fnTableauOfGame()) && fnCardCount(ReservePiles[0]) == 8;
-    case 55:
+    case winStockEmpty:
       return fnStockCount() == 0;
-    case 57:
+    case winGroupSums:
       return hooks.checkGroupSums(ignoredScore);
-    case 58:
+    case winFiveFoundationSum:
       return hooks.checkFiveFoundationSum(ignoredScore);
-    case 62:
+    case winStockAndPiles1To9Empty:
       return fnStockCount() == 0 && fnAllEmpty(fnPileRange(TableauPiles, 1, 9));
-    case 64:
+    case winStockAndPiles1To3Empty:
       return fnStockCount() == 0 && fnAllEmpty(fnPileRange(TableauPiles, 1, 3));
-    case 65:
-    case 94:
-    case 107:
-    case 110:
+    case winStockAndWasteEmpty:
       return stockAndWasteEmpty();
-    case 72:
+    case winFiveCardsEachPile:
       return everyTableauPile([](const TPileString& p) { return fnCardCount(p) == 5; });
-    case 73:
+    case winCourtTriples:
       return courtTriplesComplete();
-    case 74:
+    case winColumnsTotalThirty:
       return gridColumnsTotalThirty();
-    case 78:  // every pile of play empty: the default test as it stands
-      return fnIsDefaultGameWon();
-    case 79:
+    case winSequenceBonus:
       return fnSequenceBonus(ignoredScore);
-    case 81:
+    case winMagicSquare:
       return hooks.checkMagicSquare(ignoredScore);
-    case 82:
+    case winStockWasteAndReservesEmpty:
       return stockAndWasteEmpty() && fnAllEmpty(fnReservesOfGame());
-    case 85:
+    case winAtMostOneCardLeft:
       return tableauPilesHolding() <= 1 &&
              everyTableauPile([](const TPileString& p) { return fnCardCount(p) <= 1; });
-    case 87:
-    case 104:
+    case winOnlyGapsLeft:
       return everyTableauPile(fnHoldsOnlyGaps);
-    case 96:
+    case winRanksCountUp:
       return everyTableauPile(ranksCountUp);
-    case 98:
+    case winAlternatingPlaces:
       return everyTableauPile([](const TPileString& p) { return placesHold(p, kAlternatingPlaces); });
-    case 99:
+    case winBottomsOfOneColour:
       return bottomCardsOfOneColour();
-    case 113:
+    case winCourtRowPlaces:
       return everyTableauPile([](const TPileString& p) {
         return fnCodeAtPosition(p, kCourtRowGap) == kNoCard && placesHold(p, kCourtRowPlaces);
       });
-    case 116:
+    case winStockAndPiles17To22Empty:
       return fnStockCount() == 0 && fnAllEmpty(fnPileRange(TableauPiles, 17, 22));
-    default:
+    case winOrdinary:
       return fnIsDefaultGameWon();
   }
+  return fnIsDefaultGameWon();
 }
 
 bool fnRefreshWonFlag() {

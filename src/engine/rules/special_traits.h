@@ -1,7 +1,8 @@
 #pragma once
 // What sets a special game (rule parameter 54) apart from an ordinary one:
-// one row per code with its family and the traits the engine, the drawing and
-// the input ask about. Ask here; never compare the code with a number.
+// one row per code with its family, the traits the engine, the drawing and
+// the input ask about, and its own win test and score where it has them. Ask
+// here; never compare the code with a number.
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -129,10 +130,94 @@ class TSpecialTraitSet {
 };
 static_assert(static_cast<unsigned>(kSpecialTraitCount) <= 128);
 
+// The win test of a game that has one of its own.
+enum TSpecialWinTest : uint8_t {
+  winOrdinary,
+  winDiscardHoldsTheDeck,
+  winEveryPileHolds,
+  winRowOfTwoLeft,
+  winOneCardEachPile,
+  winOneAceEachPile,
+  winTwoRunsComplete,
+  winScoreReachesTarget,
+  winFoundationsAfterFirstEmpty,
+  winNineDownPile,
+  winTopSumNinetyOne,
+  winFourPilesHold,
+  winGridRunsReachTarget,
+  winOneCardBesideGaps,
+  winFourCardsInFirst24,
+  winEightInFirstReserve,
+  winStockEmpty,
+  winGroupSums,
+  winFiveFoundationSum,
+  winStockAndPiles1To9Empty,
+  winStockAndPiles1To3Empty,
+  winStockAndWasteEmpty,
+  winFiveCardsEachPile,
+  winCourtTriples,
+  winColumnsTotalThirty,
+  winSequenceBonus,
+  winMagicSquare,
+  winStockWasteAndReservesEmpty,
+  winAtMostOneCardLeft,
+  winOnlyGapsLeft,
+  winRanksCountUp,
+  winAlternatingPlaces,
+  winBottomsOfOneColour,
+  winCourtRowPlaces,
+  winStockAndPiles17To22Empty,
+};
+
+// The score of a game that counts its own way.
+enum TSpecialScore : uint8_t {
+  scoreOrdinary,
+  scoreTwoRuns,
+  scoreBottomCodeMatches,
+  scoreTenPerDiscard,
+  scoreSequenceLength,
+  scorePairsLessTurnDowns,
+  scoreForgetMeNotMatches,
+  scoreSevenPerPair,
+  scoreRanksMatchingPileNumber,
+  scoreEmptyFoundationsAfterFirst,
+  scoreRanksFollowingBottom,
+  scoreNineDownPiles,
+  scoreTopSumNinetyOne,
+  scoreGridRuns,
+  scoreDiscardsOrAll,
+  scoreSecondFoundationCounting,
+  scoreFirst24Piles,
+  scoreTableauCards,
+  scoreGroupSums,
+  scoreFiveFoundationSum,
+  scoreReservesAndFoundations,
+  scoreTenCountGroups,
+  scoreTableauAndFoundations,
+  scoreDiscardsCounting,
+  scoreCourtTriples,
+  scoreGridColumns,
+  scoreNone,
+  scoreSequenceBonus,
+  scoreMagicSquare,
+  scoreTableauCardsOwn,
+  scoreSecondFoundation,
+  scoreRankPlaces,
+  scoreAlternatingPlaces,
+  scoreCardsRemoved,
+  scoreBottomCardsOfPileRank,
+  scorePilesHoldingCards,
+  scoreTwoPyramids,
+  scoreOperators,
+  scoreCourtRowPlaces,
+  scoreFoundationsAndFirst16,
+};
 struct TSpecialGameTraits {
   int code = 0;
   TSpecialGameFamily family = sgfNone;
   TSpecialTraitSet traits;
+  TSpecialWinTest win = winOrdinary;
+  TSpecialScore score = scoreOrdinary;
   constexpr bool has(TSpecialTrait trait) const { return traits.has(trait); }
 };
 

@@ -1,0 +1,70 @@
+#include "shell/command_state.h"
+
+#include <QAction>
+#include <QWidget>
+
+#include "engine/play/autoplay_toggle.h"
+#include "engine/rules/rule_params.h"
+#include "render/table_widget.h"
+#include "shell/main_window.h"
+
+namespace {
+
+void setEnabled(std::initializer_list<const char*> names, bool enabled) {
+  if (!frmMain) return;
+  for (const char* name : names) frmMain->setCommandEnabled(name, enabled);
+}
+
+}  // namespace
+
+void fnSetAutoplayEnabled(bool enabled) {
+  setEnabled({"mnuAutoPlay"}, enabled);
+  fnSyncAutoplayCheck();
+}
+
+void fnSetUndoEnabled(bool enabled) { setEnabled({"mnuUndo", "mnuRedo"}, enabled); }
+
+void fnSetRestartEnabled(bool enabled) { setEnabled({"mnuRestartGame"}, enabled); }
+
+void fnSetSaveEnabled(bool enabled) { setEnabled({"mnuSave"}, enabled); }
+
+void fnSetTutorEnabled(bool enabled) { setEnabled({"mnuTutorSuggestMove", "mnuTutorDemo"}, enabled); }
+
+void fnEnableGameCommands(bool enabled) {
+  setEnabled({"mnuNew"}, enabled);
+  fnSetRestartEnabled(enabled);
+  fnSetSaveEnabled(enabled);
+  fnSetUndoEnabled(enabled);
+  fnSetAutoplayEnabled(enabled);
+  setEnabled({"mnuRules", "mnuSelect", "mnuQuitGame", "mnuSnapshotPosition", "mnuUndoToSnapshot", "mnuPause",
+              "mnuCustomizeRules", "mnuGameInformation"},
+             enabled);
+  fnSetTutorEnabled(enabled && RuleParams[rpHintsAvailable] == 1);
+}
+
+void fnEnablePlayCommands(bool snapshots) {
+  setEnabled({"mnuPause", "mnuQuitGame"}, true);
+  if (snapshots) setEnabled({"mnuSnapshotPosition"}, true);
+}
+
+void fnDisablePlayCommands() { setEnabled({"mnuPause", "mnuQuitGame", "mnuSnapshotPosition", "mnuUndoToSnapshot"}, false); }
+
+void fnSyncAutoplayCheck() {
+  if (QAction* autoplay = frmMain ? frmMain->action("mnuAutoPlay") : nullptr)
+    autoplay->setChecked(AutoPlayToggle.checked);
+}
+
+void fnRefreshTimeLabel() {
+  if (frmMain) frmMain->Timer1Timer();
+}
+
+void fnRepaintTable() {
+  if (!frmMain) return;
+  frmMain->table()->update();
+  frmMain->table()->repaint();
+}
+
+void fnRepaintRect(QWidget* window, const QRect& rect) {
+  if (window) window->update(rect);
+  if (frmMain) frmMain->repaint();
+}

@@ -1,0 +1,68 @@
+#include "shell/help_window.h"
+
+#include <QDialog>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "core/cfg_register.h"
+#include "core/platform/folders.h"
+#include "core/text_utils.h"
+#include "shell/main_window.h"
+
+namespace {
+
+QPointer<QDialog> window;
+QPointer<QTextBrowser> browser;
+QString helpFolder;
+
+void showPage(int topic) {
+  if (!window) {
+    window = new QDialog(frmMain, Qt::Window);
+    window->setObjectName("frmHelp");
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->resize(560, 620);
+    browser = new QTextBrowser(window);
+    browser->setOpenLinks(true);
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser);
+    QObject::connect(browser, &QTextBrowser::sourceChanged, window, [] {
+      window->setWindowTitle(browser->documentTitle().isEmpty() ? QStringLiteral("Help") : browser->documentTitle());
+    });
+  }
+  const QString path = fnHelpPagePath(topic);
+  browser->setSearchPaths({QFileInfo(path).absolutePath()});
+  if (QFileInfo::exists(path))
+    browser->setSource(QUrl::fromLocalFile(path));
+  else
+    browser->setHtml("<p>This help topic is missing: " + path.toHtmlEscaped() + "</p>");
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+}  // namespace
+
+QString fnHelpPagePath(int topic) {
+  const QString folder =
+      helpFolder.isEmpty() ? QString::fromLocal8Bit(fnGetProgramFolder().c_str()) + "help" : helpFolder;
+  return folder + "/" + QString::number(topic) + ".html";
+}
+
+void fnSetHelpFolder(const QString& folder) { helpFolder = folder; }
+
+QTextBrowser* fnHelpBrowser() { return browser; }
+
+void fnShowHelpTopic(int topic) { showPage(topic); }
+
+void fnShowHelpContents() { showPage(kContentsTopic); }
+
+void fnShowGameRules(int code, const std::string& name) {
+  if (code == -1) code = fnStrToIntDef(fnTrimStr(fnReadCfgField(m_GameCode)), -1);
+  // Custom games show the rules card of the rules wizard, which comes with it.
+  if (code < 0 || code >= kFirstCustomGame) return;
+  showPage(kRulesTopicBase + code);
+}

@@ -1,0 +1,46 @@
+// Full screen: the window covers the screen without caption and frame, the
+// menu bar and the status bar go, and a restore button ends the mode.
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolButton>
+
+#include "core/messages.h"
+#include "core/platform/full_screen.h"
+#include "render/table_widget.h"
+#include "shell/main_window.h"
+
+namespace {
+constexpr const char* kFullScreenAdvice = "To turn off full-screen mode and switch to the regular view, press F11 or Esc.";
+}
+
+bool TfrmMain::fullScreen() const { return C_TFullScreen1->IsFullscreen(); }
+
+void TfrmMain::mnuFullScreenClick() {
+  QAction* item = action("mnuFullScreen");
+  hide();
+  // The menu's own toggle has already flipped the check mark when it ran.
+  const bool entering = !fullScreen();
+  item->setChecked(entering);
+  // Its shortcuts stay with the window; the keys repeat the rest.
+  MainMenu1->setVisible(!entering);
+  QApplication::processEvents();
+  C_TFullScreen1->SetFullscreen(entering);
+  if (entering) {
+    savedStatusBar_ = !statusBar()->isHidden();
+    statusBar()->hide();
+  } else {
+    statusBar()->setVisible(savedStatusBar_);
+  }
+  restore_[largeToolbarShown() ? 0 : 1]->setVisible(entering);
+  show();
+  fnRelayoutMainWindow();
+  ArrangeToolbars();
+  fnArrangeInfoPanels();
+  raise();
+  activateWindow();
+  if (entering) fnConfirmAdvice(kFullScreenAdvice, "Full_Screen_Help", false);
+}
+
+void TfrmMain::imgRestoreAfterFSClick() { mnuFullScreenClick(); }

@@ -1,0 +1,105 @@
+#include "shell/main_window_ports.h"
+
+#include <QApplication>
+#include <memory>
+
+#include "engine/ports/score_view.h"
+#include "engine/ports/shell_services.h"
+#include "shell/command_state.h"
+#include "shell/input_filters.h"
+#include "shell/main_window.h"
+
+namespace {
+
+// The window's own answers; the rest goes to the services it wraps.
+class TMainWindowShell : public TShellServices {
+ public:
+  explicit TMainWindowShell(TShellServices& inner) : inner_(inner) {}
+  TShellServices& inner() { return inner_; }
+
+  int screenWidth() override { return inner_.screenWidth(); }
+  bool manyDisplayColours() override { return inner_.manyDisplayColours(); }
+  TLayoutArea mainWindowArea() override { return inner_.mainWindowArea(); }
+  void previewSize(int& width, int& height) override { inner_.previewSize(width, height); }
+  void updateMainCaption() override { inner_.updateMainCaption(); }
+  std::string programFolder() override { return inner_.programFolder(); }
+
+  void setAutoplayEnabled(bool enabled) override { fnSetAutoplayEnabled(enabled); }
+  void setTutorEnabled(bool enabled) override { fnSetTutorEnabled(enabled); }
+  void setSavingEnabled(bool enabled) override {
+    fnSetSaveEnabled(enabled);
+    if (frmMain) {
+      frmMain->setCommandEnabled("mnuSnapshotPosition", enabled);
+      frmMain->setCommandEnabled("mnuHoldAndExit", enabled);
+    }
+    fnSetUndoEnabled(enabled);
+  }
+  void setCustomizeEnabled(bool enabled) override {
+    if (frmMain) frmMain->setCommandEnabled("mnuCustomize", enabled);
+  }
+  void enablePlayCommands(bool snapshots) override { fnEnablePlayCommands(snapshots); }
+
+  std::string timeSeparator() override { return inner_.timeSeparator(); }
+  void showClockText(const std::string& text) override {
+    if (frmMain) frmMain->showClockText(QString::fromStdString(text));
+  }
+  std::string clockText() override { return frmMain ? frmMain->clockText().toStdString() : inner_.clockText(); }
+  void refreshTimeLabel() override {
+    fnRefreshTimeLabel();
+    fnSyncAutoplayCheck();
+  }
+  void refreshWindows() override { inner_.refreshWindows(); }
+  void blockInput(bool block) override {
+    if (block)
+      fnInstallInputFilter(TInputFilterKind::Block);
+    else if (fnInputFilterInstalled(TInputFilterKind::Block))
+      fnRemoveInputFilter();
+  }
+  void addRecentDealNumber(const std::string& number) override { inner_.addRecentDealNumber(number); }
+  void addLastPlayedGame(int gameCode) override { inner_.addLastPlayedGame(gameCode); }
+  void applyRandomLook() override { inner_.applyRandomLook(); }
+
+ private:
+  TShellServices& inner_;
+};
+
+class TMainWindowScoreView : public TScoreView {
+ public:
+  void showScore(const std::string& score) override {
+    if (frmMain) frmMain->showScore(QString::fromLatin1(score.c_str()));
+  }
+};
+
+std::unique_ptr<TMainWindowShell> shell;
+TMainWindowScoreView scoreView;
+
+}  // namespace
+
+void TMainWindowTableView::showMoveCount(int moves) {
+  if (frmMain) frmMain->showMoveCount(moves);
+}
+
+void TMainWindowTableView::beep() { QApplication::beep(); }
+
+void TMainWindowTableView::showBusyCursor(bool busy) {
+  if (busy)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else if (QApplication::overrideCursor())
+    QApplication::restoreOverrideCursor();
+}
+
+void fnInstallMainWindowPorts() {
+  TShellServices& current = fnShellServices();
+  if (shell && &current == shell.get()) return;
+  shell = std::make_unique<TMainWindowShell>(current);
+  fnSetShellServices(shell.get());
+  fnSetScoreView(&scoreView);
+}
+
+void fnRemoveMainWindowPorts() {
+  if (!shell) return;
+  TShellServices& inner = shell->inner();
+  fnSetShellServices(&inner);
+  fnSetScoreView(nullptr);
+  shell.reset();
+}

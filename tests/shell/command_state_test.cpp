@@ -1,0 +1,140 @@
+// Which commands the window offers before a game, during one, after a move
+// and once the game has ended.
+#include <QAction>
+#include <QLabel>
+
+#include "engine/board/board_queries.h"
+#include "engine/board/move_counter.h"
+#include "engine/game/end_game.h"
+#include "engine/ports/end_game_hooks.h"
+#include "engine/play/pile_action.h"
+#include "engine/play/stock_actions.h"
+#include "engine/rules/rule_params.h"
+#include "main_window_fixture.h"
+
+namespace {
+
+// What the program's end of a game asks of the window.
+class TWindowEndHooks : public TEndGameHooks {
+ public:
+  void disableGameCommands() override { fnDisablePlayCommands(); }
+};
+
+class CommandStateTest : public TMainWindowFixture {
+ protected:
+  void SetUp() override {
+    TMainWindowFixture::SetUp();
+    fnSetEndGameHooks(&hooks_);
+  }
+  void TearDown() override {
+    fnSetEndGameHooks(nullptr);
+    TMainWindowFixture::TearDown();
+  }
+  bool enabled(const char* name) const { return window_->action(name)->isEnabled(); }
+
+  void expectEnabled(std::initializer_list<const char*> names, bool expected) const {
+    for (const char* name : names) EXPECT_EQ(enabled(name), expected) << name;
+  }
+
+  TWindowEndHooks hooks_;
+};
+
+// The program connects these commands; connected stand-ins let the state show.
+void connectProgramCommands(TfrmMain& window) {
+  for (const char* name : {"mnuNew", "mnuRestartGame", "mnuQuitGame", "mnuHoldAndExit"})
+    window.connectCommand(name, [] {});
+}
+
+TEST_F(CommandStateTest, BeforeAnyGameOnlyWindowCommandsAreOffered) {
+  connectProgramCommands(*window_);
+  expectEnabled({"mnuNew", "mnuRestartGame", "mnuUndo", "mnuRedo", "mnuAutoPlay", "mnuPause", "mnuQuitGame",
+                 "mnuRules", "mnuTutorSuggestMove", "mnuTutorDemo"},
+                false);
+  expectEnabled({"mnuEsci", "mnuFullScreen", "mnuContents"}, true);
+}
+
+TEST_F(CommandStateTest, AStartedGameOffersItsCommands) {
+  connectProgramCommands(*window_);
+  startGame(0);
+  expectEnabled({"mnuNew", "mnuRestartGame", "mnuUndo", "mnuRedo", "mnuAutoPlay", "mnuPause", "mnuQuitGame",
+                 "mnuRules"},
+                true);
+}
+
+TEST_F(CommandStateTest, AMoveCountsAndLeavesUndoOn) {
+  connectProgramCommands(*window_);
+  startGame(0);
+  const int card = fnTopCardOf(StockPiles, 0);
+  ASSERT_GT(card, 0);
+  fnPressStock();
+  fnReleaseStock();
+  ASSERT_TRUE(fnDoPileAction(static_cast<int16_t>(card), "Mazzo_Vis"));
+  EXPECT_TRUE(enabled("mnuUndo"));
+  EXPECT_TRUE(enabled("mnuRedo"));
+  const auto labels = window_->movesPanel()->findChildren<QLabel*>();
+  ASSERT_EQ(labels.size(), 2);
+  EXPECT_EQ(labels[1]->text(), "1");
+}
+
+TEST_F(CommandStateTest, AnEndedGameStopsPauseAndQuitButKeepsNewGame) {
+  connectProgramCommands(*window_);
+  startGame(0);
+  fnEndGame();
+  expectEnabled({"mnuPause", "mnuQuitGame", "mnuSnapshotPosition", "mnuUndoToSnapshot"}, false);
+  expectEnabled({"mnuNew", "mnuRestartGame", "mnuRules"}, true);
+  EXPECT_FALSE(fnGetStateFlag(sfClockRunning));
+}
+
+TEST_F(CommandStateTest, ACommandWaitingForItsWindowStaysOffUntilConnected) {
+  startGame(0);
+  EXPECT_FALSE(enabled("mnuSelect"));
+  EXPECT_FALSE(window_->commandAvailable("mnuSelect"));
+  window_->connectCommand("mnuSelect", [] {});
+  EXPECT_TRUE(enabled("mnuSelect"));
+  fnEnableGameCommands(false);
+  EXPECT_FALSE(enabled("mnuSelect"));
+}
+
+TEST_F(CommandStateTest, TutorCommandsFollowTheHintRuleOnlyWhileAGameIsOpen) {
+  for (const char* name : {"mnuTutorSuggestMove", "mnuTutorDemo"}) window_->connectCommand(name, [] {});
+  struct {
+    int hints;
+    bool open;
+    bool expected;
+  } const cases[] = {{1, true, true}, {0, true, false}, {1, false, false}, {0, false, false}};
+  for (const auto& c : cases) {
+    RuleParams[rpHintsAvailable] = static_cast<int16_t>(c.hints);
+    fnEnableGameCommands(c.open);
+    EXPECT_EQ(enabled("mnuTutorSuggestMove"), c.expected) << c.hints << " " << c.open;
+    EXPECT_EQ(enabled("mnuTutorDemo"), c.expected) << c.hints << " " << c.open;
+  }
+}
+
+TEST_F(CommandStateTest, ADisabledButtonShowsItsOwnGreyedPicture) {
+  startGame(0);
+  QAction* undo = window_->action("mnuUndo");
+  const QImage shown = undo->icon().pixmap(QSize(17, 17), QIcon::Normal).toImage();
+  const QImage greyed = undo->icon().pixmap(QSize(17, 17), QIcon::Disabled).toImage();
+  ASSERT_FALSE(shown.isNull());
+  ASSERT_FALSE(greyed.isNull());
+  EXPECT_NE(shown, greyed);
+  // Every pixel of the greyed picture is grey.
+  for (int y = 0; y < greyed.height(); ++y)
+    for (int x = 0; x < greyed.width(); ++x) {
+      const QRgb pixel = greyed.pixel(x, y);
+      if (qAlpha(pixel) == 255) {
+        EXPECT_TRUE(qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel));
+      }
+    }
+}
+
+TEST_F(CommandStateTest, SubtractedMovesMayGoBelowZeroInTheLabel) {
+  StateInts[siMoveCount] = 1;
+  StateInts[siUndoCount] = 2;
+  fnSubtractMoves(3);
+  const auto labels = window_->movesPanel()->findChildren<QLabel*>();
+  EXPECT_EQ(labels[1]->text(), "0");
+  EXPECT_EQ(StateInts[siMoveCount], -2);
+}
+
+}  // namespace

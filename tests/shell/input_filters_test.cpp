@@ -1,0 +1,91 @@
+// The filters that keep the player's input away while the program animates,
+// deals or is paused.
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include "core/state.h"
+#include "engine/board/main_game.h"
+#include "main_window_fixture.h"
+#include "shell/input_filters.h"
+#include "shell/pause.h"
+
+namespace {
+
+// Counts what reaches it.
+class TProbe : public QWidget {
+ public:
+  int keys = 0;
+  int buttons = 0;
+  int releases = 0;
+
+ protected:
+  void keyPressEvent(QKeyEvent*) override { ++keys; }
+  void mousePressEvent(QMouseEvent*) override { ++buttons; }
+  void mouseReleaseEvent(QMouseEvent*) override { ++releases; }
+};
+
+void press(QWidget& widget, QEvent::Type type) {
+  QMouseEvent event(type, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&widget, &event);
+}
+
+void key(QWidget& widget) {
+  QKeyEvent event(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+  QApplication::sendEvent(&widget, &event);
+}
+
+class InputFilterTest : public TMainWindowFixture {
+ protected:
+  void TearDown() override {
+    fnRemoveInputFilter();
+    TMainWindowFixture::TearDown();
+  }
+  TProbe probe_;
+};
+
+TEST_F(InputFilterTest, AnimationFilterStopsTheAnimationAndSwallowsThePress) {
+  fnInstallInputFilter(TInputFilterKind::Animation);
+  fnSetStateFlag(sfAnimating, true);
+  MainGame.m_bPileInfoShown = 1;
+  press(probe_, QEvent::MouseButtonPress);
+  EXPECT_EQ(probe_.buttons, 0);
+  EXPECT_FALSE(fnGetStateFlag(sfAnimating));
+  EXPECT_EQ(MainGame.m_bPileInfoShown, 0);
+  // The release of a button is not swallowed.
+  press(probe_, QEvent::MouseButtonRelease);
+  EXPECT_EQ(probe_.releases, 1);
+}
+
+TEST_F(InputFilterTest, BlockFilterSwallowsKeysAndEveryButtonMessage) {
+  fnInstallInputFilter(TInputFilterKind::Block);
+  key(probe_);
+  press(probe_, QEvent::MouseButtonPress);
+  press(probe_, QEvent::MouseButtonRelease);
+  EXPECT_EQ(probe_.keys + probe_.buttons + probe_.releases, 0);
+  fnRemoveInputFilter();
+  key(probe_);
+  EXPECT_EQ(probe_.keys, 1);
+}
+
+TEST_F(InputFilterTest, StopAnimationTellsWhetherOneWasRunning) {
+  fnSetStateFlag(sfAnimating, false);
+  MainGame.m_ShowHiddenCards = 2;
+  EXPECT_FALSE(StopAnimation());
+  EXPECT_EQ(MainGame.m_ShowHiddenCards, 0);
+  fnSetStateFlag(sfAnimating, true);
+  EXPECT_TRUE(StopAnimation());
+}
+
+TEST_F(InputFilterTest, AKeyDuringThePauseResumesTheGameAndIsSwallowed) {
+  startGame(0);
+  fnSetPause(true);
+  EXPECT_TRUE(fnInputFilterInstalled(TInputFilterKind::Pause));
+  key(probe_);
+  EXPECT_EQ(probe_.keys, 0);
+  EXPECT_FALSE(fnIsPaused());
+  EXPECT_TRUE(fnGetStateFlag(sfClockRunning));
+  EXPECT_FALSE(fnInputFilterInstalled(TInputFilterKind::Pause));
+}
+
+}  // namespace
