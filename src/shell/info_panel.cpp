@@ -3,11 +3,12 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <algorithm>
 
-TInfoPanel::TInfoPanel(const QString& caption, int width, const QString& hideCaption, QWidget* parent)
+TInfoPanel::TInfoPanel(const QString& caption, int width, const QString& widest, const QString& hideCaption,
+                       QWidget* parent)
     : QFrame(parent) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  setFixedWidth(width);
   QFont font(QStringLiteral("Tahoma"));
   font.setPointSize(8);
   setFont(font);
@@ -15,6 +16,8 @@ TInfoPanel::TInfoPanel(const QString& caption, int width, const QString& hideCap
   QFont bold = font;
   bold.setBold(true);
   caption_->setFont(bold);
+  const int needed = 4 + QFontMetrics(bold).horizontalAdvance(caption) + 6 + QFontMetrics(font).horizontalAdvance(widest) + 4;
+  setFixedWidth(std::max(width, needed));
   value_ = new QLabel(this);
   value_->setAlignment(Qt::AlignRight | Qt::AlignTop);
   menu_ = new QMenu(this);

@@ -9,7 +9,9 @@ class QMenu;
 
 class TInfoPanel : public QFrame {
  public:
-  TInfoPanel(const QString& caption, int width, const QString& hideCaption, QWidget* parent);
+  // A panel grows past its width when the font needs room for the caption
+  // and a value as wide as widest.
+  TInfoPanel(const QString& caption, int width, const QString& widest, const QString& hideCaption, QWidget* parent);
   void setValue(const QString& value);
   QString value() const;
   // The panel's height with its labels' tops.

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolButton>
 
@@ -27,6 +28,8 @@ void TfrmMain::mnuFullScreenClick() {
   MainMenu1->setVisible(!entering);
   QApplication::processEvents();
   C_TFullScreen1->SetFullscreen(entering);
+  // Without a window manager the full-screen state alone leaves the size as it was.
+  if (entering && screen() && geometry() != screen()->geometry()) setGeometry(screen()->geometry());
   if (entering) {
     savedStatusBar_ = !statusBar()->isHidden();
     statusBar()->hide();

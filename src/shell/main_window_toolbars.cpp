@@ -143,9 +143,9 @@ void TfrmMain::buildToolbars() {
 }
 
 void TfrmMain::buildInfoPanels() {
-  panels_[0] = new TInfoPanel("Time:", kTimeWidth, "&Hide", this);
-  panels_[1] = new TInfoPanel("Moves:", kCountWidth, "&Hide", this);
-  panels_[2] = new TInfoPanel("Score:", kCountWidth, "Hide", this);
+  panels_[0] = new TInfoPanel("Time:", kTimeWidth, "00:00:00", "&Hide", this);
+  panels_[1] = new TInfoPanel("Moves:", kCountWidth, "9999", "&Hide", this);
+  panels_[2] = new TInfoPanel("Score:", kCountWidth, "-9999", "Hide", this);
   const char* names[] = {"pnlTempo", "pnlMoves", "pnlScore"};
   for (int i = 0; i < 3; ++i) {
     panels_[i]->setObjectName(names[i]);

@@ -1,6 +1,7 @@
 // The rules of the current game and the help pages of the menu items, shown
 // in the program's own help window.
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -60,6 +61,19 @@ TEST_F(HelpTest, EveryHelpContextOfTheMenuHasAPage) {
     }
   }
   EXPECT_TRUE(QFile::exists(fnHelpPagePath(kContentsTopic)));
+}
+
+TEST_F(HelpTest, F1OnAnItemOfAnOpenMenuOpensThatItemsPage) {
+  startGame(0);
+  auto* file = window_->findChild<QMenu*>("mnuPartita");
+  ASSERT_NE(file, nullptr);
+  file->popup(QPoint(0, 0));
+  file->setActiveAction(window_->action("mnuNew"));
+  ASSERT_EQ(file->activeAction(), window_->action("mnuNew"));
+  QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+  QApplication::sendEvent(file, &f1);
+  EXPECT_EQ(shownPage(), "4014.html");
+  EXPECT_FALSE(file->isVisible());
 }
 
 TEST_F(HelpTest, ContentsOpensTheContentsPage) {
