@@ -5,6 +5,8 @@
 namespace build {
 inline constexpr const char* kProductName = "Corvanta";
 inline constexpr const char* kVersion = "0.1.0";
+// Four digits: the version marker file shows them as "01.00".
+inline constexpr const char* kVersionCode = "0100";
 inline constexpr const char* kEditionYear = "2027";
 inline constexpr const char* kReleaseDate = "2026-12-14";
 inline constexpr const char* kCopyright = "Copyright (C) 2026 The Corvanta developers";

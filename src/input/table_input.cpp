@@ -75,6 +75,8 @@ class TTableInput : public QObject {
 }  // namespace
 
 void fnAttachTableInput(QWidget* table) {
+  // Once per widget, however often the window is connected.
+  if (table->findChild<TTableInput*>(QString(), Qt::FindDirectChildrenOnly)) return;
   table->setMouseTracking(true);
   table->installEventFilter(new TTableInput(table));
 }

@@ -1,7 +1,7 @@
 #include <QApplication>
 
 #include "core/build_constants.h"
-#include "shell/table_window.h"
+#include "shell/program_entry.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

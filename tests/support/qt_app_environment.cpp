@@ -1,4 +1,4 @@
-// One QApplication for every test of this program; the offscreen platform
+// One QApplication for every test of a test program that shows widgets; the offscreen platform
 // is set by CTest.
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ class QtAppEnvironment : public ::testing::Environment {
   void SetUp() override {
     if (QCoreApplication::instance()) return;
     static int argc = 1;
-    static char name[] = "test_platform";
+    static char name[] = "corvanta_test";
     static char* argv[] = {name, nullptr};
     m_App = std::make_unique<QApplication>(argc, argv);
   }

@@ -1,0 +1,82 @@
+#include "shell/program_close.h"
+
+#include <QMessageBox>
+#include <string>
+
+#include "core/build_constants.h"
+#include "core/cfg_file.h"
+#include "core/sounds.h"
+#include "core/state.h"
+#include "engine/board/main_game.h"
+#include "engine/game/end_game.h"
+#include "engine/ports/shell_services.h"
+#include "shell/current_game.h"
+#include "shell/hold_and_exit_dialog.h"
+#include "shell/later_windows.h"
+#include "shell/startup.h"
+#include "shell/window_effects.h"
+#include "shell/window_state.h"
+
+namespace {
+
+constexpr const char* kPreference = "Preference";
+
+bool playerAllowsExit() {
+  const QString question = QString("Exit %1?").arg(QString::fromLatin1(build::kProductName));
+  return QMessageBox::question(fnCaptionWindow(), QString::fromLatin1(build::kProductName), question,
+                               QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
+}
+
+// The running game is held, or the player chooses; false when he cancels.
+bool settleRunningGame(bool confirmHold, int holdWithoutAsking) {
+  if (!fnGetStateFlag(sfGameInProgress) || !WindowEffects.holdAndExitEnabled()) return true;
+  if (fnGetStateFlag(sfHoldAndExit) || confirmHold) {
+    const bool cancelled = fnAskHoldAndExit(fnCaptionWindow());
+    fnShellServices().refreshWindows();
+    return !cancelled;
+  }
+  if (holdWithoutAsking == 1) fnHoldAndExit();
+  return true;
+}
+
+}  // namespace
+
+bool fnMainWindowCloseQuery() {
+  if (MainGame.m_TutorState != 0) {
+    LaterWindows.stopDemo();
+    return false;
+  }
+  const TIniDocument prefs = fnCfgFile().document();
+  const bool confirmQuit = prefs.readString(kPreference, "ConfirmQuit", "N") != "N";
+  const bool confirmHold = prefs.readString(kPreference, "ConfirmSaveAndExit", "N") == "Y";
+  const int holdType = prefs.readInteger(kPreference, "ConfirmSaveAndExitType", 0);
+  fnStoreMainWindowState(WindowEffects.placement());
+
+  bool canClose = false;
+  if (fnGetStateFlag(sfAnimating)) {
+    WindowEffects.stopAnimation();
+    MainGame.m_bCloseRequested = 1;
+  } else {
+    canClose = !confirmQuit || playerAllowsExit();
+    if (canClose) canClose = settleRunningGame(confirmHold, holdType);
+    else MainGame.m_bCloseRequested = 0;
+  }
+  if (!canClose) fnSetStateFlag(sfHoldAndExit, false);
+  return canClose;
+}
+
+void fnMainWindowClose() {
+  LaterWindows.enableSeriesCommands(false);
+  fnEndGame();
+  LaterWindows.saveCardCounterOptions();
+  LaterWindows.hideCardCounter();
+  LaterWindows.hideFastSearch();
+  fnShellServices().refreshWindows();
+  WindowEffects.hide();
+  fnStopGameSound();
+  TIniFile prefs = fnCfgFile();
+  if (MainGame.m_AutoPlayMode == 1)
+    prefs.writeString(kPreference, "AutoPlay", WindowEffects.autoplayChecked() ? "Y" : "N");
+  prefs.writeInteger("Settings", "Random_Game_Type", MainGame.m_RandomGameType);
+  fnFreeEngineGlobals();
+}

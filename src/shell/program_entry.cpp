@@ -1,0 +1,160 @@
+#include "shell/program_entry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <memory>
+
+#include "core/build_constants.h"
+#include "core/platform/resources.h"
+#include "core/sounds.h"
+#include "core/state.h"
+#include "engine/game/end_game.h"
+#include "render/table_drawing.h"
+#include "render/table_widget.h"
+#include "shell/command_state.h"
+#include "shell/current_game.h"
+#include "shell/first_activation.h"
+#include "shell/input_filters.h"
+#include "shell/later_windows.h"
+#include "shell/main_window.h"
+#include "shell/program_close.h"
+#include "shell/program_services.h"
+#include "shell/splash_form.h"
+#include "shell/startup.h"
+#include "shell/window_effects.h"
+#include "shell/window_state.h"
+
+namespace {
+
+// The start-up's part of the main window: its activation, first showing and
+// close.
+class TMainWindowLife : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::WindowActivate:
+        fnAppActivate();
+        break;
+      case QEvent::Show:
+        if (fnGetStateFlag(sfFirstActivation)) {
+          fnRedrawBoard();
+          frmMain->repaint();
+        }
+        break;
+      case QEvent::Close:
+        if (!fnMainWindowCloseQuery()) {
+          event->ignore();
+          return true;
+        }
+        fnMainWindowClose();
+        break;
+      default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+void connectCommands(TfrmMain& window) {
+  window.connectCommand("mnuNew", [] { fnNewGame(); });
+  window.connectCommand("mnuOpen", [] { fnOpenGame(); });
+  window.connectCommand("mnuSelect", [] { fnSelectGameNumber(); });
+  window.connectCommand("mnuRestartGame", [] { fnRestartGame(); });
+  window.connectCommand("mnuQuitGame", [] {
+    if (fnAskQuitGame("")) fnQuitGame();
+  });
+  window.connectCommand("mnuHoldAndExit", [] { fnHoldAndExitCommand(); });
+}
+
+void connectWindowEffects(TfrmMain& window) {
+  TfrmMain* main = &window;
+  WindowEffects.setLargeToolbar = [main](bool large, bool store) { main->SetLargeToolbar(large, store); };
+  WindowEffects.setFlatButtons = [main](bool flat, bool store) { main->SetFlatButtons(flat, store); };
+  WindowEffects.showTimePanel = [main](bool shown) { main->fnShowTimePanel(shown, false); };
+  WindowEffects.showScorePanel = [main](bool shown) { main->fnShowScorePanel(shown, false); };
+  WindowEffects.showMovesPanel = [main](bool shown) { main->fnShowMovesPanel(shown, false); };
+  WindowEffects.scaleStatusPanels = [main] { main->fnScaleStatusPanels(); };
+  WindowEffects.setTableCursor = [main](int number) {
+    main->table()->setCursor(number == 10 ? QCursor(Qt::ArrowCursor) : fnResourceCursor(number));
+  };
+  WindowEffects.autoplayChecked = [main] { return main->action("mnuAutoPlay")->isChecked(); };
+  WindowEffects.toggleAutoplay = [main] {
+    main->action("mnuAutoPlay")->setChecked(false);
+    main->action("mnuAutoPlay")->trigger();
+  };
+  WindowEffects.gameCommandsEnabled = [main] { return main->action("mnuNew")->isEnabled(); };
+  WindowEffects.enableGameCommands = [](bool enabled) { fnEnableGameCommands(enabled); };
+  WindowEffects.holdAndExitEnabled = [main] { return main->action("mnuHoldAndExit")->isEnabled(); };
+  WindowEffects.stopAnimation = [] {
+    StopAnimation();
+    fnRemoveInputFilter();
+  };
+  WindowEffects.close = [main] { main->close(); };
+  WindowEffects.hide = [main] { main->hide(); };
+  WindowEffects.repaint = [main] { main->repaint(); };
+  WindowEffects.relayout = [main] { main->fnRelayoutMainWindow(); };
+  WindowEffects.placement = [main] {
+    const QRect outer = main->frameGeometry();
+    return TWindowPlacement{outer.x(),     outer.y(),      outer.width(),      outer.height(),
+                            main->width(), main->height(), main->isMaximized(), main->fullScreen()};
+  };
+  WindowEffects.place = [main](const TWindowPlacement& placement, bool useClientSize) {
+    main->move(placement.left, placement.top);
+    if (useClientSize) main->resize(placement.clientWidth, placement.clientHeight);
+    else main->resize(placement.width, placement.height);
+    main->setWindowState(placement.maximized ? Qt::WindowMaximized : Qt::WindowNoState);
+  };
+  WindowEffects.switchFullScreenOn = [main] {
+    if (!main->fullScreen()) main->mnuFullScreenClick();
+  };
+}
+
+}  // namespace
+
+int fnRunProgram() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  TProgramServices services;
+  fnInitEngineGlobals();
+  QApplication::setApplicationName(build::kProductName);
+
+  auto splash = std::make_unique<TfrmSplashForm>();
+  splash->showPainted();
+
+  TfrmMain window;
+  window.setWindowTitle(QString::fromLatin1(build::kProductName));
+  TMainWindowLife life;
+  window.installEventFilter(&life);
+  fnSetCaptionWindow(&window);
+  connectWindowEffects(window);
+  connectCommands(window);
+  services.connectWindow(&window, window.table());
+  fnLoadStartupSettings();
+  // The sounds live in the resource library, so the start sound follows it.
+  fnPlaySplashSound();
+  fnRestoreMainWindowState();
+
+  LaterWindows.createGameChooser();
+  LaterWindows.createSeriesDisplay();
+  LaterWindows.createDemoWindow();
+  LaterWindows.createCardCounter();
+  splash->repaint();
+  splash->repaint();
+
+  splash->hide();
+  window.show();
+  window.repaint();
+  splash.reset();
+  if (window.fullScreen()) fnAppActivate();
+  // Without a window manager the window may never be activated.
+  QTimer::singleShot(0, [] {
+    if (fnGetStateFlag(sfFirstActivation)) fnAppActivate();
+  });
+
+  QApplication::restoreOverrideCursor();
+  const int result = QApplication::exec();
+  fnSetCaptionWindow(nullptr);
+  WindowEffects = {};
+  return result;
+}

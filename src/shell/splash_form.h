@@ -1,0 +1,25 @@
+#pragma once
+// The window shown while the program starts: one picture of our own drawing,
+// borderless, on top, centred on the screen.
+#include <QImage>
+#include <QWidget>
+
+inline constexpr int kSplashWidth = 398;
+inline constexpr int kSplashHeight = 247;
+
+// The splash picture: felt, a fan of cards, the product's name and version.
+QImage fnDrawSplashPicture();
+
+class TfrmSplashForm : public QWidget {
+ public:
+  TfrmSplashForm();
+  // Shows the window and paints it once it is on the screen (a window system
+  // may take a moment to map it; half a second at most is waited for).
+  void showPainted();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage picture_;
+};

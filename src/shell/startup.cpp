@@ -1,0 +1,128 @@
+#include "shell/startup.h"
+
+#include <QApplication>
+#include <QString>
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/build_constants.h"
+#include "core/cfg_register.h"
+#include "core/data_folder.h"
+#include "core/file_utils.h"
+#include "core/messages.h"
+#include "core/platform/folders.h"
+#include "core/platform/resources.h"
+#include "core/program_end.h"
+#include "core/require_file.h"
+#include "core/state.h"
+#include "core/text_utils.h"
+#include "engine/board/board_piles.h"
+#include "engine/board/main_game.h"
+#include "engine/deal/random_numbers.h"
+#include "engine/ports/table_view.h"
+#include "engine/rules/games_file.h"
+#include "render/card_images.h"
+#include "render/surfaces.h"
+#include "shell/later_windows.h"
+#include "shell/startup_preferences.h"
+#include "shell/window_effects.h"
+
+namespace {
+
+constexpr int kDragWidth = 100;
+constexpr int kDragHeight = 200;
+constexpr int kSuitRuleUnset = 4;
+
+void clearPlayState() {
+  MainGame.m_HeldCard = 0;
+  MainGame.m_HeldTopCard = 0;
+  MainGame.m_TutorState = 0;
+  MainGame.m_MultiPlayerTurn = 0;
+  MainGame.m_bPileInfoShown = 0;
+  MainGame.m_ShowHiddenCards = 0;
+  for (int flag : {sfHoldAndExit, sfSkipMouseDown, sfGameInProgress, sfGameWon, sfAnimating, sfClockRunning})
+    fnSetStateFlag(flag, false);
+  fnSetStateInt(siLastMouseMove, -1);
+  MainGame.m_LoadedSuitRule = kSuitRuleUnset;
+}
+
+}  // namespace
+
+void fnInitEngineGlobals() {
+  fnSeedRandomFromClock();
+  MainGame.CreateLists();
+  fnPrepareDataFolder(fnGetDataFolder());
+  DragBitmap = QImage(kDragWidth, kDragHeight, QImage::Format_RGB32);
+  for (QImage& picture : CardBitmaps) picture = QImage();
+  fnInitBoard();
+  BackgroundBitmap = QImage();
+  TableBuffer = QImage();
+  fnInitCfgRegister();
+}
+
+void fnLoadStartupSettings() { fnLoadStartupSettingsFrom(fnGetProgramFolder()); }
+
+void fnLoadStartupSettingsFrom(const std::string& programFolder) {
+  if (!fnLoadResourceLibrary(QString::fromStdString(programFolder))) {
+    fnEndProgram(EXIT_SUCCESS);
+    return;
+  }
+  fnSetStateFlag(sfFirstActivation, true);
+  WindowEffects.loadMenuImages();
+  WindowEffects.prepareMenus();
+  if (qApp) QApplication::setApplicationName(build::kProductName);
+  LaterWindows.enableSeriesCommands(false);
+  clearPlayState();
+
+  fnReadStartupPreferences(1, kLastEarlyPreference);
+  fnInitBoard();
+  if (!fnRequireFile(programFolder + kGamesFileName)) return;
+  if (!fnLoadGamesFile(programFolder)) {
+    fnEndProgram(EXIT_FAILURE);
+    return;
+  }
+  fnForgetUnknownStoredGame();
+  fnTableView().loadCardSet();
+  MainGame.m_SeriesGameNum = 0;
+  fnWriteVersionMarker();
+  fnReadStartupPreferences(kLastEarlyPreference + 1, kLastPreference);
+
+  MainGame.m_bCardSizeAdviceShown = 0;
+  MainGame.m_bStockPressed = 0;
+  MainGame.m_JokerLabel = -1;
+  if (fnCfgFlag(m_RandomBackground)) LaterWindows.applyRandomLook();
+}
+
+void fnPrepareDataFolder(const std::string& folder) {
+  fnSetDataFolder(folder);
+  if (fnDirExists(DataFolder)) return;
+  fnShowInfoMsg("The data folder " + DataFolder +
+                " cannot be created.\r\rYour settings, statistics and held games cannot be saved in this run.");
+}
+
+void fnFreeEngineGlobals() {
+  MainGame.FreeLists();
+  DragBitmap = QImage();
+  for (QImage& picture : CardBitmaps) picture = QImage();
+  fnInitBoard();
+  BackgroundBitmap = QImage();
+  TableBuffer = QImage();
+  fnDoneCfgRegister();
+  fnFreeResourceLibrary();
+}
+
+void fnWriteVersionMarker() {
+  const std::string path = DataFolder + kVersionMarkerFile;
+  std::error_code error;
+  if (std::filesystem::exists(path, error)) return;
+  const std::string code = build::kVersionCode;
+  fnWriteFileAtomic(path, std::string(build::kProductName) + " version: " + code.substr(0, 2) + "." +
+                              code.substr(2, 2) + "\r\n");
+}
+
+void fnForgetUnknownStoredGame() {
+  const int code = fnStrToIntDef(fnTrimStr(fnReadCfgField(m_GameCode)), -1);
+  if (code < 0 || !MainGame.GameNameOfCode(code).empty()) return;
+  fnWriteCfgField(m_GameCode, fnZeroPadInt(-1, 4));
+  fnWriteCfgField(m_GameName, "");
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The start-up pieces that need no window of their own: the globals of the
+// run, and the settings loader that runs once the main window exists.
+#include <string>
+
+inline constexpr const char* kVersionMarkerFile = "CORV2000.DAT";
+
+// Seeds the random generator, prepares the game object, the data folder
+// (reported once when it cannot be created), the card pictures and the piles,
+// and resets the settings register.
+void fnInitEngineGlobals();
+
+// Resource library, preferences, catalogue, card set. Ends the program when
+// COR.RGF cannot be loaded or GAMES.DAT is missing or unreadable.
+void fnLoadStartupSettings();
+// The same with the program's files taken from programFolder (ending in "/").
+void fnLoadStartupSettingsFrom(const std::string& programFolder);
+
+// Sets DataFolder and makes the folder with its parents; a folder that
+// cannot be made is reported with its path.
+void fnPrepareDataFolder(const std::string& folder);
+
+// Releases what start-up made: the card pictures, the piles, the register and
+// the resource library.
+void fnFreeEngineGlobals();
+
+// "Corvanta version: 01.00" into the data folder, unless the file exists.
+void fnWriteVersionMarker();
+
+// A stored game code the catalogue does not know becomes "no game" (-1).
+void fnForgetUnknownStoredGame();

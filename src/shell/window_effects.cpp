@@ -1,0 +1,3 @@
+#include "shell/window_effects.h"
+
+TWindowEffects WindowEffects;

@@ -1,0 +1,132 @@
+#include "shell/startup.h"
+
+#include <filesystem>
+#include <regex>
+
+#include "core/cfg_file.h"
+#include "core/platform/resources.h"
+#include "core/program_end.h"
+#include "shell/current_game.h"
+#include "shell/first_activation.h"
+#include "shell_fixture.h"
+
+namespace {
+
+std::string programFolder() { return std::string(std::getenv("CORVANTA_PROGRAM_DIR")) + "/"; }
+
+class StartupTest : public ShellFixture {
+ protected:
+  void TearDown() override {
+    fnFreeResourceLibrary();
+    ShellFixture::TearDown();
+  }
+
+  // A program folder holding only the named files of the built one.
+  std::string programFolderWith(std::initializer_list<const char*> names) {
+    for (const char* name : names)
+      std::filesystem::create_symlink(programFolder() + name, program / name);
+    return program.folder();
+  }
+
+  TTempFolder program;
+};
+
+using StartupDeathTest = StartupTest;
+
+TEST_F(StartupDeathTest, AMissingResourceLibraryEndsTheProgram) {
+  const std::string folder = programFolderWith({"GAMES.DAT"});
+  messages.echoToStderr = true;
+  EXPECT_EXIT(fnLoadStartupSettingsFrom(folder), ::testing::ExitedWithCode(0),
+              "Can't find/load " + folder + "COR\\.RGF");
+}
+
+TEST_F(StartupDeathTest, AMissingCatalogueEndsTheProgram) {
+  const std::string folder = programFolderWith({"COR.RGF"});
+  messages.echoToStderr = true;
+  EXPECT_EXIT(fnLoadStartupSettingsFrom(folder), ::testing::ExitedWithCode(EXIT_FAILURE),
+              "Cannot find file:\n" + folder + "GAMES\\.DAT");
+}
+
+TEST_F(StartupTest, NoPreferencesFileLeavesTheDefaultsInIt) {
+  fnLoadStartupSettingsFrom(programFolder());
+  EXPECT_EQ(field(m_GameCode), "0018");
+  EXPECT_EQ(field(m_GameName), "Spider");
+  EXPECT_EQ(field(m_PlayerName), "Player 1");
+  const TIniDocument prefs = fnCfgFile().document();
+  EXPECT_EQ(prefs.readString("Preference", "UserDefault", ""), "Player 1");
+  EXPECT_EQ(prefs.readString("Users", "User001", ""), "Player 1");
+  EXPECT_EQ(prefs.readString("Users", "User002", ""), "Player 2");
+  EXPECT_EQ(prefs.readString("Users", "User003", ""), "Player 3");
+  EXPECT_EQ(prefs.readString("Parameters", "Run_Exe", ""), "1");
+  EXPECT_TRUE(fnGetStateFlag(sfFirstActivation));
+  EXPECT_EQ(MainGame.m_JokerLabel, -1);
+  EXPECT_EQ(MainGame.m_LoadedSuitRule, 4);
+}
+
+TEST_F(StartupTest, VersionMarkerWrittenOnceIntoTheDataFolder) {
+  fnLoadStartupSettingsFrom(programFolder());
+  EXPECT_EQ(data.read("CORV2000.DAT"), "Corvanta version: 01.00\r\n");
+  data.write("CORV2000.DAT", "whatever");
+  fnWriteVersionMarker();
+  EXPECT_EQ(data.read("CORV2000.DAT"), "whatever");
+}
+
+TEST_F(StartupTest, UnknownStoredGameGivesNoGameAndTheChooser) {
+  data.write("Cfg.dat", "[Preference]\r\nGame=7999\r\nGame_Name=Gone\r\nUserDefault=Ann\r\n");
+  fnLoadStartupSettingsFrom(programFolder());
+  EXPECT_EQ(field(m_GameCode), "-001");
+  EXPECT_EQ(field(m_GameName), "");
+  EXPECT_TRUE(messages.shown.empty());
+
+  int chooserRuns = 0;
+  LaterWindows.runGameChooser = [&] {
+    ++chooserRuns;
+    return fnChooseStoredGame();
+  };
+  fnAppActivate();
+  EXPECT_EQ(chooserRuns, 1);
+  EXPECT_FALSE(fnGetStateFlag(sfGameInProgress));
+  EXPECT_FALSE(fnGetStateFlag(sfFirstActivation));
+}
+
+TEST_F(StartupTest, KnownStoredGameIsDealtAtTheFirstActivation) {
+  data.write("Cfg.dat", "[Preference]\r\nGame=2\r\nGame_Name=FreeCell\r\nUserDefault=Ann\r\n");
+  fnLoadStartupSettingsFrom(programFolder());
+  fnAppActivate();
+  EXPECT_TRUE(fnGetStateFlag(sfGameInProgress));
+  EXPECT_TRUE(std::regex_match(fnMainCaption(), std::regex(R"(Corvanta 0\.1\.0  \[FreeCell\]  \[Ann\]  \[\d{13}\])")))
+      << fnMainCaption();
+  const std::string number = field(m_DealNumber);
+  fnAppActivate();  // later activations deal nothing
+  EXPECT_EQ(field(m_DealNumber), number);
+}
+
+TEST_F(StartupTest, AHeldGameIsResumedInsteadOfTheChooser) {
+  int chooserRuns = 0;
+  int loads = 0;
+  LaterWindows.runGameChooser = [&] {
+    ++chooserRuns;
+    return TChosenGame{};
+  };
+  LaterWindows.loadHeldGame = [&](const std::string&) { return ++loads > 0; };
+  data.write("Stat_e01.dat", "held");
+  fnLoadStartupSettingsFrom(programFolder());
+  fnAppActivate();
+  EXPECT_EQ(loads, 1);
+  EXPECT_EQ(chooserRuns, 0);
+}
+
+TEST_F(StartupTest, DataFolderThatCannotBeMadeIsReportedWithItsPath) {
+  data.write("blocker", "a file where a folder should be");
+  fnPrepareDataFolder(data / "blocker/inner");
+  EXPECT_EQ(DataFolder, data / "blocker/inner/");
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_NE(messages.shown[0].find(data / "blocker/inner/"), std::string::npos) << messages.shown[0];
+
+  messages.shown.clear();
+  fnPrepareDataFolder(data / "new/folder");
+  EXPECT_TRUE(std::filesystem::is_directory(data / "new/folder"));
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+}  // namespace
