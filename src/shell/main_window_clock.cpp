@@ -6,6 +6,7 @@
 #include "engine/play/after_move_rules.h"
 #include "engine/ports/shell_services.h"
 #include "engine/rules/rule_params.h"
+#include "engine/rules/special_traits.h"
 #include "shell/input_filters.h"
 #include "shell/main_window.h"
 #include "shell/tick_hooks.h"
@@ -13,9 +14,6 @@
 TTickHooks TickHooks;
 
 namespace {
-
-constexpr int kForgetMeNot = 38;
-constexpr int kFlashGame = 61;
 
 void run(const std::function<void()>& hook) {
   if (hook) hook();
@@ -38,14 +36,6 @@ void TfrmMain::Timer1Timer() {
   run(TickHooks.pileSizeTip);
 
   const int elapsed = fnElapsedSeconds();
-  switch (RuleParams[rpSpecialGameCode]) {
-    case kForgetMeNot:
-      if (elapsed > 10) run(TickHooks.forgetMeNotTimedStep);
-      break;
-    case kFlashGame:
-      if (elapsed > 3) fnTurnTableauCardsDown();
-      break;
-    default:
-      break;
-  }
+  if (fnSpecialHas(hkForgetMeNotTimedStep) && elapsed > 10) run(TickHooks.forgetMeNotTimedStep);
+  if (fnSpecialHas(ruleTurnDownAfterThreeSeconds) && elapsed > 3) fnTurnTableauCardsDown();
 }

@@ -45,6 +45,7 @@ enum TSpecialTrait : uint8_t {
   hkDropIntoGap,    // a drop on the tableau fills a gap of the grid
   hkEvaluateOperators,
   hkForgetMeNotCheck,
+  hkForgetMeNotTimedStep,  // the clock moves the game on after ten seconds
   hkFoundationNextCards,
   hkFoundationSuits,
   hkMemoryGameEnd,
@@ -104,6 +105,7 @@ enum TSpecialTrait : uint8_t {
   ruleScoreAfterTableauMove,
   ruleSelectionInSnapshots, // foundation 1 holds the selection: snapshots keep it empty
   ruleSelectsBottomCards,
+  ruleTurnDownAfterThreeSeconds,  // the clock turns the tableau face down
   ruleSlotGaps,             // every card leaves its slot as a gap, trailing gaps kept
   ruleStripTrailingGaps,
   ruleTurnUpAfterRemoval,
