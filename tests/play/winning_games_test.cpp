@@ -93,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, WinningGamesTest,
                                            TWinningScript{"spider-one-suit-win.play", "Spider (One Suit)"},
                                            TWinningScript{"spider-win.play", "Spider"},
                                            TWinningScript{"calculation-win.play", "Calculation"},
-                                           TWinningScript{"gypsy-win.play", "Gypsy"}),
+                                           TWinningScript{"gypsy-win.play", "Gypsy"},
+                                           TWinningScript{"trefoil-win.play", "Trefoil"}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-win"));
