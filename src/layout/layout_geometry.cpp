@@ -2,6 +2,7 @@
 
 #include "engine/board/pile_names.h"
 #include "engine/game/tableau_places.h"
+#include "layout/hit_test.h"
 #include "layout/pile_geometry.h"
 
 TCardPlace TLayoutPileGeometry::cardPlace(const std::string& pileName, int depth, bool nextCard) {
@@ -19,6 +20,11 @@ TCardPlace TLayoutPileGeometry::slotPlace(int index, int position) {
   // A grid cell counts the gaps up to and including the entry; a spread entry is its own place.
   fnFanCardPosition(place.x, place.y, code, index, type == ftGrid ? 3 * (position + 1) : 3 * position);
   return place;
+}
+
+TPointHit TLayoutPileGeometry::pileAtPoint(int x, int y) {
+  const TPileHit hit = fnPileAtPoint(x, y, false);
+  return {hit.pileName, hit.card, {hit.rect.left, hit.rect.top, hit.rect.right, hit.rect.bottom}};
 }
 
 void fnInstallLayoutGeometry() {

@@ -7,6 +7,7 @@ class TLayoutPileGeometry : public TPileGeometry {
   TCardPlace cardPlace(const std::string& pileName, int depth, bool nextCard) override;
   int tableauFanType(int index) override;
   TCardPlace slotPlace(int index, int position) override;
+  TPointHit pileAtPoint(int x, int y) override;
 };
 
 // Installs the layout's geometry for the engine (once, at start-up).

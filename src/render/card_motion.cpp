@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/cfg_register.h"
+#include "core/sounds.h"
 #include "core/waits.h"
 #include "engine/board/board_piles.h"
 #include "engine/board/board_queries.h"
@@ -205,11 +206,40 @@ void fnFlyCardBetweenPiles(int card, const std::string& fromPile, const std::str
 
 void fnBounceCard(int card, int pileIndex, int x, int y) {
   const int angle = pileIndex >= 0 && pileIndex < kMaxTableauPiles ? TableauAngle[pileIndex] : 0;
-  fnAnimateCardMove(card, x, y, x - kBounceReach, y - kBounceReach, 0);
+  fnAnimateCardMove(card, x, y, x - kBounceReach, y - kBounceReach, false, true, true, true, 0);
   fnWaitMs(10);
-  fnAnimateCardMove(card, x - kBounceReach, y - kBounceReach, x, y, 0);
+  fnAnimateCardMove(card, x - kBounceReach, y - kBounceReach, x, y, false, true, true, true, 0);
   for (const TCanvas& canvas : {TCanvas::window(), TCanvas::buffer()})
     fnDrawCardAt(card, x, y, pkTableau, pileIndex, canvas, false, angle);
   fnRepaintRect(QRect(x - kBounceReach, y - kBounceReach, CardWidth + 2 * kBounceReach, CardHeight + 2 * kBounceReach));
   fnWaitMs(50);
+}
+
+void fnFlyHeldCards(const std::string& pileName, bool nextPlace) {
+  const TPilePlace place = fnPilePlaceOfName(pileName);
+  int x = 0, y = 0;
+  if (place.kind == pkNone) {
+    if (!fnNextPlaceOnPile(pileName, x, y)) return;
+  } else {
+    x = fnCardLeftInPile(pileName, place.index, 0, nextPlace);
+    y = fnCardTopInPile(pileName, place.index, 0, nextPlace);
+  }
+  if (!fnIsShownPosition(x)) return;
+  const int angle = place.kind == pkNone ? 0 : fnPileAngle(pileName, place.index);
+  fnAnimateCardMove(MainGame.m_HeldCard, DragRect.left, DragRect.top, x, y, true, false, true, false, angle);
+}
+
+void fnReturnDraggedCards(int card) {
+  const std::string name = fnPileNameOfLocation(fnLocateCard(card));
+  int x = 0, y = 0;
+  if (name.empty() || !fnCardPlaceOnPile(card, name, x, y)) return;
+  if (fnReadCfgField(m_CardsAnimate) != "N" && fnIsShownPosition(x)) {
+    const TPilePlace place = fnPilePlaceOfName(name);
+    const int angle = place.kind == pkNone ? 0 : fnPileAngle(name, place.index);
+    fnAnimateCardMove(card, DragRect.left, DragRect.top, x, y, false, false, true, false, angle);
+  }
+  fnShowPile(name);
+  fnCopyBufferToForm();
+  fnUpdateWindow();
+  if (fnReadCfgField(m_CardsShadowed) != "N") fnPlayGameSound("card_down", fnCfgFlag(m_SoundsCardDown));
 }

@@ -23,6 +23,13 @@ bool fnNextPlaceOnPile(const std::string& pileName, int& x, int& y);
 // The card flies from its place on fromPile to the next place of toPile,
 // showing its back when showBack.
 void fnFlyCardBetweenPiles(int card, const std::string& fromPile, const std::string& toPile, bool showBack);
+// The held picture flies from DragRect onto the pile's top card, or onto the
+// place of its next card when nextPlace, and is laid into the buffer.
+void fnFlyHeldCards(const std::string& pileName, bool nextPlace);
+// A refused drop: the held cards go back onto the pile that holds them, and
+// the pile is drawn whole again on the window and in the buffer.
+void fnReturnDraggedCards(int card);
+
 // Up and left by 30 pixels and back, then drawn at (x, y) on the window and in
 // the buffer.
 void fnBounceCard(int card, int pileIndex, int x, int y);

@@ -14,6 +14,7 @@
 #include "render/card_images.h"
 #include "render/card_motion.h"
 #include "render/card_painter.h"
+#include "render/drag_image.h"
 #include "render/pile_show.h"
 #include "render/surfaces.h"
 #include "render/table_drawing.h"
@@ -84,3 +85,22 @@ void TRenderedTableView::extendScrollRange(const std::string& pileName) {
 
 
 void TRenderedTableView::relayoutMainWindow() { fnRedrawBoard(); }
+
+void TRenderedTableView::setDragRects(const TTableRect& rect) {
+  fnSetDragRects(rect.left, rect.top, rect.right, rect.bottom);
+}
+
+void TRenderedTableView::drawDragImage() { fnDrawDragImage(); }
+
+void TRenderedTableView::liftDragImage() { fnLiftDragImage(); }
+
+// The card was lifted out of the buffer first: the window shows the buffer there.
+void TRenderedTableView::clearSelectionMark(const TTableRect& rect) {
+  fnRepaintRect(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top));
+}
+
+void TRenderedTableView::flyHeldCards(int card, const std::string& pileName, bool nextPlace) {
+  fnFlyHeldCards(pileName, nextPlace);
+}
+
+void TRenderedTableView::returnDraggedCards(int card) { fnReturnDraggedCards(card); }

@@ -31,6 +31,14 @@ class TRenderedTableView : public TTableView {
   void showStockPressed(bool pressed) override;
   void extendScrollRange(const std::string& pileName) override;
   void relayoutMainWindow() override;
+
+  // The held cards of a drop (table_view_moves.cpp).
+  void setDragRects(const TTableRect& rect) override;
+  void drawDragImage() override;
+  void liftDragImage() override;
+  void clearSelectionMark(const TTableRect& rect) override;
+  void flyHeldCards(int card, const std::string& pileName, bool nextPlace) override;
+  void returnDraggedCards(int card) override;
 };
 
 // The buffer's picture onto the window, painted at once.

@@ -8,6 +8,7 @@
 #include "core/platform/qt_messages.h"
 #include "core/platform/qt_waits.h"
 #include "engine/ports/end_game_hooks.h"
+#include "input/table_input.h"
 #include "render/table_drawing.h"
 #include "render/table_widget.h"
 #include "shell/current_game.h"
@@ -51,5 +52,6 @@ void TProgramServices::connectWindow(QWidget* mainWindow, TTableWidget* table) {
   frontEnd.endGame = &parts_->endHooks;
   fnAddMainWindowPorts(frontEnd);
   fnStartFrontEnd(frontEnd);
+  fnAttachTableInput(table);
   table->setRelayout(fnRedrawBoard);
 }

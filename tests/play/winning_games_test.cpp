@@ -12,16 +12,9 @@
 #include "corvanta-play/play_session.h"
 #include "engine/rules/games_file.h"
 #include "driver_table.h"
+#include "support/play_scripts.h"
 
 namespace {
-
-std::vector<std::string> scriptLines(const std::string& name) {
-  std::ifstream in(std::string(CORVANTA_PLAY_SCRIPTS) + "/" + name, std::ios::binary);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty() && line[0] != '#') lines.push_back(line);
-  return lines;
-}
 
 std::string join(const std::vector<std::string>& lines, size_t from, size_t to) {
   std::string text;
@@ -57,7 +50,7 @@ class WinningGamesTest : public ::testing::TestWithParam<TWinningScript> {
 };
 
 TEST_P(WinningGamesTest, TheScriptWinsAndEveryMoveUndoesToTheDeal) {
-  const std::vector<std::string> lines = scriptLines(GetParam().script);
+  const std::vector<std::string> lines = fnPlayScriptLines(GetParam().script);
   ASSERT_GT(lines.size(), 3u);
   const std::string won = run(join(lines, 0, lines.size()));
   EXPECT_EQ(won.substr(0, won.find('\n')).substr(won.find(' ', 5) + 1), GetParam().game);

@@ -8,7 +8,6 @@
 #include "core/state.h"
 #include "core/text_utils.h"
 #include "corvanta-play/game_start.h"
-#include "corvanta-play/stock_press.h"
 #include "engine/play/auto_play.h"
 #include "engine/board/board_queries.h"
 #include "engine/board/board_snapshot.h"
@@ -22,6 +21,7 @@
 #include "engine/ports/pile_geometry_port.h"
 #include "engine/board/pile_names.h"
 #include "engine/play/stock_actions.h"
+#include "engine/play/stock_press.h"
 #include "engine/ports/table_view.h"
 
 namespace {
@@ -191,6 +191,7 @@ std::string fnPlayStock(TPlaySession& session, const std::string& argument) {
   if (!argument.empty()) return "stock takes no argument";
   return playMove(session, [&] {
     const bool moved = fnPressStockPile();
+    fnReleasePressedStock();
     session.out << (moved ? "ok" : "refused") << "\n";
     fnFinishRelease();
   });

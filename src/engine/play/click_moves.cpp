@@ -74,7 +74,7 @@ bool fnRightClickMove(const std::string& pileName, int card, const TTableRect& r
 }
 
 bool fnDoubleClickMove(bool onDoubleClick, bool checkPickUp) {
-  const TPileHit hit = fnPileGeometry().pileAtPoint(MainGame.m_MouseDownX, MainGame.m_MouseDownY);
+  const TPointHit hit = fnPileGeometry().pileAtPoint(MainGame.m_MouseDownX, MainGame.m_MouseDownY);
   if (onDoubleClick && hit.pileName == kStockName) {
     // A double click on the stock is two clicks on it.
     fnSetStateFlag(sfSkipMouseDown, false);

@@ -131,6 +131,19 @@ void flyToTarget(int card, int kind, int index, const TDropFlags& flags) {
   view.flyHeldCards(card, pileNameOf(kind, index), nextPlace);
 }
 
+// The pile the held cards come from: a drop there would only take them
+// up and lay them down again.
+bool isOwnPile(int card, int kind, int index) {
+  const TPileLocation where = fnLocateCard(card);
+  switch (kind) {
+    case pkTableau: return where == fnTableauLocation(index + 1);
+    case pkFoundation: return where == fnFoundationLocation(index + 1);
+    case pkReserve: return where == fnReserveLocation(index + 1);
+    case pkWaste: return where == kLocWaste;
+    default: return false;
+  }
+}
+
 bool isTutorShowing(int state) { return MainGame.m_TutorState == state; }
 
 // The piles of a kind that a search may try, in its order.
@@ -205,6 +218,7 @@ bool fnTryDropOnKind(int card, const TTableRect& rect, const TDropFlags& flags, 
   if (kind == pkTableau && (special.has(hkDropIntoGap) || special.has(hkDropInRowGrid)))
     return dropOnGrid(card, rect, index);
   if (kind != pkFoundation && kind != pkTableau && kind != pkReserve && kind != pkWaste) return false;
+  if (isOwnPile(card, kind, index)) return false;
 
   TTableRect target;
   if (!acceptsDrop(card, rect, kind, index, target)) return false;

@@ -16,7 +16,7 @@ struct TCardPlace {
 
 // The pile and card under a point of the table, with the card's rectangle;
 // an empty name when there is none.
-struct TPileHit {
+struct TPointHit {
   std::string pileName;
   int card = 0;
   TTableRect rect;
@@ -34,7 +34,7 @@ class TPileGeometry {
   // (0-based) of tableau pile index.
   virtual TCardPlace slotPlace(int index, int position);
   // The hit test of the table.
-  virtual TPileHit pileAtPoint(int x, int y) { return {}; }
+  virtual TPointHit pileAtPoint(int x, int y) { return {}; }
 };
 
 // Installs a geometry (nullptr puts the default back). Not owned.

@@ -1,0 +1,393 @@
+#include "input/table_press.h"
+
+#include <string>
+
+#include "core/card_codes.h"
+#include "core/cfg_register.h"
+#include "core/messages.h"
+#include "core/platform/qt_messages.h"
+#include "core/sounds.h"
+#include "core/state.h"
+#include "engine/board/board_piles.h"
+#include "engine/board/board_queries.h"
+#include "engine/board/card_metrics.h"
+#include "engine/board/card_table.h"
+#include "engine/board/main_game.h"
+#include "engine/board/pile_names.h"
+#include "engine/game/end_game.h"
+#include "engine/play/click_moves.h"
+#include "engine/play/pile_action.h"
+#include "engine/play/stock_press.h"
+#include "engine/play/turn_up.h"
+#include "engine/ports/special_hooks.h"
+#include "engine/rules/pick_up.h"
+#include "input/input_hooks.h"
+#include "layout/hit_test.h"
+#include "layout/pile_geometry.h"
+#include "render/card_flight.h"
+#include "render/card_motion.h"
+#include "render/card_painter.h"
+#include "render/drag_image.h"
+#include "render/pile_marks.h"
+#include "render/surfaces.h"
+
+int PeekCardX = 0;
+int PeekCardY = 0;
+
+namespace {
+
+constexpr int kReversibleBuildRule = 149;
+constexpr char kStockMustBeExhausted[] =
+    "The stock must be exhausted before you can reverse the column building order from \"descending\" to "
+    "\"ascending\" and back to \"descending\".";
+
+// Reserve shapes of the pick-up.
+constexpr int kReserveAfterEmpty = -14;
+constexpr int kReserveOutwardEmpty = -15;
+constexpr int kReserveFromInside = -11;
+constexpr int kReserveTurnsUp = -21;
+
+int specialCode() { return fnRuleParam(rpSpecialGameCode); }
+
+bool isOneOf(int code, std::initializer_list<int> codes) {
+  for (const int c : codes)
+    if (c == code) return true;
+  return false;
+}
+
+// The games where a playable card goes to the discard pile at once, and
+// those of them that take every button as the left one.
+bool wasteDiscardGame(int code) { return isOneOf(code, {2, 12, 15, 104}); }
+bool everyButtonLeft(int code) { return isOneOf(code, {2, 15, 104}); }
+// The games whose right press is their own rather than a right-click move.
+bool rightPressGoesOn(int code) { return isOneOf(code, {2, 15, 32, 33, 46, 74, 104}); }
+
+// What one press knows and decides.
+struct TPress {
+  TMouseButton button;
+  bool ctrl;
+  int x, y;
+  TPileHit hit;
+  bool mayLift = false;
+  bool liftAlone = false;
+  bool middleCard = false;
+
+  bool left() const { return button == TMouseButton::left; }
+  bool right() const { return button == TMouseButton::right; }
+  TTableRect rect() const { return {hit.rect.left, hit.rect.top, hit.rect.right, hit.rect.bottom}; }
+  int card() const { return hit.card; }
+  void lift(bool alone) {
+    mayLift = true;
+    liftAlone = alone;
+  }
+};
+
+bool pointAndClick() { return MainGame.m_bPointAndClick == 1; }
+
+bool isFaceUp(int card) { return card > 0 && !fnIsCardFaceDown(card); }
+
+void peek(const TPress& p) {
+  fnDrawCardAt(p.card(), p.hit.rect.left, p.hit.rect.top, pkNone, 0, TCanvas::window(), false, 0);
+  PeekCardX = p.hit.rect.left;
+  PeekCardY = p.hit.rect.top;
+  // The release puts the covered look back from the buffer.
+  LastRectX = PeekCardX;
+  LastRectY = PeekCardY;
+  fnUpdateWindow();
+}
+
+bool mayPeek(const TPress& p) { return isFaceUp(p.card()) && fnReadCfgField(m_ShowPartialHiddenCard) == "Y"; }
+
+// Ctrl and a left press on pile 3 to 10 whose building order can turn.
+bool reversesBuildOrder(const TPress& p, int pile) {
+  return p.left() && p.ctrl && pile >= 3 && pile <= 10 &&
+         fnRuleParam(rpTableauBuildRule(pile - 1)) == kReversibleBuildRule;
+}
+
+// The games whose press on a tableau card is their own: true when that row
+// decides; ends is set when nothing further happens.
+bool specialTableauRow(const TPress& p, bool& ends) {
+  const int code = specialCode();
+  ends = true;
+  if (isOneOf(code, {2, 15, 104, 12})) {
+    ends = false;
+    return true;
+  }
+  if (p.left() && isOneOf(code, {3, 4, 67, 83, 87})) return true;
+  if (code == 33) return true;
+  if (p.right() && isOneOf(code, {32, 109, 46, 74})) return true;
+  if (isOneOf(code, {36, 37, 39})) return true;
+  if (isOneOf(code, {40, 100, 54, 53})) {
+    ends = false;
+    return true;
+  }
+  return false;
+}
+
+// Stage 1: a card of a tableau pile. Answers the row when it ends the press.
+bool tableauCardPress(TPress& p, int pile, TPressOutcome& outcome) {
+  const int card = p.card();
+  const int fanType = fnRuleParam(rpTableauFanType);
+  bool ends = false;
+  if (specialTableauRow(p, ends)) {
+    // Those games' own presses come with the special games; until then the
+    // press lifts nothing.
+    outcome.row = TPressRow::specialGame;
+    return ends;
+  }
+  if (fanType == ftGrid || fanType == ftHorizontalSpread) {
+    if (fnCanPickUp(card, false, true)) p.lift(true);
+    return false;
+  }
+  if (specialCode() == 61) {
+    outcome.row = TPressRow::specialGame;
+    return false;
+  }
+  if (fanType == ftDownWide || fanType == ftDownWider) {
+    if (fnCanPickUp(card, false, true)) p.lift(true);
+    return false;
+  }
+  const int gridRows = fnRuleParam(rpGridRows), gridColumns = fnRuleParam(rpGridColumns);
+  if (p.left() && gridRows > 0 && pile < gridRows * gridColumns) {
+    if (fnSpecialGames().isColumnBelowEmpty(pile - 1)) p.lift(true);
+    return false;
+  }
+  if (p.left() && fnIsTopCardOfTableauOrReserve(card)) {
+    if (isFaceUp(card)) {
+      if (fnCanPickUp(card, false, true)) p.lift(true);
+      return false;
+    }
+    if (specialCode() != 76) fnTurnCardFaceUp(card, pile - 1);
+    outcome.row = TPressRow::turnUp;
+    return true;
+  }
+  if (p.left() && fnIsMovableRun(card, pile - 1)) {
+    if (fnCanPickUp(card, false, true) && isFaceUp(card)) {
+      p.hit.rect.bottom = fnPileBottom(p.hit.pileName);
+      DragImageHeight = p.hit.rect.bottom - p.hit.rect.top;
+      p.lift(false);
+    }
+    return false;
+  }
+  if (p.right() && mayPeek(p)) {
+    peek(p);
+    outcome.row = TPressRow::peek;
+  }
+  return false;
+}
+
+// Stage 2: buttons other than left end here.
+bool otherButtonEnds(const TPress& p, TPressOutcome& outcome) {
+  if (p.left() || everyButtonLeft(specialCode())) return false;
+  const TPilePlace place = fnPilePlaceOfName(p.hit.pileName);
+  const int reserveFan = fnRuleParam(rpReserveFanType);
+  if (p.right() && place.kind == pkReserve && (reserveFan == ftDown || reserveFan == ftRight) && mayPeek(p)) {
+    peek(p);
+    outcome.row = TPressRow::peek;
+  }
+  if (PeekCardX > 0 || PeekCardY > 0) {
+    if (outcome.row != TPressRow::peek) outcome.row = TPressRow::silent;
+    return true;
+  }
+  fnBeep();
+  outcome.row = TPressRow::beep;
+  return true;
+}
+
+void reservePress(TPress& p, int reserve) {
+  const int card = p.card();
+  switch (fnRuleParam(rpReserveShape)) {
+    case kReserveAfterEmpty:
+      if (fnSpecialGames().areReservesEmptyAfter(reserve - 1)) p.lift(true);
+      return;
+    case kReserveOutwardEmpty:
+      if (fnIsOutwardSideEmpty(card)) p.lift(true);
+      return;
+    case kReserveTurnsUp:
+      // Turning a reserve card up belongs to that game's own code.
+      if (isFaceUp(card)) p.lift(true);
+      return;
+    default:
+      if (fnIsTopCardOfTableauOrReserve(card)) {
+        if (isFaceUp(card)) p.lift(true);
+      } else if (fnRuleParam(rpReserveShape) == kReserveFromInside) {
+        p.lift(true);
+        p.middleCard = true;
+      }
+  }
+}
+
+void foundationPress(TPress& p, int foundation) {
+  switch (fnRuleParam(rpFoundationTakeBack)) {
+    case 1: p.lift(true); break;
+    case 2:
+      if (fnCardCountOf(FoundationPiles, foundation - 1) > 1) p.lift(true);
+      break;
+    case 3:
+      if (fnIsJoker(p.card())) p.lift(true);
+      break;
+    default: break;
+  }
+}
+
+// Stage 3: the stock slots, foundations and reserves. Answers true when the
+// press ends there.
+bool pilePress(TPress& p, TPressOutcome& outcome) {
+  const std::string& name = p.hit.pileName;
+  if (name == kStockName) {
+    outcome.result = fnPressStockPile();
+    outcome.row = TPressRow::stock;
+    return true;
+  }
+  if (name == kWasteName) {
+    if (p.card() > 0 && fnRuleParam(rpWasteNoAutoPlay) == 0) {
+      // The pairing games select the waste card, and one game plays it to
+      // its foundation; both come with the special games.
+      if ((p.left() && isOneOf(specialCode(), {4, 67, 83, 87})) || specialCode() == 61) {
+        outcome.row = TPressRow::specialGame;
+        return true;
+      }
+      p.lift(true);
+      return false;
+    }
+    outcome.result = fnPressEmptyWaste();
+    outcome.row = TPressRow::waste;
+    return true;
+  }
+  if (name == kDiscardName) {
+    outcome.result = fnPressSecondWaste();
+    outcome.row = TPressRow::secondWaste;
+    return true;
+  }
+  if (p.card() <= 0) return false;
+  if (const int f = fnPileNumberOfName(name, kFoundationPrefix, kFoundationCount)) foundationPress(p, f);
+  else if (const int r = fnPileNumberOfName(name, kReservePrefix, kReserveCount)) reservePress(p, r);
+  return false;
+}
+
+// Stage 4: point-and-click selects the card or takes the selection back.
+void pointAndClickSelect(TPress& p) {
+  if (p.hit.pileName == kStockName || !p.mayLift || !pointAndClick()) return;
+  if (MainGame.m_SelectedCard == 0) {
+    MainGame.m_SelectedCard = static_cast<int16_t>(p.card());
+    MainGame.m_ClickCount = 1;
+  } else if (p.card() == MainGame.m_SelectedCard) {
+    MainGame.m_SelectedCard = 0;
+    MainGame.m_ClickCount = 0;
+  }
+}
+
+// Stage 5: the pick-up.
+void pickUp(TPress& p) {
+  const int card = p.card();
+  const TRect& r = p.hit.rect;
+  MainGame.m_LastDragX = static_cast<int16_t>(p.x);
+  MainGame.m_LastDragY = static_cast<int16_t>(p.y);
+  MainGame.m_HeldCard = static_cast<int16_t>(card);
+  if (fnPileKindOfName(p.hit.pileName) != pkTableau)
+    MainGame.m_HeldTopCard = static_cast<int16_t>(MainGame.TopCardOfPile(p.hit.pileName));
+  GrabOffsetX = p.x - r.left;
+  GrabOffsetY = p.y - r.top;
+  const int bottom = p.liftAlone ? r.top + CardHeight : r.bottom;
+  if (p.liftAlone) DragImageHeight = CardHeight;
+  fnSetDragRects(r.left, r.top, r.right, bottom);
+  fnDrawDragImage();
+  const bool pac = pointAndClick();
+  if (!pac) fnLiftCard(card, p.liftAlone);
+  const bool shadows = fnReadCfgField(m_CardsShadowed) != "N";
+  ShadowSize = shadows ? kShadowSize : 0;
+  if (shadows) {
+    if (!pac) {
+      fnMoveDragImage(r.left - ShadowSize + 2, r.top - ShadowSize + 2, false, true, 0);
+      GrabOffsetX += ShadowSize - 2;
+      GrabOffsetY += ShadowSize - 2;
+    }
+    if (MainGame.m_TutorState == 0) fnPlayGameSound("card_up", fnCfgFlag(m_SoundsCardUp));
+  } else if ((p.middleCard && fnRuleParam(rpReserveShape) == kReserveFromInside) ||
+             fnReadCfgField(m_PilesTT) != "N") {
+    fnMoveDragImage(r.left, r.top, false, true, 0);
+  }
+  if (pac) {
+    const QRect rect(r.left, r.top, CardWidth, bottom - r.top);
+    fnInvertCardRectKeepCorners(TCanvas::window(), true, rect);
+    fnInvertCardRectKeepCorners(TCanvas::buffer(), false, rect);
+  }
+}
+
+// Waste-discard games: the picked card flies to the discard pile at once.
+bool discardAtOnce(int card) {
+  const int x = MainGame.GetStockX(kDiscardSlot), y = MainGame.GetStockY(kDiscardSlot);
+  fnAnimateCardMove(card, DragRect.left, DragRect.top, x, y, true, false, true, true, 0);
+  const bool moved = fnDoPileAction(static_cast<int16_t>(card), "Waste");
+  if (fnGetStateFlag(sfGameWon)) fnEndGame();
+  return moved;
+}
+
+TPressOutcome generalPress(TPress& p) {
+  TPressOutcome outcome;
+  const TPilePlace place = fnPilePlaceOfName(p.hit.pileName);
+  if (p.card() > 0 && place.kind == pkTableau && tableauCardPress(p, place.index + 1, outcome)) return outcome;
+  if (otherButtonEnds(p, outcome)) return outcome;
+  if (pilePress(p, outcome)) return outcome;
+  pointAndClickSelect(p);
+  if (!p.mayLift) return outcome;
+  outcome.row = TPressRow::pickUp;
+  pickUp(p);
+  if (wasteDiscardGame(specialCode())) {
+    MainGame.m_HeldCard = 0;
+    outcome.result = discardAtOnce(p.card());
+  }
+  if (pointAndClick()) MainGame.m_HeldCard = 0;
+  return outcome;
+}
+
+}  // namespace
+
+TPressOutcome fnTableMouseDown(TMouseButton button, bool ctrl, int x, int y) {
+  const TTableInputHooks& hooks = fnTableInputHooks();
+  StateInts[siLastMouseMove] = -1;
+  if (MainGame.m_bSimulatedClick == 0) fnCallInputHook(hooks.hidePileTipPanels);
+  TPress p{button, ctrl, x, y, {}};
+  if (!fnGetStateFlag(sfGameInProgress)) {
+    if (!p.right() || !ctrl) return {TPressRow::noGame, false};
+    fnCallInputHook(hooks.showTablePopupMenu, x, y);
+    return {TPressRow::popupMenu, false};
+  }
+  if (MainGame.m_HeldCard != 0) return {TPressRow::cardHeld, false};
+  MainGame.m_bDragMoved = 0;
+  if (fnGetStateFlag(sfSkipMouseDown)) {
+    fnSetStateFlag(sfSkipMouseDown, false);
+    return {TPressRow::afterDoubleClick, false};
+  }
+  fnCallInputHook(hooks.refreshTimeLabel);
+  MainGame.m_MouseDownX = static_cast<int16_t>(x);
+  MainGame.m_MouseDownY = static_cast<int16_t>(y);
+  p.hit = fnPileAtPoint(x, y, false);
+
+  if (p.right() && !ctrl && !rightPressGoesOn(specialCode())) {
+    fnRightClickMove(p.hit.pileName, p.card(), p.rect());
+    return {TPressRow::rightClickMove, false};
+  }
+  if (p.right() && ctrl && p.hit.pileName.empty()) {
+    fnCallInputHook(hooks.showTablePopupMenu, x, y);
+    return {TPressRow::popupMenu, false};
+  }
+  if (const int pile = fnPileNumberOfName(p.hit.pileName, kTableauPrefix, kTableauCount);
+      pile > 0 && reversesBuildOrder(p, pile)) {
+    // Turning the order itself belongs to the special games' code.
+    if (fnStockHasCard()) fnShowInfoMsg(kStockMustBeExhausted);
+    return {TPressRow::reverseBuildOrder, false};
+  }
+  if (fnRuleParam(rpClickToMove) == 1) {
+    fnMoveCardByClick(TClickKind::leftClick, true, true, p.hit.pileName, p.card(), p.rect());
+    return {TPressRow::clickToMove, false};
+  }
+  if (pointAndClick() && MainGame.m_SelectedCard != 0 && p.card() != MainGame.m_SelectedCard) {
+    ++MainGame.m_ClickCount;
+    return {TPressRow::pointAndClickCount, false};
+  }
+  DragImageHeight = CardHeight;
+  // The pairing games' selection comes with the special games.
+  if (fnRuleParam(rpSelectionBuffer) != 0) return {TPressRow::selection, false};
+  return generalPress(p);
+}

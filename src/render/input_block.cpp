@@ -1,0 +1,57 @@
+#include "render/input_block.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QPointer>
+
+namespace {
+
+int depth = 0;
+
+bool isInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd: return true;
+    default: return false;
+  }
+}
+
+class TInputFilter : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    return depth > 0 && isInput(event->type()) ? true : QObject::eventFilter(watched, event);
+  }
+};
+
+// The filter belongs to the application and goes with it.
+void installOnce() {
+  static QPointer<TInputFilter> filter;
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app || filter) return;
+  filter = new TInputFilter;
+  filter->setParent(app);
+  app->installEventFilter(filter);
+}
+
+}  // namespace
+
+TInputBlock::TInputBlock() {
+  installOnce();
+  ++depth;
+}
+
+TInputBlock::~TInputBlock() { --depth; }
+
+bool fnInputBlocked() { return depth > 0; }
