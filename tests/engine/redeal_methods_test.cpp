@@ -131,6 +131,17 @@ const TRedealCase kRedeals[] = {
 INSTANTIATE_TEST_SUITE_P(Methods, RedealResultTest, ::testing::ValuesIn(kRedeals),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Deck variant 29 keeps the Queen of hearts under a gap at the bottom of
+// pile 1 and the King of hearts on top, after any redeal.
+TEST_F(ExecutorTest, TheHeartCourtsGoBackToTheEndsOfPileOne) {
+  fnSetTestParams({{rpRedealMethod, 2}, {rpTableauCount, 1}, {rpTableauDeal(0), 4}, {rpTableauFaceMode(0), 1},
+                   {rpDeckVariant, 29}});
+  fnSetTestBoard("T1=12.0.1.0.2.0.13");
+  fnRedeal();
+  // Gathered 13 2 1 12, dealt again face down as 1 13 2 12; the courts lie face up.
+  EXPECT_EQ(boardText(), "T1=12.0.1*.2*.13");
+}
+
 // Records whether the player could reach the table while cards fly.
 class TBlockRecordingShell : public THeadlessShell {
  public:

@@ -4,6 +4,7 @@
 #include <numeric>
 #include <random>
 
+#include "core/card_codes.h"
 #include "engine/play/after_move_rules.h"
 #include "engine/play/pile_action.h"
 #include "engine/board/pile_string.h"
@@ -146,6 +147,23 @@ TEST_F(ExecutorTest, Method6InterleavesTheWasteAndPlaysTheAces) {
   EXPECT_EQ(TableauPiles[1], "015");
   EXPECT_EQ(StockPiles[kWasteSlot], "");
   EXPECT_EQ(StockPiles[kStockSlot], "030");
+}
+
+// Past 54 cards the new order has no room: its last cards wait on the waste.
+TEST_F(ExecutorTest, Method6KeepsFiftyFourCardsAndLeavesTheRestOnTheWaste) {
+  fnSetTestParams({{17, 6}, {16, -1}, {382, 4}, {383, 1}, {390, 60}, {430, 60}});
+  std::vector<int> pile;
+  for (int code = 2; pile.size() < 50; ++code)
+    if (fnCardRank(code) != 1) pile.push_back(code);
+  fnSetTestBoard("W=56.57.58.59.60.61");
+  TableauPiles[0] = fnPileOfCodes(pile);
+  MainGame.m_bStockPressed = 1;
+  EXPECT_TRUE(fnDoPileAction(0, "Mazzo_Vis"));
+  EXPECT_EQ(fnPileCodes(TableauPiles[0]),
+            (std::vector<int>{31, 28, 21, 18, 11, 8,  2,  56, 58, 59, 61, 42, 35, 32, 23, 19, 10, 6,
+                              55, 52, 60, 44, 36, 30, 20, 15, 4,  54, 47, 43, 33, 25, 12, 5,  57, 49,
+                              38, 29, 13, 3,  51, 46, 26, 17, 50, 41, 16, 48, 22, 45, 7,  39, 37, 9}));
+  EXPECT_EQ(StockPiles[kWasteSlot], fnPileOfCodes({24, 34}));
 }
 
 struct TRunCase {

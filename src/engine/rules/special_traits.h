@@ -102,7 +102,7 @@ enum TSpecialTrait : uint8_t {
   ruleRefillAfterRemoval,
   ruleRemovesWholePiles,
   ruleScoreAfterTableauMove,
-  ruleSelectionInSnapshots, // the selection is kept across undo and redo
+  ruleSelectionInSnapshots, // foundation 1 holds the selection: snapshots keep it empty
   ruleSelectsBottomCards,
   ruleSlotGaps,             // every card leaves its slot as a gap, trailing gaps kept
   ruleStripTrailingGaps,
