@@ -1,6 +1,7 @@
 #include "layout/layout_codes.h"
 
 #include "core/text_utils.h"
+#include "layout/hand_layouts.h"
 
 namespace {
 
@@ -19,6 +20,40 @@ std::string fnCountFault(const char* what, int count, int max) {
 std::string fnCodeFault(const char* group, const std::string& code) {
   if (fnIsWellFormed(code)) return {};
   return std::string(group) + " layout code '" + code + "' is not a row digit 0..6 followed by three digits";
+}
+
+// What a hand-written layout needs of the counts so that every pile it
+// places from another one finds that pile placed.
+std::string fnHandLayoutCountFault(int number, const TRuleParams& params) {
+  const int piles = params[rpTableauCount];
+  const int foundations = params[rpFoundationCount];
+  auto atLeast = [piles](int least) {
+    return piles >= least ? std::string() : "needs at least " + std::to_string(least) + " tableau piles";
+  };
+  switch (number) {
+    case 53: {
+      const int rows = params[rpTableauGridRows];
+      if (rows < 1 || rows > piles) return "needs TableauGridRows from 1 to the tableau pile count";
+      if ((piles - 1) / (piles / rows) + 1 > 4) return "has room for four grid rows";
+      return {};
+    }
+    case 56:
+    case 132:
+      return foundations >= 1 ? std::string() : "needs a foundation";
+    case 82: return atLeast(piles == 20 ? 10 : piles == 13 ? 7 : 6);
+    case 211: return atLeast(6);
+    case 236:
+    case 238: return atLeast(8);
+    case 226:
+      if (piles < 1 || piles > foundations || (foundations - piles) / 2 + piles > 8)
+        return "needs from 1 to the foundation count of tableau piles under its eight foundations";
+      return {};
+    case 243:
+      if (foundations < 2 || piles < 1) return "needs two foundations and a tableau pile";
+      if (foundations <= 8 && piles > foundations) return "with eight foundations or fewer needs no more tableau piles";
+      return {};
+    default: return {};
+  }
 }
 
 }  // namespace
@@ -59,8 +94,11 @@ std::string fnLayoutCodesFault(const TLayoutCodes& codes) {
         fnCountFault("reserve", codes.ReserveCount, kMaxReserves)})
     if (!fault.empty()) return fault;
   const int tableau = fnLayoutNumber(codes.TableauCode);
-  if (fnIsHandWrittenLayout(tableau))
-    return "tableau layout " + codes.TableauCode.substr(1) + " is a hand-written layout, not available yet";
+  if (fnIsHandWrittenLayout(tableau)) {
+    const TParsedLayout* hand = fnHandLayout(tableau);
+    if (!hand) return "tableau layout " + codes.TableauCode.substr(1) + " is a hand-written layout, not available yet";
+    if (!hand->program) return "tableau layout " + codes.TableauCode.substr(1) + " cannot be read: " + hand->error;
+  }
   return {};
 }
 
@@ -75,6 +113,7 @@ std::string fnLayoutFault(const TRuleParams& params) {
     return layout + " needs TableauGridRows from 1 to the tableau pile count " + std::to_string(piles) + ", not " +
            std::to_string(gridRows);
   if ((number == 14 || number == 15) && piles == 1) return layout + " needs more than one tableau pile";
+  if (std::string fault = fnHandLayoutCountFault(number, params); !fault.empty()) return layout + " " + fault;
   if (number == 18) {
     const int row = fnLayoutRow(codes.TableauCode);
     const int columns = piles / gridRows;

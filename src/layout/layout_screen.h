@@ -12,6 +12,10 @@ class TLayoutScreen {
   virtual int windowFrameHeight() const = 0;
   // Position of the table's vertical scroll bar.
   virtual int tableScrollPosition() const = 0;
+  // Client size of the main window and the top of its status-bar band.
+  virtual int clientWidth() const { return screenWidth(); }
+  virtual int clientHeight() const { return screenHeight(); }
+  virtual int statusBarTop() const { return clientHeight(); }
 };
 
 class TFixedLayoutScreen : public TLayoutScreen {
@@ -20,11 +24,15 @@ class TFixedLayoutScreen : public TLayoutScreen {
   int height = 768;
   int frameHeight = 0;
   int scrollPosition = 0;
+  int client[3] = {1024, 768, 748};  // width, height, status-bar top
 
   int screenWidth() const override { return width; }
   int screenHeight() const override { return height; }
   int windowFrameHeight() const override { return frameHeight; }
   int tableScrollPosition() const override { return scrollPosition; }
+  int clientWidth() const override { return client[0]; }
+  int clientHeight() const override { return client[1]; }
+  int statusBarTop() const override { return client[2]; }
 };
 
 // Installs a screen (nullptr puts the fixed default back). Not owned.

@@ -4,6 +4,7 @@
 #include "engine/board/main_game.h"
 #include "engine/rules/rule_params.h"
 #include "layout/generic_layout.h"
+#include "layout/hand_layouts.h"
 #include "layout/jitter_rows.h"
 #include "layout/layout_screen.h"
 #include "layout/pile_positions.h"
@@ -75,9 +76,16 @@ bool fnPlacePiles(const TLayoutCodes& codes, const TLayoutArea& area, std::strin
   if (!reason.empty()) return false;
   MainGame.m_ScrollOffset = 0;
   TLayoutFrame frame = fnStartFrame(codes, area);
-  fnRunGenericPass(frame);
-  if (frame.reserve.number == 5 && fnFindReserveOverlap(frame)) fnRunGenericPass(frame);
-  fnFillInMissingY();
+  if (const TParsedLayout* hand = fnHandLayout(frame.tableau.number)) {
+    fnComputeRows(frame);
+    fnComputeFanRoom(frame);
+    reason = fnRunLayoutScript(*hand->program, frame);
+    if (!reason.empty()) return false;
+  } else {
+    fnRunGenericPass(frame);
+    if (frame.reserve.number == 5 && fnFindReserveOverlap(frame)) fnRunGenericPass(frame);
+    fnFillInMissingY();
+  }
   fnFinishLayout();
   return true;
 }

@@ -121,7 +121,12 @@ TEST(GameSourceTest, ValidatorRefusesGamesThatWouldBreakTheEngine) {
       {"duplicate code", [](auto& g, auto&) { g[1].code = 0; }, "code 0 is used by another game"},
       {"gap in codes", [](auto& g, auto&) { g[1].code = 5; }, "no game has code 1"},
       {"list names no game", [](auto&, auto& l) { l.original = {7}; }, "lists: no game has code 7"},
-      {"hand-written layout", [](auto& g, auto&) { g[1].params[rpTableauLayout] = 120; }, "hand-written"},
+      {"hand-written layout short of piles",
+       [](auto& g, auto&) {
+         g[1].params[rpTableauLayout] = 211;
+         g[1].params[rpTableauCount] = 5;
+       },
+       "at least 6 tableau piles"},
       {"row digit 7", [](auto& g, auto&) { g[1].params[rpReserveLayoutRow] = 7; }, "row digit 0..6"},
       {"grid without rows", [](auto& g, auto&) { g[1].params[rpTableauLayout] = 18; }, "TableauGridRows"},
       {"cards left undealt", [](auto& g, auto&) { g[1].params[rpStockDeal] = 100; }, "was not dealt"},

@@ -290,8 +290,6 @@ TEST_F(LayoutTest, RefusedCodesWriteNothing) {
     const char* expected;
   };
   const std::vector<TCase> cases = {
-      {{{rpTableauLayout, 51}}, "hand-written"},
-      {{{rpTableauLayout, 277}}, "hand-written"},
       {{{rpStockLayoutRow, 7}}, "row digit 0..6"},
       {{{rpReserveLayoutRow, -1}}, "'-000'"},
       {{{rpTableauLayout, 1000}}, "three digits"},

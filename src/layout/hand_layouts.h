@@ -1,0 +1,33 @@
+#pragma once
+// The hand-written tableau layouts: one text per layout number in the layout
+// language (layout_script.h), kept in tables by number range.
+#include <string>
+#include <vector>
+
+#include "layout/layout_script.h"
+
+struct THandLayoutText {
+  int number;
+  std::string text;
+};
+
+// The tables, one per number range.
+const std::vector<THandLayoutText>& fnHandLayouts051();
+const std::vector<THandLayoutText>& fnHandLayouts079();
+const std::vector<THandLayoutText>& fnHandLayouts114();
+const std::vector<THandLayoutText>& fnHandLayouts154();
+const std::vector<THandLayoutText>& fnHandLayouts186();
+const std::vector<THandLayoutText>& fnHandLayouts216();
+const std::vector<THandLayoutText>& fnHandLayouts247();
+
+// The arrangement that layouts 146 and 173 share.
+std::string fnRowBetweenReserveColumns();
+// A counted row with the stock over its first pile and a block of foundations
+// `block` piles wide ending over its last pile (211; 236 and 238).
+std::string fnStockOverFirstPile(int block);
+
+// Every layout of the tables, in number order.
+std::vector<THandLayoutText> fnAllHandLayoutTexts();
+
+// The parsed layout of a number (parsed once); nullptr when no table has it.
+const TParsedLayout* fnHandLayout(int number);
