@@ -28,6 +28,7 @@ class TShownGameFixture : public ::testing::Test {
     ASSERT_TRUE(fnLoadResourceLibrary(fnTestProgramFolder()));
     ASSERT_TRUE(fnLoadGamesFile(fnTestProgramFolder().toStdString() + "/"));
   }
+  static void TearDownTestSuite() { fnFreeResourceLibrary(); }
   void SetUp() override {
     DataFolder = scratch_.path().toStdString() + "/";
     fnInitCfgRegister();
