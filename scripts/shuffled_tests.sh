@@ -22,5 +22,5 @@ printf '%s\n' "${runs[@]}" | xargs -P "$(nproc)" -L 1 sh -c '
     cat "$log"
     echo "shuffled: $(basename "$0") seed $1 FAILED"
     rm -f "$log"
-    exit 255
+    exit 1
   fi'
