@@ -10,6 +10,7 @@
 #include "engine/game/table_preparation.h"
 #include "layout/layout_screen.h"
 #include "render/display_info.h"
+#include "render/input_block.h"
 #include "render/surfaces.h"
 #include "render/table_drawing.h"
 
@@ -31,6 +32,7 @@ class TWindowShell : public TShellServices {
   void showClockText(const std::string& text) override { clock_ = text; }
   std::string clockText() override { return clock_; }
   void refreshWindows() override { fnUpdateWindow(); }
+  void blockInput(bool block) override { fnBlockInput(block); }
 
  private:
   std::string clock_;

@@ -6,7 +6,6 @@
 #include "engine/ports/score_view.h"
 #include "engine/ports/shell_services.h"
 #include "shell/command_state.h"
-#include "shell/input_filters.h"
 #include "shell/main_window.h"
 
 namespace {
@@ -48,12 +47,7 @@ class TMainWindowShell : public TShellServices {
     fnSyncAutoplayCheck();
   }
   void refreshWindows() override { inner_.refreshWindows(); }
-  void blockInput(bool block) override {
-    if (block)
-      fnInstallInputFilter(TInputFilterKind::Block);
-    else if (fnInputFilterInstalled(TInputFilterKind::Block))
-      fnRemoveInputFilter();
-  }
+  void blockInput(bool block) override { inner_.blockInput(block); }
   void addRecentDealNumber(const std::string& number) override { inner_.addRecentDealNumber(number); }
   void addLastPlayedGame(int gameCode) override { inner_.addLastPlayedGame(gameCode); }
   void applyRandomLook() override { inner_.applyRandomLook(); }
