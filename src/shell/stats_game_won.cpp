@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QToolBar>
@@ -27,7 +28,8 @@
 
 namespace {
 
-std::unique_ptr<TfrmGameWon> dialog;
+// Owned by the main window when there is one; freed at the end of the run.
+QPointer<TfrmGameWon> dialog;
 
 struct TToolButtonSpec {
   const char* name;
@@ -230,7 +232,7 @@ QString TfrmGameWon::takeCommand(bool& reappear) {
 }
 
 TfrmGameWon& fnGameWonDialog() {
-  if (!dialog) dialog = std::make_unique<TfrmGameWon>(frmMain);
+  if (!dialog) dialog = new TfrmGameWon(frmMain);
   return *dialog;
 }
 
@@ -253,4 +255,4 @@ void fnShowGameWonDialog() {
   fnTableView().copyBufferToForm();
 }
 
-void fnFreeGameWonDialog() { dialog.reset(); }
+void fnFreeGameWonDialog() { delete dialog.data(); }

@@ -102,6 +102,30 @@ QGroupBox* wonLostGroup(QWidget* parent, const char* title, const char* prefix, 
   return group;
 }
 
+// The chance group: the bar chart, then "Won:" and the chance in the first
+// row, the average and the player's value below; labels gets those four.
+QGroupBox* chanceGroup(QWidget* parent, const char* title, const char* chartName,
+                       std::pair<const char*, const char*> firstRow, QChartView*& chart, QLabel* (&labels)[4]) {
+  auto* group = new QGroupBox(title, parent);
+  auto* layout = new QHBoxLayout(group);
+  chart = fnNewStatChart(group, chartName);
+  layout->addWidget(chart, 1);
+  auto* figures = new QGridLayout;
+  labels[0] = new QLabel(firstRow.first, group);
+  labels[1] = new QLabel(firstRow.second, group);
+  labels[2] = new QLabel(group);
+  labels[3] = new QLabel(group);
+  figures->addWidget(labels[0], 0, 0);
+  figures->addWidget(labels[1], 0, 1);
+  figures->addWidget(new QLabel("Average:", group), 1, 0);
+  figures->addWidget(labels[2], 1, 1);
+  figures->addWidget(new QLabel("Yours:", group), 2, 0);
+  figures->addWidget(labels[3], 2, 1);
+  figures->setRowStretch(3, 1);
+  layout->addLayout(figures);
+  return group;
+}
+
 void showWonLost(TWonLostBox& box, const TWonLostView& view) {
   box.won->setText(QString::number(view.won));
   box.lost->setText(QString::number(view.lost));
@@ -243,24 +267,13 @@ QWidget* TfrmStatistics::buildGamePage() {
   layout->addLayout(choose, 0, 0, 1, 2);
   layout->addWidget(wonLostGroup(page, "Won / Lost ", "Game", game), 1, 0);
 
-  auto* chance = new QGroupBox("Chance of Winning ", page);
+  QLabel* labels[4] = {};
+  auto* chance = chanceGroup(page, "Chance of Winning ", "GraphSer", {"Won:", "Chance of winning:"}, GraphSer, labels);
   chance->setObjectName("grbChance");
-  auto* chanceLayout = new QHBoxLayout(chance);
-  GraphSer = fnNewStatChart(chance, "GraphSer");
-  chanceLayout->addWidget(GraphSer, 1);
-  auto* figures = new QGridLayout;
-  lblWonChanceOfWinning = named(new QLabel("Won:", chance), "lblWonChanceOfWinning");
-  lblGameChanceOfWinning = named(new QLabel("Chance of winning:", chance), "lblGameChanceOfWinning");
-  lblAverageGame = named(new QLabel(chance), "lblAverageGame");
-  lblAverageGameYours = named(new QLabel(chance), "lblAverageGameYours");
-  figures->addWidget(lblWonChanceOfWinning, 0, 0);
-  figures->addWidget(lblGameChanceOfWinning, 0, 1);
-  figures->addWidget(new QLabel("Average:", chance), 1, 0);
-  figures->addWidget(lblAverageGame, 1, 1);
-  figures->addWidget(new QLabel("Yours:", chance), 2, 0);
-  figures->addWidget(lblAverageGameYours, 2, 1);
-  figures->setRowStretch(3, 1);
-  chanceLayout->addLayout(figures);
+  lblWonChanceOfWinning = named(labels[0], "lblWonChanceOfWinning");
+  lblGameChanceOfWinning = named(labels[1], "lblGameChanceOfWinning");
+  lblAverageGame = named(labels[2], "lblAverageGame");
+  lblAverageGameYours = named(labels[3], "lblAverageGameYours");
   layout->addWidget(chance, 1, 1);
 
   auto* progression = new QGroupBox("Progression % Won ", page);
@@ -288,21 +301,11 @@ QWidget* TfrmStatistics::buildTotalPage() {
   auto* page = new QWidget;
   auto* layout = new QGridLayout(page);
   layout->addWidget(wonLostGroup(page, "Total played Games - Won / Lost ", "Total", total), 0, 0);
-  auto* chance = new QGroupBox("Total played Games - Chance of Winning ", page);
-  auto* chanceLayout = new QHBoxLayout(chance);
-  Chart1 = fnNewStatChart(chance, "Chart1");
-  chanceLayout->addWidget(Chart1, 1);
-  auto* figures = new QGridLayout;
-  lblAverageTotalAverage = named(new QLabel(chance), "lblAverageTotalAverage");
-  lblAverageTotalYours = named(new QLabel(chance), "lblAverageTotalYours");
-  figures->addWidget(new QLabel("Won:", chance), 0, 0);
-  figures->addWidget(new QLabel("Chance of winning", chance), 0, 1);
-  figures->addWidget(new QLabel("Average:", chance), 1, 0);
-  figures->addWidget(lblAverageTotalAverage, 1, 1);
-  figures->addWidget(new QLabel("Yours:", chance), 2, 0);
-  figures->addWidget(lblAverageTotalYours, 2, 1);
-  figures->setRowStretch(3, 1);
-  chanceLayout->addLayout(figures);
+  QLabel* labels[4] = {};
+  auto* chance = chanceGroup(page, "Total played Games - Chance of Winning ", "Chart1", {"Won:", "Chance of winning"},
+                             Chart1, labels);
+  lblAverageTotalAverage = named(labels[2], "lblAverageTotalAverage");
+  lblAverageTotalYours = named(labels[3], "lblAverageTotalYours");
   layout->addWidget(chance, 0, 1);
   auto* progression = new QGroupBox("Total played Games - Progression % Won ", page);
   progression->setObjectName("grbTotalProgression");
