@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bitset>
 #include <cstdint>
+#include <string_view>
 
 #include "core/card_codes.h"
 #include "core/file_utils.h"
@@ -30,18 +31,22 @@ std::string textAt(const std::string& line, size_t pos, size_t len) {
   return line.size() < pos ? std::string() : line.substr(pos - 1, len);
 }
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
 // Empty when the row lists cards; otherwise what is wrong with it.
 std::string pileRowFault(const std::string& row) {
   if (row.size() % kSnapshotItemWidth != 0)
     return "its length (" + std::to_string(row.size()) + " characters) is not a whole number of cards";
   for (size_t at = 0; at < row.size(); at += kSnapshotItemWidth) {
-    const std::string item = row.substr(at, kSnapshotItemWidth);
-    if (!fnIsAllDigits(item)) return "\"" + item + "\" is not a card";
-    const int code = fnStrToInt(item.substr(0, kCodeWidth));
-    if (code > kHighestCode) return "card code " + item.substr(0, kCodeWidth) + " is out of range";
-    if (code == kNoCard && item[kCodeWidth] != '0') return "\"" + item + "\" is not a card";
-    if (item[kCodeWidth] != '0' && item[kCodeWidth] != '1')
-      return "the face flag of card " + item.substr(0, kCodeWidth) + " is \"" + item.substr(kCodeWidth) +
+    const char* item = row.data() + at;
+    const auto text = [&] { return std::string(item, kSnapshotItemWidth); };
+    if (!std::all_of(item, item + kSnapshotItemWidth, isDigit)) return "\"" + text() + "\" is not a card";
+    const int code = (item[0] - '0') * 100 + (item[1] - '0') * 10 + (item[2] - '0');
+    const char face = item[kCodeWidth];
+    if (code > kHighestCode) return "card code " + text().substr(0, kCodeWidth) + " is out of range";
+    if (code == kNoCard && face != '0') return "\"" + text() + "\" is not a card";
+    if (face != '0' && face != '1')
+      return "the face flag of card " + text().substr(0, kCodeWidth) + " is \"" + std::string(1, face) +
              "\", not 0 or 1";
   }
   return {};
@@ -167,9 +172,9 @@ void readUndoSections(const std::vector<std::string>& lines, TSavedGame& game) {
   int selected = -1;
   for (const std::string& line : lines) {
     int marker = -1;
-    for (int s = 0; s <= kUndoSectionCount; ++s) {
-      const std::string name = s < kUndoSectionCount ? kUndoMarkers[s] : kUndoLogMarker;
-      if (line.compare(0, name.size(), name) == 0) marker = s;
+    for (int s = 0; s <= kUndoSectionCount && !line.empty() && line[0] == '['; ++s) {
+      const std::string_view name = s < kUndoSectionCount ? kUndoMarkers[s] : kUndoLogMarker;
+      if (std::string_view(line).substr(0, name.size()) == name) marker = s;
     }
     if (marker >= 0) selected = marker;
     else if (selected == kUndoSectionCount) game.undoLog = line;
@@ -230,7 +235,7 @@ bool fnCheckSavedCards(const TSavedGame& game, const TSavedCardRules& rules, std
     for (int row = 0; row < kSnapshotLines; ++row) {
       const std::string& line = rowOf(row);
       for (size_t at = 0; at + kSnapshotItemWidth <= line.size(); at += kSnapshotItemWidth) {
-        const int card = fnStrToInt(line.substr(at, kCodeWidth));
+        const int card = (line[at] - '0') * 100 + (line[at + 1] - '0') * 10 + (line[at + 2] - '0');
         if (card == kNoCard) continue;
         const bool dealt =
             fnIsJoker(card) ? card - (kFirstJoker - 1) <= rules.jokers : card <= rules.highestCard;

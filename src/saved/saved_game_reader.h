@@ -22,8 +22,8 @@ struct TSavedCardRules {
 // steps or disagree with each other or with the log.
 bool fnParseSavedGame(std::vector<std::string> lines, TSavedGame& game, std::string& error);
 
-// The cards of the board and of every undo step belong to the game and none
-// lies twice.
+// The cards of the board and of every undo step, of a game the parse
+// accepted, belong to the game and none lies twice.
 bool fnCheckSavedCards(const TSavedGame& game, const TSavedCardRules& rules, std::string& error);
 
 // Where a pile row of a board lies, for messages: "tableau pile 3".

@@ -78,6 +78,10 @@ bool fnReadSavedGameFile(const std::string& path, TSavedGame& game, std::string&
     error = "The file cannot be read.";
     return false;
   }
+  return fnReadSavedGameLines(std::move(lines), game, error);
+}
+
+bool fnReadSavedGameLines(std::vector<std::string> lines, TSavedGame& game, std::string& error) {
   if (!fnParseSavedGame(std::move(lines), game, error)) return false;
   if (MainGame.GameNameOfCode(game.gameCode).empty()) {
     error = "Game " + std::to_string(game.gameCode) + " is not among the games of this program.";

@@ -2,6 +2,7 @@
 // Saving the running game to a file and taking a saved game up again: the
 // Save command, Open, the held game of hold-and-exit, and Restart.
 #include <string>
+#include <vector>
 
 #include "saved/saved_game.h"
 
@@ -12,6 +13,7 @@ bool fnSaveGameFile(const std::string& path, std::string& error);
 
 // The file read and checked against its game. False, with what is wrong.
 bool fnReadSavedGameFile(const std::string& path, TSavedGame& game, std::string& error);
+bool fnReadSavedGameLines(std::vector<std::string> lines, TSavedGame& game, std::string& error);
 
 enum class TLoadOutcome {
   Started,   // the saved game is in progress
