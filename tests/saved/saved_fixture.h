@@ -25,6 +25,7 @@
 #include "engine/game/end_game.h"
 #include "engine/rules/games_file.h"
 #include "engine/rules/rule_params.h"
+#include "play/driver_table.h"
 #include "support/temp_folder.h"
 
 // Everything of the running game a saved game must bring back, and whether
@@ -102,21 +103,10 @@ struct TRunningGame {
 
 class SavedGameTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const char* programDir = std::getenv("CORVANTA_PROGRAM_DIR");
-    ASSERT_NE(programDir, nullptr);
-    ASSERT_TRUE(fnLoadGamesFile(std::string(programDir) + "/"));
-    fnSetHeadlessWaits(true);
-    savedDataFolder_ = DataFolder;
-    DataFolder = dataFolder_.folder();
-    fnSetMessageService(&messages_);
-    fnWriteCfgField(m_BookmarkFile, "");
-  }
+  void SetUp() override { TDriverTable::loadShippedGames(); }
   void TearDown() override {
     fnEndGame();
-    fnSetMessageService(nullptr);
     fnHeadlessShell().clock.clear();
-    DataFolder = savedDataFolder_;
   }
 
   // Runs driver commands in the session of the test; the output.
@@ -139,10 +129,9 @@ class SavedGameTest : public ::testing::Test {
     return files_.write(name, bytes);
   }
 
-  TTempFolder dataFolder_;
+  TDriverTable table_;
+  THeadlessMessages& messages_ = table_.messages;
   TTempFolder files_;
-  std::string savedDataFolder_;
-  THeadlessMessages messages_;
   std::ostringstream out_;
   TPlaySession session_{out_};
 };
