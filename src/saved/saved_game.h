@@ -56,6 +56,4 @@ struct TSavedGame {
 
 // Steps of the undo history (the stock section's; the reader makes sure the
 // sections agree).
-inline int fnSavedUndoSteps(const TSavedGame& game) {
-  return static_cast<int>(game.undo[0].size()) / kUndoStepRows[0];
-}
+inline int fnSavedUndoSteps(const TSavedGame& game) { return static_cast<int>(game.undo[0].size()) / kUndoStepRows[0]; }

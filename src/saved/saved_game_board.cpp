@@ -89,8 +89,7 @@ void fnRestoreSavedHistory(const TSavedGame& game) {
 void fnRestoreFirstUndoStep() {
   if (fnUndoStepCount() == 0) return;
   for (int g = 0; g < kUndoSectionCount; ++g)
-    for (int i = 0; i < kUndoStepRows[g]; ++i)
-      fnStringToPile(*kGroups[g], i, (*kUndoLists[g])[static_cast<size_t>(i)]);
+    for (int i = 0; i < kUndoStepRows[g]; ++i) fnStringToPile(*kGroups[g], i, (*kUndoLists[g])[static_cast<size_t>(i)]);
 }
 
 void fnRestoreStartRules(const TSavedGame& game) {

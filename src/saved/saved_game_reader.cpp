@@ -121,8 +121,7 @@ bool checkUndoSections(const TSavedGame& game, std::string& error) {
     return false;
   }
   if (groups != steps) {
-    error = "The undo log holds " + std::to_string(groups) + " steps, the undo sections " + std::to_string(steps) +
-            ".";
+    error = "The undo log holds " + std::to_string(groups) + " steps, the undo sections " + std::to_string(steps) + ".";
     return false;
   }
   return true;
@@ -237,11 +236,10 @@ bool fnCheckSavedCards(const TSavedGame& game, const TSavedCardRules& rules, std
       for (size_t at = 0; at + kSnapshotItemWidth <= line.size(); at += kSnapshotItemWidth) {
         const int card = (line[at] - '0') * 100 + (line[at + 1] - '0') * 10 + (line[at + 2] - '0');
         if (card == kNoCard) continue;
-        const bool dealt =
-            fnIsJoker(card) ? card - (kFirstJoker - 1) <= rules.jokers : card <= rules.highestCard;
+        const bool dealt = fnIsJoker(card) ? card - (kFirstJoker - 1) <= rules.jokers : card <= rules.highestCard;
         if (!dealt) {
-          error = where + ", " + fnSavedPileName(row) + ": card " + fnCardCodeText(card) +
-                  " is not a card of this game.";
+          error =
+              where + ", " + fnSavedPileName(row) + ": card " + fnCardCodeText(card) + " is not a card of this game.";
           return false;
         }
         if (row == selectionRow) continue;
@@ -254,8 +252,8 @@ bool fnCheckSavedCards(const TSavedGame& game, const TSavedCardRules& rules, std
     }
     return true;
   };
-  if (!checkSnapshot([&](int row) -> const std::string& { return game.board[static_cast<size_t>(row)]; },
-                     "The board", "on the board"))
+  if (!checkSnapshot([&](int row) -> const std::string& { return game.board[static_cast<size_t>(row)]; }, "The board",
+                     "on the board"))
     return false;
   for (int step = 0; step < fnSavedUndoSteps(game); ++step) {
     auto rowOf = [&](int row) -> const std::string& {

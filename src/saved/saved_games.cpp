@@ -47,7 +47,8 @@ void applyHeader(const TSavedGame& game) {
 void followFoundationBase() {
   const int below = fnPrevRank(RuleParams[rpFoundationStartRule(0)]);
   for (int i = 0; i < kTableauCount; ++i)
-    if (RuleParams[rpTableauEmptyRule(i)] == kFollowBase) RuleParams[rpTableauEmptyRule(i)] = static_cast<int16_t>(below);
+    if (RuleParams[rpTableauEmptyRule(i)] == kFollowBase)
+      RuleParams[rpTableauEmptyRule(i)] = static_cast<int16_t>(below);
 }
 
 // The start of the game on the board as it stands, and what the history

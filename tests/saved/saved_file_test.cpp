@@ -55,7 +55,9 @@ TEST_F(SavedFileTest, TheFileIsLatin1LinesEndedByCrLfInTheirFixedPlaces) {
   size_t row = 87;
   for (const char* marker : {"[UNDO - Stock]", "[UNDO - Foundations]", "[UNDO - Piles]", "[UNDO - Reserves]"}) {
     EXPECT_EQ(lines[row], marker);
-    row += 1 + static_cast<size_t>(steps) * (std::string(marker) == "[UNDO - Stock]" ? 3 : std::string(marker) == "[UNDO - Piles]" ? 40 : 16);
+    row += 1 + static_cast<size_t>(steps) * (std::string(marker) == "[UNDO - Stock]"   ? 3
+                                             : std::string(marker) == "[UNDO - Piles]" ? 40
+                                                                                       : 16);
   }
   EXPECT_EQ(lines[row], "[UNDO - Log]");
   EXPECT_EQ(lines[row + 1], UndoSeqList);
@@ -182,7 +184,7 @@ const TDamage kDamages[] = {
      "[UNDO - Reserves] holds"},
     {"log of other steps", [](auto& l) { l.back() += ","; }, "The undo log holds"},
     {"log that is not marks", [](auto& l) { l.back() = "0x2," + l.back(); }, "not a list of step marks"},
-    {"player name with a path", [](auto& l) { l[1].replace(0, 5, "../..") ; }, "player's name"},
+    {"player name with a path", [](auto& l) { l[1].replace(0, 5, "../.."); }, "player's name"},
     {"game number not a number", [](auto& l) { l[1].replace(50, 3, "12a"); }, "game number"},
     {"passes out of range", [](auto& l) { l[0].replace(89, 6, "099999"); }, "number of passes (99999)"},
     // Every version threshold: the rows its files lack taken out, and one
@@ -249,10 +251,10 @@ TEST_F(SavedFileTest, AMissingFileIsRefused) {
 // were read: the score kept, the passes and directions not.
 TEST_F(SavedFileTest, HeaderValuesThatAreNotNumbersFallBack) {
   std::vector<std::string> lines = fileLines(path_);
-  lines[0].replace(89, 6, "******");   // passes
+  lines[0].replace(89, 6, "******");  // passes
   lines[0].replace(103, 5, "*****");  // moves
-  lines[0].replace(75, 6, "**:**:");   // clock
-  lines[1].replace(68, 2, "xx");       // start rule of foundation 2
+  lines[0].replace(75, 6, "**:**:");  // clock
+  lines[1].replace(68, 2, "xx");      // start rule of foundation 2
   TSavedGame game;
   std::string error;
   ASSERT_TRUE(fnParseSavedGame(lines, game, error)) << error;
@@ -269,7 +271,7 @@ TEST_F(SavedFileTest, HeaderValuesThatAreNotNumbersFallBack) {
 // Files of older versions: the rows and undo rows they lack come in empty.
 struct TOldVersion {
   const char* version;
-  std::vector<std::pair<int, int>> rowsTakenOut;  // [first, last) from the end backwards
+  std::vector<std::pair<int, int>> rowsTakenOut;     // [first, last) from the end backwards
   std::vector<std::pair<int, size_t>> undoRowsKept;  // section, rows of each step kept
   bool withHistory;
   size_t namesLength;

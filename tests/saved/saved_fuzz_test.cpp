@@ -26,13 +26,21 @@ class SavedFuzzTest : public SavedGameTest {
     for (size_t c = 0; c < changes && !lines.empty(); ++c) {
       std::string& line = lines[below(lines.size())];
       switch (below(7)) {
-        case 0: if (!line.empty()) line[below(line.size())] = likelyByte(); break;
+        case 0:
+          if (!line.empty()) line[below(line.size())] = likelyByte();
+          break;
         case 1: line.insert(below(line.size() + 1), 1, likelyByte()); break;
-        case 2: if (!line.empty()) line.erase(below(line.size()), 1 + below(6)); break;
+        case 2:
+          if (!line.empty()) line.erase(below(line.size()), 1 + below(6));
+          break;
         case 3: lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(below(lines.size()))); break;
-        case 4: lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(below(lines.size())), lines[below(lines.size())]); break;
+        case 4:
+          lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(below(lines.size())), lines[below(lines.size())]);
+          break;
         case 5: lines.resize(below(lines.size() + 1)); break;
-        default: if (line.size() >= 8) line.replace(below(line.size() - 4), 4, lines[below(lines.size())].substr(0, 4)); break;
+        default:
+          if (line.size() >= 8) line.replace(below(line.size() - 4), 4, lines[below(lines.size())].substr(0, 4));
+          break;
       }
     }
   }
