@@ -15,6 +15,7 @@
 #include "engine/game/tableau_places.h"
 #include "engine/rules/special_traits.h"
 #include "layout/pile_geometry.h"
+#include "render/board_scroll.h"
 #include "render/card_flight.h"
 #include "render/card_painter.h"
 #include "render/pile_marks.h"
@@ -222,7 +223,7 @@ void fnDrawPileCard(const std::string& prefix, const std::string& pileString, in
 
 void fnDrawTable(const TCanvas& canvas, bool animate) {
   if (!fnGetStateFlag(sfGameInProgress)) return;
-  fnSyncBoardScroll(0);
+  fnScrollBoardToTop();
   MainGame.m_LowestDrawnY = 0;
   const bool hasCards = tableHasCards();
   if (animate && fnRuleParam(rpTableauFanType) != ftSpread) {
@@ -282,7 +283,10 @@ void fnDrawTable(const TCanvas& canvas, bool animate) {
                      MainGame.GetStockY(kStockSlot), pkStock, -1, target, true, MainGame.GetStockAngle(kStockSlot));
     }
   }
-  if (tableHooks.adjustScrollBar) tableHooks.adjustScrollBar();
+  if (tableHooks.adjustScrollBar)
+    tableHooks.adjustScrollBar();
+  else
+    fnAdjustBoardScrollBar();
   if (MainGame.m_HighlightMark != 0) fnHighlightFoundations(-1);
   fnRememberShownPiles();
   MainGame.m_bTableDrawn = 1;

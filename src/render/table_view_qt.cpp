@@ -11,6 +11,7 @@
 #include "render/pile_redraw.h"
 #include "render/stock_depth.h"
 #include "render/surfaces.h"
+#include "render/board_scroll.h"
 #include "render/card_images.h"
 #include "render/table_background.h"
 #include "render/table_drawing.h"
@@ -82,9 +83,6 @@ void TRenderedTableView::paintChosenBackground() { fnPaintChosenBackground(TCanv
 
 void TRenderedTableView::loadCardSet() { fnLoadCardSet(); }
 
-void TRenderedTableView::hideBoardScrollBar() {
-  fnSetBoardScrollBarVisible(false);
-  fnSyncBoardScroll(0);
-}
+void TRenderedTableView::hideBoardScrollBar() { fnHideBoardScrollBar(); }
 
 void TRenderedTableView::waitUntilTableDrawn() { fnUpdateWindow(); }

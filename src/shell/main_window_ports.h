@@ -9,6 +9,7 @@ class TMainWindowTableView : public TRenderedTableView {
   void showMoveCount(int moves) override;
   void beep() override;
   void showBusyCursor(bool busy) override;
+  void playWinningAnimation() override;
 };
 
 // Wraps the shell services installed now and installs the score view;

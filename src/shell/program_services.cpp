@@ -19,6 +19,7 @@
 #include "render/table_widget.h"
 #include "render/window_services.h"
 #include "shell/current_game.h"
+#include "shell/input_filters.h"
 #include "shell/main_window_ports.h"
 #include "shell/window_effects.h"
 
@@ -29,6 +30,10 @@ class TProgramEndHooks : public TEndGameHooks {
  public:
   void closeMainWindow() override { WindowEffects.close(); }
   void openChooser() override { fnOpenGame(); }
+  void beginWinCelebration() override { fnInstallInputFilter(TInputFilterKind::Animation); }
+  void endWinCelebration() override {
+    if (fnInputFilterInstalled(TInputFilterKind::Animation)) fnRemoveInputFilter();
+  }
   bool confirmQuit(const std::string& question) override {
     return QMessageBox::question(fnCaptionWindow(), QString::fromLatin1(build::kProductName),
                                  QString::fromLatin1(question), QMessageBox::Ok | QMessageBox::Cancel,

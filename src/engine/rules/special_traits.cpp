@@ -58,7 +58,7 @@ constexpr TSpecialGameTraits kRows[] = {
     {50, sgfArithmetic, {hkFoundationNextCards, ruleDoubledStarts}},
     {51, sgfOther, {prsStockNeedsEmptyPile}},
     {52, sgfOther, {ruleWonAfterReserveMove}, winEightInFirstReserve},
-    {53, sgfOther, {}},
+    {53, sgfOther, {picTableGrows}},
     {54, sgfOther, {}},
     {55, sgfSelection, {}, winStockEmpty, scoreTableauCards},
     {56, sgfOther, {prsStockToFoundations}},

@@ -67,6 +67,7 @@ enum TSpecialTrait : uint8_t {
   picOwnStockMarkUntilSpecialMove,  // the same until the game's one special move
   picSelectionHeldImage,  // selected cards are drawn inverted over the table
   picSelectionInverted,   // selected cards are shown inverted after undo and repaint
+  picTableGrows,          // the table grows downwards and scrolls whatever the fans
   picTightGridOnSmallCards,
   picWideRowSpread,
 
