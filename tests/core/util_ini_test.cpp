@@ -12,6 +12,7 @@
 
 #include "core/messages.h"
 #include "support/unprivileged.h"
+#include "support/param_names.h"
 
 namespace fs = std::filesystem;
 
@@ -108,6 +109,8 @@ struct TWriteCase {
   std::string after;
 };
 
+void PrintTo(const TWriteCase& c, std::ostream* out) { *out << c.name; }
+
 class IniWriteTest : public IniStoreTest, public ::testing::WithParamInterface<TWriteCase> {};
 
 TEST_P(IniWriteTest, GivesTheExactBytes) {
@@ -140,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         TWriteCase{"MissingSectionIsAppended", "[A]\r\na=1\r\n", "B", "k", "v", "[A]\r\na=1\r\n\r\n[B]\r\nk=v\r\n"},
         TWriteCase{"LineFeedOnlyFileInPlace", "[A]\na=1\n[S]\nk=0001\n", "S", "k", "0002",
                    "[A]\na=1\n[S]\nk=0002\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    TNameByName());
 
 TEST_F(IniStoreTest, ValueOfAnotherWidthIsRefusedInPlace) {
   const std::string file = "[S]\r\nWon=0042\r\n[T]\r\nWon=0001\r\n";
@@ -253,11 +256,13 @@ TEST_F(IniStoreTest, RewriteKeepsTheFilesMode) {
 TEST_F(IniStoreTest, RewriteInAReadOnlyFolderLeavesTheFile) {
   const std::string file = "[S]\r\nk=0001\r\n";
   write(file);
-  // Readable and enterable by everyone, writable by nobody (the super-user
-  // runs the writes as an ordinary user, whom permissions bind).
+  // The folder readable and enterable by everyone, writable by nobody; the
+  // file itself open to all, so only the temporary file beside it is refused
+  // (the super-user runs the writes as an ordinary user, whom permissions bind).
   fs::permissions(m_dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
                              fs::perms::others_exec | fs::perms::group_read | fs::perms::group_exec);
-  fs::permissions(path(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(path(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
   const auto refused = fnRunUnprivileged([this] {
     const bool writes = fnWriteIniValue(path(), "S", "m", "1") || fnReplaceTextInFile(path(), 1, "k", {}, "kk");
     return !writes && m_messages.shown == std::vector<std::string>{"Error creating temp file.", "Error creating temp file."};
