@@ -23,10 +23,14 @@
 #include "render/pile_show.h"
 #include "render/stock_depth.h"
 #include "render/table_background.h"
+#include "render/table_texts.h"
 
 namespace {
 
 TTableHooks tableHooks;
+
+// The tableau layout whose sixth pile passes its cards on to the right.
+constexpr int kArrowLayout = 172;
 
 // Where the deal's cards fly from.
 enum TDealSource : int { dsNone = 0, dsStock = 1, dsReserve = 2, dsDiscard = 3, dsFoundation = 4, dsWaste = 5, dsTableau = 6 };
@@ -128,6 +132,15 @@ bool tableHasCards() {
 
 void drawCardFace(int code, int x, int y, int kind, int pileIndex, const TCanvas& canvas, bool depthLook, int angle) {
   fnDrawCardAt(code, x, y, kind, pileIndex, canvas, depthLook, angle);
+}
+
+// What some games write on the table between their piles.
+void drawTableWriting() {
+  if (fnSpecialHas(picRowSums)) fnDrawRowSums();
+  if (fnRuleParam(rpTableauLayout) == kArrowLayout && fnTableauPilesInUse() > 5 && fnIsShownPosition(TableauX[5])) {
+    const int x = TableauX[5] + CardWidth + 5;
+    fnDrawRightArrow(x, fnTableauPileY(5) + CardHeight / 2, x + 20);
+  }
 }
 
 }  // namespace
@@ -283,6 +296,7 @@ void fnDrawTable(const TCanvas& canvas, bool animate) {
                      MainGame.GetStockY(kStockSlot), pkStock, -1, target, true, MainGame.GetStockAngle(kStockSlot));
     }
   }
+  drawTableWriting();
   if (tableHooks.adjustScrollBar)
     tableHooks.adjustScrollBar();
   else

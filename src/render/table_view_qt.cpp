@@ -15,6 +15,7 @@
 #include "render/card_images.h"
 #include "render/table_background.h"
 #include "render/table_drawing.h"
+#include "render/table_texts.h"
 
 void fnShowBuffer() {
   fnCopyBufferToForm();
@@ -80,6 +81,8 @@ void TRenderedTableView::applyStockDepth(int group, int index, int pileLength) {
 }
 
 void TRenderedTableView::paintChosenBackground() { fnPaintChosenBackground(TCanvas::buffer()); }
+
+void TRenderedTableView::drawColumnSums() { fnDrawColumnSums(); }
 
 void TRenderedTableView::loadCardSet() { fnLoadCardSet(); }
 

@@ -62,7 +62,7 @@ constexpr TSpecialGameTraits kRows[] = {
     {54, sgfOther, {}},
     {55, sgfSelection, {}, winStockEmpty, scoreTableauCards},
     {56, sgfOther, {prsStockToFoundations}},
-    {57, sgfArithmetic, {prsExchangeTwoCards}, winGroupSums, scoreGroupSums},
+    {57, sgfArithmetic, {prsExchangeTwoCards, picRowSums}, winGroupSums, scoreGroupSums},
     {58, sgfArithmetic, {}, winFiveFoundationSum, scoreFiveFoundationSum},
     {59, sgfPokerSquare, {hkPokerSquareScore, ruleKeepsOwnPoints}, winEveryPileHolds},
     {60, sgfOther, {hkSecondRowFilled}},
