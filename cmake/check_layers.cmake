@@ -11,6 +11,7 @@ set(rules
   "render||input shell special catalogue stats customize app"
   "input||shell special catalogue stats customize app"
   "special||render input shell catalogue stats customize app"
+  "stats||core/platform render input shell special catalogue customize app"
   "app|app/window/|core/platform render input shell"
   "app/window||shell")
 # Only these folders may include Qt.

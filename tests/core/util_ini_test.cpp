@@ -170,6 +170,37 @@ TEST_F(IniStoreTest, SectionNamesMatchWholeAndWithLetterCase) {
   }
 }
 
+TEST_F(IniStoreTest, KeysThatLookLikeHeadersNeverEndOrStartASection) {
+  write("[0018]\r\n[0017]=a\r\n[x=b\r\nk=c\r\n[0017]\r\nk=d\r\n");
+  std::string value;
+  EXPECT_TRUE(fnReadIniValue(nullptr, path(), "0018", "k", "", value));
+  EXPECT_EQ(value, "c");
+  EXPECT_TRUE(fnReadIniValue(nullptr, path(), "0017", "k", "", value));
+  EXPECT_EQ(value, "d");
+  std::vector<std::string> values;
+  EXPECT_TRUE(fnReadIniKeys(path(), "0018", {"[x", "k"}, {"", ""}, values));
+  EXPECT_EQ(values, (std::vector<std::string>{"b", "c"}));
+  EXPECT_EQ(fnReadIniSections(path()), (std::vector<std::string>{"0018", "0017"}));
+  EXPECT_EQ(fnReadIniSectionKeys(path(), "0018"), (std::vector<std::string>{"[0017]", "[x", "k"}));
+  // A new key goes into the section itself, not after the look-alike.
+  EXPECT_TRUE(fnWriteIniValue(path(), "0017", "[0018]", "e"));
+  EXPECT_TRUE(fnWriteIniValue(path(), "0018", "n", "f"));
+  EXPECT_TRUE(fnReadIniValue(nullptr, path(), "0018", "n", "", value));
+  EXPECT_EQ(value, "f");
+  EXPECT_TRUE(fnReadIniValue(nullptr, path(), "0017", "[0018]", "", value));
+  EXPECT_EQ(value, "e");
+  EXPECT_TRUE(fnReadIniValue(nullptr, path(), "0018", "[0017]", "", value));
+  EXPECT_EQ(value, "a");
+}
+
+TEST_F(IniStoreTest, AKeyLineCutByTheBlockEndIsNoHeader) {
+  const std::string filler = "k=" + std::string(kIniBlockSize - 20, 'v') + "\r\n";
+  write("[A]\r\n" + filler + "[bracketed name]=1\r\nz=2\r\n[B]\r\nz=3\r\n");
+  std::string value;
+  EXPECT_TRUE(fnReadIniValue(nullptr, path(), "A", "z", "", value));
+  EXPECT_EQ(value, "2");
+}
+
 TEST_F(IniStoreTest, MissingFileReadsDefaultsAndWritesFail) {
   std::string value;
   EXPECT_FALSE(fnReadIniValue(nullptr, path(), "S", "k", "def", value));
