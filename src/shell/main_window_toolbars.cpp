@@ -16,6 +16,7 @@
 #include "render/display_info.h"
 #include "shell/info_panel.h"
 #include "shell/main_window.h"
+#include "shell/toolbar_pixmap.h"
 #include "shell/toolbar_prefs.h"
 
 namespace {
@@ -54,20 +55,6 @@ constexpr const char* kMenuPictures[][2] = {
 
 constexpr int kTimeWidth = 80;
 constexpr int kCountWidth = 70;
-
-// The colour of a picture's top-left pixel is its transparent colour.
-QPixmap toolbarPixmap(const QString& name) {
-  QImage image = fnLoadNamedPicture(name);
-  if (image.isNull()) return {};
-  image = image.convertToFormat(QImage::Format_ARGB32);
-  const QRgb key = image.pixel(0, 0);
-  for (int y = 0; y < image.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x)
-      if (line[x] == key) line[x] = qRgba(0, 0, 0, 0);
-  }
-  return QPixmap::fromImage(image);
-}
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -170,15 +157,15 @@ void TfrmMain::loadToolbarPictures(bool large) {
     QIcon icon;
     for (const char* size : {"_SMALL", "_LARGE"}) {
       const QString name = prefix + "TB_" + button.picture + size;
-      icon.addPixmap(toolbarPixmap(name), QIcon::Normal);
-      if (button.greyedPicture) icon.addPixmap(toolbarPixmap(name + "_DIS"), QIcon::Disabled);
+      icon.addPixmap(fnToolbarPixmap(name), QIcon::Normal);
+      if (button.greyedPicture) icon.addPixmap(fnToolbarPixmap(name + "_DIS"), QIcon::Disabled);
     }
     action(button.command)->setIcon(icon);
   }
   for (const auto& [command, picture] : kMenuPictures)
-    if (QAction* item = action(command)) item->setIcon(QIcon(toolbarPixmap(picture)));
+    if (QAction* item = action(command)) item->setIcon(QIcon(fnToolbarPixmap(picture)));
   for (int i = 0; i < 2; ++i)
-    restore_[i]->setIcon(QIcon(toolbarPixmap(prefix + (i == 0 ? "TB_RESTORE_AFTER_F11_LARGE" : "TB_RESTORE_AFTER_F11_SMALL"))));
+    restore_[i]->setIcon(QIcon(fnToolbarPixmap(prefix + (i == 0 ? "TB_RESTORE_AFTER_F11_LARGE" : "TB_RESTORE_AFTER_F11_SMALL"))));
   restore_[0]->setVisible(large && fullScreen());
   restore_[1]->setVisible(!large && fullScreen());
 }

@@ -13,14 +13,19 @@
 #include "render/table_widget.h"
 #include "shell/current_game.h"
 #include "shell/input_filters.h"
+#include "shell/main_window.h"
 #include "shell/main_window_ports.h"
+#include "shell/stats_commands.h"
+#include "shell/stats_game_won.h"
 #include "shell/window_effects.h"
+#include "stats/stat_writers.h"
 
 namespace {
 
-// What the end of a game asks of the main window and the chooser.
-class TProgramEndHooks : public TEndGameHooks {
+// What the end of a game asks of the statistics, the main window and the chooser.
+class TProgramEndHooks : public TStatsEndHooks {
  public:
+  void showGameWonDialog() override { fnShowGameWonDialog(); }
   void closeMainWindow() override { WindowEffects.close(); }
   void openChooser() override { fnOpenGame(); }
   void beginWinCelebration() override { fnInstallInputFilter(TInputFilterKind::Animation); }
@@ -47,7 +52,10 @@ TProgramServices::TProgramServices() : parts_(std::make_unique<TParts>()) {
   fnInstallQtWaits();
 }
 
-TProgramServices::~TProgramServices() { fnStopFrontEnd(); }
+TProgramServices::~TProgramServices() {
+  fnDisconnectStatistics();
+  fnStopFrontEnd();
+}
 
 void TProgramServices::connectWindow(QWidget* mainWindow, TTableWidget* table) {
   fnSetMessageOwner(mainWindow);
@@ -59,4 +67,5 @@ void TProgramServices::connectWindow(QWidget* mainWindow, TTableWidget* table) {
   fnStartFrontEnd(frontEnd);
   fnAttachTableInput(table);
   table->setRelayout(fnRedrawBoard);
+  if (auto* window = qobject_cast<TfrmMain*>(mainWindow)) fnConnectStatistics(*window);
 }
