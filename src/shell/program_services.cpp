@@ -14,6 +14,7 @@
 #include "shell/current_game.h"
 #include "shell/main_window.h"
 #include "shell/main_window_ports.h"
+#include "shell/saved_game_commands.h"
 #include "shell/stats_commands.h"
 #include "shell/stats_game_won.h"
 #include "shell/window_effects.h"
@@ -49,6 +50,7 @@ TProgramServices::TProgramServices() : parts_(std::make_unique<TParts>()) {
 
 TProgramServices::~TProgramServices() {
   fnDisconnectStatistics();
+  fnDisconnectSavedGames();
   fnStopFrontEnd();
 }
 
@@ -62,5 +64,8 @@ void TProgramServices::connectWindow(QWidget* mainWindow, TTableWidget* table) {
   fnStartFrontEnd(frontEnd);
   fnAttachTableInput(table);
   table->setRelayout(fnRedrawBoard);
-  if (auto* window = qobject_cast<TfrmMain*>(mainWindow)) fnConnectStatistics(*window);
+  if (auto* window = qobject_cast<TfrmMain*>(mainWindow)) {
+    fnConnectStatistics(*window);
+    fnConnectSavedGames(*window);
+  }
 }
