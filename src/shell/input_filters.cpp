@@ -35,6 +35,8 @@ bool TInputFilter::eventFilter(QObject* watched, QEvent* event) {
       StopAnimation();
       return true;
     case TInputFilterKind::Pause:
+      // The pause screen stands still under the wheel.
+      if (type == QEvent::Wheel) return true;
       if (!isPress(type)) return false;
       fnSetPause(false);
       return true;
