@@ -8,7 +8,8 @@ set(rules
   "layout||core/platform render input shell special catalogue stats customize app"
   "render||input shell special catalogue stats customize app"
   "input||shell special catalogue stats customize app"
-  "special||render input shell catalogue stats customize app")
+  "special||render input shell catalogue stats customize app"
+  "catalogue||core/platform render input shell special stats customize app")
 set(failures "")
 foreach(rule IN LISTS rules)
   string(REPLACE "|" ";" parts "${rule}")

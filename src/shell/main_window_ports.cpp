@@ -5,6 +5,7 @@
 
 #include "engine/ports/score_view.h"
 #include "engine/ports/shell_services.h"
+#include "shell/chooser_hooks.h"
 #include "shell/command_state.h"
 #include "shell/input_filters.h"
 #include "shell/main_window.h"
@@ -55,8 +56,8 @@ class TMainWindowShell : public TShellServices {
     else if (fnInputFilterInstalled(TInputFilterKind::Block))
       fnRemoveInputFilter();
   }
-  void addRecentDealNumber(const std::string& number) override { inner_.addRecentDealNumber(number); }
-  void addLastPlayedGame(int gameCode) override { inner_.addLastPlayedGame(gameCode); }
+  void addRecentDealNumber(const std::string& number) override { fnChooserAddRecentDealNumber(number); }
+  void addLastPlayedGame(int gameCode) override { fnChooserAddLastPlayedGame(gameCode); }
   void applyRandomLook() override { inner_.applyRandomLook(); }
 
  private:

@@ -57,16 +57,8 @@ constexpr int kCountWidth = 70;
 
 // The colour of a picture's top-left pixel is its transparent colour.
 QPixmap toolbarPixmap(const QString& name) {
-  QImage image = fnLoadNamedPicture(name);
-  if (image.isNull()) return {};
-  image = image.convertToFormat(QImage::Format_ARGB32);
-  const QRgb key = image.pixel(0, 0);
-  for (int y = 0; y < image.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x)
-      if (line[x] == key) line[x] = qRgba(0, 0, 0, 0);
-  }
-  return QPixmap::fromImage(image);
+  const QImage image = fnLoadMaskedPicture(name);
+  return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
 
 QString q(const std::string& text) { return QString::fromStdString(text); }

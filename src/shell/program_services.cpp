@@ -18,7 +18,9 @@
 #include "render/table_drawing.h"
 #include "render/table_widget.h"
 #include "render/window_services.h"
+#include "shell/chooser_window.h"
 #include "shell/current_game.h"
+#include "shell/later_windows.h"
 #include "shell/main_window_ports.h"
 #include "shell/window_effects.h"
 
@@ -29,6 +31,10 @@ class TProgramEndHooks : public TEndGameHooks {
  public:
   void closeMainWindow() override { WindowEffects.close(); }
   void openChooser() override { fnOpenGame(); }
+  bool chooserShowsWonLost() override { return LaterWindows.chooserShowsWonLost(); }
+  void refreshGameIcons(int gameCode) override {
+    if (TfrmOpenGame* chooser = fnGameChooser()) chooser->RefreshGameIcons(gameCode);
+  }
   bool confirmQuit(const std::string& question) override {
     return QMessageBox::question(fnCaptionWindow(), QString::fromLatin1(build::kProductName),
                                  QString::fromLatin1(question), QMessageBox::Ok | QMessageBox::Cancel,
