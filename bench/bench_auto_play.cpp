@@ -6,7 +6,9 @@
 #include <sstream>
 #include <string>
 
-#include "core/waits.h"
+#include "app/front_end.h"
+#include "core/messages.h"
+#include "corvanta-play/game_start.h"
 #include "corvanta-play/play_session.h"
 #include "engine/play/auto_play.h"
 #include "engine/play/autoplay_toggle.h"
@@ -18,8 +20,9 @@
 namespace {
 
 bool loadGames() {
+  static THeadlessMessages messages;
   static const bool loaded = fnLoadGamesFile(std::string(CORVANTA_PROGRAM_DIR_PATH) + "/");
-  fnSetHeadlessWaits(true);
+  fnStartFrontEnd(fnDriverFrontEnd(&messages));
   return loaded;
 }
 

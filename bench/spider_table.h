@@ -3,22 +3,21 @@
 // view, for the drawing benchmarks.
 #include <QTemporaryDir>
 
+#include "app/front_end.h"
+#include "app/window/windowed_services.h"
 #include "core/cfg_register.h"
 #include "core/data_folder.h"
 #include "core/platform/folders.h"
 #include "core/platform/resources.h"
-#include "core/waits.h"
 #include "engine/rules/games_file.h"
 #include "render/display_info.h"
 #include "render/shown_game.h"
 #include "render/surfaces.h"
 #include "render/table_view_qt.h"
-#include "render/window_services.h"
 
 inline bool fnPrepareBenchSpider(TRenderedTableView& view) {
   static QTemporaryDir scratch;
   DataFolder = scratch.path().toStdString() + "/";
-  fnSetHeadlessWaits(true);
   fnInitCfgRegister();
   fnWriteCfgField(m_CardSize, "S");
   fnWriteCfgField(m_CardSet, "001");
@@ -28,8 +27,13 @@ inline bool fnPrepareBenchSpider(TRenderedTableView& view) {
   const std::string folder = fnGetProgramFolder() + "../bin/";
   if (!fnLoadResourceLibrary(QString::fromStdString(folder)) || !fnLoadGamesFile(folder)) return false;
   fnSizeSurfaces(1920, 1080);
-  fnInstallWindowServices(nullptr);
-  fnSetTableView(&view);
+  static TWindowedServices services(nullptr);
+  TFrontEnd frontEnd = services.frontEnd();
+  frontEnd.tableView = &view;
+  frontEnd.waits = nullptr;
+  frontEnd.sounds = nullptr;
+  frontEnd.headless = {TSlot::Waits, TSlot::Sounds, TSlot::ScoreView, TSlot::EndGameHooks};
+  fnStartFrontEnd(frontEnd);
   fnLoadFirstCardSet();
   return fnStartShownGame(18, "123456", false);
 }

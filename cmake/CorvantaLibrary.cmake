@@ -24,12 +24,11 @@ function(corvanta_test_folder name)
   target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(test_${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gtest_main)
   set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  # Folders the tests look in; tests/support/test_environment.cpp puts them
-  # into the environment unless the caller already set them.
+  # The program folder the tests read; tests/support/test_environment.cpp puts
+  # it into the environment unless the caller already set it.
   target_sources(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/test_environment.cpp)
   target_compile_definitions(test_${name} PRIVATE
-    CORVANTA_DEFAULT_PROGRAM_DIR="${CORVANTA_PROGRAM_DIR}"
-    CORVANTA_DEFAULT_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+    CORVANTA_DEFAULT_PROGRAM_DIR="${CORVANTA_PROGRAM_DIR}")
   gtest_discover_tests(test_${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

@@ -1,7 +1,9 @@
 cmake_minimum_required(VERSION 3.25)
 # Refuses an include against the layer order:
 # core <- engine <- layout <- render <- input <- shell, with special,
-# catalogue, stats and customize beside the shell. Run as a test: cmake -DSRC=<src> -P this.
+# catalogue, stats and customize beside the shell; the composition root (app)
+# over all of them but the shell, its Qt half in app/window. Run as a test:
+# cmake -DSRC=<src> -P this.
 set(rules
   "core|core/platform/|engine layout render input shell special catalogue stats customize app"
   "engine||core/platform layout render input shell special catalogue stats customize app"
@@ -9,7 +11,12 @@ set(rules
   "render||input shell special catalogue stats customize app"
   "input||shell special catalogue stats customize app"
   "special||render input shell catalogue stats customize app"
-  "catalogue||core/platform render input shell special stats customize app")
+  "catalogue||core/platform render input shell special stats customize app"
+  "stats||core/platform render input shell special catalogue customize app"
+  "app|app/window/|core/platform render input shell"
+  "app/window||shell")
+# Only these folders may include Qt.
+set(qt_folders render input app/window)
 set(failures "")
 foreach(rule IN LISTS rules)
   string(REPLACE "|" ";" parts "${rule}")
@@ -30,7 +37,7 @@ foreach(rule IN LISTS rules)
           string(APPEND failures "${rel}: ${line}\n")
         endif()
       endforeach()
-      if(NOT folder MATCHES "^(render|input)$" AND line MATCHES "^#include <Q")
+      if(NOT folder IN_LIST qt_folders AND line MATCHES "^#include <Q")
         string(APPEND failures "${rel}: ${line} (no Qt in this layer)\n")
       endif()
     endforeach()

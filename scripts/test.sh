@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs every test.
+# Installs what is missing, checks the formatted files, builds everything
+# with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test:
+# each alone through CTest, then each test binary whole in shuffled orders.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
+# Advisory while several branches land at once; CORVANTA_FORMAT_STRICT=1
+# makes a deviation fail the run.
+bash scripts/check_format.sh || [ "${CORVANTA_FORMAT_STRICT:-0}" = 0 ]
 # ccache hits also for clones in other folders.
 export CCACHE_BASEDIR="$PWD"
 export CCACHE_NOHASHDIR=true
@@ -14,3 +18,4 @@ export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANTA_SANITIZE=ON
 cmake --build build-test
 ctest --test-dir build-test --output-on-failure -j"$(nproc)"
+bash scripts/shuffled_tests.sh build-test 1 2 3

@@ -50,11 +50,30 @@ std::optional<std::int64_t> findHeader(const TFileHandle& file, const std::strin
   }
 }
 
-// Index of the "[" that opens the next section, searching from `from`.
-std::size_t nextHeaderIn(const std::string& text, std::size_t from) {
-  if (from == 0 && startsWith(text, "[")) return 0;
-  const auto at = text.find("\n[", from);
-  return at == std::string::npos ? at : at + 1;
+// The header line "[" + section + "]" itself: at a line's start and ending
+// there, so that a key holding the same text is never taken for it.
+std::optional<std::int64_t> findSectionHeader(const TFileHandle& file, const std::string& section) {
+  const std::string header = "[" + section + "]";
+  std::int64_t from = 0;
+  for (;;) {
+    // Search from the whole file once more past each false match.
+    std::int64_t pos = from;
+    std::optional<std::int64_t> at;
+    for (;;) {
+      const std::string block = file.readAt(pos, kIniBlockSize);
+      const auto found = block.find(header);
+      if (found != std::string::npos) {
+        at = pos + static_cast<std::int64_t>(found);
+        break;
+      }
+      if (block.size() < kIniBlockSize) return std::nullopt;
+      pos += static_cast<std::int64_t>(std::max<std::size_t>(1, block.size() - std::min(block.size(), header.size())));
+    }
+    const std::string before = *at > 0 ? file.readAt(*at - 1, 1) : std::string("\n");
+    const std::string after = file.readAt(*at + static_cast<std::int64_t>(header.size()), 1);
+    if (before == "\n" && (after.empty() || after == "\r" || after == "\n")) return at;
+    from = *at + 1;
+  }
 }
 
 // End of the line that holds `from`, before its CR LF or LF.
@@ -65,6 +84,25 @@ std::size_t lineEnd(const std::string& text, std::size_t from) {
   return end;
 }
 
+// A player's name may begin with "[": its "key=value" line is no header.
+// A line not yet read whole (`complete` false) is no header either.
+bool isHeaderAt(const std::string& text, std::size_t at, bool complete = true) {
+  if (at >= text.size() || text[at] != '[') return false;
+  const auto newline = text.find('\n', at);
+  if (newline == std::string::npos && !complete) return false;
+  const auto equals = text.find('=', at);
+  return equals == std::string::npos || (newline != std::string::npos && equals > newline);
+}
+bool isHeaderLine(const std::string& line) { return isHeaderAt(line, 0); }
+
+// Index of the "[" that opens the next section, searching from `from`.
+std::size_t nextHeaderIn(const std::string& text, std::size_t from, bool complete) {
+  if (from == 0 && isHeaderAt(text, 0, complete)) return 0;
+  for (auto at = text.find("\n[", from); at != std::string::npos; at = text.find("\n[", at + 1))
+    if (isHeaderAt(text, at + 1, complete)) return at + 1;
+  return std::string::npos;
+}
+
 struct TSectionBody {
   std::int64_t start = 0;  // first byte after the header line
   std::string text;        // up to the next section or the end of the file
@@ -73,25 +111,34 @@ struct TSectionBody {
 
 std::optional<TSectionBody> readSectionBody(const TFileHandle& file, const std::string& section) {
   const std::string header = "[" + section + "]";
-  const auto at = findHeader(file, header);
+  const auto at = findSectionHeader(file, section);
   if (!at) return std::nullopt;
   TSectionBody body;
   const std::int64_t headerEnd = *at + static_cast<std::int64_t>(header.size());
   const std::string lineBreak = file.readAt(headerEnd, 2);
   body.start = headerEnd + (startsWith(lineBreak, kCrLf) ? 2 : startsWith(lineBreak, "\n") ? 1 : 0);
+  std::size_t searchFrom = 0;
   for (;;) {
-    const std::size_t searchFrom = body.text.empty() ? 0 : body.text.size() - 1;
     const std::string block = file.readAt(body.start + static_cast<std::int64_t>(body.text.size()), kIniBlockSize);
     body.text += block;
-    const std::size_t end = nextHeaderIn(body.text, searchFrom);
+    const bool complete = block.size() < kIniBlockSize;
+    const std::size_t end = nextHeaderIn(body.text, searchFrom, complete);
     if (end != std::string::npos) {
       body.text.resize(end);
       body.next = body.start + static_cast<std::int64_t>(end);
       break;
     }
-    if (block.size() < kIniBlockSize) break;
+    if (complete) break;
+    // The last line may be cut by the block's end: look at it again whole.
+    const auto lastBreak = body.text.rfind('\n');
+    searchFrom = lastBreak == std::string::npos ? 0 : lastBreak;
   }
   return body;
+}
+
+bool sectionExists(const std::string& fileName, const std::string& section) {
+  const TFileHandle file = TFileHandle::openForRead(fileName);
+  return file.isOpen() && findSectionHeader(file, section).has_value();
 }
 
 std::string keyLines(const std::vector<std::string>& keys, const std::vector<std::string>& values) {
@@ -276,9 +323,9 @@ bool fnReadIniKeys(const std::string& fileName, const std::string& section, cons
   std::string line;
   while (lines.next(line)) {
     if (!inside) {
-      if (!startsWith(line, header)) continue;
+      if (!isHeaderLine(line) || !startsWith(line, header)) continue;
       inside = true;
-    } else if (startsWith(line, "[")) {
+    } else if (isHeaderLine(line)) {
       return false;
     }
     for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -300,7 +347,7 @@ std::vector<std::string> fnReadIniSections(const std::string& fileName) {
   TLineReader lines(file);
   std::string line;
   while (lines.next(line))
-    if (startsWith(line, "[")) list.push_back(line.size() >= 2 ? line.substr(1, line.size() - 2) : std::string());
+    if (isHeaderLine(line)) list.push_back(line.size() >= 2 ? line.substr(1, line.size() - 2) : std::string());
   return list;
 }
 
@@ -314,10 +361,10 @@ std::vector<std::string> fnReadIniSectionKeys(const std::string& fileName, const
   std::string line;
   while (lines.next(line)) {
     if (!inside) {
-      inside = startsWith(line, header);
+      inside = isHeaderLine(line) && startsWith(line, header);
       continue;
     }
-    if (startsWith(line, "[")) break;
+    if (isHeaderLine(line)) break;
     if (line.empty()) continue;
     const auto eq = line.find('=');
     list.push_back(eq == std::string::npos ? std::string() : fnRTrimStr(line.substr(0, eq)));
@@ -327,9 +374,7 @@ std::vector<std::string> fnReadIniSectionKeys(const std::string& fileName, const
 
 bool fnWriteIniValue(const std::string& fileName, const std::string& section, const std::string& key,
                      const std::string& value) {
-  std::int64_t offset = 0;
-  if (!fnFindIniSection(nullptr, fileName, "[" + section + "]", offset))
-    return fnAppendIniSection(nullptr, fileName, section, {key}, {value});
+  if (!sectionExists(fileName, section)) return fnAppendIniSection(nullptr, fileName, section, {key}, {value});
   std::vector<std::string> keys;
   std::vector<std::string> values;
   {
@@ -352,9 +397,7 @@ bool fnWriteIniValue(const std::string& fileName, const std::string& section, co
 
 bool fnOverwriteIniSection(const std::string& fileName, const std::string& section,
                            const std::vector<std::string>& keys, const std::vector<std::string>& values) {
-  std::int64_t offset = 0;
-  if (!fnFindIniSection(nullptr, fileName, "[" + section + "]", offset))
-    return fnAppendIniSection(nullptr, fileName, section, keys, values);
+  if (!sectionExists(fileName, section)) return fnAppendIniSection(nullptr, fileName, section, keys, values);
   const TFileHandle file = TFileHandle::openForWrite(fileName);
   const auto body = readSectionBody(file, section);
   if (!body) return false;

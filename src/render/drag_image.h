@@ -8,8 +8,6 @@
 // The used part of DragBitmap: (0, 0, CardWidth, DragImageHeight).
 extern QRect DragSrcRect;
 
-inline constexpr int kShadowSize = 9;
-
 // Whether held cards cast a shadow now (a flight switches it off).
 bool fnCardsShadowed();
 

@@ -8,9 +8,7 @@
 #include "core/state.h"
 #include "engine/ports/shell_services.h"
 #include "engine/game/table_preparation.h"
-#include "layout/layout_geometry.h"
 #include "layout/layout_screen.h"
-#include "layout/place_piles.h"
 #include "render/display_info.h"
 #include "render/surfaces.h"
 #include "render/table_drawing.h"
@@ -59,14 +57,10 @@ void layOutForWindow() {
 
 }  // namespace
 
-void fnInstallWindowServices(QWidget* table) {
+TWindowServices fnWindowServices(QWidget* table) {
   static TWindowShell shell;
   static TWindowLayoutScreen screen;
   tableWidget = table;
-  fnSetShellServices(&shell);
-  fnSetLayoutScreen(&screen);
-  fnInstallPilePlacement();
-  // Drops and flights ask the engine where cards lie on this table.
-  fnInstallLayoutGeometry();
   fnSetTableHooks({layOutForWindow, {}});
+  return {&shell, &screen};
 }

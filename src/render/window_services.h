@@ -3,8 +3,15 @@
 // of the main window, answered from the display facts and the table's window.
 // The screen's size comes from one place (the display facts) for both.
 class QWidget;
+class TShellServices;
+class TLayoutScreen;
 
-// Installs the services, the pile placement, and the table's relayout after
-// a size change. table is the widget that shows the table (its size is the
-// main window's area); without one the window picture's size is used.
-void fnInstallWindowServices(QWidget* table);
+struct TWindowServices {
+  TShellServices* shell = nullptr;
+  TLayoutScreen* screen = nullptr;
+};
+
+// The services of table, the widget that shows the table (its size is the
+// main window's area; without one the window picture's size is used), and
+// the table's relayout after a size change. They live until the program ends.
+TWindowServices fnWindowServices(QWidget* table);

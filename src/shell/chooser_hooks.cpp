@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMessageBox>
 
+#include "catalogue/catalogue_stats.h"
 #include "catalogue/chooser_groups.h"
 #include "catalogue/favorite_list.h"
 #include "catalogue/random_game.h"
@@ -19,6 +20,8 @@
 #include "shell/current_game.h"
 #include "shell/later_windows.h"
 #include "shell/main_window.h"
+#include "stats/game_stats.h"
+#include "stats/hi_scores.h"
 
 namespace {
 
@@ -52,9 +55,22 @@ void setRandomTypeMenuIcons() {
   }
 }
 
+// The chooser and the game information read the statistics files.
+void connectStatistics() {
+  CatalogueStats.playedStatus = [](int code, const std::string& player) {
+    return static_cast<int>(fnGamePlayedStatusOf(nullptr, code, player));
+  };
+  CatalogueStats.wonLost = [](int code, const std::string& player) {
+    const TStatRecord record = fnReadGameStats(nullptr, code, player).record;
+    return TWonLost{static_cast<int>(record.won), static_cast<int>(record.lost)};
+  };
+  CatalogueStats.hiScoreRows = [](int code) { return fnLoadHiScores(true, code, fnReadCfgField(m_ScoreKind)); };
+}
+
 }  // namespace
 
 void fnConnectGameChooser() {
+  connectStatistics();
   LaterWindows.createGameChooser = [] { fnCreateGameChooser(frmMain); };
   LaterWindows.runGameChooser = runChooser;
   LaterWindows.chooserShowsWonLost = [] { return fnGameChooser() && fnGameChooser()->chkWonLost->isChecked(); };

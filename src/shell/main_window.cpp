@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/build_constants.h"
+#include "core/cfg_file.h"
 #include "core/cfg_register.h"
 #include "core/platform/full_screen.h"
 #include "core/text_macros.h"
@@ -26,6 +27,7 @@
 #include "shell/main_menu_table.h"
 #include "shell/pause.h"
 #include "shell/status_bar.h"
+#include "shell/toolbar_prefs.h"
 
 QPointer<TfrmMain> frmMain;
 
@@ -84,7 +86,8 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   showMoveCount(0);
   // No game is open before the first one is chosen.
   fnEnableGameCommands(false);
-  SetLargeToolbar(true, false);
+  SetLargeToolbar(fnToolbarLargePref() == "Y", false);
+  SetFlatButtons(fnCfgReadString("Preference", "ToolBar_Flat", "Y") == "Y", false);
 }
 
 TfrmMain::~TfrmMain() {

@@ -16,7 +16,6 @@ namespace {
 class TMainWindowShell : public TShellServices {
  public:
   explicit TMainWindowShell(TShellServices& inner) : inner_(inner) {}
-  TShellServices& inner() { return inner_; }
 
   int screenWidth() override { return inner_.screenWidth(); }
   bool manyDisplayColours() override { return inner_.manyDisplayColours(); }
@@ -89,18 +88,8 @@ void TMainWindowTableView::showBusyCursor(bool busy) {
     QApplication::restoreOverrideCursor();
 }
 
-void fnInstallMainWindowPorts() {
-  TShellServices& current = fnShellServices();
-  if (shell && &current == shell.get()) return;
-  shell = std::make_unique<TMainWindowShell>(current);
-  fnSetShellServices(shell.get());
-  fnSetScoreView(&scoreView);
-}
-
-void fnRemoveMainWindowPorts() {
-  if (!shell) return;
-  TShellServices& inner = shell->inner();
-  fnSetShellServices(&inner);
-  fnSetScoreView(nullptr);
-  shell.reset();
+void fnAddMainWindowPorts(TFrontEnd& frontEnd) {
+  shell = std::make_unique<TMainWindowShell>(*frontEnd.shell);
+  frontEnd.shell = shell.get();
+  frontEnd.scoreView = &scoreView;
 }

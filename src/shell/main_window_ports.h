@@ -1,7 +1,7 @@
 #pragma once
 // Connects what the engine asks of the main window (labels, commands, clock,
-// busy cursor, beep) to frmMain. Install after the table's window services,
-// which it wraps.
+// busy cursor, beep) to frmMain, over the table's window services.
+#include "app/front_end.h"
 #include "render/table_view_qt.h"
 
 class TMainWindowTableView : public TRenderedTableView {
@@ -11,8 +11,6 @@ class TMainWindowTableView : public TRenderedTableView {
   void showBusyCursor(bool busy) override;
 };
 
-// Wraps the shell services installed now and installs the score view;
-// nothing installed is owned by the caller.
-void fnInstallMainWindowPorts();
-// Puts back what fnInstallMainWindowPorts replaced.
-void fnRemoveMainWindowPorts();
+// Wraps the shell services of frontEnd and gives it the score view; they
+// live until the next call or the program's end.
+void fnAddMainWindowPorts(TFrontEnd& frontEnd);

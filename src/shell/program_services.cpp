@@ -2,22 +2,15 @@
 
 #include <QMessageBox>
 
+#include "app/front_end.h"
+#include "app/window/windowed_services.h"
 #include "core/build_constants.h"
 #include "core/platform/qt_messages.h"
 #include "core/platform/qt_waits.h"
-#include "core/platform/resources.h"
-#include "core/platform/sound_player.h"
-#include "core/sounds.h"
-#include "engine/play/auto_play.h"
 #include "engine/ports/end_game_hooks.h"
-#include "engine/ports/shell_services.h"
-#include "engine/ports/start_hooks.h"
-#include "engine/ports/table_view.h"
 #include "input/table_input.h"
-#include "layout/layout_screen.h"
 #include "render/table_drawing.h"
 #include "render/table_widget.h"
-#include "render/window_services.h"
 #include "shell/chooser_window.h"
 #include "shell/current_game.h"
 #include "shell/later_windows.h"
@@ -45,7 +38,7 @@ class TProgramEndHooks : public TEndGameHooks {
 }  // namespace
 
 struct TProgramServices::TParts {
-  std::unique_ptr<TQtSoundPlayer> sounds;
+  std::unique_ptr<TWindowedServices> windowed;
   TMainWindowTableView view;
   TProgramEndHooks endHooks;
 };
@@ -55,26 +48,16 @@ TProgramServices::TProgramServices() : parts_(std::make_unique<TParts>()) {
   fnInstallQtWaits();
 }
 
-TProgramServices::~TProgramServices() {
-  fnSetEndGameHooks(nullptr);
-  StartHooks = {};
-  fnSetTableView(nullptr);
-  fnRemoveMainWindowPorts();
-  fnSetShellServices(nullptr);
-  fnSetLayoutScreen(nullptr);
-  fnSetSoundService(nullptr);
-  fnSetMessageService(nullptr);
-}
+TProgramServices::~TProgramServices() { fnStopFrontEnd(); }
 
 void TProgramServices::connectWindow(QWidget* mainWindow, TTableWidget* table) {
   fnSetMessageOwner(mainWindow);
-  parts_->sounds = std::make_unique<TQtSoundPlayer>(fnResourceLibrary());
-  fnSetSoundService(parts_->sounds.get());
-  fnSetTableView(&parts_->view);
-  fnInstallWindowServices(table);
+  parts_->windowed = std::make_unique<TWindowedServices>(table);
+  TFrontEnd frontEnd = parts_->windowed->frontEnd();
+  frontEnd.tableView = &parts_->view;
+  frontEnd.endGame = &parts_->endHooks;
+  fnAddMainWindowPorts(frontEnd);
+  fnStartFrontEnd(frontEnd);
   fnAttachTableInput(table);
-  fnInstallMainWindowPorts();
   table->setRelayout(fnRedrawBoard);
-  fnConnectAutoMovesToGameStart();
-  fnSetEndGameHooks(&parts_->endHooks);
 }

@@ -12,6 +12,7 @@
 
 #include "core/messages.h"
 #include "support/unprivileged.h"
+#include "support/param_names.h"
 
 namespace fs = std::filesystem;
 
@@ -108,6 +109,8 @@ struct TWriteCase {
   std::string after;
 };
 
+void PrintTo(const TWriteCase& c, std::ostream* out) { *out << c.name; }
+
 class IniWriteTest : public IniStoreTest, public ::testing::WithParamInterface<TWriteCase> {};
 
 TEST_P(IniWriteTest, GivesTheExactBytes) {
@@ -140,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         TWriteCase{"MissingSectionIsAppended", "[A]\r\na=1\r\n", "B", "k", "v", "[A]\r\na=1\r\n\r\n[B]\r\nk=v\r\n"},
         TWriteCase{"LineFeedOnlyFileInPlace", "[A]\na=1\n[S]\nk=0001\n", "S", "k", "0002",
                    "[A]\na=1\n[S]\nk=0002\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    TNameByName());
 
 TEST_F(IniStoreTest, ValueOfAnotherWidthIsRefusedInPlace) {
   const std::string file = "[S]\r\nWon=0042\r\n[T]\r\nWon=0001\r\n";
@@ -165,6 +168,37 @@ TEST_F(IniStoreTest, SectionNamesMatchWholeAndWithLetterCase) {
     EXPECT_FALSE(fnReadIniKeys(path(), "Sect1", {"k"}, {"def"}, values));
     EXPECT_EQ(values, std::vector<std::string>{"def"});
   }
+}
+
+TEST_F(IniStoreTest, KeysThatLookLikeHeadersNeverEndOrStartASection) {
+  write("[0018]\r\n[0017]=a\r\n[x=b\r\nk=c\r\n[0017]\r\nk=d\r\n");
+  std::string value;
+  EXPECT_TRUE(fnReadIniValue(nullptr, path(), "0018", "k", "", value));
+  EXPECT_EQ(value, "c");
+  EXPECT_TRUE(fnReadIniValue(nullptr, path(), "0017", "k", "", value));
+  EXPECT_EQ(value, "d");
+  std::vector<std::string> values;
+  EXPECT_TRUE(fnReadIniKeys(path(), "0018", {"[x", "k"}, {"", ""}, values));
+  EXPECT_EQ(values, (std::vector<std::string>{"b", "c"}));
+  EXPECT_EQ(fnReadIniSections(path()), (std::vector<std::string>{"0018", "0017"}));
+  EXPECT_EQ(fnReadIniSectionKeys(path(), "0018"), (std::vector<std::string>{"[0017]", "[x", "k"}));
+  // A new key goes into the section itself, not after the look-alike.
+  EXPECT_TRUE(fnWriteIniValue(path(), "0017", "[0018]", "e"));
+  EXPECT_TRUE(fnWriteIniValue(path(), "0018", "n", "f"));
+  EXPECT_TRUE(fnReadIniValue(nullptr, path(), "0018", "n", "", value));
+  EXPECT_EQ(value, "f");
+  EXPECT_TRUE(fnReadIniValue(nullptr, path(), "0017", "[0018]", "", value));
+  EXPECT_EQ(value, "e");
+  EXPECT_TRUE(fnReadIniValue(nullptr, path(), "0018", "[0017]", "", value));
+  EXPECT_EQ(value, "a");
+}
+
+TEST_F(IniStoreTest, AKeyLineCutByTheBlockEndIsNoHeader) {
+  const std::string filler = "k=" + std::string(kIniBlockSize - 20, 'v') + "\r\n";
+  write("[A]\r\n" + filler + "[bracketed name]=1\r\nz=2\r\n[B]\r\nz=3\r\n");
+  std::string value;
+  EXPECT_TRUE(fnReadIniValue(nullptr, path(), "A", "z", "", value));
+  EXPECT_EQ(value, "2");
 }
 
 TEST_F(IniStoreTest, MissingFileReadsDefaultsAndWritesFail) {
@@ -253,11 +287,13 @@ TEST_F(IniStoreTest, RewriteKeepsTheFilesMode) {
 TEST_F(IniStoreTest, RewriteInAReadOnlyFolderLeavesTheFile) {
   const std::string file = "[S]\r\nk=0001\r\n";
   write(file);
-  // Readable and enterable by everyone, writable by nobody (the super-user
-  // runs the writes as an ordinary user, whom permissions bind).
+  // The folder readable and enterable by everyone, writable by nobody; the
+  // file itself open to all, so only the temporary file beside it is refused
+  // (the super-user runs the writes as an ordinary user, whom permissions bind).
   fs::permissions(m_dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
                              fs::perms::others_exec | fs::perms::group_read | fs::perms::group_exec);
-  fs::permissions(path(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(path(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
   const auto refused = fnRunUnprivileged([this] {
     const bool writes = fnWriteIniValue(path(), "S", "m", "1") || fnReplaceTextInFile(path(), 1, "k", {}, "kk");
     return !writes && m_messages.shown == std::vector<std::string>{"Error creating temp file.", "Error creating temp file."};

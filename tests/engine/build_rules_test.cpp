@@ -3,6 +3,7 @@
 #include "core/state.h"
 #include "engine/rules/move_legality.h"
 #include "legality_fixture.h"
+#include "support/param_names.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ const TRuleRow kRows[] = {
     {"180 is the common rule", 180, "T1=9", {}, kTableau, 0, S(8), true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, BuildRuleTest, ::testing::ValuesIn(kRows));
+INSTANTIATE_TEST_SUITE_P(Rows, BuildRuleTest, ::testing::ValuesIn(kRows), TNameByWhat());
 
 // Code 40 reads the redeal count.
 TEST_F(LegalityTest, RedealCountChoosesTheRank) {

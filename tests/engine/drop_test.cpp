@@ -5,6 +5,7 @@
 #include "engine/ports/pile_geometry_port.h"
 #include "engine/board/pile_names.h"
 #include "legality_fixture.h"
+#include "support/param_names.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ const TDropRow kRows[] = {
     {"unknown name", "W=10", {}, "Mazzo", H(10), 1, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, DropTest, ::testing::ValuesIn(kRows));
+INSTANTIATE_TEST_SUITE_P(Rows, DropTest, ::testing::ValuesIn(kRows), TNameByWhat());
 
 TEST_F(LegalityTest, RunNeverLandsBackOnItsOwnPile) {
   fnSetTestParams({{215, 2}, {135, -1}});

@@ -9,6 +9,7 @@
 #include "engine/board/pile_string.h"
 #include "engine/board/seq_lists.h"
 #include "engine/board/undo_history.h"
+#include "support/param_names.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ struct TFillCase {
   std::vector<std::pair<std::string, std::string>> piles;  // pile ("T3") and its codes after
   std::vector<int> faceDown = {};  // of the cards on those piles; the others lie face up
 };
+
+void PrintTo(const TFillCase& row, std::ostream* out) { *out << row.name; }
 
 std::string pileOf(const std::string& name) {
   const int n = name.size() > 1 ? std::stoi(name.substr(1)) - 1 : 0;
@@ -139,8 +142,7 @@ TEST_P(FillRuleTest, FillsThePilesTheRuleNames) {
   EXPECT_EQ(fnUndoStepCount(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, FillRuleTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rules, FillRuleTest, ::testing::ValuesIn(kCases), TNameByName());
 
 TEST_F(AutoTest, Rule4StopsOnceACardWasDroppedOnTheTableau) {
   TParamList params = klondikeRules(2);

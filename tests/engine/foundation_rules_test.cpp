@@ -3,6 +3,7 @@
 
 #include "engine/rules/move_legality.h"
 #include "legality_fixture.h"
+#include "support/param_names.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ const TStartRow kStartRows[] = {
     {"a card alone always balances", "", 81, H(1), true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, StartFoundationTest, ::testing::ValuesIn(kStartRows));
+INSTANTIATE_TEST_SUITE_P(Rows, StartFoundationTest, ::testing::ValuesIn(kStartRows), TNameByWhat());
 
 TEST_F(LegalityTest, EndRankTurnsAtAceAndKing) {
   fnSetTestParams({{255, 2}, {175, 1}, {256, 2}, {176, 0}});

@@ -3,6 +3,7 @@
 #include "engine/rules/move_legality.h"
 
 #include "legality_fixture.h"
+#include "support/param_names.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ const TPlaceRow kRows[] = {
     {"51 = 3: third red refused", "F1=1 F2=14", {{51, 3}}, -1, H(1) + 52, 1, 1, 1, 0, true, true, 2, 1, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, MoveLegalityTest, ::testing::ValuesIn(kRows));
+INSTANTIATE_TEST_SUITE_P(Rows, MoveLegalityTest, ::testing::ValuesIn(kRows), TNameByWhat());
 
 // Rule parameter 37 = 2: the waste's card goes only where the waste-target
 // rule sends it, which needs the special games; without them no target is

@@ -6,6 +6,7 @@
 #include "engine/board/card_table.h"
 #include "engine/board/undo_history.h"
 #include "legality_fixture.h"
+#include "support/param_names.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ const TPickRow kRows[] = {
     {"a card in no pile", -1, "W=7", H(7), false, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, PickUpTest, ::testing::ValuesIn(kRows));
+INSTANTIATE_TEST_SUITE_P(Rows, PickUpTest, ::testing::ValuesIn(kRows), TNameByWhat());
 
 TEST_F(LegalityTest, PickUpRecordsTheTopOfTheRun) {
   fnSetTestParams({{14, -1}});

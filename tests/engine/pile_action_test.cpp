@@ -4,6 +4,7 @@
 #include "engine/board/pile_string.h"
 #include "engine/board/seq_lists.h"
 #include "executor_fixture.h"
+#include "support/param_names.h"
 
 namespace {
 constexpr int kJoker = 209;
@@ -12,6 +13,8 @@ struct TNameCase {
   const char* action;
   int foundation;  // 0-based
 };
+
+void PrintTo(const TNameCase& c, std::ostream* out) { *out << c.action; }
 
 class ActionNameTest : public ExecutorTest, public ::testing::WithParamInterface<TNameCase> {};
 
@@ -23,7 +26,8 @@ TEST_P(ActionNameTest, FoundationNamesReachTheirPile) {
 }
 
 const TNameCase kNames[] = {{"Dest01", 0}, {"Dest1", 0}, {"Dest_Autoplay2", 1}, {"Dest_Autoplay02", 1}, {"Dest16", 15}};
-INSTANTIATE_TEST_SUITE_P(Names, ActionNameTest, ::testing::ValuesIn(kNames));
+INSTANTIATE_TEST_SUITE_P(Names, ActionNameTest, ::testing::ValuesIn(kNames),
+                         [](const auto& info) { return fnTestNameOf(info.param.action); });
 
 TEST_F(ExecutorTest, TailPushesTheStepFirstCountsOnceAndClearsRedo) {
   fnSetTestBoard("T1=40.5 T2=6");

@@ -12,6 +12,7 @@
 #include "engine/board/seq_lists.h"
 #include "engine_test_support.h"
 #include "executor_fixture.h"
+#include "support/param_names.h"
 
 namespace {
 TEST(RedealOrderTest, TheFixedReorderings) {
@@ -56,7 +57,8 @@ TEST_P(RedealMethodTest, NoCardIsLostOrDoubled) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Methods, RedealMethodTest, ::testing::Range(1, 31));
+INSTANTIATE_TEST_SUITE_P(Methods, RedealMethodTest, ::testing::Range(1, 31),
+                         [](const auto& info) { return "Method" + std::to_string(info.param); });
 
 TEST_F(ExecutorTest, ARedealIsOneStepWithItsPassAndMark) {
   fnSetTestParams({{17, 2}, {16, 3}, {383, 2}, {390, 2}, {430, 2}});
@@ -173,6 +175,11 @@ struct TRunCase {
   bool moves;
 };
 
+void PrintTo(const TRunCase& c, std::ostream* out) {
+  *out << "rule " << c.startRule << (c.descendingFromTop ? ", King on top" : ", Ace on top")
+       << (c.sevenFaceDown ? ", Seven face down" : "");
+}
+
 class CompletedRunTest : public ExecutorTest, public ::testing::WithParamInterface<TRunCase> {};
 
 TEST_P(CompletedRunTest, ThirteenInOrderFromTheTopGoToTheFoundation) {
@@ -193,7 +200,11 @@ const TRunCase kRuns[] = {
     // Rule 99 asks the whole pile to be one run; the card under the King breaks it.
     {99, false, false, false}, {1, false, false, false},
 };
-INSTANTIATE_TEST_SUITE_P(Rules, CompletedRunTest, ::testing::ValuesIn(kRuns));
+INSTANTIATE_TEST_SUITE_P(Rules, CompletedRunTest, ::testing::ValuesIn(kRuns), [](const auto& info) {
+  const TRunCase& c = info.param;
+  return "Rule" + std::to_string(c.startRule) + (c.descendingFromTop ? "KingOnTop" : "AceOnTop") +
+         (c.sevenFaceDown ? "SevenFaceDown" : "");
+});
 
 TEST_F(ExecutorTest, NoFreeRunFoundationMovesNothing) {
   fnSetTestParams({{55, 83}, {382, 1}});

@@ -8,6 +8,7 @@
 #include "engine_test_support.h"
 #include "engine/play/stock_actions.h"
 #include "executor_fixture.h"
+#include "support/param_names.h"
 
 namespace {
 struct TTurnCase {
@@ -16,6 +17,8 @@ struct TTurnCase {
   const char* waste;  // after one click
   const char* left;
 };
+
+void PrintTo(const TTurnCase& c, std::ostream* out) { *out << c.perClick << " a click from stock " << c.stock; }
 
 class TurnTest : public ExecutorTest, public ::testing::WithParamInterface<TTurnCase> {};
 
@@ -34,7 +37,9 @@ const TTurnCase kTurns[] = {
     {1, "1.2.3", "003", "001002"},
     {3, "1.2.3.4.5", "005004003", "001002"},
 };
-INSTANTIATE_TEST_SUITE_P(Counts, TurnTest, ::testing::ValuesIn(kTurns));
+INSTANTIATE_TEST_SUITE_P(Counts, TurnTest, ::testing::ValuesIn(kTurns), [](const auto& info) {
+  return "Turn" + std::to_string(info.param.perClick) + "OfStock" + fnTestNameOf(info.param.stock);
+});
 
 TEST_F(ExecutorTest, OtherStockActionsTurnToTheDiscardPile) {
   fnSetTestParams({{24, 1}});
@@ -48,6 +53,8 @@ struct TPassCase {
   int made;
   bool turnsBack;
 };
+
+void PrintTo(const TPassCase& c, std::ostream* out) { *out << "pass " << c.made << " of " << c.allowed; }
 
 class PassTest : public ExecutorTest, public ::testing::WithParamInterface<TPassCase> {};
 
@@ -74,7 +81,10 @@ TEST_P(PassTest, TheWasteTurnsBackOnTheReleaseWhilePassesRemain) {
 }
 
 const TPassCase kPasses[] = {{1, 1, false}, {2, 1, true}, {3, 2, true}, {3, 3, false}, {-1, 40, true}};
-INSTANTIATE_TEST_SUITE_P(Passes, PassTest, ::testing::ValuesIn(kPasses));
+INSTANTIATE_TEST_SUITE_P(Passes, PassTest, ::testing::ValuesIn(kPasses), [](const auto& info) {
+  const TPassCase& c = info.param;
+  return "Pass" + std::to_string(c.made) + "Of" + (c.allowed < 0 ? "Unlimited" : std::to_string(c.allowed));
+});
 
 TEST_F(ExecutorTest, ThePressOfAnEmptyStockChangesNothing) {
   fnSetTestParams({{24, 1}, {16, -1}});
@@ -111,6 +121,10 @@ struct TDealCase {
   const char* faceDown;   // piles whose new card lies face down: "1", "" ...
   const char* flownBack;  // piles whose new card flew showing its back
 };
+
+void PrintTo(const TDealCase& c, std::ostream* out) {
+  *out << c.action << " " << c.value1 << " " << c.value2 << " " << c.value3 << " on " << c.before;
+}
 
 // The piles whose dealt card flew showing its back, as "13".
 class TBackFlightView : public TTableView {
@@ -169,7 +183,11 @@ const TDealCase kDeals[] = {
     {"Fill_Tableaus", 0, 0, 0, "-x-", "111", "", ""},
     {"Fill_Tableaus", 6, 6, 6, "-x-", "111", "", "13"},
 };
-INSTANTIATE_TEST_SUITE_P(Values, PlayDealTest, ::testing::ValuesIn(kDeals));
+INSTANTIATE_TEST_SUITE_P(Values, PlayDealTest, ::testing::ValuesIn(kDeals), [](const auto& info) {
+  const TDealCase& c = info.param;
+  return fnTestNameOf(c.action) + "_" + std::to_string(c.value1) + "_" + std::to_string(c.value2) + "_" +
+         std::to_string(c.value3);
+});
 
 TEST_F(ExecutorTest, FillTableausPushesNoStepOfItsOwn) {
   fnSetTestParams({{383, 2}});

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/window/windowed_services.h"
 #include "core/cfg_register.h"
 #include "core/state.h"
 #include "engine/board/board_piles.h"
@@ -26,7 +27,6 @@
 #include "render/card_painter.h"
 #include "render/shown_game.h"
 #include "render/table_widget.h"
-#include "render/window_services.h"
 #include "render/shown_game_fixture.h"
 
 // A few pixels inside the top-left of the card's picture, in the part a
@@ -67,16 +67,16 @@ class TTableFixture : public TShownGameFixture {
     AutoPlayToggle = {};
     table_ = std::make_unique<TTableWidget>();
     table_->resize(1024, 768);
-    fnInstallWindowServices(table_.get());
+    windowed_ = std::make_unique<TWindowedServices>(table_.get());
+    fnStartFrontEnd(toolFrontEnd(*windowed_));
     fnAttachTableInput(table_.get());
-    fnConnectAutoMovesToGameStart();
     table_->show();
   }
 
   void TearDown() override {
     fnEndGame();
     table_.reset();
-    fnInstallWindowServices(nullptr);
+    windowed_.reset();
     MainGame.m_bPointAndClick = 0;
     TShownGameFixture::TearDown();
   }
@@ -97,4 +97,5 @@ class TTableFixture : public TShownGameFixture {
   void moveTo(QPoint at) { QTest::mouseMove(table_.get(), at); }
 
   std::unique_ptr<TTableWidget> table_;
+  std::unique_ptr<TWindowedServices> windowed_;
 };

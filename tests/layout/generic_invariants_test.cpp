@@ -4,6 +4,7 @@
 // shown, and where the window is large enough no two piles overlap and all
 // lie inside the window.
 #include "layout_fixture.h"
+#include "support/param_names.h"
 
 namespace {
 
@@ -16,6 +17,8 @@ struct TScene {
   int extraColumns = 2;  // card columns the table needs besides the tableau row
   int cardRows = 4;      // card rows the table needs
 };
+
+void PrintTo(const TScene& scene, std::ostream* out) { *out << scene.name; }
 
 constexpr int kSlot0 = 1;
 constexpr int kSlot1 = 2;
@@ -138,9 +141,6 @@ TEST_P(GenericLayoutInvariants, HoldForEveryCountSizeAndWindow) {
       }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, GenericLayoutInvariants, ::testing::ValuesIn(kScenes),
-                         [](const ::testing::TestParamInfo<TScene>& info) {
-                           return "Scene" + std::to_string(info.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(Scenes, GenericLayoutInvariants, ::testing::ValuesIn(kScenes), TNameByName());
 
 }  // namespace

@@ -13,20 +13,14 @@
 #include "engine/rules/games_file.h"
 #include "engine/rules/rule_loader.h"
 #include "engine/rules/rule_params.h"
+#include "driver_table.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 class PlayDriverTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const char* programDir = std::getenv("CORVANTA_PROGRAM_DIR");
-    ASSERT_NE(programDir, nullptr);
-    ASSERT_TRUE(fnLoadGamesFile(std::string(programDir) + "/"));
-    savedDataFolder_ = DataFolder;
-    DataFolder = dataFolder_.folder();
-  }
-  void TearDown() override { DataFolder = savedDataFolder_; }
+  void SetUp() override { TDriverTable::loadShippedGames(); }
 
   std::string run(const std::string& script, int* errors = nullptr) {
     std::istringstream in(script);
@@ -37,8 +31,7 @@ class PlayDriverTest : public ::testing::Test {
     return out.str();
   }
 
-  TTempFolder dataFolder_;
-  std::string savedDataFolder_;
+  TDriverTable table_;
 };
 
 // The board of game number 1 under our Klondike's deal values: 24 cards to

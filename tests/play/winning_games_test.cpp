@@ -9,11 +9,10 @@
 #include <vector>
 
 #include "core/data_folder.h"
-#include "core/waits.h"
 #include "corvanta-play/play_session.h"
 #include "engine/rules/games_file.h"
+#include "driver_table.h"
 #include "support/play_scripts.h"
-#include "support/temp_folder.h"
 
 namespace {
 
@@ -32,18 +31,11 @@ struct TWinningScript {
   const char* game;
 };
 
+void PrintTo(const TWinningScript& c, std::ostream* out) { *out << c.script; }
+
 class WinningGamesTest : public ::testing::TestWithParam<TWinningScript> {
  protected:
-  void SetUp() override {
-    const char* programDir = std::getenv("CORVANTA_PROGRAM_DIR");
-    ASSERT_NE(programDir, nullptr);
-    ASSERT_TRUE(fnLoadGamesFile(std::string(programDir) + "/"));
-    fnSetHeadlessWaits(true);
-    // The games write their settings; keep them out of the working folder.
-    savedDataFolder_ = DataFolder;
-    DataFolder = dataFolder_.folder();
-  }
-  void TearDown() override { DataFolder = savedDataFolder_; }
+  void SetUp() override { TDriverTable::loadShippedGames(); }
 
   std::string run(const std::string& script) {
     std::istringstream in(script);
@@ -52,8 +44,7 @@ class WinningGamesTest : public ::testing::TestWithParam<TWinningScript> {
     return out_.str();
   }
 
-  TTempFolder dataFolder_;
-  std::string savedDataFolder_;
+  TDriverTable table_;
   std::ostringstream out_;
   TPlaySession session_{out_};
 };

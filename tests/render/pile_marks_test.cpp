@@ -19,6 +19,7 @@ class PileMarksTest : public TRenderFixture {
   static void SetUpTestSuite() {
     ASSERT_TRUE(fnLoadResourceLibrary(qEnvironmentVariable("CORVANTA_PROGRAM_DIR"))) << "build corvanta_rgf first";
   }
+  static void TearDownTestSuite() { fnFreeResourceLibrary(); }
   void SetUp() override {
     TRenderFixture::SetUp();
     DataFolder = scratch_.path().toStdString() + "/";

@@ -1,38 +1,36 @@
 #pragma once
 // A table as the program shows it: the resource library and GAMES.DAT of the
-// program folder, a 1024 x 768 window picture, the windowed services and the
-// drawn view installed, card size B, and no file of the player touched.
+// program folder, a 1024 x 768 window picture, the table tool's front end
+// started, card size B, and no file of the player touched.
 #include <gtest/gtest.h>
 
 #include <QString>
 #include <QTemporaryDir>
 
+#include "app/front_end.h"
+#include "app/window/windowed_services.h"
 #include "core/cfg_register.h"
 #include "core/data_folder.h"
 #include "core/messages.h"
 #include "core/platform/resources.h"
 #include "core/preferences.h"
-#include "core/waits.h"
 #include "engine/rules/games_file.h"
-#include "engine/ports/table_view.h"
 #include "render/display_info.h"
 #include "render/shown_game.h"
 #include "render/surfaces.h"
 #include "render/table_view_qt.h"
-#include "render/window_services.h"
 
 inline QString fnTestProgramFolder() { return qEnvironmentVariable("CORVANTA_PROGRAM_DIR"); }
 
 class TShownGameFixture : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    fnSetHeadlessWaits(true);
     ASSERT_TRUE(fnLoadResourceLibrary(fnTestProgramFolder()));
     ASSERT_TRUE(fnLoadGamesFile(fnTestProgramFolder().toStdString() + "/"));
   }
+  static void TearDownTestSuite() { fnFreeResourceLibrary(); }
   void SetUp() override {
     DataFolder = scratch_.path().toStdString() + "/";
-    fnSetMessageService(&messages_);
     fnInitCfgRegister();
     fnSetFixedPreferences();
     fnWriteCfgField(m_CardSize, "B");
@@ -42,16 +40,25 @@ class TShownGameFixture : public ::testing::Test {
     fnWriteCfgField(m_PilesTT, "N");
     fnSetDisplayFacts(1024, 768, true);
     fnSizeSurfaces(1024, 768);
-    fnInstallWindowServices(nullptr);
-    fnSetTableView(&view_);
+    fnStartFrontEnd(toolFrontEnd(services_));
     fnLoadFirstCardSet();
   }
-  void TearDown() override {
-    fnSetTableView(nullptr);
-    fnSetMessageService(nullptr);
+  void TearDown() override { fnStopFrontEnd(); }
+
+  // The table tool's front end over services, with the fixture's own view
+  // and messages.
+  TFrontEnd toolFrontEnd(const TWindowedServices& services) {
+    TFrontEnd frontEnd = services.frontEnd();
+    frontEnd.tableView = &view_;
+    frontEnd.messages = &messages_;
+    frontEnd.waits = nullptr;
+    frontEnd.sounds = nullptr;
+    frontEnd.headless = {TSlot::Messages, TSlot::Waits, TSlot::Sounds, TSlot::ScoreView, TSlot::EndGameHooks};
+    return frontEnd;
   }
 
   QTemporaryDir scratch_;
+  TWindowedServices services_{nullptr};
   THeadlessMessages messages_;
   TRenderedTableView view_;
 };

@@ -11,6 +11,7 @@
 #include "engine/game/tableau_places.h"
 #include "layout/pile_geometry.h"
 #include "shown_game_fixture.h"
+#include "support/param_names.h"
 
 namespace {
 
@@ -87,6 +88,8 @@ struct TToolSizeCase {
   const char* used;
 };
 
+void PrintTo(const TToolSizeCase& c, std::ostream* out) { *out << "game " << c.game << " size " << c.asked; }
+
 // The tool starts games as the program does: a game that needs more room than
 // the screen gives gets smaller cards, others keep the size asked for.
 class TableToolSizeTest : public TShownGameFixture, public ::testing::WithParamInterface<TToolSizeCase> {};
@@ -103,6 +106,8 @@ TEST_P(TableToolSizeTest, PrintsTheCardSizeTheGameWasDrawnWith) {
 }
 
 const TToolSizeCase kToolSizes[] = {{"0", "B", "B"}, {"0", "S", "S"}, {"36", "B", "M"}};
-INSTANTIATE_TEST_SUITE_P(Games, TableToolSizeTest, ::testing::ValuesIn(kToolSizes));
+INSTANTIATE_TEST_SUITE_P(Games, TableToolSizeTest, ::testing::ValuesIn(kToolSizes), [](const auto& info) {
+  return "Game" + std::string(info.param.game) + "Size" + info.param.asked;
+});
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The main window as the program shows it: the resource library and
-// GAMES.DAT of the program folder, a scratch data folder, the windowed
-// services with the window's own answers, and a game clock the test sets.
+// GAMES.DAT of the program folder, a scratch data folder, the table tool's
+// front end with the window's own answers, and a game clock the test sets.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -38,12 +38,16 @@ class TMainWindowFixture : public TShownGameFixture {
     window_ = std::make_unique<TfrmMain>();
     window_->gameClock().setNow(clock_.source());
     window_->resize(1024, 768);
-    fnInstallWindowServices(window_->table());
-    fnInstallMainWindowPorts();
-    fnSetTableView(&windowView_);
+    windowServices_ = std::make_unique<TWindowedServices>(window_->table());
+    TFrontEnd frontEnd = toolFrontEnd(*windowServices_);
+    frontEnd.tableView = &windowView_;
+    fnAddMainWindowPorts(frontEnd);
+    frontEnd.headless = {TSlot::Messages, TSlot::Waits, TSlot::Sounds, TSlot::EndGameHooks};
+    fnStartFrontEnd(frontEnd);
   }
   void TearDown() override {
-    fnRemoveMainWindowPorts();
+    fnStopFrontEnd();
+    windowServices_.reset();
     window_.reset();
     TShownGameFixture::TearDown();
   }
@@ -58,4 +62,5 @@ class TMainWindowFixture : public TShownGameFixture {
   TMainWindowTableView windowView_;
   TTestClock clock_;
   std::unique_ptr<TfrmMain> window_;
+  std::unique_ptr<TWindowedServices> windowServices_;
 };

@@ -10,6 +10,7 @@
 #include "core/cfg_register.h"
 #include "core/data_folder.h"
 #include "core/messages.h"
+#include "core/platform/resources.h"
 #include "core/state.h"
 #include "core/waits.h"
 #include "engine/board/main_game.h"
@@ -34,6 +35,7 @@ class TRecordingEndHooks : public TEndGameHooks {
 class ShellFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    fnFreeResourceLibrary();
     DataFolder = data.folder();
     startAgain();
     fnSetHeadlessWaits(true);
@@ -58,11 +60,13 @@ class ShellFixture : public ::testing::Test {
     MainGame.m_SeriesGameNum = 0;
     MainGame.m_CardSizeChecked = 0;
     DataFolder.clear();
+    fnFreeResourceLibrary();
   }
 
   static std::string field(CfgField f) { return fnReadCfgField(f); }
 
-  // The catalogue and the register as a new run has them (the close frees both).
+  // The catalogue and the register as a new run has them (the close frees
+  // both, and the resource library).
   static void startAgain() {
     const char* programDir = std::getenv("CORVANTA_PROGRAM_DIR");
     ASSERT_NE(programDir, nullptr);

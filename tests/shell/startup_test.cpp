@@ -16,11 +16,6 @@ std::string programFolder() { return std::string(std::getenv("CORVANTA_PROGRAM_D
 
 class StartupTest : public ShellFixture {
  protected:
-  void TearDown() override {
-    fnFreeResourceLibrary();
-    ShellFixture::TearDown();
-  }
-
   // A program folder holding only the named files of the built one.
   std::string programFolderWith(std::initializer_list<const char*> names) {
     for (const char* name : names)

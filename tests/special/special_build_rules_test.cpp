@@ -4,6 +4,7 @@
 #include "engine/board/undo_history.h"
 #include "engine/rules/move_legality.h"
 #include "engine/legality_fixture.h"
+#include "support/param_names.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ const TSpecialRow kRows[] = {
     {"122: colour must differ", 122, "F1=1.15", {}, true, 1, D(2), false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, SpecialRuleRows, ::testing::ValuesIn(kRows));
+INSTANTIATE_TEST_SUITE_P(Rows, SpecialRuleRows, ::testing::ValuesIn(kRows), TNameByWhat());
 
 TEST_F(SpecialRulesTest, DirectionDigitsOfRule149) {
   fnSetTestBoard("T3=33");

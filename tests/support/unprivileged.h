@@ -14,7 +14,13 @@ inline std::optional<bool> fnRunUnprivileged(const std::function<bool()>& check)
   if (child == 0) {
     constexpr uid_t kNobody = 65534;
     if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(2);
-    ::_exit(check() ? 1 : 0);
+    // Nothing may leave the child but its exit: an escaping exception would
+    // run the rest of the test program in it.
+    try {
+      ::_exit(check() ? 1 : 0);
+    } catch (...) {
+      ::_exit(3);
+    }
   }
   int status = 0;
   if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) > 1)

@@ -4,13 +4,12 @@
 #include "core/preferences.h"
 #include "core/state.h"
 #include "core/text_utils.h"
-#include "engine/play/auto_play.h"
 #include "engine/play/autoplay_toggle.h"
 #include "engine/game/game_start.h"
 #include "engine/board/main_game.h"
 #include "engine/game/table_preparation.h"
+#include "engine/ports/end_game_hooks.h"
 #include "engine/ports/table_view.h"
-#include "layout/place_piles.h"
 
 namespace {
 
@@ -33,17 +32,16 @@ void setHeadlessPreferences() {
   fnWriteCfgField(m_ConfirmQuitGame, "N");
 }
 
-void installHeadlessTable() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
-  static TDriverView view;
-  fnSetTableView(&view);
-  fnSetShellServices(&fnHeadlessShell());
-  fnInstallPilePlacement();
-  fnConnectAutoMovesToGameStart();
-  if (fnTrimStr(fnReadCfgField(m_CardSize)).empty()) fnWriteCfgField(m_CardSize, "B");
-  fnTableView().loadCardSet();
+// Keeps the result of the last game that ended.
+class TPlayRecords : public TEndGameHooks {
+ public:
+  void appendStatLog(const TGameResult& result) override { lastWon = result.won; }
+  bool lastWon = false;
+};
+
+TPlayRecords& records() {
+  static TPlayRecords instance;
+  return instance;
 }
 
 }  // namespace
@@ -53,8 +51,23 @@ THeadlessShell& fnHeadlessShell() {
   return shell;
 }
 
+TFrontEnd fnDriverFrontEnd(TMessageService* messages) {
+  static TDriverView view;
+  TFrontEnd frontEnd;
+  frontEnd.tableView = &view;
+  frontEnd.shell = &fnHeadlessShell();
+  frontEnd.endGame = &records();
+  frontEnd.messages = messages;
+  frontEnd.headless = {TSlot::TableView, TSlot::ShellServices, TSlot::ScoreView, TSlot::EndGameHooks,
+                       TSlot::Messages,  TSlot::Waits,         TSlot::Sounds,    TSlot::LayoutScreen};
+  return frontEnd;
+}
+
+bool fnLastGameWon() { return records().lastWon; }
+
 bool fnStartHeadlessGame(std::string& error) {
-  installHeadlessTable();
+  if (fnTrimStr(fnReadCfgField(m_CardSize)).empty()) fnWriteCfgField(m_CardSize, "B");
+  fnTableView().loadCardSet();
   setHeadlessPreferences();
   if (!fnPrepareTable()) {
     error = "the table for game " + fnTrimStr(fnReadCfgField(m_GameCode)) + " cannot be prepared";

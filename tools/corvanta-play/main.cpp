@@ -11,7 +11,6 @@
 #include "core/messages.h"
 #include "core/file_utils.h"
 #include "core/text_utils.h"
-#include "core/waits.h"
 #include "corvanta-play/game_start.h"
 #include "corvanta-play/play_session.h"
 #include "engine/rules/games_file.h"
@@ -70,8 +69,7 @@ int main(int argc, char** argv) {
   }
   THeadlessMessages messages;
   messages.echoToStderr = true;
-  fnSetMessageService(&messages);
-  fnSetHeadlessWaits(true);
+  const TFrontEndScope frontEnd(fnDriverFrontEnd(&messages));
   fnSeedRandom(options.seed);
 
   TScratchDataFolder dataFolder;

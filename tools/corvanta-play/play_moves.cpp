@@ -15,7 +15,6 @@
 #include "engine/play/click_moves.h"
 #include "engine/play/drop_moves.h"
 #include "engine/game/end_game.h"
-#include "engine/ports/end_game_hooks.h"
 #include "engine/board/main_game.h"
 #include "engine/rules/pick_up.h"
 #include "engine/play/pile_action.h"
@@ -27,28 +26,14 @@
 
 namespace {
 
-// Keeps the result of the last game that ended.
-class TPlayRecords : public TEndGameHooks {
- public:
-  void appendStatLog(const TGameResult& result) override { lastWon = result.won; }
-  bool lastWon = false;
-};
-
-TPlayRecords& records() {
-  static TPlayRecords instance;
-  fnSetEndGameHooks(&instance);
-  return instance;
-}
-
 // Runs a move and then prints how the game ended, when it did.
 template <typename TMove>
 std::string playMove(TPlaySession& session, TMove move) {
   if (!session.dealt) return "no game dealt";
   if (!fnGetStateFlag(sfGameInProgress)) return "the game is over";
-  TPlayRecords& recorder = records();
   const TGameWatch watch;
   move();
-  if (watch.gameEnded()) session.out << (recorder.lastWon ? "won" : "lost") << "\n";
+  if (watch.gameEnded()) session.out << (fnLastGameWon() ? "won" : "lost") << "\n";
   return {};
 }
 
@@ -250,7 +235,6 @@ std::string fnPlayAutoplay(TPlaySession& session, const std::string& argument) {
 std::string fnPlayRestart(TPlaySession& session, const std::string& argument) {
   if (!session.dealt) return "no game dealt";
   if (!argument.empty()) return "restart takes no argument";
-  records();
   fnEndGame();
   std::string error;
   if (!fnStartHeadlessGame(error)) return error;

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
@@ -23,7 +24,7 @@
 #include "core/data_folder.h"
 #include "core/file_utils.h"
 #include "core/messages.h"
-#include "core/waits.h"
+#include "corvanta-play/game_start.h"
 #include "corvanta-play/play_session.h"
 #include "corvanta-solve/best_first.h"
 #include "corvanta-solve/depth_search.h"
@@ -44,17 +45,31 @@ struct TSolveOptions {
   TBestFirstOptions search;
   TSpiderOptions spider;
   std::vector<std::string> rest;
+  long first = 0;
+  long last = 0;
 };
+
+// The whole text as a number, or false.
+template <typename TNumber>
+bool readNumber(const std::string& text, TNumber& value) {
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  return error == std::errc() && stop == end;
+}
 
 bool parseOptions(int argc, char** argv, TSolveOptions& options) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
     if (arg == "--program-folder" && hasValue) options.programFolder = argv[++i];
-    else if (arg == "--nodes" && hasValue) options.search.budget = options.spider.stageBudget = std::stol(argv[++i]);
-    else if (arg == "--branches" && hasValue) options.spider.branches = std::stoi(argv[++i]);
-    else if (arg == "--seconds" && hasValue) options.spider.seconds = std::stod(argv[++i]);
-    else if (arg == "--staged") options.staged = true;
+    else if (arg == "--nodes" && hasValue) {
+      if (!readNumber(argv[++i], options.search.budget)) return false;
+      options.spider.stageBudget = options.search.budget;
+    } else if (arg == "--branches" && hasValue) {
+      if (!readNumber(argv[++i], options.spider.branches)) return false;
+    } else if (arg == "--seconds" && hasValue) {
+      if (!readNumber(argv[++i], options.spider.seconds)) return false;
+    } else if (arg == "--staged") options.staged = true;
     else if (arg == "--tally") options.tally = true;
     else if (arg == "--weight" && hasValue) {
       if (!fnSetValueWeight(options.search.weights, argv[++i])) return false;
@@ -66,7 +81,10 @@ bool parseOptions(int argc, char** argv, TSolveOptions& options) {
     else if (arg.rfind("--", 0) == 0) return false;
     else options.rest.push_back(arg);
   }
-  return options.rest.size() == 2 || options.rest.size() == 3;
+  if (options.rest.size() != 2 && options.rest.size() != 3) return false;
+  if (!readNumber(options.rest[1], options.first)) return false;
+  options.last = options.first;
+  return options.rest.size() == 2 || readNumber(options.rest[2], options.last);
 }
 
 // The model's line, kept only when the engine plays it to a win.
@@ -139,15 +157,14 @@ int solveMain(int argc, char** argv) {
   }
   if (options.programFolder.empty()) options.programFolder = fs::read_symlink("/proc/self/exe").parent_path().string();
   THeadlessMessages messages;
-  fnSetMessageService(&messages);
-  fnSetHeadlessWaits(true);
+  const TFrontEndScope frontEnd(fnDriverFrontEnd(&messages));
   std::string scratch = (fs::temp_directory_path() / "corvanta-solve-XXXXXX").string();
   if (mkdtemp(scratch.data()) == nullptr) return 1;
   fnSetDataFolder(scratch + "/");
   if (!fnLoadGamesFile(fnWithTrailingSlash(options.programFolder))) return 1;
   const std::string& game = options.rest[0];
-  const long first = std::stol(options.rest[1]);
-  const long last = options.rest.size() > 2 ? std::stol(options.rest[2]) : first;
+  const long first = options.first;
+  const long last = options.last;
   int result = 1;
   long tried = 0, won = 0;
   for (long number = first; number <= last && (result != 0 || options.tally); ++number) {

@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <string>
 
+#include "app/front_end.h"
+#include "app/window/windowed_services.h"
 #include "core/cfg_register.h"
 #include "core/data_folder.h"
 #include "core/messages.h"
@@ -21,13 +23,10 @@
 #include "core/platform/resources.h"
 #include "core/preferences.h"
 #include "core/text_utils.h"
-#include "core/waits.h"
 #include "engine/rules/games_file.h"
 #include "render/display_info.h"
 #include "render/shown_game.h"
 #include "render/surfaces.h"
-#include "render/table_view_qt.h"
-#include "render/window_services.h"
 
 namespace {
 
@@ -73,7 +72,6 @@ int main(int argc, char* argv[]) {
   THeadlessMessages messages;
   messages.echoToStderr = true;
   fnSetMessageService(&messages);
-  fnSetHeadlessWaits(true);
   // The tool never touches the player's files.
   QTemporaryDir scratch;
   DataFolder = scratch.path().toStdString() + "/";
@@ -90,13 +88,17 @@ int main(int argc, char* argv[]) {
   if (!fnLoadResourceLibrary(QString::fromStdString(programFolder))) return 1;
   if (!fnLoadGamesFile(programFolder)) return 1;
   fnSizeSurfaces(width, height);
-  fnInstallWindowServices(nullptr);
-  TRenderedTableView view;
-  fnSetTableView(&view);
+  TWindowedServices services(nullptr);
+  TFrontEnd frontEnd = services.frontEnd();
+  // Drawn into a picture at once: no window to wait for, no sound, no box,
+  // and the game ends with the picture.
+  frontEnd.messages = &messages;
+  frontEnd.waits = nullptr;
+  frontEnd.sounds = nullptr;
+  frontEnd.headless = {TSlot::Waits, TSlot::Sounds, TSlot::ScoreView, TSlot::EndGameHooks};
+  const TFrontEndScope started(frontEnd);
   fnLoadFirstCardSet();
-  const bool started = fnStartShownGame(fnStrToIntDef(argv[1], -1), argv[2], false);
-  fnSetTableView(nullptr);
-  if (!started) return 1;
+  if (!fnStartShownGame(fnStrToIntDef(argv[1], -1), argv[2], false)) return 1;
   std::printf("card size %s\n", fnReadCfgField(m_CardSize).c_str());
   if (!FormImage.save(QString::fromLocal8Bit(argv[8]), "PNG")) {
     std::fprintf(stderr, "cannot write %s\n", argv[8]);

@@ -53,6 +53,8 @@ bool TQtMessages::confirmAdvice(const std::string& message, const std::string& k
   });
 }
 
+TQtMessages& fnQtMessages() { return qtMessages(); }
+
 void fnInstallQtMessages() { fnSetMessageService(&qtMessages()); }
 
 void fnSetMessageOwner(QWidget* mainWindow) { qtMessages().m_MainWindow = mainWindow; }

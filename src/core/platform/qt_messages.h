@@ -18,8 +18,9 @@ class TQtMessages : public TMessageService {
   QPointer<QWidget> m_MainWindow;
 };
 
-// Call once the QApplication exists; MainWindow may follow later through
-// fnSetMessageOwner.
+// The program's one instance; install it once the QApplication exists.
+// MainWindow may follow later through fnSetMessageOwner.
+TQtMessages& fnQtMessages();
 void fnInstallQtMessages();
 void fnSetMessageOwner(QWidget* mainWindow);
 

@@ -30,6 +30,8 @@ TQtWaitHost& qtHost() {
 
 }  // namespace
 
+TWaitHost& fnQtWaitHost() { return qtHost(); }
+
 void fnInstallQtWaits() { fnSetWaitHost(&qtHost()); }
 
 void fnSetPaintFlush(std::function<void()> flush) { qtHost().m_PaintFlush = std::move(flush); }

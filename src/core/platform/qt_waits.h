@@ -2,7 +2,10 @@
 // Connects the waits of core/waits.h to the Qt event loop.
 #include <functional>
 
-// Call once the QApplication exists.
+class TWaitHost;
+
+// The Qt event loop's host; install it once the QApplication exists.
+TWaitHost& fnQtWaitHost();
 void fnInstallQtWaits();
 
 // How a busy wait paints the table before blocking. By default every widget

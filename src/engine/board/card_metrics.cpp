@@ -2,11 +2,11 @@
 
 #include "core/resource_names.h"
 
-int CardWidth = 71;
-int CardHeight = 96;
-int ShadowSize = 9;
+int CardWidth = kDefaultCardWidth;
+int CardHeight = kDefaultCardHeight;
+int ShadowSize = kShadowSize;
 
-int DragImageHeight = 96;
+int DragImageHeight = kDefaultCardHeight;
 TTableRect DragRect;
 int GrabOffsetX = 0;
 int GrabOffsetY = 0;

@@ -9,9 +9,14 @@ struct TTableRect {
   int bottom = 0;
 };
 
+// The design size B and the shadow a program starts with.
+inline constexpr int kDefaultCardWidth = 71;
+inline constexpr int kDefaultCardHeight = 96;
+inline constexpr int kShadowSize = 9;
+
 extern int CardWidth;
 extern int CardHeight;
-extern int ShadowSize;  // 9, or 0 when shadows are off
+extern int ShadowSize;  // kShadowSize, or 0 when shadows are off
 
 extern int DragImageHeight;
 extern TTableRect DragRect;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/log.h"
 #include "engine/board/board_types.h"
 #include "engine/deal/card_order.h"
 #include "engine/deal/deal.h"
@@ -20,7 +21,10 @@ struct TDealRun {
   std::string number;  // 13 digits
   TDealReport report;
 
-  void guard(const std::string& what) { report.guards.push_back(what); }
+  void guard(const std::string& what) {
+    report.guards.push_back(what);
+    fnLog("deal", "game number " + number + ": " + what);
+  }
   void removed(int code) {
     if (code > 0) report.removed.push_back(code);
   }

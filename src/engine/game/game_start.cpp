@@ -13,6 +13,7 @@
 #include "engine/board/board_piles.h"
 #include "engine/deal/deal.h"
 #include "engine/deal/deal_number.h"
+#include "engine/game/engine_reset.h"
 #include "engine/board/main_game.h"
 #include "engine/ports/placement_service.h"
 #include "engine/rules/rule_loader.h"
@@ -54,15 +55,6 @@ bool nextPlayersTurn() {
   fnShellServices().updateMainCaption();
   if (!name.empty()) fnShowInfoMsg("Now play: " + name);
   return keepNumber;
-}
-
-void resetPerGameState() {
-  TMainGame& g = MainGame;
-  g.m_bTableDrawn = g.m_MoveStep = g.m_bStockPressed = g.m_TurnDownCount = 0;
-  g.m_bHintShown = g.m_DemoMoves = g.m_bPileInfoShown = g.m_ShowHiddenCards = 0;
-  g.m_SelectedCard = g.m_ClickCount = 0;
-  g.m_StatsPlayState = -1;
-  StateInts[siRedealCount] = 0;
 }
 
 std::string zeroClockText() {
@@ -154,7 +146,7 @@ bool fnStartGame(bool deal, bool animate, int numberSource, bool noDraw) {
     fnAutoPlayCommand();
   }
 
-  resetPerGameState();
+  fnResetGameState();
   fnClearTable(false, deal);
   g.m_TutorState = g.m_bMultiCardFill = g.m_bSimulatedClick = 0;
   fnPlacementService().makeJitterRows();

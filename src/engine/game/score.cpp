@@ -67,6 +67,8 @@ void fnAddScore(int8_t count) {
 
 bool fnIsGameLostByScore() { return lostByScore; }
 
+void fnForgetScoreLoss() { lostByScore = false; }
+
 bool fnEndGameLostByScore(const std::function<void()>& endGame) {
   if (!lostByScore) return false;
   lostByScore = false;

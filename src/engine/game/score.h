@@ -22,6 +22,8 @@ int fnComputeScore();
 bool fnSequenceBonus(int& score);
 
 bool fnIsGameLostByScore();
+// Drops the mark without ending anything.
+void fnForgetScoreLoss();
 // When the score marked the game lost: clears the mark, says so, lets the
 // windows repaint, runs endGame and repaints the table's background. False
 // (and nothing done) otherwise.

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Runs every test binary of a build folder as one process, its tests in a
+# shuffled order, once for each seed: the tests must not lean on each other.
+#   scripts/shuffled_tests.sh BUILD_DIR [SEED...]   (seeds 1 2 3 unless given)
+set -euo pipefail
+build=$1
+shift
+seeds=("$@")
+[ ${#seeds[@]} -eq 0 ] && seeds=(1 2 3)
+export QT_QPA_PLATFORM=offscreen
+runs=()
+for binary in "$build"/tests/test_*; do
+  [ -x "$binary" ] && [ -f "$binary" ] || continue
+  for seed in "${seeds[@]}"; do runs+=("$binary $seed"); done
+done
+printf '%s\n' "${runs[@]}" | xargs -P "$(nproc)" -L 1 sh -c '
+  log=$(mktemp)
+  if "$0" --gtest_shuffle --gtest_random_seed="$1" > "$log" 2>&1; then
+    echo "shuffled: $(basename "$0") seed $1 passed"
+    rm -f "$log"
+  else
+    cat "$log"
+    echo "shuffled: $(basename "$0") seed $1 FAILED"
+    rm -f "$log"
+    exit 1
+  fi'

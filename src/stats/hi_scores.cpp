@@ -1,0 +1,224 @@
+#include "stats/hi_scores.h"
+
+#include <algorithm>
+
+#include "core/cfg_file.h"
+#include "core/cfg_register.h"
+#include "core/data_folder.h"
+#include "core/file_utils.h"
+#include "core/messages.h"
+#include "core/text_utils.h"
+#include "core/util_ini.h"
+#include "engine/board/main_game.h"
+#include "engine/rules/rule_loader.h"
+#include "stats/overall_score.h"
+#include "stats/stat_failures.h"
+#include "stats/stat_files.h"
+#include "stats/stat_gates.h"
+#include "stats/stat_time.h"
+
+THiScoreWindows HiScoreWindows;
+
+namespace {
+
+const char* tableFile(bool isGame) { return isGame ? kHiScoreFile : kSeriesScoreFile; }
+
+std::string sectionOf(int code) { return fnZeroPadInt(code, 4); }
+
+std::vector<std::string> tableKeys(const std::string& prefix) {
+  std::vector<std::string> keys;
+  for (int row = 1; row <= kHiScoreRows; ++row) keys.push_back(fnHiScoreKey(prefix, row));
+  return keys;
+}
+
+std::string rowName(const std::string& row) { return fnRTrimStr(row.size() > 32 ? row.substr(32, 30) : ""); }
+
+std::string lowerAscii(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+// Rule parameters 52 and 386 of a game; a custom game answers for its base game.
+std::vector<int> scoreParams(int code) {
+  int base = code;
+  if (code >= kFirstCustomCode) {
+    std::string ruleLine;
+    MainGame.CustomBaseGame(code, base, ruleLine);
+  }
+  return fnReadGameParams(base, {52, 386});
+}
+
+std::string clearedMark(const std::string& path) {
+  std::string cleared = "N";
+  try {
+    fnReadIniValue(nullptr, path, "Clear scores", "Cleared", "N", cleared);
+  } catch (const TOpenError&) {
+  }
+  return cleared;
+}
+
+const std::string kVersionHeader = "[Version]\r\nVersion=0300\r\n";
+
+}  // namespace
+
+std::string fnHiScoreKey(const std::string& prefix, int row) { return prefix + "-" + fnZeroPadInt(row, 2); }
+
+std::vector<std::string> fnReadHiScoreRows(bool isGame, int code, const std::string& prefix) {
+  std::vector<std::string> rows;
+  try {
+    fnReadIniKeys(fnStatPath(tableFile(isGame)), sectionOf(code), tableKeys(prefix),
+                  std::vector<std::string>(kHiScoreRows), rows);
+  } catch (const TOpenError&) {
+    rows.assign(kHiScoreRows, std::string());
+  }
+  return rows;
+}
+
+bool fnWriteHiScoreRows(bool isGame, int code, const std::string& prefix, const std::vector<std::string>& rows) {
+  const std::string path = fnStatPath(tableFile(isGame));
+  std::vector<std::string> values;
+  for (int i = 0; i < kHiScoreRows; ++i)
+    values.push_back(fnFitHiScoreRow(i < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(i)] : ""));
+  return fnGuardStatWrite(path, [&] {
+    fnCreateEmptyFile(path);
+    const auto sections = fnReadIniSections(path);
+    if (std::find(sections.begin(), sections.end(), sectionOf(code)) == sections.end())
+      return fnAppendIniSection(nullptr, path, sectionOf(code), tableKeys(prefix), values);
+    return fnRewriteIniSection(nullptr, path, sectionOf(code), tableKeys(prefix), values);
+  });
+}
+
+bool fnMakeDefaultHiScores(const std::string& firstRow, std::vector<std::string>& rows, int code) {
+  if (!fnIsEmptyHiScoreRow(firstRow)) return false;
+  if (clearedMark(fnStatPath(kHiScoreFile)) == "Y" || !fnStatisticsGateOpen()) return false;
+  const std::vector<int> params = scoreParams(code);
+  const TStatMoment now = fnStatMoment(TStateClock::now());
+  rows = fnDefaultHiScoreRows(params[0], params[1], now.date, now.timeOfDay);
+  return true;
+}
+
+std::vector<std::string> fnLoadHiScores(bool isGame, int code, const std::string& prefix) {
+  fnEnsureStatFiles();
+  std::vector<std::string> rows = fnReadHiScoreRows(isGame, code, prefix);
+  if (isGame && fnMakeDefaultHiScores(rows[0], rows, code) && MainGame.m_bDisableStatistics != 1)
+    fnWriteHiScoreRows(isGame, code, prefix, rows);
+  return rows;
+}
+
+int fnRecordHiScore(const THiScoreResult& result) {
+  fnEnsureStatFiles();
+  if (!fnStatisticsGateOpen()) return -1;
+  std::vector<std::string> rows = fnReadHiScoreRows(result.isGame, result.code, result.prefix);
+  THiScoreEntry entry;
+  entry.score = result.score;
+  entry.seconds = result.seconds;
+  entry.date = result.date;
+  entry.timeOfDay = result.timeOfDay;
+  entry.player = result.player;
+  entry.deal = result.isGame ? result.deal : (result.maxReached ? "Y" : "N");
+  entry.won = result.won;
+  bool changed = result.isGame && fnMakeDefaultHiScores(rows[0], rows, result.code);
+  const int place = fnHiScorePlace(rows, result.score, result.seconds);
+  if (place >= 0) {
+    rows.insert(rows.begin() + place, fnFormatHiScoreRow(entry));
+    rows.resize(kHiScoreRows);
+    changed = true;
+  }
+  if (changed) fnWriteHiScoreRows(result.isGame, result.code, result.prefix, rows);
+  if (result.isGame) fnUpdateOverallScore(result.code, result.player, result.score, result.seconds, false);
+  if (place >= 0 && result.isGame && fnReadCfgField(m_ConfirmEnterHiScores) != "N" && HiScoreWindows.showHiScores) {
+    const std::string message = "Congratulations! Your score has made the \"" + fnRTrimStr(fnReadCfgField(m_GameName)) +
+                                "\" Hi-Scores list!";
+    HiScoreWindows.showHiScores(0, place, message, -1);
+  }
+  return place;
+}
+
+void fnClearGameHiScores(int code, const std::string& prefix) {
+  fnWriteHiScoreRows(true, code, prefix, std::vector<std::string>(kHiScoreRows, fnEmptyHiScoreRow()));
+}
+
+void fnRemovePlayerHiScores(int code, const std::string& player, const std::string& prefix, bool all) {
+  fnEnsureStatFiles();
+  const TOverallScores overall = fnReadOverallScores();
+  std::vector<std::string> rows = fnReadHiScoreRows(true, code, prefix);
+  bool content = false;
+  bool removed = false;
+  for (std::size_t i = 0; i < rows.size();) {
+    if (!fnTrimStr(rows[i].substr(0, std::min<std::size_t>(30, rows[i].size()))).empty()) content = true;
+    const std::string name = rowName(rows[i]);
+    if (!(all || name == player)) {
+      ++i;
+      continue;
+    }
+    for (const TOverallPlayer& listed : overall.players)
+      if (lowerAscii(fnRTrimStr(listed.name)) == lowerAscii(name)) {
+        fnUpdateOverallScore(code, listed.name, 0, 0, true);
+        break;
+      }
+    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(i));
+    removed = true;
+  }
+  if (!content || !removed) return;
+  rows.resize(kHiScoreRows, fnEmptyHiScoreRow());
+  fnWriteHiScoreRows(true, code, prefix, rows);
+}
+
+void fnClearScores(int code, const std::string& player, bool allPlayers, bool allGames, const std::string& prefix) {
+  const auto path = fnFindFileCaseInsensitive(DataFolder, kHiScoreFile);
+  if (!path) return;
+  if (allGames && allPlayers) {
+    fnGuardStatWrite(*path, [&] {
+      return fnWriteFileAtomic(*path, kVersionHeader + "\r\n[Clear scores]\r\nCleared=Y\r\n");
+    });
+    fnDelFile(fnStatPath(kOverallFile));
+    fnEnsureStatFiles();
+    return;
+  }
+  if (!allGames) {
+    fnRemovePlayerHiScores(code, player, prefix, allPlayers);
+    return;
+  }
+  // Every table of the file: the catalogue's games and the custom games.
+  for (const std::string& section : fnReadIniSections(*path))
+    if (section.size() == 4 && fnIsAllDigits(section)) fnRemovePlayerHiScores(fnStrToInt(section), player, prefix, false);
+}
+
+void fnClearSeriesScores() {
+  const std::string path = fnStatPath(kSeriesScoreFile);
+  fnGuardStatWrite(path, [&] { return fnWriteFileAtomic(path, kVersionHeader + "\r\n[Clear scores]\r\nCleared=Y\r\n"); });
+}
+
+bool fnUpgradeStatScrFile() {
+  const auto path = fnFindFileCaseInsensitive(DataFolder, kHiScoreFile);
+  if (!path) return false;
+  bool converted = false;
+  std::string version = "0000";
+  try {
+    fnReadIniValue(nullptr, *path, "Version", "Version", "0000", version);
+  } catch (const TOpenError&) {
+    return false;
+  }
+  std::string old;
+  if (version < "0300" && fnReadFileBytes(*path, old)) {
+    std::string bytes = kVersionHeader + "\r\n";
+    std::size_t from = 0;
+    while (from < old.size()) {
+      auto end = old.find('\n', from);
+      if (end == std::string::npos) end = old.size();
+      std::string line = old.substr(from, end - from);
+      from = end + 1;
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (line.rfind("[Version]", 0) == 0 || line.rfind("Version=", 0) == 0) continue;
+      if (line.rfind("0", 0) == 0) line = fnPadRightStr(line, 89) + " x";
+      bytes += line + "\r\n";
+    }
+    // The complete new file takes the old one's place; the old one is never deleted first.
+    converted = fnWriteFileAtomic(*path, bytes);
+    if (!converted) fnShowInfoMsg("Error creating temp file.");
+  }
+  for (const char* key : {"Cards_Animate", "ConfirmQuit"})
+    if (fnCfgReadString("Preference", key, "") == "S") fnCfgWriteString("Preference", key, "Y");
+  return converted;
+}

@@ -1,0 +1,101 @@
+#include "stats/progression.h"
+
+#include <fstream>
+#include <optional>
+
+#include "core/cfg_file.h"
+#include "core/cfg_register.h"
+#include "core/data_folder.h"
+#include "core/file_handle.h"
+#include "core/file_utils.h"
+#include "core/messages.h"
+#include "core/text_utils.h"
+#include "stats/stat_failures.h"
+#include "stats/stat_files.h"
+#include "stats/stat_gates.h"
+#include "stats/stat_log.h"
+
+namespace {
+
+constexpr int kPackBase = 33;
+constexpr int kWonMonth = 100;
+constexpr int kLostMonth = 50;
+
+char byteOf(int value) { return static_cast<char>(static_cast<unsigned char>(value)); }
+int valueOf(char c) { return static_cast<unsigned char>(c); }
+
+// The player's file, or nothing for a name that cannot be part of a file
+// name. Names differing only in letter case are different players, so the
+// name is taken exactly.
+std::optional<std::string> progressionPath(const std::string& player) {
+  if (!fnIsSafeNamePart(player)) return std::nullopt;
+  return DataFolder + fnStatPrgFileName(player);
+}
+
+}  // namespace
+
+std::string fnPackProgressRecord(int gameCode, const std::string& date, bool won) {
+  const int year = fnStrToIntDef(date.substr(2, 2), 0);
+  const int month = fnStrToIntDef(date.substr(4, 2), 0);
+  std::string record;
+  record += byteOf(gameCode / 100 % 100 + kPackBase);
+  record += byteOf(gameCode % 100 + kPackBase);
+  record += byteOf(year + kPackBase);
+  record += byteOf(month + (won ? kWonMonth : kLostMonth));
+  return record;
+}
+
+std::vector<TProgressRecord> fnUnpackProgressRecords(const std::string& bytes) {
+  std::vector<TProgressRecord> records;
+  for (std::size_t at = 0; at + 4 <= bytes.size(); at += 4) {
+    const int high = valueOf(bytes[at]) - kPackBase;
+    const int low = valueOf(bytes[at + 1]) - kPackBase;
+    const int year = valueOf(bytes[at + 2]) - kPackBase;
+    const int mark = valueOf(bytes[at + 3]);
+    const bool won = mark > kWonMonth;
+    const int month = mark - (won ? kWonMonth : kLostMonth);
+    if (high < 0 || high > 99 || low < 0 || low > 99 || year < 0 || year > 99 || month < 1 || month > 12) continue;
+    records.push_back({high * 100 + low, year, month, won});
+  }
+  return records;
+}
+
+void fnAppendProgressRecord(bool won, const std::string& date) {
+  if (!fnStatisticsGateOpen()) return;
+  const auto path = progressionPath(fnCurrentPlayer());
+  if (!path) return;
+  const std::string record = fnPackProgressRecord(fnStrToIntDef(fnReadCfgField(m_GameCode), 0), date, won);
+  try {
+    const TFileHandle file = TFileHandle::openForWrite(*path);
+    const std::int64_t end = file.size();
+    if (file.writeAt(end, record)) return;
+    file.truncate(end);
+  } catch (const TOpenError&) {
+  }
+  fnShowInfoMsg("Open error: " + *path);
+}
+
+void fnBuildProgressionFile() {
+  const auto log = fnFindFileCaseInsensitive(DataFolder, kStatLogFile);
+  const std::string player = fnCurrentPlayer();
+  const auto path = progressionPath(player);
+  if (!log || !path) return;
+  std::string bytes;
+  std::ifstream in(*log, std::ios::binary);
+  std::string text;
+  while (std::getline(in, text)) {
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    TStatLogLine line;
+    if (!fnParseStatLogLine(text, line) || line.player != player || line.gameCode < 0) continue;
+    bytes += fnPackProgressRecord(line.gameCode, line.date, line.won);
+  }
+  if (!fnWriteFileAtomic(*path, bytes)) fnShowInfoMsg("Open error: " + *path);
+}
+
+void fnDeleteProgressFiles() {
+  for (int i = 1; i <= 20; ++i) {
+    const std::string player = fnCfgReadString("Users", "User" + fnZeroPadInt(i, 3), "");
+    if (player.empty()) continue;
+    if (const auto path = progressionPath(player)) fnDelFile(*path);
+  }
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The progression file of a player: four bytes per finished game, oldest
+// first, no line breaks. Bytes 1-2 the game code's two digit pairs + 33,
+// byte 3 the two-digit year + 33, byte 4 the month + 100 (won) or + 50 (lost).
+#include <string>
+#include <vector>
+
+struct TProgressRecord {
+  int gameCode = 0;
+  int year = 0;  // two digits
+  int month = 0;
+  bool won = false;
+};
+
+// The four raw bytes of a record.
+std::string fnPackProgressRecord(int gameCode, const std::string& date, bool won);
+// The records of a file's bytes; a trailing part shorter than four bytes and
+// records whose bytes are out of range are left out.
+std::vector<TProgressRecord> fnUnpackProgressRecords(const std::string& bytes);
+
+// Appends the record of the game just ended to the current player's file
+// (gated like the log). The file is not created here; a file that cannot be
+// opened shows "Open error: " + its path.
+void fnAppendProgressRecord(bool won, const std::string& date);
+
+// Builds the current player's file anew from the log (nothing without a log).
+void fnBuildProgressionFile();
+
+// Deletes the progression file of every player of [Users] User001..User020.
+void fnDeleteProgressFiles();

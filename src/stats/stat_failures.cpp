@@ -1,0 +1,62 @@
+#include "stats/stat_failures.h"
+
+#include <set>
+#include <stdexcept>
+
+#include "core/messages.h"
+
+namespace {
+
+std::set<std::string> reported;
+
+bool isStoreFailure(const std::string& message) {
+  return message.rfind("Write error on file", 0) == 0 || message == "Error creating temp file." ||
+         message.rfind("Error in renaming the file", 0) == 0 || message.rfind("Error in deleting the file", 0) == 0;
+}
+
+// Passes every message on, except the store's own reports of a failed
+// write, which it notes.
+class TFailureCatcher : public TMessageService {
+ public:
+  explicit TFailureCatcher(TMessageService& next) : next_(next) {}
+  void showInfo(const std::string& message) override {
+    if (isStoreFailure(message)) failed = true;
+    else next_.showInfo(message);
+  }
+  void showError(const std::string& title, const std::string& message) override { next_.showError(title, message); }
+  void showAdvice(const std::string& message, const std::string& key, int page) override {
+    next_.showAdvice(message, key, page);
+  }
+  bool confirmAdvice(const std::string& message, const std::string& key, bool showCancel) override {
+    return next_.confirmAdvice(message, key, showCancel);
+  }
+
+  bool failed = false;
+
+ private:
+  TMessageService& next_;
+};
+
+}  // namespace
+
+void fnBeginStatRound() { reported.clear(); }
+
+void fnReportStatFailure(const std::string& path) {
+  if (reported.insert(path).second) fnShowInfoMsg("Write error on file: " + path);
+}
+
+bool fnGuardStatWrite(const std::string& path, const std::function<bool()>& write) {
+  TMessageService& previous = fnMessages();
+  TFailureCatcher catcher(previous);
+  fnSetMessageService(&catcher);
+  bool ok = false;
+  try {
+    ok = write();
+  } catch (const std::exception&) {
+    ok = false;
+  }
+  fnSetMessageService(&previous);
+  ok = ok && !catcher.failed;
+  if (!ok) fnReportStatFailure(path);
+  return ok;
+}

@@ -1,0 +1,43 @@
+#include "stats/stat_files.h"
+
+#include <filesystem>
+
+#include "core/cfg_register.h"
+#include "core/data_folder.h"
+#include "core/file_utils.h"
+#include "core/text_utils.h"
+#include "stats/progression.h"
+#include "stats/stat_failures.h"
+
+namespace {
+
+void createWithHeader(const char* name, const std::string& header) {
+  const std::string path = fnStatPath(name);
+  if (fnFindFileCaseInsensitive(DataFolder, name)) return;
+  fnGuardStatWrite(path, [&] { return fnWriteFileAtomic(path, header); });
+}
+
+}  // namespace
+
+std::string fnStatPath(const std::string& name) { return fnResolveFileName(DataFolder, name); }
+
+std::string fnCurrentPlayer() { return fnRTrimStr(fnReadCfgField(m_PlayerName)); }
+
+std::string fnStatPrgFileName(const std::string& player) {
+  return "Stat_prg_" + (player.empty() ? fnCurrentPlayer() : player) + ".dat";
+}
+
+bool fnEnsureStatFiles() {
+  const std::string versionHeader = "[Version]\r\nVersion=0300\r\n";
+  createWithHeader(kStatFile, versionHeader);
+  createWithHeader(kHiScoreFile, versionHeader);
+  createWithHeader(kSeriesScoreFile, versionHeader);
+  createWithHeader(kOverallFile, "[Version]\r\nVOvS=0300\r\n");
+  const std::string player = fnCurrentPlayer();
+  const std::string progression = fnStatPrgFileName(player);
+  const std::string path = DataFolder + progression;
+  if (fnIsSafeNamePart(player) && !std::filesystem::exists(path)) {
+    if (fnGuardStatWrite(path, [&] { return fnWriteFileAtomic(path, ""); })) fnBuildProgressionFile();
+  }
+  return true;
+}

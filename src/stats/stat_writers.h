@@ -1,0 +1,16 @@
+#pragma once
+// The statistics half of the end of a game: the engine calls these in their
+// order (files made sure of, log, progression, game statistics, web values,
+// hi-scores with the overall score), each behind its own gate. The program's
+// end-of-game hooks derive from this class and add the window's part.
+#include "engine/ports/end_game_hooks.h"
+
+class TStatsEndHooks : public TEndGameHooks {
+ public:
+  void ensureStatFiles() override;
+  void appendStatLog(const TGameResult& result) override;
+  void appendProgressRecord(const TGameResult& result) override;
+  void updateGameStats(const TGameResult& result) override;
+  void updateInternetGameValues(const TGameResult& result) override;
+  void recordHiScore(const TGameResult& result) override;
+};

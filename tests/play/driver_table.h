@@ -1,0 +1,45 @@
+#pragma once
+// The driver's front end for one test: the shipped games loaded, a fresh
+// engine, a data folder of its own, and everything put back afterwards.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/front_end.h"
+#include "core/data_folder.h"
+#include "core/messages.h"
+#include "corvanta-play/game_start.h"
+#include "engine/game/engine_reset.h"
+#include "engine/rules/games_file.h"
+#include "support/temp_folder.h"
+
+class TDriverTable {
+ public:
+  TDriverTable() : savedDataFolder_(DataFolder) {
+    fnResetEngine();
+    fnStartFrontEnd(fnDriverFrontEnd(&messages));
+    // The games write their settings; keep them out of the working folder.
+    DataFolder = dataFolder_.folder();
+  }
+  ~TDriverTable() {
+    fnStopFrontEnd();
+    fnResetEngine();
+    DataFolder = savedDataFolder_;
+  }
+  TDriverTable(const TDriverTable&) = delete;
+  TDriverTable& operator=(const TDriverTable&) = delete;
+
+  // Call from SetUp.
+  static void loadShippedGames() {
+    const char* programDir = std::getenv("CORVANTA_PROGRAM_DIR");
+    ASSERT_NE(programDir, nullptr);
+    ASSERT_TRUE(fnLoadGamesFile(std::string(programDir) + "/"));
+  }
+
+  THeadlessMessages messages;
+
+ private:
+  std::string savedDataFolder_;
+  TTempFolder dataFolder_;
+};

@@ -1,0 +1,117 @@
+#pragma once
+// A temporary data folder, the catalogue of the program folder, a current
+// player and game, and the end of a game played through the statistics
+// writers in the engine's order.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <map>
+
+#include "core/cfg_register.h"
+#include "core/data_folder.h"
+#include "core/messages.h"
+#include "core/state.h"
+#include "core/text_utils.h"
+#include "engine/board/main_game.h"
+#include "engine/rules/games_file.h"
+#include "stats/hi_scores.h"
+#include "stats/stat_files.h"
+#include "stats/stat_writers.h"
+#include "support/temp_folder.h"
+
+// A local moment: day.month.year hh:mm:ss.
+inline TDateTime fnLocalMoment(int year, int month, int day, int hour = 12, int minute = 0, int second = 0) {
+  std::tm local{};
+  local.tm_year = year - 1900;
+  local.tm_mon = month - 1;
+  local.tm_mday = day;
+  local.tm_hour = hour;
+  local.tm_min = minute;
+  local.tm_sec = second;
+  local.tm_isdst = -1;
+  return TStateClock::from_time_t(std::mktime(&local));
+}
+
+class StatsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    const char* programDir = std::getenv("CORVANTA_PROGRAM_DIR");
+    ASSERT_NE(programDir, nullptr);
+    ASSERT_TRUE(fnLoadGamesFile(std::string(programDir) + "/"));
+  }
+
+  void SetUp() override {
+    DataFolder = folder.folder();
+    fnInitCfgRegister();
+    fnSetMessageService(&messages);
+    fnWriteCfgField(m_ScoreKind, "01");
+    fnWriteCfgField(m_ConfirmEnterHiScores, "Y");
+    fnClearSessionCounters();
+    MainGame.m_bDisableStatistics = 0;
+    MainGame.m_StatsPlayState = 1;
+    MainGame.m_bRandomDeal = 1;
+    StateInts[siMoveCount] = 0;
+    StateInts[siUndoCount] = 0;
+    HiScoreWindows.showHiScores = [this](int mode, int row, const std::string& message, int game) {
+      shownHiScores.push_back({mode, row, message, game});
+    };
+    choose("Player 1", 18, "Spider");
+  }
+
+  void TearDown() override {
+    HiScoreWindows = {};
+    fnSetMessageService(nullptr);
+    MainGame.m_StatsPlayState = 0;
+    MainGame.m_bRandomDeal = 0;
+    fnInitCfgRegister();
+  }
+
+  void choose(const std::string& player, int code, const std::string& name, const std::string& deal = "1234567") {
+    fnWriteCfgField(m_PlayerName, player);
+    fnWriteCfgField(m_GameCode, fnZeroPadInt(code, 4));
+    fnWriteCfgField(m_GameName, name);
+    fnWriteCfgField(m_DealNumber, deal);
+  }
+
+  // One finished game through the writers, as the engine calls them.
+  void finish(bool won, int score = 0, int seconds = 60, TDateTime when = fnLocalMoment(2004, 3, 15, 10, 20, 30)) {
+    fnWriteCfgField(m_Score, std::to_string(score));
+    TGameResult result;
+    result.won = won;
+    result.gameCode = fnStrToIntDef(fnReadCfgField(m_GameCode), 0);
+    result.player = fnCurrentPlayer();
+    result.scoringKind = fnReadCfgField(m_ScoreKind);
+    result.score = score;
+    result.seconds = seconds;
+    result.when = when;
+    hooks.ensureStatFiles();
+    hooks.appendStatLog(result);
+    hooks.appendProgressRecord(result);
+    hooks.updateGameStats(result);
+    hooks.updateInternetGameValues(result);
+    hooks.recordHiScore(result);
+  }
+
+  std::string read(const std::string& name) const { return folder.read(name); }
+
+  // Every file of the data folder with its bytes.
+  std::map<std::string, std::string> snapshot() const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.folder()))
+      files[entry.path().filename().string()] = folder.read(entry.path().filename().string());
+    return files;
+  }
+
+  struct TShown {
+    int mode;
+    int row;
+    std::string message;
+    int game;
+  };
+
+  TTempFolder folder;
+  THeadlessMessages messages;
+  TStatsEndHooks hooks;
+  std::vector<TShown> shownHiScores;
+};
