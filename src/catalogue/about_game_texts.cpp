@@ -59,8 +59,7 @@ TAboutGameTexts fnAboutGameTexts(const TAboutGameInput& input, const TShortDate&
   texts.currentPlayer = fnRTrimStr(input.player) + " ";
   fillResults(input.playerResults, texts.playerWon, texts.playerLost, texts.playerTotal, texts.playerWonPercent,
               texts.playerLostPercent);
-  fillResults(input.allResults, texts.allWon, texts.allLost, texts.allTotal, texts.allWonPercent,
-              texts.allLostPercent);
+  fillResults(input.allResults, texts.allWon, texts.allLost, texts.allTotal, texts.allWonPercent, texts.allLostPercent);
 
   for (const auto& row : input.hiScoreRows) {
     if (isEmptyRow(row)) continue;

@@ -13,9 +13,7 @@ struct TWonLost {
 
 struct TCatalogueStats {
   // 0 never finished by the player, 1 won at least once, 2 played and never won.
-  std::function<int(int gameCode, const std::string& player)> playedStatus = [](int, const std::string&) {
-    return 0;
-  };
+  std::function<int(int gameCode, const std::string& player)> playedStatus = [](int, const std::string&) { return 0; };
   std::function<TWonLost(int gameCode, const std::string& player)> wonLost = [](int, const std::string&) {
     return TWonLost{};
   };

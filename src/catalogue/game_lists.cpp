@@ -12,9 +12,7 @@
 
 namespace {
 
-bool lessByName(const std::string& a, const std::string& b) {
-  return fnAsciiLowerStr(a) < fnAsciiLowerStr(b);
-}
+bool lessByName(const std::string& a, const std::string& b) { return fnAsciiLowerStr(a) < fnAsciiLowerStr(b); }
 
 TGameNode nodeOf(const TCatalogEntry& entry) { return {entry.name, entry.code, entry.type}; }
 
@@ -43,7 +41,8 @@ std::vector<TCatalogEntry> fnBuildCatalogList(const std::vector<std::string>& ca
                         fnStrToIntDef(fnColumnText(padded, 5, 3), -1), fnColumnText(padded, 10, 1) == "1"};
     keyed.emplace_back(name + fnColumnText(padded, 1, 3) + fnColumnText(padded, 5, 3), entry);
   }
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return lessByName(a.first, b.first); });
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return lessByName(a.first, b.first); });
   std::vector<TCatalogEntry> list;
   for (auto& [key, entry] : keyed) list.push_back(std::move(entry));
   return list;
@@ -69,9 +68,11 @@ std::vector<TGameNode> fnGamesOfCodes(const std::vector<int>& codes) {
     if (code < 0) continue;
     const std::string name = MainGame.GameNameOfCode(code);
     if (name.empty()) continue;
-    keyed.emplace_back(fnPadRightStr(name, 50) + std::to_string(code), TGameNode{name, code, MainGame.GameTypeOfCode(code)});
+    keyed.emplace_back(fnPadRightStr(name, 50) + std::to_string(code),
+                       TGameNode{name, code, MainGame.GameTypeOfCode(code)});
   }
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return lessByName(a.first, b.first); });
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return lessByName(a.first, b.first); });
   std::vector<TGameNode> games;
   for (auto& [key, node] : keyed) games.push_back(std::move(node));
   return games;
@@ -86,8 +87,8 @@ std::vector<TCustomEntry> fnCustomGameEntries() {
   for (size_t i = 0; i < names.size(); ++i) {
     const int code = fnStrToIntDef(codes[i], -1);
     if (code < 0) continue;
-    entries.push_back({code, fnStrToIntDef(bases[i], 0), fnStrToIntDef(fnColumnText(heads[i], 4, 3), -1),
-                       fnRTrimStr(names[i])});
+    entries.push_back(
+        {code, fnStrToIntDef(bases[i], 0), fnStrToIntDef(fnColumnText(heads[i], 4, 3), -1), fnRTrimStr(names[i])});
   }
   return entries;
 }

@@ -31,7 +31,7 @@ struct TGamePreview {
   std::string gauges[4];
   std::string decks;
   std::string redeals;
-  int miniatureGame = -1;   // the game whose miniature table is drawn
+  int miniatureGame = -1;  // the game whose miniature table is drawn
 };
 // code: a catalogue game or a custom game (its base game's parameters, its
 // own redeals); baseCode and redealCode come from the custom games' list.

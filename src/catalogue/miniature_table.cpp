@@ -45,8 +45,7 @@ std::string fnUnscrambleMiniatureLine(const std::string& stored) {
 std::string fnMiniatureFallbackName(int gameCode) { return "GAME" + fnZeroPadInt(gameCode, 4); }
 
 std::string fnMiniaturePictureName(int picture) {
-  static const char* const kWaste[] = {"WL001", "WL002", "WL004", "WL005", "WL007",
-                                       "WL008", "WL009", "WL010", "WL011"};
+  static const char* const kWaste[] = {"WL001", "WL002", "WL004", "WL005", "WL007", "WL008", "WL009", "WL010", "WL011"};
   if (picture >= 1 && picture <= 52) return std::string("CL003") + "HDCS"[(picture - 1) / 13];
   if (picture == 53) return "Joker_L";
   if (picture == 54) return "DL001";

@@ -37,6 +37,7 @@ int fnRandomCatalogueGame(const TRandomBelow& below) {
 int fnRandomGameOfType(int typeCode, const TRandomBelow& below) {
   std::vector<int> codes;
   for (const auto& line : MainGame.m_Catalogue)
-    if (fnStrToIntDef(fnColumnText(line, 1, 3), -1) == typeCode) codes.push_back(fnStrToIntDef(fnColumnText(line, 5, 3), -1));
+    if (fnStrToIntDef(fnColumnText(line, 1, 3), -1) == typeCode)
+      codes.push_back(fnStrToIntDef(fnColumnText(line, 5, 3), -1));
   return pick(codes, below);
 }

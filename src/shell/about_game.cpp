@@ -101,7 +101,9 @@ TfrmAboutGame::TfrmAboutGame(QWidget* owner) : C_TAdvancedForm(owner) {
                     {"Player:", "lblPlayerHiScores", nullptr},
                     {"Chance of winning:", "lblChanceWin", nullptr}});
   group("Current game info ",
-        {{"Total Moves:", "lblTotalMovesUndo", nullptr}, {"( Moves:", "lblTotalMoves", nullptr}, {"Undo:", "lblTotalUndo", nullptr}},
+        {{"Total Moves:", "lblTotalMovesUndo", nullptr},
+         {"( Moves:", "lblTotalMoves", nullptr},
+         {"Undo:", "lblTotalUndo", nullptr}},
         false);
   btnCancel = new QPushButton("Close", this);
   btnCancel->setObjectName("btnCancel");

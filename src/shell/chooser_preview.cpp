@@ -112,9 +112,8 @@ void TfrmOpenGame::LoadMiniatures() {
       continue;
     }
     const int card = (picture - 1) % 13;
-    m_Miniatures[static_cast<size_t>(picture)] =
-        source.copy((card % 5) * kMiniatureCardWidth, (card / 5) * kMiniatureCardHeight, kMiniatureCardWidth,
-                    kMiniatureCardHeight);
+    m_Miniatures[static_cast<size_t>(picture)] = source.copy(
+        (card % 5) * kMiniatureCardWidth, (card / 5) * kMiniatureCardHeight, kMiniatureCardWidth, kMiniatureCardHeight);
   }
 }
 

@@ -93,7 +93,8 @@ void TfrmOpenGame::FillGroupNode(QTreeWidgetItem* node, int selectCode, QTreeWid
   }
   delete node->child(0);
   const bool rowNeeded = group == kNewGamesGroup;
-  for (const TGameNode& game : fnGamesOfGroup(m_CatalogList, group)) addGameNode(tree, node, game, selectCode, rowNeeded);
+  for (const TGameNode& game : fnGamesOfGroup(m_CatalogList, group))
+    addGameNode(tree, node, game, selectCode, rowNeeded);
   node->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
 }
 

@@ -315,8 +315,7 @@ void TfrmOpenGame::showView(int view) {
       FillLastPlayedList({}, wasEmpty ? current : -1);
       break;
     }
-    default:
-      return;
+    default: return;
   }
   ShowOnlyTree(trees[static_cast<size_t>(view)]);
   FocusCurrentTree();
@@ -350,7 +349,8 @@ void TfrmOpenGame::FormShow() {
 void TfrmOpenGame::fillPlayers() {
   cboPlayers->clear();
   for (const std::string& name : CatalogueStats.playerNames()) cboPlayers->addItem(QString::fromLatin1(name));
-  cboPlayers->setCurrentIndex(cboPlayers->findText(QString::fromLatin1(currentPlayer()), Qt::MatchExactly | Qt::MatchCaseSensitive));
+  cboPlayers->setCurrentIndex(
+      cboPlayers->findText(QString::fromLatin1(currentPlayer()), Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
 std::string TfrmOpenGame::currentPlayer() const { return fnTrimStr(fnReadCfgField(m_PlayerName)); }

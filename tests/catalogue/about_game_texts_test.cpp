@@ -11,8 +11,10 @@ std::string isoDate(int year, int month, int day) {
 }
 
 // A hi-score row as stored: score, time, date, player.
-std::string row(const std::string& score, const std::string& seconds, const std::string& date, const std::string& player) {
-  return fnPadRightStr(score, 6) + " " + fnPadRightStr(seconds, 6) + " " + date + fnSpaces(10) + fnPadRightStr(player, 30);
+std::string row(const std::string& score, const std::string& seconds, const std::string& date,
+                const std::string& player) {
+  return fnPadRightStr(score, 6) + " " + fnPadRightStr(seconds, 6) + " " + date + fnSpaces(10) +
+         fnPadRightStr(player, 30);
 }
 
 TAboutGameInput game() {
@@ -43,8 +45,8 @@ TEST(AboutGameTexts, PercentagesRoundTheWonShareHalfUp) {
 
 TEST(AboutGameTexts, BestRowsOfThePlayerAndOverall) {
   TAboutGameInput input = game();
-  input.hiScoreRows = {row("", "", "", ""), row("   900", "3725", "20260102", "Bob"), row("   700", "61", "20251231", "Ann"),
-                       row("   600", "5", "20251111", "Ann")};
+  input.hiScoreRows = {row("", "", "", ""), row("   900", "3725", "20260102", "Bob"),
+                       row("   700", "61", "20251231", "Ann"), row("   600", "5", "20251111", "Ann")};
   input.publishedWins = 7;
   input.publishedPlays = 10;
   const TAboutGameTexts texts = fnAboutGameTexts(input, isoDate);

@@ -58,8 +58,8 @@ TEST_F(GameListsTest, FeatureLevelsListTheGamesWithThatValue) {
 
 TEST_F(GameListsTest, NewGamesAndAllGames) {
   EXPECT_EQ(namesOf(fnGamesOfGroup(catalog_, kNewGamesGroup)), (std::vector<std::string>{"Klondike", "Spider"}));
-  EXPECT_EQ(namesOf(fnAllGames(catalog_)), (std::vector<std::string>{"aces up", "agnes Sorel", "FreeCell", "Klondike",
-                                                                      "Spider", "Westcliff"}));
+  EXPECT_EQ(namesOf(fnAllGames(catalog_)),
+            (std::vector<std::string>{"aces up", "agnes Sorel", "FreeCell", "Klondike", "Spider", "Westcliff"}));
 }
 
 TEST_F(GameListsTest, ListSectionsDecodeTheirCodesAndSkipUnknownOnes) {
@@ -74,13 +74,15 @@ TEST_F(GameListsTest, ListSectionsDecodeTheirCodesAndSkipUnknownOnes) {
   ASSERT_TRUE(fnParseGamesFile(lines, parsed, error)) << error;
   GameLists = parsed.lists;
 
-  EXPECT_EQ(namesOf(fnGamesOfGroup(catalog_, kOriginalGamesGroup)), (std::vector<std::string>{"Klondike", "Westcliff"}));
+  EXPECT_EQ(namesOf(fnGamesOfGroup(catalog_, kOriginalGamesGroup)),
+            (std::vector<std::string>{"Klondike", "Westcliff"}));
   EXPECT_EQ(namesOf(fnSelectedGames()), (std::vector<std::string>{"FreeCell", "Spider"}));
   EXPECT_TRUE(fnGamesOfGroup(catalog_, kChildrenGamesGroup).empty());
 }
 
 TEST_F(GameListsTest, CustomGamesByNameWithBaseAndRedeals) {
-  folder_.write("Gam_cust.dat", fnTestCustomFile({{"8001", "Zebra", "0003", "0050025"}, {"8000", "alpha", "0001", "000-01"}}));
+  folder_.write("Gam_cust.dat",
+                fnTestCustomFile({{"8001", "Zebra", "0003", "0050025"}, {"8000", "alpha", "0001", "000-01"}}));
   const auto entries = fnCustomGameEntries();
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(entries[0].name, "alpha");

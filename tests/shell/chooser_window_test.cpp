@@ -18,12 +18,15 @@ class ChooserWindowTest : public ShellFixture {
   void SetUp() override {
     ShellFixture::SetUp();
     saved_ = CatalogueStats;
+    stubStatistics();
+    fnWriteCfgField(m_PlayerName, "Ann");
+  }
+  void stubStatistics() {
     CatalogueStats.playerNames = [] { return std::vector<std::string>{"Ann", "Bob"}; };
     CatalogueStats.playedStatus = [this](int code, const std::string& player) {
       const auto found = results_.find({player, code});
       return found == results_.end() ? 0 : found->second;
     };
-    fnWriteCfgField(m_PlayerName, "Ann");
   }
   void TearDown() override {
     fnFreeGameChooser();
@@ -101,6 +104,7 @@ TEST_F(ChooserWindowTest, PicturesShowThePlayersResultsAndCancelBringsThePlayerB
   fnCfgWriteString("Preference", "Open_Show_Won_Lost", "Y");
   fnCfgWriteInteger("Preference", "Game_TreeType", 0);
   fnConnectGameChooser();
+  stubStatistics();
   fnCreateGameChooser(nullptr);
   TfrmOpenGame& chooser = *fnGameChooser();
   const TTypeRow& klondikeRow = *fnTypeRowOfType(MainGame.GameTypeOfCode(0));

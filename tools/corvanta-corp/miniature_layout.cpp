@@ -49,7 +49,8 @@ std::vector<TMiniaturePiece> fnMiniatureOfDealtTable() {
     for (int i = 0; i < count; ++i) {
       if (codes[static_cast<size_t>(i)] <= 0) continue;
       const int depth = count - 1 - i;
-      pieces.push_back({pictureOfCard(codes[static_cast<size_t>(i)]), fnCardLeftInPile(shown.name, place.index, depth, false),
+      pieces.push_back({pictureOfCard(codes[static_cast<size_t>(i)]),
+                        fnCardLeftInPile(shown.name, place.index, depth, false),
                         fnCardTopInPile(shown.name, place.index, depth, false)});
     }
   }
@@ -63,11 +64,10 @@ std::vector<TMiniaturePiece> fnMiniatureOfDealtTable() {
     bottom = std::max(bottom, piece.y + CardHeight);
   }
   // Cards keep the miniature's own size, so the spacing shrinks with the table.
-  const double scale = std::min({static_cast<double>(kMiniatureAreaWidth - kMiniatureCardWidth) /
-                                     std::max(1, right - left - CardWidth),
-                                 static_cast<double>(kMiniatureAreaHeight - kMiniatureCardHeight) /
-                                     std::max(1, bottom - top - CardHeight),
-                                 static_cast<double>(kMiniatureCardWidth) / std::max(1, CardWidth)});
+  const double scale = std::min(
+      {static_cast<double>(kMiniatureAreaWidth - kMiniatureCardWidth) / std::max(1, right - left - CardWidth),
+       static_cast<double>(kMiniatureAreaHeight - kMiniatureCardHeight) / std::max(1, bottom - top - CardHeight),
+       static_cast<double>(kMiniatureCardWidth) / std::max(1, CardWidth)});
   const int usedWidth = static_cast<int>(std::lround((right - left - CardWidth) * scale)) + kMiniatureCardWidth;
   const int shiftX = std::max(0, (kMiniatureAreaWidth - usedWidth) / 2);
   for (auto& piece : pieces) {

@@ -59,9 +59,7 @@ QImage groupPicture(const QColor& colour, bool open, char mark) {
   folder(p, colour, open);
   p.setPen(QPen(kInk, 1.4));
   switch (mark) {
-    case '*':
-      markStar(p);
-      break;
+    case '*': markStar(p); break;
     case 'n':  // new
       p.setBrush(QColor(220, 40, 40));
       p.drawEllipse(QPointF(11, 10), 3, 3);
@@ -69,8 +67,7 @@ QImage groupPicture(const QColor& colour, bool open, char mark) {
     case 'f':  // features: three bars
       for (int i = 0; i < 3; ++i) p.drawLine(QPointF(6 + 3 * i, 12), QPointF(6 + 3 * i, 10 - 1.5 * i));
       break;
-    default:
-      break;
+    default: break;
   }
   return image;
 }
@@ -124,8 +121,8 @@ int typeOfKey(const std::string& name, std::string& suffix) {
     const std::string end(ending);
     if (name.size() > end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0) {
       const std::string key = name.substr(0, name.size() - end.size());
-      for (int type : {800, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
-                       26, 27, 28})
+      for (int type :
+           {800, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28})
         if (fnGameTypeKey(type) == key) {
           suffix = end;
           return type;
@@ -193,14 +190,14 @@ std::vector<std::pair<QString, QImage>> drawChooserPictures(int gameCount) {
 
   const QColor good(90, 190, 80), middle(240, 190, 60), bad(220, 80, 60);
   const std::pair<const char*, QImage> gauges[] = {
-      {"PROG_TIME_LONG", gauge(5, bad)},           {"PROG_TIME_MEDIUM", gauge(3, middle)},
-      {"PROG_TIME_QUICK", gauge(1, good)},         {"PROG_DIFF_EASY", gauge(1, good)},
-      {"PROG_DIFF_MEDIUM", gauge(3, middle)},      {"PROG_DIFF_HARD", gauge(5, bad)},
-      {"PROG_SKILL_DIFFICULT", gauge(5, bad)},     {"PROG_SKILL_MOSTLYSKILL", gauge(4, bad)},
-      {"PROG_SKILL_MODERATE", gauge(3, middle)},   {"PROG_SKILL_MOSTLYCHANCE", gauge(2, good)},
-      {"PROG_SKILL_CHANCEONLY", gauge(1, good)},   {"PROG_CHAN_VERYHIGH", gauge(5, good)},
-      {"PROG_CHAN_HIGH", gauge(4, good)},          {"PROG_CHAN_MEDIUM", gauge(3, middle)},
-      {"PROG_CHAN_LOW", gauge(2, bad)},            {"PROG_CHAN_VERYLOW", gauge(1, bad)},
+      {"PROG_TIME_LONG", gauge(5, bad)},         {"PROG_TIME_MEDIUM", gauge(3, middle)},
+      {"PROG_TIME_QUICK", gauge(1, good)},       {"PROG_DIFF_EASY", gauge(1, good)},
+      {"PROG_DIFF_MEDIUM", gauge(3, middle)},    {"PROG_DIFF_HARD", gauge(5, bad)},
+      {"PROG_SKILL_DIFFICULT", gauge(5, bad)},   {"PROG_SKILL_MOSTLYSKILL", gauge(4, bad)},
+      {"PROG_SKILL_MODERATE", gauge(3, middle)}, {"PROG_SKILL_MOSTLYCHANCE", gauge(2, good)},
+      {"PROG_SKILL_CHANCEONLY", gauge(1, good)}, {"PROG_CHAN_VERYHIGH", gauge(5, good)},
+      {"PROG_CHAN_HIGH", gauge(4, good)},        {"PROG_CHAN_MEDIUM", gauge(3, middle)},
+      {"PROG_CHAN_LOW", gauge(2, bad)},          {"PROG_CHAN_VERYLOW", gauge(1, bad)},
       {"PROG_DISABLED", gauge(0, Qt::gray)},
   };
   for (const auto& [name, image] : gauges) pictures.emplace_back(name, image);

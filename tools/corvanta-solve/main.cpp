@@ -150,9 +150,10 @@ int runWithLargeStack(int (*body)(int, char**), int argc, char** argv) {
 int solveMain(int argc, char** argv) {
   TSolveOptions options;
   if (!parseOptions(argc, argv, options)) {
-    std::cerr << "usage: corvanta-solve [--program-folder DIR] [--nodes N] [--look-ahead | --best-first [--lateral]\n"
-                 "                      | --staged [--branches N] [--seconds S]]\n"
-                 "                      [--list-moves] [--tally] [--progress] [--weight NAME=VALUE]... GAME FIRST [LAST]\n";
+    std::cerr
+        << "usage: corvanta-solve [--program-folder DIR] [--nodes N] [--look-ahead | --best-first [--lateral]\n"
+           "                      | --staged [--branches N] [--seconds S]]\n"
+           "                      [--list-moves] [--tally] [--progress] [--weight NAME=VALUE]... GAME FIRST [LAST]\n";
     return 2;
   }
   if (options.programFolder.empty()) options.programFolder = fs::read_symlink("/proc/self/exe").parent_path().string();
