@@ -28,11 +28,8 @@ inline bool fnPrepareBenchSpider(TRenderedTableView& view) {
   if (!fnLoadResourceLibrary(QString::fromStdString(folder)) || !fnLoadGamesFile(folder)) return false;
   fnSizeSurfaces(1920, 1080);
   static TWindowedServices services(nullptr);
-  TFrontEnd frontEnd = services.frontEnd();
+  TFrontEnd frontEnd = services.pictureFrontEnd();
   frontEnd.tableView = &view;
-  frontEnd.waits = nullptr;
-  frontEnd.sounds = nullptr;
-  frontEnd.headless = {TSlot::Waits, TSlot::Sounds, TSlot::ScoreView, TSlot::EndGameHooks};
   fnStartFrontEnd(frontEnd);
   fnLoadFirstCardSet();
   return fnStartShownGame(18, "123456", false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <typeinfo>
+#include <utility>
 
 #include "core/messages.h"
 #include "core/sounds.h"
@@ -48,6 +49,13 @@ bool atDefault(TSlot slot) {
   return true;
 }
 
+void printUnfilled(TSlot slot) {
+  std::fprintf(stderr, "corvanta: slot \"%s\" does nothing: fill it or leave it headless on purpose\n",
+               fnSlotName(slot));
+}
+
+std::function<void(TSlot)> unfilledReport = printUnfilled;
+
 }  // namespace
 
 const char* fnSlotName(TSlot slot) {
@@ -88,9 +96,11 @@ void fnStartFrontEnd(const TFrontEnd& frontEnd) {
   if (!frontEnd.leavesHeadless(TSlot::SpecialGames)) fnInstallSpecialGameRules();
   if (!frontEnd.leavesHeadless(TSlot::StartHooks)) fnConnectAutoMovesToGameStart();
 
-  for (const TSlot slot : fnUnfilledSlots(frontEnd))
-    std::fprintf(stderr, "corvanta: slot \"%s\" does nothing: fill it or leave it headless on purpose\n",
-                 fnSlotName(slot));
+  for (const TSlot slot : fnUnfilledSlots(frontEnd)) unfilledReport(slot);
+}
+
+void fnSetUnfilledSlotReport(std::function<void(TSlot)> report) {
+  unfilledReport = report ? std::move(report) : printUnfilled;
 }
 
 void fnStopFrontEnd() {

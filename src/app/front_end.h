@@ -5,8 +5,10 @@
 // (or hold a TFrontEndScope). The start installs the engine's own wiring
 // (pile placement and geometry, the special games' rules, the automatic moves
 // of a game start) and the services given, then reports on stderr every slot
-// that still does nothing without being left headless. fnStopFrontEnd puts
-// every slot back to its headless default.
+// that still does nothing without being left headless (the test programs make
+// that report a failure). fnStopFrontEnd puts every slot back to its headless
+// default.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,6 +68,10 @@ struct TFrontEnd {
 
 void fnStartFrontEnd(const TFrontEnd& frontEnd);
 void fnStopFrontEnd();
+
+// What the start does with each slot left at its default by mistake; a line
+// on stderr unless set, and again after setting nullptr.
+void fnSetUnfilledSlotReport(std::function<void(TSlot)> report);
 
 // Slots at their do-nothing default that frontEnd does not leave headless.
 std::vector<TSlot> fnUnfilledSlots(const TFrontEnd& frontEnd);

@@ -15,6 +15,7 @@
 #include "engine/rules/rule_loader.h"
 #include "engine/rules/rule_params.h"
 #include "shell/main_window.h"
+#include "shell/stats_commands.h"
 
 namespace {
 
@@ -149,11 +150,7 @@ void TfrmAboutGame::fill(const TAboutGameTexts& texts) {
 }
 
 void fnShowGameInformation() {
-  if (MainGame.m_bDisableStatistics != 0) {
-    fnShowInfoMsg(
-        "The Statistics are disabled. To enable the Statistics, change the value in the \"Customize\" dialog box.");
-    return;
-  }
+  if (fnRefuseDisabledStatistics()) return;
   TfrmAboutGame window(frmMain);
   window.exec();
 }

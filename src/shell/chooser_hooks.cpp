@@ -1,6 +1,7 @@
 #include "shell/chooser_hooks.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMessageBox>
 
 #include "catalogue/catalogue_stats.h"
@@ -20,6 +21,7 @@
 #include "shell/current_game.h"
 #include "shell/later_windows.h"
 #include "shell/main_window.h"
+#include "shell/stats_window.h"
 #include "stats/game_stats.h"
 #include "stats/hi_scores.h"
 
@@ -67,10 +69,26 @@ void connectStatistics() {
   CatalogueStats.hiScoreRows = [](int code) { return fnLoadHiScores(true, code, fnReadCfgField(m_ScoreKind)); };
 }
 
+void showStatistics(int code, const std::string& player) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  TfrmStatistics window(fnGameChooser());
+  if (code >= 0) {
+    const int game = window.cboGames->findText(QString::fromLatin1(MainGame.GameNameOfCode(code)));
+    if (game >= 0) window.cboGames->setCurrentIndex(game);
+  }
+  const int chosen =
+      window.cboPlayers->findText(QString::fromLatin1(player), Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (chosen >= 0) window.cboPlayers->setCurrentIndex(chosen);
+  QApplication::restoreOverrideCursor();
+  window.exec();
+}
+
 }  // namespace
 
 void fnConnectGameChooser() {
   connectStatistics();
+  ChooserActions.showStatistics = showStatistics;
+  ChooserActions.statisticsDisabled = [] { return MainGame.m_bDisableStatistics == 1; };
   LaterWindows.createGameChooser = [] { fnCreateGameChooser(frmMain); };
   LaterWindows.runGameChooser = runChooser;
   LaterWindows.chooserShowsWonLost = [] { return fnGameChooser() && fnGameChooser()->chkWonLost->isChecked(); };

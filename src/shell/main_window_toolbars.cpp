@@ -16,6 +16,7 @@
 #include "render/display_info.h"
 #include "shell/info_panel.h"
 #include "shell/main_window.h"
+#include "shell/toolbar_pixmap.h"
 #include "shell/toolbar_prefs.h"
 
 namespace {
@@ -55,12 +56,15 @@ constexpr const char* kMenuPictures[][2] = {
 constexpr int kTimeWidth = 80;
 constexpr int kCountWidth = 70;
 
+<<<<<<< HEAD
 // The colour of a picture's top-left pixel is its transparent colour.
 QPixmap toolbarPixmap(const QString& name) {
   const QImage image = fnLoadMaskedPicture(name);
   return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
 
+=======
+>>>>>>> main
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
@@ -162,15 +166,15 @@ void TfrmMain::loadToolbarPictures(bool large) {
     QIcon icon;
     for (const char* size : {"_SMALL", "_LARGE"}) {
       const QString name = prefix + "TB_" + button.picture + size;
-      icon.addPixmap(toolbarPixmap(name), QIcon::Normal);
-      if (button.greyedPicture) icon.addPixmap(toolbarPixmap(name + "_DIS"), QIcon::Disabled);
+      icon.addPixmap(fnToolbarPixmap(name), QIcon::Normal);
+      if (button.greyedPicture) icon.addPixmap(fnToolbarPixmap(name + "_DIS"), QIcon::Disabled);
     }
     action(button.command)->setIcon(icon);
   }
   for (const auto& [command, picture] : kMenuPictures)
-    if (QAction* item = action(command)) item->setIcon(QIcon(toolbarPixmap(picture)));
+    if (QAction* item = action(command)) item->setIcon(QIcon(fnToolbarPixmap(picture)));
   for (int i = 0; i < 2; ++i)
-    restore_[i]->setIcon(QIcon(toolbarPixmap(prefix + (i == 0 ? "TB_RESTORE_AFTER_F11_LARGE" : "TB_RESTORE_AFTER_F11_SMALL"))));
+    restore_[i]->setIcon(QIcon(fnToolbarPixmap(prefix + (i == 0 ? "TB_RESTORE_AFTER_F11_LARGE" : "TB_RESTORE_AFTER_F11_SMALL"))));
   restore_[0]->setVisible(large && fullScreen());
   restore_[1]->setVisible(!large && fullScreen());
 }

@@ -14,14 +14,19 @@
 #include "shell/chooser_window.h"
 #include "shell/current_game.h"
 #include "shell/later_windows.h"
+#include "shell/main_window.h"
 #include "shell/main_window_ports.h"
+#include "shell/stats_commands.h"
+#include "shell/stats_game_won.h"
 #include "shell/window_effects.h"
+#include "stats/stat_writers.h"
 
 namespace {
 
-// What the end of a game asks of the main window and the chooser.
-class TProgramEndHooks : public TEndGameHooks {
+// What the end of a game asks of the statistics, the main window and the chooser.
+class TProgramEndHooks : public TStatsEndHooks {
  public:
+  void showGameWonDialog() override { fnShowGameWonDialog(); }
   void closeMainWindow() override { WindowEffects.close(); }
   void openChooser() override { fnOpenGame(); }
   bool chooserShowsWonLost() override { return LaterWindows.chooserShowsWonLost(); }
@@ -48,7 +53,10 @@ TProgramServices::TProgramServices() : parts_(std::make_unique<TParts>()) {
   fnInstallQtWaits();
 }
 
-TProgramServices::~TProgramServices() { fnStopFrontEnd(); }
+TProgramServices::~TProgramServices() {
+  fnDisconnectStatistics();
+  fnStopFrontEnd();
+}
 
 void TProgramServices::connectWindow(QWidget* mainWindow, TTableWidget* table) {
   fnSetMessageOwner(mainWindow);
@@ -60,4 +68,5 @@ void TProgramServices::connectWindow(QWidget* mainWindow, TTableWidget* table) {
   fnStartFrontEnd(frontEnd);
   fnAttachTableInput(table);
   table->setRelayout(fnRedrawBoard);
+  if (auto* window = qobject_cast<TfrmMain*>(mainWindow)) fnConnectStatistics(*window);
 }

@@ -49,7 +49,7 @@ struct TStandIns {
   TTestSounds sounds;
   TTestScreen screen;
 
-  // Every slot filled except `missing`.
+  // Every slot filled except `missing`, left headless on purpose.
   TFrontEnd frontEndWithout(TSlot missing) {
     TFrontEnd frontEnd;
     if (missing != TSlot::TableView) frontEnd.tableView = &view;
@@ -60,14 +60,8 @@ struct TStandIns {
     if (missing != TSlot::Waits) frontEnd.waits = &waits;
     if (missing != TSlot::Sounds) frontEnd.sounds = &sounds;
     if (missing != TSlot::LayoutScreen) frontEnd.layoutScreen = &screen;
-    // The start fills the engine's own slots unless told to leave them.
-    switch (missing) {
-      case TSlot::PilePlacement:
-      case TSlot::PileGeometry:
-      case TSlot::SpecialGames:
-      case TSlot::StartHooks: frontEnd.headless = {missing}; break;
-      default: break;
-    }
+    // The start would fill the engine's own slots unless told to leave them.
+    frontEnd.headless = {missing};
     return frontEnd;
   }
 };
@@ -81,23 +75,28 @@ class FrontEndSlotTest : public ::testing::TestWithParam<TSlot> {
 TEST_P(FrontEndSlotTest, ASlotLeftAtItsDefaultIsReported) {
   TFrontEnd frontEnd = standIns_.frontEndWithout(GetParam());
   frontEnd.headless.clear();
-  testing::internal::CaptureStderr();
+  std::vector<TSlot> reported;
+  fnSetUnfilledSlotReport([&](TSlot slot) { reported.push_back(slot); });
   fnStartFrontEnd(frontEnd);
-  const std::string report = testing::internal::GetCapturedStderr();
   const bool filledByTheStart = GetParam() == TSlot::PilePlacement || GetParam() == TSlot::PileGeometry ||
                                 GetParam() == TSlot::SpecialGames || GetParam() == TSlot::StartHooks;
-  if (filledByTheStart) {
-    EXPECT_TRUE(fnUnfilledSlots(frontEnd).empty());
-    EXPECT_EQ(report, "");
-    return;
-  }
-  EXPECT_EQ(fnUnfilledSlots(frontEnd), std::vector<TSlot>{GetParam()});
-  EXPECT_NE(report.find(fnSlotName(GetParam())), std::string::npos) << report;
+  const std::vector<TSlot> expected = filledByTheStart ? std::vector<TSlot>{} : std::vector<TSlot>{GetParam()};
+  EXPECT_EQ(reported, expected);
+  EXPECT_EQ(fnUnfilledSlots(frontEnd), expected);
+
+  // Without a report of its own the start names the slot on stderr.
+  fnSetUnfilledSlotReport(nullptr);
+  testing::internal::CaptureStderr();
+  fnStartFrontEnd(frontEnd);
+  const std::string printed = testing::internal::GetCapturedStderr();
+  if (filledByTheStart)
+    EXPECT_EQ(printed, "");
+  else
+    EXPECT_NE(printed.find(fnSlotName(GetParam())), std::string::npos) << printed;
 }
 
 TEST_P(FrontEndSlotTest, ASlotLeftHeadlessOnPurposeIsNotReported) {
-  TFrontEnd frontEnd = standIns_.frontEndWithout(GetParam());
-  frontEnd.headless = {GetParam()};
+  const TFrontEnd frontEnd = standIns_.frontEndWithout(GetParam());
   testing::internal::CaptureStderr();
   fnStartFrontEnd(frontEnd);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
@@ -134,9 +133,8 @@ TEST(FrontEndTest, StoppingPutsEverySlotBackToItsDefault) {
 }
 
 TEST(FrontEndTest, WaitsLeftHeadlessSkipTheirTime) {
-  TFrontEnd frontEnd;
-  frontEnd.headless = {TSlot::Waits};
-  const TFrontEndScope started(frontEnd);
+  TStandIns standIns;
+  const TFrontEndScope started(standIns.frontEndWithout(TSlot::Waits));
   EXPECT_TRUE(fnHeadlessWaits());
 }
 

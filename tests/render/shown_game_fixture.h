@@ -48,12 +48,10 @@ class TShownGameFixture : public ::testing::Test {
   // The table tool's front end over services, with the fixture's own view
   // and messages.
   TFrontEnd toolFrontEnd(const TWindowedServices& services) {
-    TFrontEnd frontEnd = services.frontEnd();
+    TFrontEnd frontEnd = services.pictureFrontEnd();
     frontEnd.tableView = &view_;
     frontEnd.messages = &messages_;
-    frontEnd.waits = nullptr;
-    frontEnd.sounds = nullptr;
-    frontEnd.headless = {TSlot::Messages, TSlot::Waits, TSlot::Sounds, TSlot::ScoreView, TSlot::EndGameHooks};
+    frontEnd.headless.push_back(TSlot::Messages);
     return frontEnd;
   }
 

@@ -64,7 +64,10 @@ TEST_F(TableDrawingTest, TheTableToolWritesAPictureOfTheWindowWithCardsWherePile
   tool.start(fnTestProgramFolder() + "/corvanta-table",
              {"2", "77", "800x600", "M", "001", "029", "colour:16711680", out});
   ASSERT_TRUE(tool.waitForFinished(60000));
-  ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+  const std::string errors = tool.readAllStandardError().toStdString();
+  ASSERT_EQ(tool.exitCode(), 0) << errors;
+  // Its front end fills every slot it does not leave headless on purpose.
+  EXPECT_EQ(errors.find("does nothing"), std::string::npos) << errors;
   const QImage picture(out);
   ASSERT_EQ(picture.size(), QSize(800, 600));
   const QRgb background = qRgb(0, 0, 255);

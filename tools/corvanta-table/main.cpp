@@ -89,13 +89,9 @@ int main(int argc, char* argv[]) {
   if (!fnLoadGamesFile(programFolder)) return 1;
   fnSizeSurfaces(width, height);
   TWindowedServices services(nullptr);
-  TFrontEnd frontEnd = services.frontEnd();
-  // Drawn into a picture at once: no window to wait for, no sound, no box,
-  // and the game ends with the picture.
+  TFrontEnd frontEnd = services.pictureFrontEnd();
   frontEnd.messages = &messages;
-  frontEnd.waits = nullptr;
-  frontEnd.sounds = nullptr;
-  frontEnd.headless = {TSlot::Waits, TSlot::Sounds, TSlot::ScoreView, TSlot::EndGameHooks};
+  frontEnd.headless.push_back(TSlot::Messages);  // echoed to stderr
   const TFrontEndScope started(frontEnd);
   fnLoadFirstCardSet();
   if (!fnStartShownGame(fnStrToIntDef(argv[1], -1), argv[2], false)) return 1;

@@ -25,3 +25,11 @@ TFrontEnd TWindowedServices::frontEnd() const {
   frontEnd.sounds = sounds_.get();
   return frontEnd;
 }
+
+TFrontEnd TWindowedServices::pictureFrontEnd() const {
+  TFrontEnd frontEnd = this->frontEnd();
+  frontEnd.waits = nullptr;
+  frontEnd.sounds = nullptr;
+  frontEnd.headless = {TSlot::Waits, TSlot::Sounds, TSlot::ScoreView, TSlot::EndGameHooks};
+  return frontEnd;
+}

@@ -19,6 +19,10 @@ class TWindowedServices {
 
   // Fills every slot a window answers; the caller names what it leaves headless.
   TFrontEnd frontEnd() const;
+  // For a table drawn into a picture at once (the table tool, the drawing
+  // tests and benchmarks): nothing to wait for, no sound, no score panel and
+  // nothing after the game's end.
+  TFrontEnd pictureFrontEnd() const;
 
  private:
   QWidget* table_;

@@ -1,0 +1,16 @@
+#pragma once
+// Numbers as the statistics windows show them.
+#include <QString>
+
+// "##0.#": one decimal at most, none when it is 0 (66.7, 100, 0).
+QString fnPercentText(double value);
+
+// Won and lost of a game as the windows show them.
+struct TWonLostView {
+  int won = 0;
+  int lost = 0;
+  double percentWon = 0;   // fnPercentOf(won, lost)
+  double percentLost = 0;  // 100 - that, 0 when nothing was played
+  bool played() const { return percentWon != 0 || percentLost != 0; }
+};
+TWonLostView fnWonLostView(long long won, long long lost);

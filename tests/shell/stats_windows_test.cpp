@@ -1,0 +1,233 @@
+// The game-won dialog, the statistics window and the hi-score window on the
+// statistics files of a temporary data folder.
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QToolButton>
+#include <QChartView>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtCharts/QBarSeries>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <gtest/gtest.h>
+
+#include "core/cfg_register.h"
+#include "core/data_folder.h"
+#include "core/messages.h"
+#include "engine/board/main_game.h"
+#include "engine/rules/games_file.h"
+#include "shell/stats_game_won.h"
+#include "shell/stats_hi_scores.h"
+#include "shell/stats_pie.h"
+#include "shell/stats_window.h"
+#include "stats/game_stats.h"
+#include "stats/hi_scores.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+class StatsWindowsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* programDir = std::getenv("CORVANTA_PROGRAM_DIR");
+    ASSERT_NE(programDir, nullptr);
+    ASSERT_TRUE(fnLoadGamesFile(std::string(programDir) + "/"));
+    DataFolder = data.folder();
+    fnInitCfgRegister();
+    fnSetMessageService(&messages);
+    data.write("Cfg.dat", "[Users]\r\nUser001=Player 1\r\nUser002=Player 2\r\n");
+    fnWriteCfgField(m_PlayerName, "Player 1");
+    fnWriteCfgField(m_ScoreKind, "01");
+    fnWriteCfgField(m_ConfirmEnterHiScores, "N");
+    MainGame.m_bDisableStatistics = 0;
+    MainGame.m_StatsPlayState = 1;
+    choose(18);
+  }
+  void TearDown() override {
+    fnFreeGameWonDialog();
+    fnSetMessageService(nullptr);
+    MainGame.m_StatsPlayState = 0;
+    fnInitCfgRegister();
+  }
+
+  void choose(int code) {
+    fnWriteCfgField(m_GameCode, std::to_string(code));
+    fnWriteCfgField(m_GameName, MainGame.GameNameOfCode(code));
+  }
+  void play(const std::vector<bool>& results) {
+    for (bool won : results) fnUpdateGameStats(won);
+  }
+  static QString text(QWidget* window, const char* name) { return window->findChild<QLabel*>(name)->text(); }
+
+  TTempFolder data;
+  THeadlessMessages messages;
+};
+
+TEST_F(StatsWindowsTest, GameWonDialogShowsTwoWinsAndALoss) {
+  play({true, false, true});
+  TfrmGameWon& dialog = fnGameWonDialog();
+  dialog.show();
+  EXPECT_EQ(dialog.windowTitle(), "Game won");
+  EXPECT_EQ(dialog.grbGame->title(), "Total [Spider]");
+  EXPECT_EQ(dialog.lblGraphTotWon->text(), "2");
+  EXPECT_EQ(dialog.lblGraphTotLost->text(), "1");
+  EXPECT_EQ(dialog.lblGraphTotTotal->text(), "3");
+  EXPECT_EQ(dialog.lblGraphTotPercWon->text(), "(66.7%)");
+  EXPECT_EQ(dialog.lblGraphTotPercLost->text(), "(33.3%)");
+  EXPECT_EQ(dialog.pie()->value(), 66);
+  EXPECT_TRUE(dialog.pie()->isVisible());
+  EXPECT_EQ(dialog.pie()->usedColor(), QColor(153, 255, 102));
+  EXPECT_EQ(dialog.pie()->freeColor(), QColor(255, 121, 75));
+  // Without a main window no command is there to run.
+  for (const char* name : {"tbNew_Large", "tbOpen_Large", "tbRestart_Large", "tbRandom_Large", "tbSelect_Large"})
+    EXPECT_FALSE(dialog.button(name)->isEnabled()) << name;
+  dialog.hide();
+}
+
+TEST_F(StatsWindowsTest, GameWonDialogWithoutResultsShowsThePictureOfNoGames) {
+  play({true});
+  fnGameWonDialog().show();
+  EXPECT_EQ(fnGameWonDialog().lblGraphTotPercWon->text(), "(100%)");
+  EXPECT_EQ(fnGameWonDialog().pie()->value(), 100);
+  fnGameWonDialog().hide();
+  choose(17);
+  TfrmGameWon& dialog = fnGameWonDialog();
+  dialog.show();
+  EXPECT_EQ(dialog.lblGraphTotTotal->text(), "0");
+  EXPECT_TRUE(dialog.lblGraphTotPercWon->text().isEmpty());
+  EXPECT_TRUE(dialog.lblGraphTotPercLost->text().isEmpty());
+  EXPECT_FALSE(dialog.pie()->isVisible());
+  EXPECT_TRUE(dialog.imgGraphTot->isVisible());
+  dialog.hide();
+}
+
+TEST_F(StatsWindowsTest, StatisticsGameTabComparesThePlayerWithThePublishedChance) {
+  const int index = MainGame.CatalogIndexOfCode(18);
+  ASSERT_GE(index, 0);
+  TRuleParams& column = GameRuleColumns[static_cast<std::size_t>(index)];
+  const TRuleParams saved = column;
+  column[517] = 1;
+  column[518] = 3;
+  play({true, false});
+  TfrmStatistics window;
+  window.show();
+  EXPECT_EQ(window.cboPlayers->currentText(), "Player 1");
+  EXPECT_EQ(window.cboGames->currentText(), "Spider");
+  EXPECT_EQ(text(&window, "lblGameChanceOfWinning"), "About 1 in 3");
+  EXPECT_EQ(text(&window, "lblAverageGame"), "33.3 %");
+  EXPECT_EQ(text(&window, "lblAverageGameYours"), "50 %");
+  EXPECT_TRUE(window.lblAverageGameYours->font().bold());
+  EXPECT_EQ(window.shownYours, 50);
+  EXPECT_EQ(window.shownAverage, 33);
+  EXPECT_EQ(text(&window, "lblGameTotPercWon"), "(50%)");
+  // Another player who never played the game.
+  window.cboPlayers->setCurrentIndex(1);
+  EXPECT_EQ(text(&window, "lblGameTotTotal"), "0");
+  EXPECT_FALSE(window.lblAverageGameYours->font().bold());
+  EXPECT_TRUE(window.game.picture->isVisible());
+  column = saved;
+}
+
+TEST_F(StatsWindowsTest, TotalAndListTabsCountOnlyCatalogueGames) {
+  play({true, true});
+  choose(0);
+  play({false});
+  choose(8002);
+  play({true});
+  choose(18);
+  TfrmStatistics window;
+  window.show();
+  window.TabbedNotebook1->setCurrentIndex(1);
+  EXPECT_EQ(text(&window, "lblTotalTotWon"), "2");
+  EXPECT_EQ(text(&window, "lblTotalTotLost"), "1");
+  EXPECT_EQ(text(&window, "lblTotalTotPercWon"), "(66.7%)");
+  window.TabbedNotebook1->setCurrentIndex(2);
+  const int games = static_cast<int>(MainGame.m_Catalogue.size());
+  EXPECT_EQ(text(&window, "lblTotGames"), QString::number(games));
+  window.rgbType->button(1)->click();  // Won
+  EXPECT_EQ(text(&window, "lblTotGames"), "1");
+  EXPECT_EQ(window.stgGames->item(0, 0)->text(), "Spider");
+  EXPECT_EQ(window.stgGames->item(0, 3)->text(), "100");
+  window.rgbType->button(2)->click();  // Not won
+  EXPECT_EQ(window.stgGames->item(0, 0)->text(), "Klondike");
+  window.rgbType->button(5)->click();  // Not played
+  EXPECT_EQ(text(&window, "lblTotGames"), QString::number(games - 2));
+  // A player who played every game has nothing left to list.
+  window.cboPlayers->setCurrentIndex(1);
+  window.TabbedNotebook1->setCurrentIndex(0);
+  window.TabbedNotebook1->setCurrentIndex(2);
+  window.rgbType->button(1)->click();
+  EXPECT_EQ(text(&window, "lblTotGames"), "0");
+  EXPECT_EQ(window.stgGames->rowCount(), 1);
+  EXPECT_FALSE(window.findChild<QAbstractButton*>("btnPlay")->isEnabled());
+}
+
+TEST_F(StatsWindowsTest, HiScoreWindowShowsTheTableOfTheCurrentGame) {
+  fnWriteCfgField(m_DealNumber, "4711");
+  fnWriteCfgField(m_Score, "250");
+  THiScoreResult result;
+  result.code = 18;
+  result.player = "Player 1";
+  result.score = 250;
+  result.seconds = 3725;
+  result.date = "20040315";
+  result.timeOfDay = "10:20:30";
+  result.deal = "4711";
+  result.won = true;
+  ASSERT_EQ(fnRecordHiScore(result), 0);
+  TfrmHiScore window;
+  window.show();
+  EXPECT_EQ(window.windowTitle(), "Hi-Scores [Spider]");
+  EXPECT_EQ(window.lsbGames->currentItem()->text(), "Spider");
+  EXPECT_EQ(window.slScores->item(0, 0)->text(), "01");
+  EXPECT_EQ(window.slScores->item(0, 1)->text(), "Player 1");
+  EXPECT_EQ(window.slScores->item(0, 2)->text(), "250");
+  EXPECT_EQ(window.slScores->item(0, 3)->text(), "1:02:05");
+  EXPECT_EQ(window.slScores->item(0, 4)->text(), "Won");
+  EXPECT_EQ(window.slScores->item(0, 6)->text(), "4711");
+  EXPECT_EQ(window.slScores->item(19, 0)->text(), "20");
+  EXPECT_TRUE(window.imgScore->isVisible());
+  EXPECT_FALSE(window.imgNewScore->isVisible());
+}
+
+TEST_F(StatsWindowsTest, HiScoreRowsWithABadDateShowNoDateAndNoTime) {
+  const std::string good = "000250 003725 20040315 10:20:30 " + std::string(30, ' ') + " 4711            Won  x";
+  std::string badYear = good;
+  badYear.replace(14, 4, "20x4");
+  std::string badMonth = good;
+  badMonth.replace(18, 2, "13");
+  data.write("Stat_scr.dat", "[Version]\r\nVersion=0300\r\n[0018]\r\n01-01=" + badYear + "\r\n01-02=" + badMonth +
+                                 "\r\n");
+  TfrmHiScore window;
+  window.m_HiScoreCaption = "Congratulations!";
+  window.setNewEntry(true);
+  window.selectRow(1);
+  window.show();
+  EXPECT_EQ(window.windowTitle(), "Congratulations!");
+  EXPECT_EQ(window.slScores->currentRow(), 1);
+  EXPECT_TRUE(window.imgNewScore->isVisible());
+  EXPECT_EQ(window.slScores->item(0, 2)->text(), "");
+  EXPECT_EQ(window.slScores->item(0, 3)->text(), "0:00:00");
+  EXPECT_EQ(window.slScores->item(0, 5)->text(), "");
+  EXPECT_EQ(window.slScores->item(1, 2)->text(), "250");
+  EXPECT_EQ(window.slScores->item(1, 3)->text(), "0:00:00");
+  EXPECT_EQ(window.slScores->item(1, 5)->text(), "");
+  // Another game: the ordinary caption.
+  window.lsbGames->setCurrentRow(0);
+  EXPECT_TRUE(window.windowTitle().startsWith("Hi-Scores ["));
+}
+
+TEST_F(StatsWindowsTest, WithStatisticsOffTheCommandsSaySo) {
+  MainGame.m_bDisableStatistics = 1;
+  fnShowGameStatistics();
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0],
+            "The Statistics are disabled. To enable the Statistics, change the value in the \"Customize\" dialog box.");
+  MainGame.m_bDisableStatistics = 0;
+}
+
+}  // namespace
