@@ -15,7 +15,7 @@
 #include "engine/rules/rule_loader.h"
 #include "engine/rules/rule_params.h"
 #include "shell/main_window.h"
-#include "shell/stats_commands.h"
+#include "shell/stats_window.h"
 
 namespace {
 

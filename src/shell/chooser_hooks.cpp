@@ -88,7 +88,7 @@ void showStatistics(int code, const std::string& player) {
 void fnConnectGameChooser() {
   connectStatistics();
   ChooserActions.showStatistics = showStatistics;
-  ChooserActions.statisticsDisabled = [] { return MainGame.m_bDisableStatistics == 1; };
+  ChooserActions.statisticsDisabled = fnRefuseDisabledStatistics;
   LaterWindows.createGameChooser = [] { fnCreateGameChooser(frmMain); };
   LaterWindows.runGameChooser = runChooser;
   LaterWindows.chooserShowsWonLost = [] { return fnGameChooser() && fnGameChooser()->chkWonLost->isChecked(); };

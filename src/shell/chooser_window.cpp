@@ -409,11 +409,7 @@ void TfrmOpenGame::showRules() {
 }
 
 void TfrmOpenGame::showStatistics() {
-  if (ChooserActions.statisticsDisabled()) {
-    fnShowInfoMsg(
-        "The Statistics are disabled. To enable the Statistics, change the value in the \"Customize\" dialog box.");
-    return;
-  }
+  if (ChooserActions.statisticsDisabled()) return;
   ChooserActions.showStatistics(GetSelectedGame().code, cboPlayers->currentText().toLatin1().toStdString());
   FocusCurrentTree();
 }

@@ -30,6 +30,7 @@ struct TChooserActions {
   std::function<void(int code, const std::string& name)> deleteCustomGame = [](int, const std::string&) {};
   // Opens a saved game with its file dialog; true when a game is in progress afterwards.
   std::function<bool()> openSavedGame = [] { return false; };
+  // True, after saying so, while the statistics are switched off.
   std::function<bool()> statisticsDisabled = [] { return false; };
   std::function<int()> screenWidth = [] { return 1024; };
 };

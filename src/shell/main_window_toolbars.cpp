@@ -56,15 +56,6 @@ constexpr const char* kMenuPictures[][2] = {
 constexpr int kTimeWidth = 80;
 constexpr int kCountWidth = 70;
 
-<<<<<<< HEAD
-// The colour of a picture's top-left pixel is its transparent colour.
-QPixmap toolbarPixmap(const QString& name) {
-  const QImage image = fnLoadMaskedPicture(name);
-  return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
-}
-
-=======
->>>>>>> main
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
