@@ -2,19 +2,21 @@ cmake_minimum_required(VERSION 3.25)
 # Refuses an include against the layer order:
 # core <- engine <- layout <- render <- input <- shell, with special,
 # catalogue, stats and customize beside the shell; the composition root (app)
-# over all of them but the shell, its Qt half in app/window. Run as a test:
+# over all of them but the shell, its Qt half in app/window; saved games
+# (saved) over the engine, beside the shell. Run as a test:
 # cmake -DSRC=<src> -P this.
 set(rules
-  "core|core/platform/|engine layout render input shell special catalogue stats customize app"
-  "engine||core/platform layout render input shell special catalogue stats customize app"
-  "layout||core/platform render input shell special catalogue stats customize app"
-  "render||input shell special catalogue stats customize app"
-  "input||shell special catalogue stats customize app"
-  "special||render input shell catalogue stats customize app"
-  "catalogue||core/platform render input shell special stats customize app"
-  "stats||core/platform render input shell special catalogue customize app"
+  "core|core/platform/|engine layout render input shell special catalogue stats customize app saved"
+  "engine||core/platform layout render input shell special catalogue stats customize app saved"
+  "layout||core/platform render input shell special catalogue stats customize app saved"
+  "render||input shell special catalogue stats customize app saved"
+  "input||shell special catalogue stats customize app saved"
+  "special||render input shell catalogue stats customize app saved"
+  "catalogue||core/platform render input shell special stats customize app saved"
+  "stats||core/platform render input shell special catalogue customize app saved"
   "app|app/window/|core/platform render input shell"
-  "app/window||shell")
+  "app/window||shell"
+  "saved||core/platform layout render input shell special catalogue stats customize app")
 # Only these folders may include Qt.
 set(qt_folders render input app/window)
 set(failures "")

@@ -1,5 +1,6 @@
 #include "shell/stats_charts.h"
 
+#include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QCategoryAxis>
@@ -22,7 +23,7 @@ void clearChart(QChart* chart) {
 
 QValueAxis* percentAxis(QChart* chart) {
   auto* axis = new QValueAxis;
-  axis->setLabelFormat("%d");
+  axis->setLabelFormat("%.0f");
   axis->setLineVisible(false);
   axis->setGridLinePen(QPen(Qt::gray, 1, Qt::DotLine));
   QFont font("Arial");
@@ -42,7 +43,7 @@ QChartView* fnNewStatChart(QWidget* parent, const char* name) {
   auto* view = new QChartView(chart, parent);
   view->setObjectName(name);
   view->setRenderHint(QPainter::Antialiasing);
-  view->setMinimumSize(140, 110);
+  view->setMinimumSize(180, 130);
   return view;
 }
 
@@ -59,9 +60,15 @@ void fnFillChanceChart(QChartView* view, double yours, double average) {
     series->append(bar);
   }
   chart->addSeries(series);
+  // No bottom axis is shown; without one the left axis gets no room for its labels.
+  auto* bottom = new QBarCategoryAxis;
+  bottom->append(QString(" "));
+  bottom->setVisible(false);
+  chart->addAxis(bottom, Qt::AlignBottom);
+  series->attachAxis(bottom);
   QValueAxis* axis = percentAxis(chart);
   axis->setRange(0, 100);
-  axis->setTickCount(6);
+  axis->setTickCount(5);
   series->attachAxis(axis);
 }
 

@@ -53,7 +53,7 @@ QLabel* valueLabel(QWidget* parent, const char* name) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  label->setMinimumWidth(36);
+  label->setMinimumWidth(label->fontMetrics().horizontalAdvance("(100.0%)") + 4);
   return label;
 }
 

@@ -132,13 +132,16 @@ TfrmHiScore::TfrmHiScore(QWidget* parent) : QDialog(parent) {
   slScores->horizontalHeader()->setSectionsClickable(true);
   connect(slScores->horizontalHeader(), &QHeaderView::sectionClicked, this,
           [this](int column) { slScores->sortItems(column); });
-  const int widths[] = {22, 150, 48, 52, 34, 76, 110};
+  const int widths[] = {24, 140, 48, 62, 36, 96, 110};
   int total = 4;
   for (int c = 0; c < 7; ++c) {
     slScores->setColumnWidth(c, widths[c]);
     total += widths[c];
   }
-  slScores->setMinimumSize(total, 16 * 21 + 8);
+  // Twenty rows without a scroll bar.
+  slScores->setMinimumSize(total, slScores->horizontalHeader()->sizeHint().height() +
+                                      20 * slScores->verticalHeader()->defaultSectionSize() +
+                                      2 * slScores->frameWidth() + 2);
   slScores->setStyleSheet("QTableWidget { background: white; }");
   top->addWidget(slScores, 1);
 

@@ -81,7 +81,7 @@ QGroupBox* wonLostGroup(QWidget* parent, const char* title, const char* prefix, 
     auto* label = new QLabel(group);
     label->setObjectName(QString("lbl%1Tot%2").arg(prefix, field));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setMinimumWidth(34);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance("(100.0%)") + 4);
     return label;
   };
   box.won = value("Won");
@@ -341,6 +341,7 @@ QWidget* TfrmStatistics::buildListPage() {
   stgGames->setEditTriggers(QAbstractItemView::NoEditTriggers);
   const int widths[] = {190, 50, 50, 50, 44};
   for (int c = 0; c < 5; ++c) stgGames->setColumnWidth(c, widths[c]);
+  stgGames->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
   stgGames->setMinimumWidth(404);
   connect(stgGames->horizontalHeader(), &QHeaderView::sectionClicked, this,
           [this](int column) { stgGames->sortItems(column); });

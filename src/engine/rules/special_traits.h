@@ -97,6 +97,7 @@ enum TSpecialTrait : uint8_t {
   ruleLoneCardReturns,      // a lone card of the wrong rank goes back when covered
   ruleLostWhenPilesRunOut,  // lost when every pile is down to one card below the target
   ruleLostWithKingsOnPile13,
+  ruleOncePerGameMove,      // m_PileDirs1 is 1 once the game's one special move (mark 4) was made
   rulePileDirections,       // each pile builds up or down, reversed by the player
   rulePyramidSelection,     // only uncovered cards of the pyramid can be selected
   rulePyramidSlots,         // cards taken leave gaps; a pile of gaps counts as empty

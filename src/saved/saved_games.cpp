@@ -1,0 +1,162 @@
+#include "saved/saved_games.h"
+
+#include <chrono>
+
+#include "core/card_codes.h"
+#include "core/cfg_file.h"
+#include "core/cfg_register.h"
+#include "core/line_file.h"
+#include "core/sounds.h"
+#include "core/state.h"
+#include "core/text_utils.h"
+#include "engine/board/main_game.h"
+#include "engine/board/seq_lists.h"
+#include "engine/board/undo_history.h"
+#include "engine/game/end_game.h"
+#include "engine/game/game_start.h"
+#include "engine/game/score.h"
+#include "engine/game/table_preparation.h"
+#include "engine/play/game_autoplay.h"
+#include "engine/ports/shell_services.h"
+#include "engine/ports/table_view.h"
+#include "engine/rules/rule_params.h"
+#include "engine/rules/special_traits.h"
+#include "saved/saved_game_board.h"
+#include "saved/saved_game_writer.h"
+
+namespace {
+
+constexpr int kFollowBase = 91;
+
+int currentGameCode() { return fnStrToIntDef(fnTrimStr(fnReadCfgField(m_GameCode)), -1); }
+
+// The game clock runs on from the saved time.
+void restartClockAt(int seconds) {
+  fnSetStateFlag(sfClockRunning, true);
+  fnSetStateTime(stGameStart, TStateClock::now() - std::chrono::seconds(seconds));
+}
+
+void applyHeader(const TSavedGame& game) {
+  fnRestoreScoreAndDirections(game);
+  StateInts[siMoveCount] = game.moves;
+  StateInts[siUndoCount] = game.undos;
+}
+
+// Empty tableau piles that take the rank below the foundations' base follow
+// the base the file holds.
+void followFoundationBase() {
+  const int below = fnPrevRank(RuleParams[rpFoundationStartRule(0)]);
+  for (int i = 0; i < kTableauCount; ++i)
+    if (RuleParams[rpTableauEmptyRule(i)] == kFollowBase)
+      RuleParams[rpTableauEmptyRule(i)] = static_cast<int16_t>(below);
+}
+
+// The start of the game on the board as it stands, and what the history
+// says about it.
+void startOnBoard(bool gameChanged, bool animate) {
+  fnTableView().showBusyCursor(true);
+  if (gameChanged) fnClearSessionCounters();
+  fnApplyGameAutoplay(currentGameCode());
+  fnTableView().showBusyCursor(false);
+  fnStartGame(false, animate, kStoredNumber, false);
+  MainGame.m_MoveStep = static_cast<int16_t>(UndoStock.empty() ? 0 : 2);
+  fnRestoreCountersOfLog();
+}
+
+}  // namespace
+
+bool fnSaveGameFile(const std::string& path, std::string& error) {
+  std::vector<std::string> lines;
+  if (!fnSavedGameLines(fnCaptureSavedGame(), lines, error)) return false;
+  if (fnWriteLineFileAtomic(path, lines)) return true;
+  error = "The file " + path + " cannot be written.";
+  return false;
+}
+
+bool fnReadSavedGameFile(const std::string& path, TSavedGame& game, std::string& error) {
+  std::vector<std::string> lines;
+  if (!fnReadLineFile(path, lines)) {
+    error = "The file cannot be read.";
+    return false;
+  }
+  return fnReadSavedGameLines(std::move(lines), game, error);
+}
+
+bool fnReadSavedGameLines(std::vector<std::string> lines, TSavedGame& game, std::string& error) {
+  if (!fnParseSavedGame(std::move(lines), game, error)) return false;
+  if (MainGame.GameNameOfCode(game.gameCode).empty()) {
+    error = "Game " + std::to_string(game.gameCode) + " is not among the games of this program.";
+    return false;
+  }
+  return fnCheckSavedCards(game, fnSavedCardRulesOf(game.gameCode), error);
+}
+
+std::string fnReadErrorText(const std::string& path, const std::string& error) {
+  return "Error in reading the file: " + path + (error.empty() ? std::string() : "\r\r" + error);
+}
+
+TLoadOutcome fnLoadSavedGame(const std::string& path, std::string& error) {
+  error.clear();
+  if (fnGetStateFlag(sfAnimating)) return TLoadOutcome::Kept;
+  TSavedGame game;
+  if (!fnReadSavedGameFile(path, game, error)) return TLoadOutcome::Refused;
+  if (!MainGame.CheckScreenForGame(game.gameCode, fnShellServices().screenWidth())) return TLoadOutcome::Refused;
+  if (!fnAskQuitGame("")) {
+    fnShellServices().refreshWindows();
+    return TLoadOutcome::Kept;
+  }
+  if (fnEndGame()) return TLoadOutcome::Kept;
+
+  applyHeader(game);
+  const bool gameChanged = game.gameCode != currentGameCode();
+  if (gameChanged) MainGame.m_CardSizeChecked = 0;
+  fnWriteCfgField(m_GameCode, fnZeroPadInt(game.gameCode, 4));
+  fnWriteCfgField(m_GameName, MainGame.GameNameOfCode(game.gameCode));
+  fnWriteCfgField(m_ShowTime, fnCfgReadString("Preference", "Show_Time", "Y"));
+  fnWriteCfgField(m_PlayerName, game.playerName);
+  fnWriteCfgField(m_DealNumber, game.dealNumber);
+  fnRestoreSavedBoard(game);
+  fnRestoreSavedHistory(game);
+  restartClockAt(game.seconds);
+  fnTableView().loadCardSet();
+  if (!fnPrepareTable()) {
+    fnSetStateFlag(sfClockRunning, false);
+    return TLoadOutcome::NotReady;
+  }
+  fnRestoreStartRules(game);
+  followFoundationBase();
+  startOnBoard(gameChanged, false);
+  return TLoadOutcome::Started;
+}
+
+std::string fnRestartQuestion() {
+  if (!fnGetStateFlag(sfGameInProgress) || fnGetStateFlag(sfGameWon)) return {};
+  return "Restart this game?\rGame number: " + fnReadCfgField(m_DealNumber);
+}
+
+bool fnRestartFromDeal() {
+  TTableView& view = fnTableView();
+  view.showBusyCursor(true);
+  fnShellServices().refreshWindows();
+  view.paintChosenBackground();
+  view.copyBufferToForm();
+  if (fnEndGame()) {
+    view.showBusyCursor(false);
+    return false;
+  }
+  fnRestoreFirstUndoStep();
+  fnClearUndoHistory();
+  fnSetStateFlag(sfClockRunning, false);
+  const std::string separator = fnShellServices().timeSeparator();
+  fnShellServices().showClockText("0" + separator + "00" + separator + "00");
+  MainGame.m_PassesMade = 1;
+  const int16_t dirs = fnSpecialHas(rulePileDirections) ? 1111 : 0;
+  MainGame.m_PileDirs1 = MainGame.m_PileDirs2 = dirs;
+  StateInts[siMoveCount] = 0;
+  StateInts[siUndoCount] = 0;
+  fnUpdateScore();
+  fnPlayGameSound("Restart", fnCfgFlag(m_SoundsRestart));
+  view.showBusyCursor(false);
+  startOnBoard(false, true);
+  return true;
+}
