@@ -16,6 +16,7 @@
 #include "shell/later_windows.h"
 #include "shell/main_window.h"
 #include "shell/main_window_ports.h"
+#include "shell/saved_game_commands.h"
 #include "shell/stats_commands.h"
 #include "shell/stats_game_won.h"
 #include "shell/window_effects.h"
@@ -55,6 +56,7 @@ TProgramServices::TProgramServices() : parts_(std::make_unique<TParts>()) {
 
 TProgramServices::~TProgramServices() {
   fnDisconnectStatistics();
+  fnDisconnectSavedGames();
   fnStopFrontEnd();
 }
 
@@ -68,5 +70,8 @@ void TProgramServices::connectWindow(QWidget* mainWindow, TTableWidget* table) {
   fnStartFrontEnd(frontEnd);
   fnAttachTableInput(table);
   table->setRelayout(fnRedrawBoard);
-  if (auto* window = qobject_cast<TfrmMain*>(mainWindow)) fnConnectStatistics(*window);
+  if (auto* window = qobject_cast<TfrmMain*>(mainWindow)) {
+    fnConnectStatistics(*window);
+    fnConnectSavedGames(*window);
+  }
 }
