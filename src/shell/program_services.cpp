@@ -13,6 +13,7 @@
 #include "render/table_widget.h"
 #include "shell/chooser_window.h"
 #include "shell/current_game.h"
+#include "shell/input_filters.h"
 #include "shell/later_windows.h"
 #include "shell/main_window.h"
 #include "shell/main_window_ports.h"
@@ -33,6 +34,10 @@ class TProgramEndHooks : public TStatsEndHooks {
   bool chooserShowsWonLost() override { return LaterWindows.chooserShowsWonLost(); }
   void refreshGameIcons(int gameCode) override {
     if (TfrmOpenGame* chooser = fnGameChooser()) chooser->RefreshGameIcons(gameCode);
+  }
+  void beginWinCelebration() override { fnInstallInputFilter(TInputFilterKind::Animation); }
+  void endWinCelebration() override {
+    if (fnInputFilterInstalled(TInputFilterKind::Animation)) fnRemoveInputFilter();
   }
   bool confirmQuit(const std::string& question) override {
     return QMessageBox::question(fnCaptionWindow(), QString::fromLatin1(build::kProductName),
