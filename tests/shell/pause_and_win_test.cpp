@@ -1,7 +1,9 @@
 // The pause screen and the winning animation in the main window: the slide
 // runs on its timer, a key press ends the pause or the animation, and the
 // table comes back as it was.
+#include <QAction>
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -37,6 +39,24 @@ TEST_F(PauseAndWinTest, ThePauseHidesTheTableSlidesItsPictureAndAKeyBringsTheTab
   EXPECT_FALSE(window_->action("mnuPause")->isChecked());
   EXPECT_FALSE(fnInputFilterInstalled(TInputFilterKind::Pause));
   EXPECT_EQ(FormImage, table);
+}
+
+TEST_F(PauseAndWinTest, ACommandKeyResumesThePauseAndNeverReachesItsCommandWhileTheDealRuns) {
+  // Shortcuts act in the active window only.
+  window_->show();
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  startGame(0);
+  QSignalSpy newGame(window_->action("mnuNew"), &QAction::triggered);
+  fnInstallInputFilter(TInputFilterKind::Block);
+  QTest::keyClick(window_->table(), Qt::Key_P, Qt::ControlModifier);
+  EXPECT_FALSE(fnIsPaused());
+  fnRemoveInputFilter();
+  QTest::keyClick(window_->table(), Qt::Key_P, Qt::ControlModifier);
+  EXPECT_TRUE(fnIsPaused());
+  QTest::keyClick(window_->table(), Qt::Key_F2);
+  EXPECT_FALSE(fnIsPaused());
+  EXPECT_EQ(newGame.count(), 0);
 }
 
 TEST_F(PauseAndWinTest, AKeyEndsTheWinningAnimationAtOnceLeavingItsCards) {
