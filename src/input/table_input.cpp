@@ -75,8 +75,12 @@ class TTableInput : public QObject {
 }  // namespace
 
 void fnAttachTableInput(QWidget* table) {
-  // Once per widget, however often the window is connected.
-  if (table->findChild<TTableInput*>(QString(), Qt::FindDirectChildrenOnly)) return;
+  // Once per widget, however often the window is connected. Found by name:
+  // without a meta-object of its own the filter's type cannot be asked.
+  constexpr char kInputName[] = "tableInput";
+  if (table->findChild<QObject*>(kInputName, Qt::FindDirectChildrenOnly)) return;
   table->setMouseTracking(true);
-  table->installEventFilter(new TTableInput(table));
+  auto* input = new TTableInput(table);
+  input->setObjectName(kInputName);
+  table->installEventFilter(input);
 }
