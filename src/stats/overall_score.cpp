@@ -5,6 +5,7 @@
 
 #include "core/data_folder.h"
 #include "core/encoders.h"
+#include "core/file_handle.h"
 #include "core/file_utils.h"
 #include "core/messages.h"
 #include "core/text_utils.h"
@@ -45,6 +46,8 @@ std::vector<int> catalogueCodes() {
     if (line.size() >= 7) codes.push_back(fnStrToIntDef(line.substr(4, 3), -1));
   return codes;
 }
+
+TOverallScores readOverallScores();
 
 }  // namespace
 
@@ -134,6 +137,18 @@ TOverallSums fnSumOverallGameValues(const std::string& player) {
 }
 
 TOverallScores fnReadOverallScores() {
+  try {
+    return readOverallScores();
+  } catch (const TOpenError&) {
+    // A file that exists but cannot be read lists nobody.
+    TOverallScores result;
+    result.exists = true;
+    return result;
+  }
+}
+
+namespace {
+TOverallScores readOverallScores() {
   TOverallScores result;
   const auto path = fnFindFileCaseInsensitive(DataFolder, kOverallFile);
   if (!path) return result;
@@ -179,6 +194,7 @@ TOverallScores fnReadOverallScores() {
   }
   return result;
 }
+}  // namespace
 
 bool fnResetOverallScores() {
   if (const auto path = fnFindFileCaseInsensitive(DataFolder, kOverallFile)) fnDelFile(*path);
