@@ -81,8 +81,8 @@ void fnUpdateOverallScore(int gameCode, const std::string& player, long long sco
   }
   const bool better = score > 0 && (score > best.number || (score == best.number && seconds < bestTime.number));
   if (!remove && !better) return;
-  const TOverallValues t = fnBuildOverallValues(totals->score + score - best.number,
-                                                totals->time + seconds - bestTime.number);
+  const TOverallValues t =
+      fnBuildOverallValues(totals->score + score - best.number, totals->time + seconds - bestTime.number);
   const std::vector<std::string> newValues = {
       t.t01, t.t02, t.t03, fnScrambleStatValue(fnBuildCheckedValue(TValueKind::GameScore, score, "")),
       fnScrambleStatValue(fnBuildCheckedValue(TValueKind::GameTime, seconds, ""))};
