@@ -172,14 +172,18 @@ void fnHoldAndExitCommand() {
 bool fnHoldAndExit() {
   std::string path;
   fnHeldGameFileName(path);
-  if (!LaterWindows.saveHeldGame(path)) {
-    fnShowInfoMsg("The game could not be held in " + path + ".\r\rIt is recorded as lost.");
+  std::string reason;
+  if (!LaterWindows.saveHeldGame(path, reason)) {
+    fnShowInfoMsg("The game could not be held in " + path + "." + (reason.empty() ? "" : "\r\r" + reason) +
+                  "\r\rThe game goes on.");
     return false;
   }
   fnSetStateFlag(sfGameInProgress, false);
   fnEndGame();
   return true;
 }
+
+void fnNoteTablePrepared() { preparedGame = storedGameCode(); }
 
 bool fnHeldGameFileName(std::string& fileName) {
   fileName = dataFile(kHeldGameFile);
@@ -196,8 +200,9 @@ bool fnResumeHeldGame(bool resume) {
     std::filesystem::remove(dataFile(kSeriesFile), ignored);
     return false;
   }
-  if (!LaterWindows.loadHeldGame(held)) {
-    fnShowInfoMsg("The held game in " + held + " could not be resumed.");
+  std::string reason;
+  if (!LaterWindows.loadHeldGame(held, reason)) {
+    fnShowInfoMsg("The held game in " + held + " could not be resumed." + (reason.empty() ? "" : "\r\r" + reason));
     fnOpenGame();
     return true;
   }

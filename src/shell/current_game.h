@@ -45,6 +45,9 @@ void fnCloseGame();
 // Hold and exit: the close then offers the hold-and-exit dialog.
 void fnHoldAndExitCommand();
 
+// The table is ready for the game of the register (a saved game was loaded).
+void fnNoteTablePrepared();
+
 // Saves the running game as the held game and ends it without a result.
 // False, with the reason shown, when the held game could not be written; the
 // game then stays in progress.

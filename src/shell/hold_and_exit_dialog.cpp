@@ -69,7 +69,12 @@ TfrmHoldAndExit::TfrmHoldAndExit(QWidget* owner) : C_TAdvancedForm(owner) {
 void TfrmHoldAndExit::holdAndClose() {
   hide();
   QApplication::processEvents();
-  fnHoldAndExit();
+  // A game that cannot be held stays on the table, as after Cancel.
+  if (!fnHoldAndExit()) {
+    m_bCancelled = true;
+    reject();
+    return;
+  }
   accept();
 }
 

@@ -52,6 +52,8 @@ bool TInputFilter::eventFilter(QObject* watched, QEvent* event) {
     case TInputFilterKind::Block:
       return isKeyOrButton(type);
     case TInputFilterKind::Pause:
+      // The pause screen stands still under the wheel.
+      if (type == QEvent::Wheel) return true;
       if (!isPress(type)) return false;
       fnSetPause(false);
       return true;

@@ -60,11 +60,14 @@ struct TLaterWindows {
   std::function<void()> saveCardCounterOptions = [] {};
   std::function<void()> hideCardCounter = [] {};
 
-  // Saved games: the held game written to its file, read back (the reader
-  // deletes the file), and the running deal started again from its first
-  // step after asking "Restart this game?". False when nothing was done.
-  std::function<bool(const std::string& path)> saveHeldGame = [](const std::string&) { return false; };
-  std::function<bool(const std::string& path)> loadHeldGame = [](const std::string&) { return false; };
+  // Saved games: the held game written to its file and read back (the file
+  // goes once the game is loaded), false with the reason when it cannot be;
+  // and the running deal started again from its first step after asking
+  // "Restart this game?".
+  std::function<bool(const std::string& path, std::string& reason)> saveHeldGame =
+      [](const std::string&, std::string&) { return false; };
+  std::function<bool(const std::string& path, std::string& reason)> loadHeldGame =
+      [](const std::string&, std::string&) { return false; };
   std::function<void()> restartGame = [] {};
 
   // Customization.

@@ -35,7 +35,8 @@ bool settleRunningGame(bool confirmHold, int holdWithoutAsking) {
     fnShellServices().refreshWindows();
     return !cancelled;
   }
-  if (holdWithoutAsking == 1) fnHoldAndExit();
+  // A game that cannot be held stays on the table.
+  if (holdWithoutAsking == 1) return fnHoldAndExit();
   return true;
 }
 

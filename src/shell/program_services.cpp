@@ -12,8 +12,10 @@
 #include "render/table_drawing.h"
 #include "render/table_widget.h"
 #include "shell/current_game.h"
+#include "shell/input_filters.h"
 #include "shell/main_window.h"
 #include "shell/main_window_ports.h"
+#include "shell/saved_game_commands.h"
 #include "shell/stats_commands.h"
 #include "shell/stats_game_won.h"
 #include "shell/window_effects.h"
@@ -27,6 +29,10 @@ class TProgramEndHooks : public TStatsEndHooks {
   void showGameWonDialog() override { fnShowGameWonDialog(); }
   void closeMainWindow() override { WindowEffects.close(); }
   void openChooser() override { fnOpenGame(); }
+  void beginWinCelebration() override { fnInstallInputFilter(TInputFilterKind::Animation); }
+  void endWinCelebration() override {
+    if (fnInputFilterInstalled(TInputFilterKind::Animation)) fnRemoveInputFilter();
+  }
   bool confirmQuit(const std::string& question) override {
     return QMessageBox::question(fnCaptionWindow(), QString::fromLatin1(build::kProductName),
                                  QString::fromLatin1(question), QMessageBox::Ok | QMessageBox::Cancel,
@@ -49,6 +55,7 @@ TProgramServices::TProgramServices() : parts_(std::make_unique<TParts>()) {
 
 TProgramServices::~TProgramServices() {
   fnDisconnectStatistics();
+  fnDisconnectSavedGames();
   fnStopFrontEnd();
 }
 
@@ -62,5 +69,8 @@ void TProgramServices::connectWindow(QWidget* mainWindow, TTableWidget* table) {
   fnStartFrontEnd(frontEnd);
   fnAttachTableInput(table);
   table->setRelayout(fnRedrawBoard);
-  if (auto* window = qobject_cast<TfrmMain*>(mainWindow)) fnConnectStatistics(*window);
+  if (auto* window = qobject_cast<TfrmMain*>(mainWindow)) {
+    fnConnectStatistics(*window);
+    fnConnectSavedGames(*window);
+  }
 }

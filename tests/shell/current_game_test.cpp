@@ -179,7 +179,7 @@ TEST_F(CurrentGameTest, RestartOnlyWhileAGameRuns) {
 
 TEST_F(CurrentGameTest, HoldingSavesTheGameAndPostsNothing) {
   std::string savedTo;
-  LaterWindows.saveHeldGame = [&](const std::string& path) {
+  LaterWindows.saveHeldGame = [&](const std::string& path, std::string&) {
     savedTo = path;
     data.write("Stat_e01.dat", "held");
     return true;
@@ -204,7 +204,7 @@ TEST_F(CurrentGameTest, ResumeLoadsTheHeldGameAndItsSeries) {
   std::string loaded;
   bool seriesShown = false;
   bool seriesCommands = false;
-  LaterWindows.loadHeldGame = [&](const std::string& path) {
+  LaterWindows.loadHeldGame = [&](const std::string& path, std::string&) {
     loaded = path;
     return true;
   };

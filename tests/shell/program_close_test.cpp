@@ -32,7 +32,7 @@ class ProgramCloseTest : public ShellFixture {
     MainGame.m_AutoPlayMode = 3;
     MainGame.m_RandomGameType = 2;
     WindowEffects.placement = [this] { return placement; };
-    LaterWindows.saveHeldGame = [this](const std::string& path) {
+    LaterWindows.saveHeldGame = [this](const std::string&, std::string&) {
       data.write("Stat_e01.dat", "held");
       return true;
     };

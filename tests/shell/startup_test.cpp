@@ -103,7 +103,7 @@ TEST_F(StartupTest, AHeldGameIsResumedInsteadOfTheChooser) {
     ++chooserRuns;
     return TChosenGame{};
   };
-  LaterWindows.loadHeldGame = [&](const std::string&) { return ++loads > 0; };
+  LaterWindows.loadHeldGame = [&](const std::string&, std::string&) { return ++loads > 0; };
   data.write("Stat_e01.dat", "held");
   fnLoadStartupSettingsFrom(programFolder());
   fnAppActivate();
