@@ -1,12 +1,15 @@
 // The pause screen and the winning animation in the main window: the slide
 // runs on its timer, a key press ends the pause or the animation, and the
 // table comes back as it was.
+#include <QAction>
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
 #include "core/cfg_file.h"
 #include "core/state.h"
+#include "engine/game/end_game.h"
 #include "main_window_fixture.h"
 #include "render/pause_screen.h"
 #include "render/surfaces.h"
@@ -39,6 +42,24 @@ TEST_F(PauseAndWinTest, ThePauseHidesTheTableSlidesItsPictureAndAKeyBringsTheTab
   EXPECT_EQ(FormImage, table);
 }
 
+TEST_F(PauseAndWinTest, ACommandKeyResumesThePauseAndNeverReachesItsCommandWhileTheDealRuns) {
+  // Shortcuts act in the active window only.
+  window_->show();
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  startGame(0);
+  QSignalSpy newGame(window_->action("mnuNew"), &QAction::triggered);
+  fnInstallInputFilter(TInputFilterKind::Block);
+  QTest::keyClick(window_->table(), Qt::Key_P, Qt::ControlModifier);
+  EXPECT_FALSE(fnIsPaused());
+  fnRemoveInputFilter();
+  QTest::keyClick(window_->table(), Qt::Key_P, Qt::ControlModifier);
+  EXPECT_TRUE(fnIsPaused());
+  QTest::keyClick(window_->table(), Qt::Key_F2);
+  EXPECT_FALSE(fnIsPaused());
+  EXPECT_EQ(newGame.count(), 0);
+}
+
 TEST_F(PauseAndWinTest, AKeyEndsTheWinningAnimationAtOnceLeavingItsCards) {
   startGame(0);
   fnCfgWriteString("Preference", "Winning_Animations", "Circles");
@@ -53,6 +74,22 @@ TEST_F(PauseAndWinTest, AKeyEndsTheWinningAnimationAtOnceLeavingItsCards) {
   EXPECT_FALSE(fnGetStateFlag(sfAnimating));
   EXPECT_NE(FormImage, table);
   EXPECT_EQ(FormImage, TableBuffer.copy(FormImage.rect()));
+}
+
+TEST_F(PauseAndWinTest, AWonGameEndsWithTheFigureThePreferencesName) {
+  startGame(0);
+  fnCfgWriteString("Preference", "Winning_Animations", "Left to right");
+  fnCfgWriteString("Preference", "Winning_Animations_Time", "0");
+  const QImage table = FormImage.copy();
+  const int16_t lowest = MainGame.m_LowestDrawnY;
+  fnSetStateFlag(sfGameWon, true);
+  fnEndGame();
+  // One card at the figure's first place, on the window and in the buffer.
+  EXPECT_NE(FormImage.copy(0, 0, 40, 40), table.copy(0, 0, 40, 40));
+  EXPECT_EQ(FormImage.copy(200, 200, 300, 300), table.copy(200, 200, 300, 300));
+  EXPECT_EQ(FormImage, TableBuffer.copy(FormImage.rect()));
+  EXPECT_FALSE(fnGetStateFlag(sfAnimating));
+  EXPECT_EQ(MainGame.m_LowestDrawnY, lowest);
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+#include "catalogue/miniature_table.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(MiniatureTableTest, ParsesGroupsAndSkipsWhatIsNotAPicture) {
+  // Groups: a card, a picture number 0, a group with a letter, picture 99, then an incomplete group.
+  const std::string line =
+      "xxxx"
+      "001010020"
+      "000005005"
+      "05a001001"
+      "099100050"
+      "0540";
+  const std::vector<TMiniaturePiece> pieces = fnParseMiniatureLine(line);
+  EXPECT_EQ(pieces, (std::vector<TMiniaturePiece>{{1, 10, 20}, {99, 100, 50}}));
+  EXPECT_TRUE(fnParseMiniatureLine("0000").empty());
+  EXPECT_FALSE(fnHasMiniature("0000"));
+}
+
+TEST(MiniatureTableTest, StoredLinesReadBack) {
+  const std::vector<TMiniaturePiece> pieces{{54, 3, 4}, {13, 250, 120}};
+  const std::string stored = fnScrambleMiniatureLine(fnFormatMiniatureLine(pieces));
+  EXPECT_EQ(stored.find_first_of("\r\n"), std::string::npos);
+  EXPECT_NE(stored, fnFormatMiniatureLine(pieces));
+  EXPECT_EQ(fnParseMiniatureLine(fnUnscrambleMiniatureLine(stored)), pieces);
+}
+
+TEST(MiniatureTableTest, PictureNames) {
+  const std::pair<int, const char*> names[] = {{1, "CL003H"}, {14, "CL003D"},   {52, "CL003S"},   {53, "Joker_L"},
+                                               {57, "WL004"}, {65, "SL002"},    {76, "Tab_v_10"}, {87, "Tab_a_01"},
+                                               {97, "SL003"}, {99, "Tab_d_02"}, {100, ""}};
+  for (const auto& [picture, name] : names) EXPECT_EQ(fnMiniaturePictureName(picture), name) << picture;
+  EXPECT_EQ(fnMiniatureFallbackName(18), "GAME0018");
+}
+
+}  // namespace
