@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "core/line_file.h"
+#include "engine/engine_test_support.h"
+#include "engine/rules/games_file.h"
+
 namespace {
 
 TEST(MiniatureTableTest, ParsesGroupsAndSkipsWhatIsNotAPicture) {
@@ -33,6 +39,32 @@ TEST(MiniatureTableTest, PictureNames) {
                                                {97, "SL003"}, {99, "Tab_d_02"}, {100, ""}};
   for (const auto& [picture, name] : names) EXPECT_EQ(fnMiniaturePictureName(picture), name) << picture;
   EXPECT_EQ(fnMiniatureFallbackName(18), "GAME0018");
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped corp.dat: every catalogue game has its miniature, and every
+// picture lies inside the preview.
+TEST(ShippedMiniatures, EveryGameHasATableInsideThePreview) {
+  const char* programDir = std::getenv("CORVANTA_PROGRAM_DIR");
+  ASSERT_NE(programDir, nullptr);
+  TGameDataGuard guard;
+  ASSERT_TRUE(fnLoadGamesFile(std::string(programDir) + "/"));
+  std::vector<std::string> lines;
+  ASSERT_TRUE(fnReadLineFile(std::string(programDir) + "/" + kMiniatureFileName, lines));
+  ASSERT_FALSE(MainGame.m_Catalogue.empty());
+  for (const auto& entry : MainGame.m_Catalogue) {
+    const int code = std::stoi(entry.substr(4, 3));
+    ASSERT_LT(code, static_cast<int>(lines.size()));
+    const auto pieces = fnParseMiniatureLine(fnUnscrambleMiniatureLine(lines[static_cast<size_t>(code)]));
+    EXPECT_GE(pieces.size(), 4u) << MainGame.GameNameOfCode(code);
+    for (const auto& piece : pieces) {
+      EXPECT_LE(piece.x + kMiniatureCardWidth, 294) << MainGame.GameNameOfCode(code);
+      EXPECT_LE(piece.y + kMiniatureCardHeight, 194) << MainGame.GameNameOfCode(code);
+    }
+  }
 }
 
 }  // namespace

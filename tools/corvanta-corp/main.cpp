@@ -8,13 +8,14 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/front_end.h"
 #include "catalogue/miniature_table.h"
 #include "core/data_folder.h"
 #include "core/file_utils.h"
 #include "core/line_file.h"
 #include "core/messages.h"
-#include "core/waits.h"
 #include "corvanta-corp/miniature_layout.h"
+#include "corvanta-play/game_start.h"
 #include "corvanta-play/play_session.h"
 #include "engine/board/main_game.h"
 #include "engine/rules/games_file.h"
@@ -27,8 +28,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   THeadlessMessages messages;
-  fnSetMessageService(&messages);
-  fnSetHeadlessWaits(true);
+  const TFrontEndScope frontEnd(fnDriverFrontEnd(&messages));
   std::string scratch = (fs::temp_directory_path() / "corvanta-corp-XXXXXX").string();
   if (mkdtemp(scratch.data()) == nullptr) return 1;
   fnSetDataFolder(scratch + "/");
