@@ -11,8 +11,14 @@ namespace {
 
 TEST(ClockText, HoursWithoutLeadingZeroMinutesAndSecondsWithTwoDigits) {
   const std::pair<long long, const char*> cases[] = {
-      {0, "0:00:00"},        {59, "0:00:59"},         {61, "0:01:01"},         {3600, "1:00:00"},
-      {10 * 3600 + 5, "10:00:05"}, {24 * 3600 - 1, "23:59:59"}, {24 * 3600, "0:00:00"}, {25 * 3600 + 62, "1:01:02"},
+      {0, "0:00:00"},
+      {59, "0:00:59"},
+      {61, "0:01:01"},
+      {3600, "1:00:00"},
+      {10 * 3600 + 5, "10:00:05"},
+      {24 * 3600 - 1, "23:59:59"},
+      {24 * 3600, "0:00:00"},
+      {25 * 3600 + 62, "1:01:02"},
   };
   for (const auto& [seconds, text] : cases) EXPECT_EQ(fnClockText(seconds), text) << seconds;
   EXPECT_EQ(fnClockText(3725, "."), "1.02.05");
@@ -39,6 +45,19 @@ TEST(GameClock, CountsFromEachNewStartAndLeavesPausesOut) {
   EXPECT_EQ(clock.elapsedSeconds(), 35);
   // A new game's stamp starts again from 0.
   clock.follow(resumed + std::chrono::seconds(50));
+  EXPECT_EQ(clock.elapsedSeconds(), 0);
+}
+
+TEST(GameClock, AStartStampedInThePastCountsOnFromItsAge) {
+  TTestClock now;
+  TGameClock clock;
+  clock.setNow(now.source());
+  clock.follow(TStateClock::now() - std::chrono::seconds(754));
+  EXPECT_NEAR(clock.elapsedSeconds(), 754, 1);
+  now.advance(6);
+  EXPECT_NEAR(clock.elapsedSeconds(), 760, 1);
+  // A day or more starts again from 0.
+  clock.follow(TStateClock::now() - std::chrono::hours(25));
   EXPECT_EQ(clock.elapsedSeconds(), 0);
 }
 
