@@ -52,6 +52,12 @@ void fnSizeSurfaces(int windowWidth, int windowHeight) {
   growTo(BackgroundBitmap, windowWidth, windowHeight);
 }
 
+void fnGrowSurfaces(int rows) {
+  if (rows <= 0) return;
+  growTo(TableBuffer, TableBuffer.width(), TableBuffer.height() + rows);
+  growTo(BackgroundBitmap, BackgroundBitmap.width(), BackgroundBitmap.height() + rows);
+}
+
 void fnSetWindowHooks(TWindowHooks hooks) { windowHooks = std::move(hooks); }
 
 void fnUpdateWindow() {

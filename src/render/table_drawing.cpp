@@ -15,6 +15,7 @@
 #include "engine/game/tableau_places.h"
 #include "engine/rules/special_traits.h"
 #include "layout/pile_geometry.h"
+#include "render/board_scroll.h"
 #include "render/card_flight.h"
 #include "render/card_painter.h"
 #include "render/pile_marks.h"
@@ -22,10 +23,14 @@
 #include "render/pile_show.h"
 #include "render/stock_depth.h"
 #include "render/table_background.h"
+#include "render/table_texts.h"
 
 namespace {
 
 TTableHooks tableHooks;
+
+// The tableau layout whose sixth pile passes its cards on to the right.
+constexpr int kArrowLayout = 172;
 
 // Where the deal's cards fly from.
 enum TDealSource : int { dsNone = 0, dsStock = 1, dsReserve = 2, dsDiscard = 3, dsFoundation = 4, dsWaste = 5, dsTableau = 6 };
@@ -129,6 +134,15 @@ void drawCardFace(int code, int x, int y, int kind, int pileIndex, const TCanvas
   fnDrawCardAt(code, x, y, kind, pileIndex, canvas, depthLook, angle);
 }
 
+// What some games write on the table between their piles.
+void drawTableWriting() {
+  if (fnSpecialHas(picRowSums)) fnDrawRowSums();
+  if (fnRuleParam(rpTableauLayout) == kArrowLayout && fnTableauPilesInUse() > 5 && fnIsShownPosition(TableauX[5])) {
+    const int x = TableauX[5] + CardWidth + 5;
+    fnDrawRightArrow(x, fnTableauPileY(5) + CardHeight / 2, x + 20);
+  }
+}
+
 }  // namespace
 
 void fnSetTableHooks(TTableHooks hooks) { tableHooks = std::move(hooks); }
@@ -222,7 +236,7 @@ void fnDrawPileCard(const std::string& prefix, const std::string& pileString, in
 
 void fnDrawTable(const TCanvas& canvas, bool animate) {
   if (!fnGetStateFlag(sfGameInProgress)) return;
-  fnSyncBoardScroll(0);
+  fnScrollBoardToTop();
   MainGame.m_LowestDrawnY = 0;
   const bool hasCards = tableHasCards();
   if (animate && fnRuleParam(rpTableauFanType) != ftSpread) {
@@ -282,7 +296,11 @@ void fnDrawTable(const TCanvas& canvas, bool animate) {
                      MainGame.GetStockY(kStockSlot), pkStock, -1, target, true, MainGame.GetStockAngle(kStockSlot));
     }
   }
-  if (tableHooks.adjustScrollBar) tableHooks.adjustScrollBar();
+  drawTableWriting();
+  if (tableHooks.adjustScrollBar)
+    tableHooks.adjustScrollBar();
+  else
+    fnAdjustBoardScrollBar();
   if (MainGame.m_HighlightMark != 0) fnHighlightFoundations(-1);
   fnRememberShownPiles();
   MainGame.m_bTableDrawn = 1;

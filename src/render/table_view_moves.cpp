@@ -11,6 +11,7 @@
 #include "engine/rules/rule_params.h"
 #include "engine/game/tableau_places.h"
 #include "layout/pile_geometry.h"
+#include "render/board_scroll.h"
 #include "render/card_images.h"
 #include "render/card_motion.h"
 #include "render/card_painter.h"
@@ -77,10 +78,13 @@ void TRenderedTableView::showStockPressed(bool pressed) {
   fnUpdateWindow();
 }
 
-// The table has no scroll bar yet: a pile that grows past the window's
-// lower edge is reached by laying the table out again.
+// Without a scroll bar a pile that grows past the window's lower edge is
+// reached by laying the table out again.
 void TRenderedTableView::extendScrollRange(const std::string& pileName) {
-  if (fnPileBottom(pileName) > FormImage.height()) relayoutMainWindow();
+  if (fnBoardScrollBar() && fnBoardMayGrow())
+    fnExtendBoardScroll(fnPileBottom(pileName) + fnScrollPosition());
+  else if (fnPileBottom(pileName) > FormImage.height())
+    relayoutMainWindow();
 }
 
 

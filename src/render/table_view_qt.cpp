@@ -11,9 +11,11 @@
 #include "render/pile_redraw.h"
 #include "render/stock_depth.h"
 #include "render/surfaces.h"
+#include "render/board_scroll.h"
 #include "render/card_images.h"
 #include "render/table_background.h"
 #include "render/table_drawing.h"
+#include "render/table_texts.h"
 
 void fnShowBuffer() {
   fnCopyBufferToForm();
@@ -80,11 +82,10 @@ void TRenderedTableView::applyStockDepth(int group, int index, int pileLength) {
 
 void TRenderedTableView::paintChosenBackground() { fnPaintChosenBackground(TCanvas::buffer()); }
 
+void TRenderedTableView::drawColumnSums() { fnDrawColumnSums(); }
+
 void TRenderedTableView::loadCardSet() { fnLoadCardSet(); }
 
-void TRenderedTableView::hideBoardScrollBar() {
-  fnSetBoardScrollBarVisible(false);
-  fnSyncBoardScroll(0);
-}
+void TRenderedTableView::hideBoardScrollBar() { fnHideBoardScrollBar(); }
 
 void TRenderedTableView::waitUntilTableDrawn() { fnUpdateWindow(); }

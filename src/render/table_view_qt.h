@@ -17,6 +17,7 @@ class TRenderedTableView : public TTableView {
   void drawEmptyPile(int kind, int x, int y, int pileIndex, int angle) override;
   void applyStockDepth(int group, int index, int pileLength) override;
   void paintChosenBackground() override;
+  void drawColumnSums() override;
 
   void loadCardSet() override;
   void hideBoardScrollBar() override;

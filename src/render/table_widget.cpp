@@ -1,10 +1,14 @@
 #include "render/table_widget.h"
 
 #include <QPainter>
+#include <QCoreApplication>
 #include <QPaintEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 #include "core/platform/qt_waits.h"
 #include "layout/hit_test.h"
+#include "render/board_scroll.h"
 #include "render/surfaces.h"
 
 TTableWidget::TTableWidget(QWidget* parent) : QWidget(parent) {
@@ -35,6 +39,14 @@ void TTableWidget::paintNow() {
   repaint(region);
 }
 
+// The wheel turns the scroll bar while the table is taller than the window.
+void TTableWidget::wheelEvent(QWheelEvent* event) {
+  if (fnBoardScrollBarShown())
+    QCoreApplication::sendEvent(fnBoardScrollBar(), event);
+  else
+    QWidget::wheelEvent(event);
+}
+
 void TTableWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   for (const QRect& rect : event->region()) painter.drawImage(rect, FormImage, rect);
@@ -43,6 +55,7 @@ void TTableWidget::paintEvent(QPaintEvent* event) {
 void TTableWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   fnSizeSurfaces(width(), height());
+  fnPlaceBoardScrollBar();
   if (relayout_) relayout_();
   pending_ += rect();
   update();

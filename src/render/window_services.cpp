@@ -9,6 +9,7 @@
 #include "engine/ports/shell_services.h"
 #include "engine/game/table_preparation.h"
 #include "layout/layout_screen.h"
+#include "render/board_scroll.h"
 #include "render/display_info.h"
 #include "render/surfaces.h"
 #include "render/table_drawing.h"
@@ -25,7 +26,7 @@ class TWindowShell : public TShellServices {
   bool manyDisplayColours() override { return fnMoreThan256Colours(); }
   TLayoutArea mainWindowArea() override {
     const QSize size = tableSize();
-    return fnWholeWindowArea(size.width(), size.height());
+    return fnWholeWindowArea(size.width() - fnBoardScrollBarWidth(), size.height());
   }
   std::string programFolder() override { return fnGetProgramFolder(); }
   void showClockText(const std::string& text) override { clock_ = text; }

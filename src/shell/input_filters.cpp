@@ -12,9 +12,11 @@ namespace {
 
 std::unique_ptr<TInputFilter> installed;
 
+// A key that matches a command's shortcut arrives as the shortcut alone.
 bool isPress(QEvent::Type type) {
   switch (type) {
     case QEvent::KeyPress:
+    case QEvent::Shortcut:
     case QEvent::MouseButtonPress:
     case QEvent::NonClientAreaMouseButtonPress:
       return true;
@@ -26,6 +28,7 @@ bool isPress(QEvent::Type type) {
 bool isKeyOrButton(QEvent::Type type) {
   switch (type) {
     case QEvent::KeyPress:
+    case QEvent::Shortcut:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
@@ -52,6 +55,8 @@ bool TInputFilter::eventFilter(QObject* watched, QEvent* event) {
     case TInputFilterKind::Block:
       return isKeyOrButton(type);
     case TInputFilterKind::Pause:
+      // The pause screen stands still under the wheel.
+      if (type == QEvent::Wheel) return true;
       if (!isPress(type)) return false;
       fnSetPause(false);
       return true;

@@ -20,6 +20,7 @@
 #include "engine/board/undo_history.h"
 #include "engine/play/auto_play.h"
 #include "engine/play/autoplay_toggle.h"
+#include "render/board_scroll.h"
 #include "render/table_widget.h"
 #include "shell/command_state.h"
 #include "shell/help_window.h"
@@ -77,6 +78,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   buildToolbars();
   buildInfoPanels();
   buildStatusBar();
+  buildBoardScrollBar();
   connectOwnCommands();
 
   Timer1.setInterval(1000);
@@ -91,6 +93,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
 }
 
 TfrmMain::~TfrmMain() {
+  if (fnBoardScrollBar() == scrBarMain) fnSetBoardScrollBar(nullptr);
   if (frmMain == this) frmMain = nullptr;
 }
 

@@ -17,6 +17,7 @@ class C_TFullScreen;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QScrollBar;
 class QToolBar;
 class QToolButton;
 class TInfoPanel;
@@ -30,6 +31,7 @@ class TfrmMain : public QMainWindow {
   ~TfrmMain() override;
 
   TTableWidget* table() const { return table_; }
+  QScrollBar* boardScrollBar() const { return scrBarMain; }
   // The command of a menu item by its name ("mnuUndo"); nullptr for none.
   QAction* action(const QString& name) const;
   QMenu* tablePopupMenu() const { return popMain_; }
@@ -108,6 +110,7 @@ class TfrmMain : public QMainWindow {
   void buildToolbars();
   void buildInfoPanels();
   void buildStatusBar();
+  void buildBoardScrollBar();
   void connectOwnCommands();
   void applyEnabled(const QString& name);
   void loadToolbarPictures(bool large);
@@ -120,6 +123,7 @@ class TfrmMain : public QMainWindow {
   void mnuContentsClick();
 
   TTableWidget* table_ = nullptr;
+  QScrollBar* scrBarMain = nullptr;
   std::map<QString, QAction*> actions_;
   std::map<QString, bool> wanted_;
   std::set<QString> waiting_;

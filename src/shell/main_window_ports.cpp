@@ -5,6 +5,8 @@
 
 #include "engine/ports/score_view.h"
 #include "engine/ports/shell_services.h"
+#include "render/table_widget.h"
+#include "render/winning_animation.h"
 #include "shell/command_state.h"
 #include "shell/input_filters.h"
 #include "shell/main_window.h"
@@ -85,6 +87,12 @@ void TMainWindowTableView::showBusyCursor(bool busy) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
   else if (QApplication::overrideCursor())
     QApplication::restoreOverrideCursor();
+}
+
+// Runs inside the end of a won game, with the animation's input filter in.
+void TMainWindowTableView::playWinningAnimation() {
+  if (frmMain) frmMain->table()->setFocus();
+  fnPlayWinningAnimation("", 0);
 }
 
 void fnAddMainWindowPorts(TFrontEnd& frontEnd) {

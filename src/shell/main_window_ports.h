@@ -9,6 +9,7 @@ class TMainWindowTableView : public TRenderedTableView {
   void showMoveCount(int moves) override;
   void beep() override;
   void showBusyCursor(bool busy) override;
+  void playWinningAnimation() override;
 };
 
 // Wraps the shell services of frontEnd and gives it the score view; they

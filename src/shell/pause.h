@@ -1,6 +1,10 @@
 #pragma once
-// The pause: the table hides behind a green screen, the game clock stands,
+// The pause: the table hides behind the pause screen, the game clock stands,
 // and the next key or button press resumes the game.
+
+class TPauseScreen;
 
 void fnSetPause(bool paused);
 bool fnIsPaused();
+// The screen shown while paused (its slide moves on a timer).
+const TPauseScreen& fnPauseScreen();

@@ -12,6 +12,7 @@
 #include "render/table_drawing.h"
 #include "render/table_widget.h"
 #include "shell/current_game.h"
+#include "shell/input_filters.h"
 #include "shell/main_window.h"
 #include "shell/main_window_ports.h"
 #include "shell/saved_game_commands.h"
@@ -28,6 +29,10 @@ class TProgramEndHooks : public TStatsEndHooks {
   void showGameWonDialog() override { fnShowGameWonDialog(); }
   void closeMainWindow() override { WindowEffects.close(); }
   void openChooser() override { fnOpenGame(); }
+  void beginWinCelebration() override { fnInstallInputFilter(TInputFilterKind::Animation); }
+  void endWinCelebration() override {
+    if (fnInputFilterInstalled(TInputFilterKind::Animation)) fnRemoveInputFilter();
+  }
   bool confirmQuit(const std::string& question) override {
     return QMessageBox::question(fnCaptionWindow(), QString::fromLatin1(build::kProductName),
                                  QString::fromLatin1(question), QMessageBox::Ok | QMessageBox::Cancel,

@@ -7,6 +7,7 @@
 #include "core/cfg_register.h"
 #include "core/text_utils.h"
 #include "engine/board/main_game.h"
+#include "engine/ports/shell_services.h"
 #include "engine/rules/rule_params.h"
 #include "engine_test_support.h"
 
@@ -109,6 +110,21 @@ TEST_F(CardSizeTest, PlayersSizeIsKeptAndGivenBack) {
   fnChooseCardSize(1024);
   EXPECT_EQ(field(m_CardSize), "B");
   EXPECT_EQ(capture_.messages.shown.size(), 1u);  // once per run
+}
+
+// Without a screen of its own a headless table sizes its cards for the
+// window it lays out.
+TEST_F(CardSizeTest, TheHeadlessScreenIsAsWideAsItsWindow) {
+  THeadlessShell shell;
+  for (const auto& [width, expected] : {std::pair{640, "N"}, {780, "M"}, {1024, "B"}}) {
+    fnWriteCfgField(m_CardSize, "B");
+    shell.windowWidth = width;
+    chooseGame(2);
+    fnChooseCardSize(shell.screenWidth());
+    EXPECT_EQ(field(m_CardSize), expected) << width;
+  }
+  shell.screen = 1280;
+  EXPECT_EQ(shell.screenWidth(), 1280);
 }
 
 // A second forcing while the player's size is already kept must not

@@ -90,6 +90,20 @@ TEST_F(ClockPanelTest, StandsWhilePausedAndGoesOnAfterwards) {
   EXPECT_FALSE(window_->action("mnuPause")->isChecked());
 }
 
+TEST_F(ClockPanelTest, AFiveMinutePauseLeavesTheGameClockFiveMinutesBehindTheWallClock) {
+  startGame(0);
+  const auto began = clock_.now;
+  clock_.advance(42);
+  fnSetPause(true);
+  clock_.advance(5 * 60);
+  fnSetPause(false);
+  clock_.advance(18);
+  window_->Timer1Timer();
+  const auto wall = std::chrono::duration_cast<std::chrono::seconds>(clock_.now - began).count();
+  EXPECT_EQ(wall - fnElapsedSeconds(), 5 * 60);
+  EXPECT_EQ(shownTime(), "0:01:00");
+}
+
 TEST_F(ClockPanelTest, CountsOnTheMonotonicClockNotTheSystemClock) {
   startGame(0);
   clock_.advance(20);

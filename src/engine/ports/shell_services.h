@@ -55,7 +55,8 @@ class TShellServices {
 
 class THeadlessShell : public TShellServices {
  public:
-  int screen = 1024;
+  // 0: the screen is as wide as the window, as a maximised window has it.
+  int screen = 0;
   int windowWidth = 1024;
   int windowHeight = 768;
   int previewWidth = 0;
@@ -63,7 +64,7 @@ class THeadlessShell : public TShellServices {
   std::string folder;
   std::string clock;
 
-  int screenWidth() override { return screen; }
+  int screenWidth() override { return screen > 0 ? screen : windowWidth; }
   TLayoutArea mainWindowArea() override { return fnWholeWindowArea(windowWidth, windowHeight); }
   void previewSize(int& width, int& height) override {
     width = previewWidth;

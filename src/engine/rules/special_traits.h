@@ -65,8 +65,10 @@ enum TSpecialTrait : uint8_t {
   picElevenCardRows,      // the grid is eleven cards wide whatever the window
   picOwnStockMark,        // the empty stock shows picture "021"
   picOwnStockMarkUntilSpecialMove,  // the same until the game's one special move
+  picRowSums,             // the sums of the four rows are written beside them
   picSelectionHeldImage,  // selected cards are drawn inverted over the table
   picSelectionInverted,   // selected cards are shown inverted after undo and repaint
+  picTableGrows,          // the table grows downwards and scrolls whatever the fans
   picTightGridOnSmallCards,
   picWideRowSpread,
 
