@@ -20,10 +20,8 @@ void TPauseScreen::show(const QImage& first, const QImage& second) {
   {
     QPainter painter(&BackgroundBitmap);
     const QRect all(0, 0, width + 1, height + 1);
-    if (fnMoreThan256Colours())
-      fnFillGradientV(painter, all, QColor::fromRgb(kPauseGreen), Qt::black);
-    else
-      painter.fillRect(all, QColor::fromRgb(kPauseGreen));
+    if (fnMoreThan256Colours()) fnFillGradientV(painter, all, QColor::fromRgb(kPauseGreen), Qt::black);
+    else painter.fillRect(all, QColor::fromRgb(kPauseGreen));
   }
   fnDrawBackgroundAll(TCanvas::buffer());
   first_ = first.convertToFormat(QImage::Format_RGB32);

@@ -41,10 +41,8 @@ void TTableWidget::paintNow() {
 
 // The wheel turns the scroll bar while the table is taller than the window.
 void TTableWidget::wheelEvent(QWheelEvent* event) {
-  if (fnBoardScrollBarShown())
-    QCoreApplication::sendEvent(fnBoardScrollBar(), event);
-  else
-    QWidget::wheelEvent(event);
+  if (fnBoardScrollBarShown()) QCoreApplication::sendEvent(fnBoardScrollBar(), event);
+  else QWidget::wheelEvent(event);
 }
 
 void TTableWidget::paintEvent(QPaintEvent* event) {

@@ -35,10 +35,8 @@ bool timeIsUp(const TWinningStage& stage, long long startTick, int durationMs) {
 int restart(int cardSize, int passes) { return -(passes % 2 == 0 ? cardSize / 4 : cardSize / 3); }
 
 void processMessages() {
-  if (TWaitHost* host = fnWaitHost())
-    host->processEvents();
-  else
-    QCoreApplication::processEvents();
+  if (TWaitHost* host = fnWaitHost()) host->processEvents();
+  else QCoreApplication::processEvents();
 }
 
 long long steadyMs() {
@@ -169,18 +167,12 @@ void fnRunWinningFigure(const std::string& name, int durationMs, const TWinningS
     figure = kWinningFigures[static_cast<size_t>(randomBelow(stage, static_cast<int>(kWinningFigures.size())))];
   fnSetStateFlag(sfAnimating, true);
   const long long start = stage.tick();
-  if (figure == "Festoons")
-    fnWinFestoons(stage, start, durationMs);
-  else if (figure == "Circles")
-    fnWinCircles(stage, start, durationMs);
-  else if (figure == "Lines")
-    fnWinLines(stage, start, durationMs);
-  else if (figure == "Open order")
-    fnWinOpenOrder(stage, start, durationMs);
-  else if (figure == "Left to right")
-    fnWinLeftToRight(stage, start, durationMs);
-  else if (figure == "Up to down")
-    fnWinUpToDown(stage, start, durationMs);
+  if (figure == "Festoons") fnWinFestoons(stage, start, durationMs);
+  else if (figure == "Circles") fnWinCircles(stage, start, durationMs);
+  else if (figure == "Lines") fnWinLines(stage, start, durationMs);
+  else if (figure == "Open order") fnWinOpenOrder(stage, start, durationMs);
+  else if (figure == "Left to right") fnWinLeftToRight(stage, start, durationMs);
+  else if (figure == "Up to down") fnWinUpToDown(stage, start, durationMs);
   fnSetStateFlag(sfAnimating, false);
 }
 

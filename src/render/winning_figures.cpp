@@ -44,15 +44,18 @@ void festoonStep(const TWinningStage& stage, int code, int& x, int& y, int dx, i
 constexpr int kFallDY[10] = {0, 3, 5, 7, 9, 11, 13, 15, 17, 19};
 constexpr int kFallSteps[10] = {0, 3, 5, 7, 9, 11, 13, 15, 17, 100};
 
+// One arc per row: up, two level steps, down.
+// clang-format off
 constexpr int kBounceDY[65] = {
     -19, -17, -15, -13, -11, -9, -7, -5, -3, -1, 0, 0, 1, 3, 5, 7, 9, 11, 13, 15, 17, 19,
-    -15, -13, -11, -9,  -7,  -5, -3, -1, 0,  0,  1, 3, 5, 7, 9, 11, 13, 15,
-    -11, -9,  -7,  -5,  -3,  -1, 0,  0,  1,  3,  5, 7, 9, 11,
-    -7,  -5,  -3,  -1,  0,   0,  1,  3,  5,  7,
+    -15, -13, -11, -9, -7, -5, -3, -1, 0, 0, 1, 3, 5, 7, 9, 11, 13, 15,
+    -11, -9, -7, -5, -3, -1, 0, 0, 1, 3, 5, 7, 9, 11,
+    -7, -5, -3, -1, 0, 0, 1, 3, 5, 7,
     0};
+// clang-format on
 constexpr int kFirstArcEven[22] = {0, 0, 3, 4, 5, 6, 5, 4, 3, 2, 1, 1, 2, 3, 4, 5, 6, 5, 4, 3, 0, 0};
 constexpr int kFirstArcOdd[22] = {0, 0, 2, 3, 4, 5, 4, 3, 2, 1, 0, 0, 1, 2, 3, 4, 5, 4, 3, 2, 0, 0};
-constexpr int kLaterArcs[43] = {1, 3, 4, 5, 5, 4, 3, 1, 0, 0, 1, 3, 4, 5, 4, 4, 3, 1, 0, 1, 3, 4,
+constexpr int kLaterArcs[43] = {1, 3, 4, 5, 5, 4, 3, 1, 0, 0, 1, 3, 4, 5, 4, 4, 3, 1, 0, 1, 3,   4,
                                 3, 1, 0, 0, 1, 3, 4, 3, 1, 0, 0, 1, 3, 4, 3, 0, 1, 3, 4, 3, 1000};
 static_assert(std::size(kFirstArcEven) + std::size(kLaterArcs) == std::size(kBounceDY));
 

@@ -58,7 +58,8 @@ TEST_F(PauseScreenTest, ThePicturesStandCentredBelowTheTopOnTheGradient) {
 TEST_F(PauseScreenTest, OnFewColoursTheScreenIsPlainGreen) {
   fnSetDisplayFacts(1024, 768, false);
   screen_.show(picture(30, 10, kRed), picture(40, 10, kWhite));
-  for (const QPoint p : {QPoint(0, 0), QPoint(199, 199), QPoint(10, 150)}) EXPECT_EQ(at(FormImage, p.x(), p.y()), kPauseGreen);
+  for (const QPoint p : {QPoint(0, 0), QPoint(199, 199), QPoint(10, 150)})
+    EXPECT_EQ(at(FormImage, p.x(), p.y()), kPauseGreen);
 }
 
 TEST_F(PauseScreenTest, TheFirstPictureSlidesToAndFroBetweenItsTurningPoints) {

@@ -83,7 +83,7 @@ TEST_F(WinningFigureTest, ATimeAlreadyPassedStillDrawsOneRound) {
     int most;
   };
   // Festoons finish a fall, Lines a segment, Circles a ring; the others one card.
-  const TCase cases[] = {{"Festoons", 4, 80},  {"Lines", 1, 200},         {"Circles", 1, 150},
+  const TCase cases[] = {{"Festoons", 4, 80},  {"Lines", 1, 200},       {"Circles", 1, 150},
                          {"Open order", 1, 1}, {"Left to right", 1, 1}, {"Up to down", 1, 1}};
   stage_.drawCard = [this](int, int, int) { ++draws_; };
   for (const TCase& c : cases) {

@@ -74,9 +74,8 @@ TEST_F(BoardScrollTest, OnlyGamesThatFanDownwardsGrowAndOnlyWhileThePlayerLetsTh
     bool grows;
   };
   const TCase cases[] = {
-      {"downward fan", 1, 0, "Y", true},  {"fan type 8", 8, 0, "Y", true},
-      {"fan type 12", 12, 0, "Y", true},  {"reserve fan 13", 2, 13, "Y", true},
-      {"sideways fan", 2, 0, "Y", false}, {"preference off", 1, 0, "N", false},
+      {"downward fan", 1, 0, "Y", true},    {"fan type 8", 8, 0, "Y", true},    {"fan type 12", 12, 0, "Y", true},
+      {"reserve fan 13", 2, 13, "Y", true}, {"sideways fan", 2, 0, "Y", false}, {"preference off", 1, 0, "N", false},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);

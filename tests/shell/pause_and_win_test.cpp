@@ -9,6 +9,7 @@
 
 #include "core/cfg_file.h"
 #include "core/state.h"
+#include "engine/game/end_game.h"
 #include "main_window_fixture.h"
 #include "render/pause_screen.h"
 #include "render/surfaces.h"
@@ -73,6 +74,22 @@ TEST_F(PauseAndWinTest, AKeyEndsTheWinningAnimationAtOnceLeavingItsCards) {
   EXPECT_FALSE(fnGetStateFlag(sfAnimating));
   EXPECT_NE(FormImage, table);
   EXPECT_EQ(FormImage, TableBuffer.copy(FormImage.rect()));
+}
+
+TEST_F(PauseAndWinTest, AWonGameEndsWithTheFigureThePreferencesName) {
+  startGame(0);
+  fnCfgWriteString("Preference", "Winning_Animations", "Left to right");
+  fnCfgWriteString("Preference", "Winning_Animations_Time", "0");
+  const QImage table = FormImage.copy();
+  const int16_t lowest = MainGame.m_LowestDrawnY;
+  fnSetStateFlag(sfGameWon, true);
+  fnEndGame();
+  // One card at the figure's first place, on the window and in the buffer.
+  EXPECT_NE(FormImage.copy(0, 0, 40, 40), table.copy(0, 0, 40, 40));
+  EXPECT_EQ(FormImage.copy(200, 200, 300, 300), table.copy(200, 200, 300, 300));
+  EXPECT_EQ(FormImage, TableBuffer.copy(FormImage.rect()));
+  EXPECT_FALSE(fnGetStateFlag(sfAnimating));
+  EXPECT_EQ(MainGame.m_LowestDrawnY, lowest);
 }
 
 }  // namespace
