@@ -7,6 +7,7 @@
 #include "catalogue/chooser_groups.h"
 #include "core/cfg_file.h"
 #include "core/text_utils.h"
+#include "shell/about_game.h"
 #include "shell/chooser_hooks.h"
 #include "shell_fixture.h"
 #include "support/modal_answer.h"
@@ -148,6 +149,25 @@ TEST_F(ChooserWindowTest, CustomGamesGroupShowsItsHintAndItsGames) {
   chooser.trees[TfrmOpenGame::GameGroups]->setCurrentItem(custom->child(0));
   EXPECT_EQ(chooser.featureLabels[0]->text(), "Customized game");
   EXPECT_EQ(chooser.lblRedeal->text(), "1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChooserWindowTest, GameInformationRoundsTheWonShareHalfUp) {
+  fnWriteCfgField(m_GameCode, "0");
+  CatalogueStats.wonLost = [](int, const std::string& player) {
+    return player == "Ann" ? TWonLost{51, 49} : TWonLost{1, 2};
+  };
+  TfrmAboutGame window;
+  EXPECT_EQ(window.windowTitle(), QString::fromStdString(MainGame.GameNameOfCode(0)));
+  EXPECT_EQ(window.label("lblCurrentPlayer")->text(), "Ann ");
+  EXPECT_EQ(window.label("lblCUGamesWonPercWon")->text(), "(51%)");
+  EXPECT_EQ(window.label("lblCUGamesLossesPercLost")->text(), "(49%)");
+  EXPECT_EQ(window.label("lblGloTotalPlayed")->text(), "103");
+  EXPECT_EQ(window.label("lblGloGamesWonPercWon")->text(), "(50%)");  // 52 of 103
+  EXPECT_EQ(window.label("lblTotalUndo")->text(), "0 )");
 }
 
 }  // namespace
