@@ -12,6 +12,7 @@ set(rules
   "render||input shell special catalogue stats customize app saved"
   "input||shell special catalogue stats customize app saved"
   "special||render input shell catalogue stats customize app saved"
+  "catalogue||core/platform render input shell special stats customize app saved"
   "stats||core/platform render input shell special catalogue customize app saved"
   "app|app/window/|core/platform render input shell"
   "app/window||shell"

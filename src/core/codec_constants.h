@@ -20,6 +20,8 @@ inline constexpr int kShiftAmount = 128;
 inline constexpr std::string_view kPileTipsKey = "jUi%PeHeWp&1O*v";  // 15 bytes
 inline constexpr std::string_view kOverallScoreKey = "c3Q*g*iD86eX";
 inline constexpr std::string_view kWebValuesKey = "r48vHZwvi8";
+// The chooser's miniature tables (corp.dat): ten decimal digits.
+inline constexpr std::string_view kMiniatureKey = "4719305826";
 
 // Checksum terms: i * c / divisor and (i + c) mod modulus. A divisor of 1
 // keeps the position weight exact, so that more moved characters show.

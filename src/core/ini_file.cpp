@@ -195,6 +195,14 @@ bool TIniFile::writeInteger(const std::string& section, const std::string& key, 
   return writeString(section, key, std::to_string(value));
 }
 
+bool TIniFile::writeValues(const std::string& section, const TIniValues& values) {
+  return update([&](TIniDocument& doc) {
+    for (const auto& [key, value] : values)
+      if (!doc.writeString(section, key, value)) return false;
+    return true;
+  });
+}
+
 bool TIniFile::eraseKey(const std::string& section, const std::string& key) {
   return update([&](TIniDocument& doc) {
     doc.eraseKey(section, key);

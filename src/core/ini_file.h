@@ -66,6 +66,8 @@ class TIniFile {
   // False when the file could not be written; it is then left as it was.
   bool writeString(const std::string& section, const std::string& key, const std::string& value);
   bool writeInteger(const std::string& section, const std::string& key, int value);
+  // Several keys of one section in a single write.
+  bool writeValues(const std::string& section, const TIniValues& values);
   bool eraseKey(const std::string& section, const std::string& key);
   bool eraseSection(const std::string& section);
 

@@ -7,6 +7,7 @@
 #include "engine/ports/shell_services.h"
 #include "render/table_widget.h"
 #include "render/winning_animation.h"
+#include "shell/chooser_hooks.h"
 #include "shell/command_state.h"
 #include "shell/input_filters.h"
 #include "shell/main_window.h"
@@ -56,8 +57,8 @@ class TMainWindowShell : public TShellServices {
     else if (fnInputFilterInstalled(TInputFilterKind::Block))
       fnRemoveInputFilter();
   }
-  void addRecentDealNumber(const std::string& number) override { inner_.addRecentDealNumber(number); }
-  void addLastPlayedGame(int gameCode) override { inner_.addLastPlayedGame(gameCode); }
+  void addRecentDealNumber(const std::string& number) override { fnChooserAddRecentDealNumber(number); }
+  void addLastPlayedGame(int gameCode) override { fnChooserAddLastPlayedGame(gameCode); }
   void applyRandomLook() override { inner_.applyRandomLook(); }
 
  private:

@@ -13,6 +13,7 @@
 #include "engine/game/end_game.h"
 #include "render/table_drawing.h"
 #include "render/table_widget.h"
+#include "shell/chooser_hooks.h"
 #include "shell/command_state.h"
 #include "shell/current_game.h"
 #include "shell/first_activation.h"
@@ -66,6 +67,7 @@ void connectCommands(TfrmMain& window) {
     if (fnAskQuitGame("")) fnQuitGame();
   });
   window.connectCommand("mnuHoldAndExit", [] { fnHoldAndExitCommand(); });
+  fnConnectChooserCommands(window);
 }
 
 void connectWindowEffects(TfrmMain& window) {
@@ -135,6 +137,7 @@ int fnRunProgram() {
   fnPlaySplashSound();
   fnRestoreMainWindowState();
 
+  fnConnectGameChooser();
   LaterWindows.createGameChooser();
   LaterWindows.createSeriesDisplay();
   LaterWindows.createDemoWindow();

@@ -11,8 +11,10 @@
 #include "input/table_input.h"
 #include "render/table_drawing.h"
 #include "render/table_widget.h"
+#include "shell/chooser_window.h"
 #include "shell/current_game.h"
 #include "shell/input_filters.h"
+#include "shell/later_windows.h"
 #include "shell/main_window.h"
 #include "shell/main_window_ports.h"
 #include "shell/saved_game_commands.h"
@@ -29,6 +31,10 @@ class TProgramEndHooks : public TStatsEndHooks {
   void showGameWonDialog() override { fnShowGameWonDialog(); }
   void closeMainWindow() override { WindowEffects.close(); }
   void openChooser() override { fnOpenGame(); }
+  bool chooserShowsWonLost() override { return LaterWindows.chooserShowsWonLost(); }
+  void refreshGameIcons(int gameCode) override {
+    if (TfrmOpenGame* chooser = fnGameChooser()) chooser->RefreshGameIcons(gameCode);
+  }
   void beginWinCelebration() override { fnInstallInputFilter(TInputFilterKind::Animation); }
   void endWinCelebration() override {
     if (fnInputFilterInstalled(TInputFilterKind::Animation)) fnRemoveInputFilter();

@@ -133,6 +133,15 @@ TEST(IniFile, EveryCallSeesTheFileAsItIsNow) {
   EXPECT_EQ(temp.entryCount(), 1u);  // no temporary file left behind
 }
 
+TEST(IniFile, SeveralValuesAreWrittenTogetherOrNotAtAll) {
+  TTempFolder temp;
+  TIniFile ini(temp / "Cfg.dat");
+  ASSERT_TRUE(ini.writeValues("List", {{"Game001", "0007"}, {"Game002", ""}}));
+  EXPECT_EQ(temp.read("Cfg.dat"), "[List]\r\nGame001=0007\r\nGame002=\r\n");
+  EXPECT_FALSE(ini.writeValues("List", {{"Game001", "0009"}, {"Game002", "two\r\nlines"}}));
+  EXPECT_EQ(ini.readString("List", "Game001", ""), "0007");
+}
+
 TEST(IniFile, FailedWriteLeavesTheOldFile) {
   TTempFolder temp;
   const std::string old = "[Preference]\nGame=9\n";

@@ -10,6 +10,8 @@
 #include "backs.h"
 #include "bundle.h"
 #include "card_art.h"
+#include "chooser_pictures.h"
+#include "core/game_count.h"
 #include "core/resource_names.h"
 #include "cursors.h"
 #include "deck_roster.h"
@@ -93,6 +95,7 @@ void addMainLibrary(Bundle& cor, Bundle& sizeX, DeckShelf& shelf) {
   }
   for (const char* sound : kSoundNames) cor.addSound(sound, synthesizeSound(sound));
   for (const auto& [name, picture] : drawWindowPictures()) cor.addPicture(name, picture);
+  for (const auto& [name, picture] : drawChooserPictures(build::kBuiltInGameCount)) cor.addPicture(name, picture);
 }
 
 QImage sixteenColours(const QImage& image) {

@@ -1,5 +1,5 @@
 // corvanta-solve [--program-folder DIR] [--nodes N] [--look-ahead | --best-first [--lateral]]
-//                [--list-moves] [--progress] [--weight NAME=VALUE]... GAME FIRST [LAST]
+//                [--list-moves] [--tally] [--progress] [--weight NAME=VALUE]... GAME FIRST [LAST]
 // Tries the game numbers FIRST..LAST of game GAME (a code) and prints, for
 // the first deal it can win, the driver script that wins it. The moves are
 // made by the driver itself, so the script replays exactly. --look-ahead
@@ -8,6 +8,7 @@
 // --staged plays Spider-like games by its own model between two deals
 // (spider_search.h); --branches and --seconds bound it.
 // --list-moves prints the moves the search would try on the dealt board;
+// --tally tries every deal of the range and prints how many it won;
 // --progress shows how far the best-first search has come.
 #include <pthread.h>
 #include <unistd.h>
@@ -40,6 +41,7 @@ struct TSolveOptions {
   bool bestFirst = false;
   bool listMoves = false;
   bool staged = false;
+  bool tally = false;
   TBestFirstOptions search;
   TSpiderOptions spider;
   std::vector<std::string> rest;
@@ -68,6 +70,7 @@ bool parseOptions(int argc, char** argv, TSolveOptions& options) {
     } else if (arg == "--seconds" && hasValue) {
       if (!readNumber(argv[++i], options.spider.seconds)) return false;
     } else if (arg == "--staged") options.staged = true;
+    else if (arg == "--tally") options.tally = true;
     else if (arg == "--weight" && hasValue) {
       if (!fnSetValueWeight(options.search.weights, argv[++i])) return false;
     } else if (arg == "--look-ahead") options.lookAhead = true;
@@ -147,9 +150,10 @@ int runWithLargeStack(int (*body)(int, char**), int argc, char** argv) {
 int solveMain(int argc, char** argv) {
   TSolveOptions options;
   if (!parseOptions(argc, argv, options)) {
-    std::cerr << "usage: corvanta-solve [--program-folder DIR] [--nodes N] [--look-ahead | --best-first [--lateral]\n"
-                 "                      | --staged [--branches N] [--seconds S]]\n"
-                 "                      [--list-moves] [--progress] [--weight NAME=VALUE]... GAME FIRST [LAST]\n";
+    std::cerr
+        << "usage: corvanta-solve [--program-folder DIR] [--nodes N] [--look-ahead | --best-first [--lateral]\n"
+           "                      | --staged [--branches N] [--seconds S]]\n"
+           "                      [--list-moves] [--tally] [--progress] [--weight NAME=VALUE]... GAME FIRST [LAST]\n";
     return 2;
   }
   if (options.programFolder.empty()) options.programFolder = fs::read_symlink("/proc/self/exe").parent_path().string();
@@ -163,7 +167,8 @@ int solveMain(int argc, char** argv) {
   const long first = options.first;
   const long last = options.last;
   int result = 1;
-  for (long number = first; number <= last && result != 0; ++number) {
+  long tried = 0, won = 0;
+  for (long number = first; number <= last && (result != 0 || options.tally); ++number) {
     std::ostringstream out;
     TPlaySession session{out};
     std::istringstream start("game " + game + "\ndeal " + std::to_string(number) + "\n");
@@ -175,12 +180,21 @@ int solveMain(int argc, char** argv) {
     }
     std::vector<std::string> line;
     long expanded = 0;
+    ++tried;
+    if (options.tally) {
+      won += solveDealt(options, line, expanded) ? 1 : 0;
+      continue;
+    }
     if (!solveDealt(options, line, expanded)) {
       std::cerr << "deal " << number << ": no win found in " << expanded << " positions\n";
       continue;
     }
     std::cout << "game " << game << "\ndeal " << number << "\n";
     for (const auto& command : line) std::cout << command << "\n";
+    result = 0;
+  }
+  if (options.tally) {
+    std::cout << "won " << won << " of " << tried << "\n";
     result = 0;
   }
   fs::remove_all(scratch);

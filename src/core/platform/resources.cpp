@@ -121,3 +121,16 @@ QCursor fnResourceCursor(int number) {
     if (item.number == number) return fnResourceLibrary().cursor(item.name).value_or(QCursor(Qt::ArrowCursor));
   return QCursor(Qt::ArrowCursor);
 }
+
+QImage fnLoadMaskedPicture(const QString& name) {
+  QImage image = fnLoadNamedPicture(name);
+  if (image.isNull()) return image;
+  image = image.convertToFormat(QImage::Format_ARGB32);
+  const QRgb key = image.pixel(0, 0);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      if (line[x] == key) line[x] = qRgba(0, 0, 0, 0);
+  }
+  return image;
+}

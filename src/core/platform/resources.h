@@ -25,6 +25,9 @@ TResourceLibrary* fnAddOnLibrary(const QString& fileName);
 // add-on library, everything else from the main library. Null when missing.
 QImage fnLoadNamedPicture(const QString& name);
 QByteArray fnResourceBytes(const QString& name);
+// The same with the colour of its top-left pixel made transparent, as the
+// window pictures are drawn.
+QImage fnLoadMaskedPicture(const QString& name);
 
 QImage fnSuitPicture(char size, const QString& set, char suit);
 QImage fnJokerPicture(char size);

@@ -1,0 +1,68 @@
+#include "catalogue/game_preview.h"
+
+#include "catalogue_fixture.h"
+
+namespace {
+
+TEST(GamePreviewTexts, DecksAndRedeals) {
+  EXPECT_EQ(fnDecksText(52), "1");
+  EXPECT_EQ(fnDecksText(78), "1");
+  EXPECT_EQ(fnDecksText(104), "2");
+  const std::pair<int, const char*> redeals[] = {{-1, "Unlimited"}, {0, "0"}, {1, "0"}, {2, "1"}, {4, "3"}};
+  for (const auto& [passes, text] : redeals) EXPECT_EQ(fnRedealsText(passes), text) << passes;
+}
+
+TEST(GamePreviewTexts, ChanceOfWinningWithPublishedFigures) {
+  EXPECT_EQ(fnChanceText(1, 7, 10), "High (7 in 10  -  70%)");
+  EXPECT_EQ(fnChanceText(3, 1, 3), "Low (1 in 3  -  33.3%)");
+  EXPECT_EQ(fnChanceText(4, 0, 0), "Very low");
+  EXPECT_EQ(fnChanceText(9, 0, 0), "");
+}
+
+TEST(GamePreviewTexts, WholePercentRoundsHalfUp) {
+  const struct {
+    int part, total, percent;
+  } cases[] = {{51, 100, 51}, {49, 100, 49}, {1, 3, 33}, {2, 3, 67}, {1, 8, 13}, {0, 5, 0}, {5, 5, 100}, {3, 0, 0}};
+  for (const auto& c : cases) EXPECT_EQ(fnWholePercent(c.part, c.total), c.percent) << c.part << "/" << c.total;
+}
+
+class GamePreviewTest : public CatalogueFixture {
+ protected:
+  void SetUp() override {
+    CatalogueFixture::SetUp();
+    useGames({{5, 0, "Klondike", {{386, 52}, {16, -1}, {513, 1}, {514, 1}, {515, 2}, {516, 1}, {517, 7}, {518, 10}}},
+              {8, 1, "Spider", {{386, 104}, {16, 1}, {513, 0}, {514, 9}, {515, 0}, {516, 4}}}});
+  }
+};
+
+TEST_F(GamePreviewTest, BuiltInGameShowsItsFeaturesAndGauges) {
+  const TGamePreview klondike = fnGamePreview(0);
+  EXPECT_EQ(klondike.features[0], "Medium");
+  EXPECT_EQ(klondike.features[2], "Moderate");
+  EXPECT_EQ(klondike.features[3], "High (7 in 10  -  70%)");
+  EXPECT_EQ(klondike.gauges[3], "PROG_CHAN_HIGH");
+  EXPECT_EQ(klondike.decks, "1");
+  EXPECT_EQ(klondike.redeals, "Unlimited");
+  EXPECT_EQ(klondike.miniatureGame, 0);
+
+  const TGamePreview spider = fnGamePreview(1);
+  EXPECT_EQ(spider.features[0], "Long");
+  EXPECT_EQ(spider.features[1], "") << "a value outside the list leaves the text empty";
+  EXPECT_EQ(spider.gauges[1], "");
+  EXPECT_EQ(spider.features[3], "Very low");
+  EXPECT_EQ(spider.decks, "2");
+  EXPECT_EQ(spider.redeals, "0");
+}
+
+TEST_F(GamePreviewTest, CustomGameShowsItsBaseGameWithoutFeatures) {
+  const TGamePreview custom = fnGamePreview(8003, 1, 3);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(custom.features[i], "Customized game");
+    EXPECT_EQ(custom.gauges[i], "PROG_DISABLED");
+  }
+  EXPECT_EQ(custom.redeals, "2");
+  EXPECT_EQ(custom.decks, "2");
+  EXPECT_EQ(custom.miniatureGame, 1);
+}
+
+}  // namespace
