@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every test binary of a build folder as one process, its tests in a
 # shuffled order, once for each seed: the tests must not lean on each other.
+# It also refuses a parameterized case that prints as raw bytes.
 #   scripts/shuffled_tests.sh BUILD_DIR [SEED...]   (seeds 1 2 3 unless given)
 set -euo pipefail
 build=$1
@@ -9,8 +10,15 @@ seeds=("$@")
 [ ${#seeds[@]} -eq 0 ] && seeds=(1 2 3)
 export QT_QPA_PLATFORM=offscreen
 runs=()
+unreadable=0
 for binary in "$build"/tests/test_*; do
   [ -x "$binary" ] && [ -f "$binary" ] || continue
+  # A case printed as raw bytes needs a PrintTo beside its row type.
+  list=$("$binary" --gtest_list_tests)
+  if grep -q "byte object" <<<"$list"; then
+    awk '/^[^ ]/ { suite = $1 } /byte object/ { print "unreadable case: " suite }' <<<"$list" | sort -u
+    unreadable=1
+  fi
   for seed in "${seeds[@]}"; do runs+=("$binary $seed"); done
 done
 printf '%s\n' "${runs[@]}" | xargs -P "$(nproc)" -L 1 sh -c '
@@ -24,3 +32,4 @@ printf '%s\n' "${runs[@]}" | xargs -P "$(nproc)" -L 1 sh -c '
     rm -f "$log"
     exit 1
   fi'
+[ "$unreadable" = 0 ]

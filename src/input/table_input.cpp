@@ -8,9 +8,9 @@
 #include "core/state.h"
 #include "engine/board/main_game.h"
 #include "engine/play/click_moves.h"
+#include "engine/ports/shell_services.h"
 #include "input/table_drag.h"
 #include "input/table_press.h"
-#include "render/input_block.h"
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "engine/play/turn_up.h"
 #include "engine/ports/special_hooks.h"
 #include "engine/rules/pick_up.h"
+#include "engine/rules/special_traits.h"
 #include "input/input_hooks.h"
 #include "layout/hit_test.h"
 #include "layout/pile_geometry.h"
@@ -46,21 +47,6 @@ constexpr int kReserveAfterEmpty = -14;
 constexpr int kReserveOutwardEmpty = -15;
 constexpr int kReserveFromInside = -11;
 constexpr int kReserveTurnsUp = -21;
-
-int specialCode() { return fnRuleParam(rpSpecialGameCode); }
-
-bool isOneOf(int code, std::initializer_list<int> codes) {
-  for (const int c : codes)
-    if (c == code) return true;
-  return false;
-}
-
-// The games where a playable card goes to the discard pile at once, and
-// those of them that take every button as the left one.
-bool wasteDiscardGame(int code) { return isOneOf(code, {2, 12, 15, 104}); }
-bool everyButtonLeft(int code) { return isOneOf(code, {2, 15, 104}); }
-// The games whose right press is their own rather than a right-click move.
-bool rightPressGoesOn(int code) { return isOneOf(code, {2, 15, 32, 33, 46, 74, 104}); }
 
 // What one press knows and decides.
 struct TPress {
@@ -107,21 +93,13 @@ bool reversesBuildOrder(const TPress& p, int pile) {
 // The games whose press on a tableau card is their own: true when that row
 // decides; ends is set when nothing further happens.
 bool specialTableauRow(const TPress& p, bool& ends) {
-  const int code = specialCode();
   ends = true;
-  if (isOneOf(code, {2, 15, 104, 12})) {
+  if (fnSpecialHas(prsOwnTableauPressGoesOn)) {
     ends = false;
     return true;
   }
-  if (p.left() && isOneOf(code, {3, 4, 67, 83, 87})) return true;
-  if (code == 33) return true;
-  if (p.right() && isOneOf(code, {32, 109, 46, 74})) return true;
-  if (isOneOf(code, {36, 37, 39})) return true;
-  if (isOneOf(code, {40, 100, 54, 53})) {
-    ends = false;
-    return true;
-  }
-  return false;
+  return (p.left() && fnSpecialHas(prsSelectCard)) || fnSpecialHas(prsOwnTableauPress) ||
+         (p.right() && fnSpecialHas(prsOwnTableauRightPress));
 }
 
 // Stage 1: a card of a tableau pile. Answers the row when it ends the press.
@@ -139,7 +117,7 @@ bool tableauCardPress(TPress& p, int pile, TPressOutcome& outcome) {
     if (fnCanPickUp(card, false, true)) p.lift(true);
     return false;
   }
-  if (specialCode() == 61) {
+  if (fnSpecialHas(prsOwnCardPress)) {
     outcome.row = TPressRow::specialGame;
     return false;
   }
@@ -157,7 +135,7 @@ bool tableauCardPress(TPress& p, int pile, TPressOutcome& outcome) {
       if (fnCanPickUp(card, false, true)) p.lift(true);
       return false;
     }
-    if (specialCode() != 76) fnTurnCardFaceUp(card, pile - 1);
+    if (!fnSpecialHas(prsKeepsFaceDownTop)) fnTurnCardFaceUp(card, pile - 1);
     outcome.row = TPressRow::turnUp;
     return true;
   }
@@ -178,7 +156,7 @@ bool tableauCardPress(TPress& p, int pile, TPressOutcome& outcome) {
 
 // Stage 2: buttons other than left end here.
 bool otherButtonEnds(const TPress& p, TPressOutcome& outcome) {
-  if (p.left() || everyButtonLeft(specialCode())) return false;
+  if (p.left() || fnSpecialHas(prsEveryButtonLeft)) return false;
   const TPilePlace place = fnPilePlaceOfName(p.hit.pileName);
   const int reserveFan = fnRuleParam(rpReserveFanType);
   if (p.right() && place.kind == pkReserve && (reserveFan == ftDown || reserveFan == ftRight) && mayPeek(p)) {
@@ -243,7 +221,7 @@ bool pilePress(TPress& p, TPressOutcome& outcome) {
     if (p.card() > 0 && fnRuleParam(rpWasteNoAutoPlay) == 0) {
       // The pairing games select the waste card, and one game plays it to
       // its foundation; both come with the special games.
-      if ((p.left() && isOneOf(specialCode(), {4, 67, 83, 87})) || specialCode() == 61) {
+      if ((p.left() && fnSpecialHas(prsSelectWasteCard)) || fnSpecialHas(prsOwnCardPress)) {
         outcome.row = TPressRow::specialGame;
         return true;
       }
@@ -333,7 +311,8 @@ TPressOutcome generalPress(TPress& p) {
   if (!p.mayLift) return outcome;
   outcome.row = TPressRow::pickUp;
   pickUp(p);
-  if (wasteDiscardGame(specialCode())) {
+  // A playable card goes to the discard pile at once.
+  if (fnSpecialHas(prsDiscardByClick)) {
     MainGame.m_HeldCard = 0;
     outcome.result = discardAtOnce(p.card());
   }
@@ -364,7 +343,7 @@ TPressOutcome fnTableMouseDown(TMouseButton button, bool ctrl, int x, int y) {
   MainGame.m_MouseDownY = static_cast<int16_t>(y);
   p.hit = fnPileAtPoint(x, y, false);
 
-  if (p.right() && !ctrl && !rightPressGoesOn(specialCode())) {
+  if (p.right() && !ctrl && !fnSpecialHas(prsOwnRightPress)) {
     fnRightClickMove(p.hit.pileName, p.card(), p.rect());
     return {TPressRow::rightClickMove, false};
   }

@@ -15,6 +15,9 @@ bool isInput(QEvent::Type type) {
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonRelease:
+    case QEvent::NonClientAreaMouseButtonDblClick:
     case QEvent::Wheel:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
@@ -28,7 +31,7 @@ bool isInput(QEvent::Type type) {
   }
 }
 
-class TInputFilter : public QObject {
+class TBlockFilter : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
     return depth > 0 && isInput(event->type()) ? true : QObject::eventFilter(watched, event);
@@ -37,21 +40,23 @@ class TInputFilter : public QObject {
 
 // The filter belongs to the application and goes with it.
 void installOnce() {
-  static QPointer<TInputFilter> filter;
+  static QPointer<TBlockFilter> filter;
   QCoreApplication* app = QCoreApplication::instance();
   if (!app || filter) return;
-  filter = new TInputFilter;
+  filter = new TBlockFilter;
   filter->setParent(app);
   app->installEventFilter(filter);
 }
 
 }  // namespace
 
-TInputBlock::TInputBlock() {
-  installOnce();
-  ++depth;
+void fnBlockInput(bool block) {
+  if (block) {
+    installOnce();
+    ++depth;
+  } else if (depth > 0) {
+    --depth;
+  }
 }
-
-TInputBlock::~TInputBlock() { --depth; }
 
 bool fnInputBlocked() { return depth > 0; }

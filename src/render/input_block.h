@@ -1,13 +1,8 @@
 #pragma once
 // While a move, a flight, a deal or a wait runs, the player's input (mouse
-// buttons, mouse moves, wheel and keys) is swallowed, so nothing re-enters
-// the engine; paint events and timers pass. Blocks nest.
-class TInputBlock {
- public:
-  TInputBlock();
-  ~TInputBlock();
-  TInputBlock(const TInputBlock&) = delete;
-  TInputBlock& operator=(const TInputBlock&) = delete;
-};
-
+// buttons and moves, the wheel and keys, on the table or a window's frame)
+// is swallowed, so nothing re-enters the engine; paint events and timers
+// pass. The windowed front end answers the engine's blockInput with it.
+// Blocks nest: each fnBlockInput(true) is ended by one fnBlockInput(false).
+void fnBlockInput(bool block);
 bool fnInputBlocked();

@@ -11,6 +11,7 @@
 #include "layout/layout_screen.h"
 #include "render/board_scroll.h"
 #include "render/display_info.h"
+#include "render/input_block.h"
 #include "render/surfaces.h"
 #include "render/table_drawing.h"
 
@@ -32,6 +33,7 @@ class TWindowShell : public TShellServices {
   void showClockText(const std::string& text) override { clock_ = text; }
   std::string clockText() override { return clock_; }
   void refreshWindows() override { fnUpdateWindow(); }
+  void blockInput(bool block) override { fnBlockInput(block); }
 
  private:
   std::string clock_;

@@ -21,6 +21,7 @@
 #include "shell/current_game.h"
 #include "shell/later_windows.h"
 #include "shell/main_window.h"
+#include "shell/saved_game_commands.h"
 #include "shell/stats_window.h"
 #include "stats/game_stats.h"
 #include "stats/hi_scores.h"
@@ -88,6 +89,7 @@ void showStatistics(int code, const std::string& player) {
 void fnConnectGameChooser() {
   connectStatistics();
   ChooserActions.showStatistics = showStatistics;
+  ChooserActions.openSavedGame = fnOpenSavedGame;
   ChooserActions.statisticsDisabled = fnRefuseDisabledStatistics;
   LaterWindows.createGameChooser = [] { fnCreateGameChooser(frmMain); };
   LaterWindows.runGameChooser = runChooser;

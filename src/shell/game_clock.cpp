@@ -11,6 +11,10 @@ void TGameClock::follow(TDateTime engineStart) {
 void TGameClock::start(TDateTime engineStart) {
   stamp_ = engineStart;
   started_ = now_();
+  // A game taken up again from a file is stamped as far back as it had run.
+  const auto age = TStateClock::now() - engineStart;
+  if (age > std::chrono::seconds(1) && age < std::chrono::hours(24))
+    started_ -= std::chrono::duration_cast<TMonotonic::duration>(age);
   paused_ = false;
 }
 

@@ -19,7 +19,8 @@ class TGameClock {
   void setNow(TNow now);
 
   // Follows the engine's start stamp: a stamp not seen before starts the
-  // count from 0.
+  // count from 0, or from its age when it lies up to a day in the past (a
+  // saved game goes on from its time).
   void follow(TDateTime engineStart);
   void start(TDateTime engineStart);
   // The paused time does not count. The engine's stamp moved on by the pause

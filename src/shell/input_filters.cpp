@@ -25,22 +25,6 @@ bool isPress(QEvent::Type type) {
   }
 }
 
-bool isKeyOrButton(QEvent::Type type) {
-  switch (type) {
-    case QEvent::KeyPress:
-    case QEvent::Shortcut:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::NonClientAreaMouseButtonPress:
-    case QEvent::NonClientAreaMouseButtonRelease:
-    case QEvent::NonClientAreaMouseButtonDblClick:
-      return true;
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
 // The first delivery of a swallowed message is its only one: it travels no
@@ -52,8 +36,6 @@ bool TInputFilter::eventFilter(QObject* watched, QEvent* event) {
       if (!isPress(type)) return false;
       StopAnimation();
       return true;
-    case TInputFilterKind::Block:
-      return isKeyOrButton(type);
     case TInputFilterKind::Pause:
       // The pause screen stands still under the wheel.
       if (type == QEvent::Wheel) return true;

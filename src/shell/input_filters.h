@@ -1,14 +1,12 @@
 #pragma once
-// Filters of the player's input while the program animates, deals or is
-// paused. One filter at a time sits in front of every window of the
+// Filters of the player's input while the program animates or is paused
+// (a deal or a move blocks it: render/input_block.h). One filter at a time sits in front of every window of the
 // application; removing it puts the normal handling back.
 #include <QObject>
 
 enum class TInputFilterKind {
   // A key or button press stops the display or animation and is swallowed.
   Animation,
-  // Key and button messages are swallowed.
-  Block,
   // A key or button press resumes the game and is swallowed.
   Pause,
 };

@@ -7,7 +7,7 @@
 #include "engine/ports/shell_services.h"
 #include "engine/rules/rule_params.h"
 #include "engine/rules/special_traits.h"
-#include "shell/input_filters.h"
+#include "render/input_block.h"
 #include "shell/main_window.h"
 #include "shell/tick_hooks.h"
 
@@ -27,7 +27,7 @@ void TfrmMain::Timer1Timer() {
   const std::string separator = fnShellServices().timeSeparator();
   showClockText(QString::fromStdString(fnClockText(clock_.elapsedSeconds(), separator)));
   // A tick inside a deal or an animation must not start engine work.
-  if (fnGetStateFlag(sfAnimating) || fnInputFilterInstalled(TInputFilterKind::Block)) return;
+  if (fnGetStateFlag(sfAnimating) || fnInputBlocked()) return;
 
   if (MainGame.m_TutorState == 1 && ++MainGame.m_TutorTicks >= 3) {
     MainGame.m_TutorTicks = 0;

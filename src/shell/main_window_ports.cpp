@@ -9,7 +9,6 @@
 #include "render/winning_animation.h"
 #include "shell/chooser_hooks.h"
 #include "shell/command_state.h"
-#include "shell/input_filters.h"
 #include "shell/main_window.h"
 
 namespace {
@@ -51,12 +50,7 @@ class TMainWindowShell : public TShellServices {
     fnSyncAutoplayCheck();
   }
   void refreshWindows() override { inner_.refreshWindows(); }
-  void blockInput(bool block) override {
-    if (block)
-      fnInstallInputFilter(TInputFilterKind::Block);
-    else if (fnInputFilterInstalled(TInputFilterKind::Block))
-      fnRemoveInputFilter();
-  }
+  void blockInput(bool block) override { inner_.blockInput(block); }
   void addRecentDealNumber(const std::string& number) override { fnChooserAddRecentDealNumber(number); }
   void addLastPlayedGame(int gameCode) override { fnChooserAddLastPlayedGame(gameCode); }
   void applyRandomLook() override { inner_.applyRandomLook(); }

@@ -15,6 +15,7 @@
 #include "engine/ports/shell_services.h"
 #include "saved/bookmarks.h"
 #include "saved/saved_games.h"
+#include "shell/chooser_window.h"
 #include "shell/current_game.h"
 #include "shell/later_windows.h"
 #include "shell/main_window.h"
@@ -194,6 +195,7 @@ void fnConnectSavedGames(TfrmMain& window) {
   window.connectCommand("mnuSave", [] { mnuSaveClick(); });
   window.connectCommand("mnuSnapshotPosition", [] { mnuSnapshotPositionClick(); });
   window.connectCommand("mnuUndoToSnapshot", [] { mnuUndoToSnapshotClick(); });
+  ChooserActions.openSavedGame = fnOpenSavedGame;
   LaterWindows.saveHeldGame = fnSaveHeldGame;
   LaterWindows.loadHeldGame = fnLoadHeldGame;
   LaterWindows.restartGame = fnRestartSavedDeal;
@@ -201,6 +203,7 @@ void fnConnectSavedGames(TfrmMain& window) {
 }
 
 void fnDisconnectSavedGames() {
+  ChooserActions.openSavedGame = TChooserActions{}.openSavedGame;
   const TLaterWindows headless;
   LaterWindows.saveHeldGame = headless.saveHeldGame;
   LaterWindows.loadHeldGame = headless.loadHeldGame;

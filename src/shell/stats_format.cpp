@@ -6,7 +6,8 @@
 
 QString fnPercentText(double value) {
   const double rounded = std::round(value * 10.0) / 10.0;
-  if (std::fabs(rounded - std::round(rounded)) < 1e-9) return QString::number(static_cast<long long>(std::round(rounded)));
+  if (std::fabs(rounded - std::round(rounded)) < 1e-9)
+    return QString::number(static_cast<long long>(std::round(rounded)));
   return QString::number(rounded, 'f', 1);
 }
 

@@ -72,7 +72,8 @@ struct TShownRow {
 TShownRow shownRow(const std::string& row) {
   TShownRow shown;
   auto number = [&row](int column, int width, int& value) {
-    const std::string text = row.size() >= static_cast<std::size_t>(column - 1 + width) ? row.substr(column - 1, width) : "";
+    const std::string text =
+        row.size() >= static_cast<std::size_t>(column - 1 + width) ? row.substr(column - 1, width) : "";
     try {
       value = fnStrToInt(text);
       return true;

@@ -16,8 +16,7 @@ struct TColumn {
   int start;  // 1-based
   int width;
 };
-constexpr std::array<TColumn, 7> kColumns = {
-    {{1, 6}, {8, 6}, {15, 6}, {22, 6}, {29, 6}, {36, 6}, {43, 12}}};
+constexpr std::array<TColumn, 7> kColumns = {{{1, 6}, {8, 6}, {15, 6}, {22, 6}, {29, 6}, {36, 6}, {43, 12}}};
 
 std::string sectionOf(int gameCode) { return fnZeroPadInt(gameCode, 4); }
 
@@ -82,8 +81,8 @@ TGameStats fnReadGameStats(TFileHandle* handle, int gameCode, const std::string&
     }
   }
   stats.record = fnParseStatRecord(value);
-  const bool current = fnLTrimStr(player) == fnLTrimStr(fnCurrentPlayer()) &&
-                       gameCode == fnStrToIntDef(fnReadCfgField(m_GameCode), -1);
+  const bool current =
+      fnLTrimStr(player) == fnLTrimStr(fnCurrentPlayer()) && gameCode == fnStrToIntDef(fnReadCfgField(m_GameCode), -1);
   if (current) {
     stats.sessionWon = sessionCounter(m_SessionWon);
     stats.sessionLost = sessionCounter(m_SessionLost);
@@ -139,7 +138,8 @@ void fnUpdateGameStats(bool won) {
   r.longestWinning = std::max(r.longestWinning, r.currentWinning);
   r.longestLosing = std::max(r.longestLosing, r.currentLosing);
   r.totalScore += fnStrToIntDef(fnReadCfgField(m_Score), 0);
-  fnGuardStatWrite(path, [&] { return fnStoreStatValue(path, sectionOf(gameCode), keyOf(player), fnFormatStatRecord(r)); });
+  fnGuardStatWrite(path,
+                   [&] { return fnStoreStatValue(path, sectionOf(gameCode), keyOf(player), fnFormatStatRecord(r)); });
   fnWriteCfgField(m_SessionWon, fnZeroPadInt(sessionWon, 4));
   fnWriteCfgField(m_SessionLost, fnZeroPadInt(sessionLost, 4));
 }

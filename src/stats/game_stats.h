@@ -16,8 +16,7 @@ struct TStatRecord {
   long long totalScore = 0;
 };
 
-inline constexpr const char* kZeroStatRecord =
-    "000000 000000 000000 000000 000000 000000 000000000000 000000000000";
+inline constexpr const char* kZeroStatRecord = "000000 000000 000000 000000 000000 000000 000000000000 000000000000";
 
 std::string fnFormatStatRecord(const TStatRecord& record);
 // Fields in column order; one that is not a number makes it and every

@@ -67,9 +67,9 @@ int fnHiScorePlace(const std::vector<std::string>& rows, long long score, long l
 }
 
 const std::vector<std::string>& fnDefaultHiScoreNames() {
-  static const std::vector<std::string> names = {"Alma",  "Bruno", "Cora", "Dario", "Edith", "Felix", "Greta",
-                                                 "Hugo",  "Ida",   "Jonas", "Klara", "Leon",  "Mira",  "Nils",
-                                                 "Olga",  "Pavel", "Rosa",  "Sven",  "Tilda", "Viktor"};
+  static const std::vector<std::string> names = {"Alma", "Bruno", "Cora",  "Dario", "Edith", "Felix", "Greta",
+                                                 "Hugo", "Ida",   "Jonas", "Klara", "Leon",  "Mira",  "Nils",
+                                                 "Olga", "Pavel", "Rosa",  "Sven",  "Tilda", "Viktor"};
   return names;
 }
 

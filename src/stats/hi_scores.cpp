@@ -128,8 +128,8 @@ int fnRecordHiScore(const THiScoreResult& result) {
   if (changed) fnWriteHiScoreRows(result.isGame, result.code, result.prefix, rows);
   if (result.isGame) fnUpdateOverallScore(result.code, result.player, result.score, result.seconds, false);
   if (place >= 0 && result.isGame && fnReadCfgField(m_ConfirmEnterHiScores) != "N" && HiScoreWindows.showHiScores) {
-    const std::string message = "Congratulations! Your score has made the \"" + fnRTrimStr(fnReadCfgField(m_GameName)) +
-                                "\" Hi-Scores list!";
+    const std::string message =
+        "Congratulations! Your score has made the \"" + fnRTrimStr(fnReadCfgField(m_GameName)) + "\" Hi-Scores list!";
     HiScoreWindows.showHiScores(0, place, message, -1);
   }
   return place;
@@ -169,9 +169,8 @@ void fnClearScores(int code, const std::string& player, bool allPlayers, bool al
   const auto path = fnFindFileCaseInsensitive(DataFolder, kHiScoreFile);
   if (!path) return;
   if (allGames && allPlayers) {
-    fnGuardStatWrite(*path, [&] {
-      return fnWriteFileAtomic(*path, kVersionHeader + "\r\n[Clear scores]\r\nCleared=Y\r\n");
-    });
+    fnGuardStatWrite(*path,
+                     [&] { return fnWriteFileAtomic(*path, kVersionHeader + "\r\n[Clear scores]\r\nCleared=Y\r\n"); });
     fnDelFile(fnStatPath(kOverallFile));
     fnEnsureStatFiles();
     return;
@@ -182,12 +181,14 @@ void fnClearScores(int code, const std::string& player, bool allPlayers, bool al
   }
   // Every table of the file: the catalogue's games and the custom games.
   for (const std::string& section : fnReadIniSections(*path))
-    if (section.size() == 4 && fnIsAllDigits(section)) fnRemovePlayerHiScores(fnStrToInt(section), player, prefix, false);
+    if (section.size() == 4 && fnIsAllDigits(section))
+      fnRemovePlayerHiScores(fnStrToInt(section), player, prefix, false);
 }
 
 void fnClearSeriesScores() {
   const std::string path = fnStatPath(kSeriesScoreFile);
-  fnGuardStatWrite(path, [&] { return fnWriteFileAtomic(path, kVersionHeader + "\r\n[Clear scores]\r\nCleared=Y\r\n"); });
+  fnGuardStatWrite(path,
+                   [&] { return fnWriteFileAtomic(path, kVersionHeader + "\r\n[Clear scores]\r\nCleared=Y\r\n"); });
 }
 
 bool fnUpgradeStatScrFile() {

@@ -32,8 +32,8 @@ struct THiScoreResult {
   long long seconds = 0;
   std::string date;
   std::string timeOfDay;
-  std::string deal;       // games: the deal number
-  bool won = false;       // games: the game was won; series: the series was
+  std::string deal;         // games: the deal number
+  bool won = false;         // games: the game was won; series: the series was
   bool maxReached = false;  // series only
 };
 

@@ -5,6 +5,7 @@
 
 #include "core/data_folder.h"
 #include "core/encoders.h"
+#include "core/file_handle.h"
 #include "core/file_utils.h"
 #include "core/messages.h"
 #include "core/text_utils.h"
@@ -46,6 +47,8 @@ std::vector<int> catalogueCodes() {
   return codes;
 }
 
+TOverallScores readOverallScores();
+
 }  // namespace
 
 TOverallValues fnBuildOverallValues(long long score, long long time) {
@@ -78,8 +81,8 @@ void fnUpdateOverallScore(int gameCode, const std::string& player, long long sco
   }
   const bool better = score > 0 && (score > best.number || (score == best.number && seconds < bestTime.number));
   if (!remove && !better) return;
-  const TOverallValues t = fnBuildOverallValues(totals->score + score - best.number,
-                                                totals->time + seconds - bestTime.number);
+  const TOverallValues t =
+      fnBuildOverallValues(totals->score + score - best.number, totals->time + seconds - bestTime.number);
   const std::vector<std::string> newValues = {
       t.t01, t.t02, t.t03, fnScrambleStatValue(fnBuildCheckedValue(TValueKind::GameScore, score, "")),
       fnScrambleStatValue(fnBuildCheckedValue(TValueKind::GameTime, seconds, ""))};
@@ -134,6 +137,18 @@ TOverallSums fnSumOverallGameValues(const std::string& player) {
 }
 
 TOverallScores fnReadOverallScores() {
+  try {
+    return readOverallScores();
+  } catch (const TOpenError&) {
+    // A file that exists but cannot be read lists nobody.
+    TOverallScores result;
+    result.exists = true;
+    return result;
+  }
+}
+
+namespace {
+TOverallScores readOverallScores() {
   TOverallScores result;
   const auto path = fnFindFileCaseInsensitive(DataFolder, kOverallFile);
   if (!path) return result;
@@ -179,6 +194,7 @@ TOverallScores fnReadOverallScores() {
   }
   return result;
 }
+}  // namespace
 
 bool fnResetOverallScores() {
   if (const auto path = fnFindFileCaseInsensitive(DataFolder, kOverallFile)) fnDelFile(*path);

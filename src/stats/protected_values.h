@@ -9,10 +9,10 @@
 // Where the digits of each kind of value stand (1-based). Writer and reader
 // use the same places.
 enum class TValueKind {
-  GameScore,    // a game's best score; also a game's won count (10 characters)
-  GameTime,     // the time of that score; also a game's lost count (10)
-  OverallScore, // T01 (28)
-  OverallTime,  // T02 (28)
+  GameScore,     // a game's best score; also a game's won count (10 characters)
+  GameTime,      // the time of that score; also a game's lost count (10)
+  OverallScore,  // T01 (28)
+  OverallTime,   // T02 (28)
 };
 
 // `number` zero-padded into the kind's places, filler digits 0-8 elsewhere.

@@ -47,7 +47,8 @@ TStoredPair readPair(const std::string& path, int code, const std::string& playe
 std::string randomDigits(std::size_t count) {
   static std::mt19937 engine{std::random_device{}()};
   std::string digits;
-  for (std::size_t i = 0; i < count; ++i) digits += static_cast<char>('0' + std::uniform_int_distribution<int>(0, 9)(engine));
+  for (std::size_t i = 0; i < count; ++i)
+    digits += static_cast<char>('0' + std::uniform_int_distribution<int>(0, 9)(engine));
   return digits;
 }
 
@@ -74,7 +75,8 @@ int fnUpdateInternetGameValues(int gameCode, const std::string& player, bool won
   }
   long long wonCount = reset ? 0 : pair.won.number + (won ? 1 : 0);
   long long lostCount = reset ? 0 : pair.lost.number + (won ? 0 : 1);
-  const std::string wonValue = fnScrambleStatValue(fnBuildCheckedValue(TValueKind::GameScore, wonCount, wonKey(gameCode)));
+  const std::string wonValue =
+      fnScrambleStatValue(fnBuildCheckedValue(TValueKind::GameScore, wonCount, wonKey(gameCode)));
   const std::string lostValue =
       fnScrambleStatValue(fnBuildCheckedValue(TValueKind::GameTime, lostCount, lostKey(gameCode)));
   fnGuardStatWrite(path, [&] {

@@ -12,7 +12,7 @@ struct TWebGameValues {
   bool valid = true;
   long long won = 0;
   long long lost = 0;
-  std::string rawWon;   // unscrambled, 16 characters
+  std::string rawWon;  // unscrambled, 16 characters
   std::string rawLost;
 };
 // A damaged value deletes the file with a message and answers invalid.

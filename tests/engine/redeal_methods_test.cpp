@@ -45,6 +45,8 @@ struct TRedealCase {
   const char* after;
 };
 
+void PrintTo(const TRedealCase& c, std::ostream* out) { *out << c.name; }
+
 // Three piles in use of two cards each, dealt face down but for the top
 // (390 = 2, 430 = 1); pile 1 lies face down; pile 17 is out of play but
 // method 27 gathers it.

@@ -31,6 +31,8 @@ std::string pileCounts() {
   return counts;
 }
 
+void PrintTo(const TPressCase& c, std::ostream* out) { *out << c.name; }
+
 class StockPressTest : public ExecutorTest, public ::testing::WithParamInterface<TPressCase> {};
 
 TEST_P(StockPressTest, ThePressDealsAsTheRulesSayInOneStep) {

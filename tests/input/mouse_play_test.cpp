@@ -75,6 +75,8 @@ struct TMouseGame {
   const char* number;
 };
 
+void PrintTo(const TMouseGame& c, std::ostream* out) { *out << c.script; }
+
 class MousePlayTest : public TTableFixture, public ::testing::WithParamInterface<TMouseGame> {
  protected:
   // Plays the script; each move must land where the script says.

@@ -32,6 +32,10 @@ QPoint on(int card) { return fnCardGrip(card); }
 QPoint bareTable() { return {1010, 750}; }
 QPoint stock() { return {MainGame.GetStockX(kStockSlot) + 10, MainGame.GetStockY(kStockSlot) + 10}; }
 
+std::function<void()> special(int code) {
+  return [code] { RuleParams[rpSpecialGameCode] = static_cast<int16_t>(code); };
+}
+
 struct TPressCase {
   const char* name;
   const char* board;
@@ -43,6 +47,8 @@ struct TPressCase {
   TPressRow row;
   int held;  // m_HeldCard after the press
 };
+
+void PrintTo(const TPressCase& c, std::ostream* out) { *out << c.name; }
 
 class PressChainTest : public TTableFixture, public ::testing::WithParamInterface<TPressCase> {};
 
@@ -97,6 +103,23 @@ const TPressCase kPresses[] = {
      [] { return on(5); }, TMouseButton::left, false, TPressRow::pointAndClickCount, 0},
     {"PointAndClickSelectsWithoutHolding", "T1=5", {}, [] { MainGame.m_bPointAndClick = 1; },
      [] { return on(5); }, TMouseButton::left, false, TPressRow::pickUp, 0},
+    // Special games whose press is their own, by the traits of their code.
+    {"MemoryGameOwnsTheTableauPress", "T1=5", {}, special(36), [] { return on(5); }, TMouseButton::left, false,
+     TPressRow::specialGame, 0},
+    {"SelectingGameOwnsTheLeftPress", "T1=5", {}, special(3), [] { return on(5); }, TMouseButton::left, false,
+     TPressRow::specialGame, 0},
+    {"SelectingGameRightPressMovesByClick", "T1=5", {}, special(3), [] { return on(5); }, TMouseButton::right,
+     false, TPressRow::rightClickMove, 0},
+    {"GridGameOwnsTheRightPress", "T1=5", {}, special(32), [] { return on(5); }, TMouseButton::right, false,
+     TPressRow::specialGame, 0},
+    {"GridGameWithoutItsOwnRightPressMovesByClick", "T1=5", {}, special(109), [] { return on(5); },
+     TMouseButton::right, false, TPressRow::rightClickMove, 0},
+    {"DiscardGameTakesTheMiddleButtonAsTheLeft", "T1=5", {}, special(15), [] { return on(5); },
+     TMouseButton::middle, false, TPressRow::specialGame, 0},
+    {"PyramidSelectsTheWasteCard", "T1=5 W=7", {}, special(4), [] { return on(7); }, TMouseButton::left, false,
+     TPressRow::specialGame, 0},
+    {"OwnCardPressOnTheWaste", "T1=5 W=7", {}, special(61), [] { return on(7); }, TMouseButton::left, false,
+     TPressRow::specialGame, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, PressChainTest, ::testing::ValuesIn(kPresses),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -134,6 +157,8 @@ struct TIdleDrop {
   bool ownPileTakesAnyCard;
   std::function<QPoint()> target;  // where the card's picture ends
 };
+
+void PrintTo(const TIdleDrop& c, std::ostream* out) { *out << c.name; }
 
 class IdleDropTest : public TTableFixture, public ::testing::WithParamInterface<TIdleDrop> {};
 

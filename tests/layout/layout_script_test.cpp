@@ -68,6 +68,8 @@ const std::vector<TScriptCase> kCases = {
     {"angles are written apart from the position", "F1 = (1, 2); F1.a = -45", {{F, 0, 1, 2}}},
 };
 
+void PrintTo(const TScriptCase& c, std::ostream* out) { *out << c.name; }
+
 class LayoutScriptTest : public ::testing::TestWithParam<TScriptCase> {};
 
 TEST_P(LayoutScriptTest, WritesThePositions) {

@@ -70,6 +70,10 @@ struct TStepCase {
   int step;
 };
 
+void PrintTo(const TStepCase& c, std::ostream* out) {
+  *out << c.distance << " pixels" << (c.fast ? ", fast" : "") << (c.demonstration ? ", demonstration" : "");
+}
+
 class FlightStepTest : public ::testing::TestWithParam<TStepCase> {};
 
 TEST_P(FlightStepTest, LongFlightsTakeHardlyMoreSteps) {
@@ -80,7 +84,10 @@ const TStepCase kSteps[] = {
     {500, false, false, 48}, {100, false, false, 19}, {500, true, false, 43},
     {500, false, true, 24},  {0, false, false, 0},    {1, true, true, 1},
 };
-INSTANTIATE_TEST_SUITE_P(Distances, FlightStepTest, ::testing::ValuesIn(kSteps));
+INSTANTIATE_TEST_SUITE_P(Distances, FlightStepTest, ::testing::ValuesIn(kSteps), [](const auto& info) {
+  const TStepCase& c = info.param;
+  return "Distance" + std::to_string(c.distance) + (c.fast ? "Fast" : "") + (c.demonstration ? "Demonstration" : "");
+});
 
 TEST_F(DragImageTest, AFlightInPlaceDrawsOnceAtTheTarget) {
   fnAnimateCardMove(1, 50, 50, 50, 50, true, false, false, true, 0);

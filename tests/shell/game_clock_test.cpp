@@ -42,6 +42,19 @@ TEST(GameClock, CountsFromEachNewStartAndLeavesPausesOut) {
   EXPECT_EQ(clock.elapsedSeconds(), 0);
 }
 
+TEST(GameClock, AStartStampedInThePastCountsOnFromItsAge) {
+  TTestClock now;
+  TGameClock clock;
+  clock.setNow(now.source());
+  clock.follow(TStateClock::now() - std::chrono::seconds(754));
+  EXPECT_NEAR(clock.elapsedSeconds(), 754, 1);
+  now.advance(6);
+  EXPECT_NEAR(clock.elapsedSeconds(), 760, 1);
+  // A day or more starts again from 0.
+  clock.follow(TStateClock::now() - std::chrono::hours(25));
+  EXPECT_EQ(clock.elapsedSeconds(), 0);
+}
+
 class ClockPanelTest : public TMainWindowFixture {
  protected:
   QString shownTime() const { return window_->timePanel()->findChildren<QLabel*>().at(1)->text(); }

@@ -6,6 +6,8 @@
 
 #include "core/state.h"
 #include "engine/board/main_game.h"
+#include "engine/ports/shell_services.h"
+#include "render/input_block.h"
 #include "main_window_fixture.h"
 #include "shell/input_filters.h"
 #include "shell/pause.h"
@@ -57,15 +59,25 @@ TEST_F(InputFilterTest, AnimationFilterStopsTheAnimationAndSwallowsThePress) {
   EXPECT_EQ(probe_.releases, 1);
 }
 
-TEST_F(InputFilterTest, BlockFilterSwallowsKeysAndEveryButtonMessage) {
-  fnInstallInputFilter(TInputFilterKind::Block);
+// The engine's block reaches the window through its port, nested blocks
+// included: keys and buttons come back only when the outer one ends.
+TEST_F(InputFilterTest, TheEnginesBlockSwallowsKeysAndEveryButtonMessage) {
+  {
+    const TInputBlock outer;
+    {
+      const TInputBlock inner;
+      EXPECT_TRUE(fnInputBlocked());
+    }
+    key(probe_);
+    press(probe_, QEvent::MouseButtonPress);
+    press(probe_, QEvent::MouseButtonRelease);
+    EXPECT_EQ(probe_.keys + probe_.buttons + probe_.releases, 0);
+  }
+  EXPECT_FALSE(fnInputBlocked());
   key(probe_);
   press(probe_, QEvent::MouseButtonPress);
-  press(probe_, QEvent::MouseButtonRelease);
-  EXPECT_EQ(probe_.keys + probe_.buttons + probe_.releases, 0);
-  fnRemoveInputFilter();
-  key(probe_);
   EXPECT_EQ(probe_.keys, 1);
+  EXPECT_EQ(probe_.buttons, 1);
 }
 
 TEST_F(InputFilterTest, StopAnimationTellsWhetherOneWasRunning) {

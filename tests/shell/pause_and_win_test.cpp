@@ -10,6 +10,7 @@
 #include "core/cfg_file.h"
 #include "core/state.h"
 #include "engine/game/end_game.h"
+#include "engine/ports/shell_services.h"
 #include "main_window_fixture.h"
 #include "render/pause_screen.h"
 #include "render/surfaces.h"
@@ -49,10 +50,11 @@ TEST_F(PauseAndWinTest, ACommandKeyResumesThePauseAndNeverReachesItsCommandWhile
   ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
   startGame(0);
   QSignalSpy newGame(window_->action("mnuNew"), &QAction::triggered);
-  fnInstallInputFilter(TInputFilterKind::Block);
-  QTest::keyClick(window_->table(), Qt::Key_P, Qt::ControlModifier);
-  EXPECT_FALSE(fnIsPaused());
-  fnRemoveInputFilter();
+  {
+    const TInputBlock dealing;
+    QTest::keyClick(window_->table(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_FALSE(fnIsPaused());
+  }
   QTest::keyClick(window_->table(), Qt::Key_P, Qt::ControlModifier);
   EXPECT_TRUE(fnIsPaused());
   QTest::keyClick(window_->table(), Qt::Key_F2);

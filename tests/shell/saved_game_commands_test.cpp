@@ -9,8 +9,10 @@
 #include "engine/board/board_snapshot.h"
 #include "engine/game/game_start.h"
 #include "shell/current_game.h"
+#include "shell/hold_and_exit_dialog.h"
 #include "shell/program_close.h"
 #include "shell_fixture.h"
+#include "support/modal_answer.h"
 
 namespace {
 
@@ -175,15 +177,23 @@ TEST_F(SavedGameCommandsTest, AnUnusableHeldGameIsKeptAsideReportedAndTheChooser
 }
 
 TEST_F(SavedGameCommandsTest, AHoldThatCannotBeWrittenKeepsTheWindowOpenWithTheGame) {
-  playKlondike();
-  std::filesystem::create_directory(data / "Stat_e01.dat");  // nothing can replace it
-  data.write("Cfg.dat", "[Preference]\r\nConfirmSaveAndExitType=1\r\n");
-  EXPECT_FALSE(fnMainWindowCloseQuery());
-  EXPECT_TRUE(fnGetStateFlag(sfGameInProgress));
-  EXPECT_TRUE(ends.logged.empty());
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_NE(messages.shown[0].find("could not be held"), std::string::npos) << messages.shown[0];
-  EXPECT_NE(messages.shown[0].find("The game goes on."), std::string::npos) << messages.shown[0];
+  // Held without asking, and held from the dialog.
+  for (const char* preferences : {"ConfirmSaveAndExitType=1\r\n", "ConfirmSaveAndExit=Y\r\n"}) {
+    SCOPED_TRACE(preferences);
+    fnEndGame();
+    ends.logged.clear();
+    messages.shown.clear();
+    playKlondike();
+    std::filesystem::create_directory(data / "Stat_e01.dat");  // nothing can replace it
+    data.write("Cfg.dat", std::string("[Preference]\r\n") + preferences);
+    TModalAnswerer answers({[](QWidget* box) { qobject_cast<TfrmHoldAndExit*>(box)->btnSave->click(); }});
+    EXPECT_FALSE(fnMainWindowCloseQuery());
+    EXPECT_TRUE(fnGetStateFlag(sfGameInProgress));
+    EXPECT_TRUE(ends.logged.empty());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].find("could not be held"), std::string::npos) << messages.shown[0];
+    EXPECT_NE(messages.shown[0].find("The game goes on."), std::string::npos) << messages.shown[0];
+  }
 }
 
 TEST_F(SavedGameCommandsTest, BookmarksAskFirstAndRestartGoesBackToTheDeal) {

@@ -200,8 +200,8 @@ TEST_F(StatsWindowsTest, HiScoreRowsWithABadDateShowNoDateAndNoTime) {
   badYear.replace(14, 4, "20x4");
   std::string badMonth = good;
   badMonth.replace(18, 2, "13");
-  data.write("Stat_scr.dat", "[Version]\r\nVersion=0300\r\n[0018]\r\n01-01=" + badYear + "\r\n01-02=" + badMonth +
-                                 "\r\n");
+  data.write("Stat_scr.dat",
+             "[Version]\r\nVersion=0300\r\n[0018]\r\n01-01=" + badYear + "\r\n01-02=" + badMonth + "\r\n");
   TfrmHiScore window;
   window.m_HiScoreCaption = "Congratulations!";
   window.setNewEntry(true);

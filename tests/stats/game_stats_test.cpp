@@ -74,6 +74,10 @@ TEST_F(GameStatsTest, APlayerNamedLikeAHeaderNeverEndsTheSection) {
   finish(false, 2);
   choose("[0017]", 18, "Spider");
   finish(true, 3);
+  choose("Version", 18, "Spider");
+  finish(true, 4);
+  EXPECT_EQ(fnReadGameStats(nullptr, 18, "Version").record.won, 1);
+  EXPECT_EQ(read("Stat.dat").substr(0, 25), "[Version]\r\nVersion=0300\r\n");
   EXPECT_EQ(fnReadGameStats(nullptr, 18, "[0017]").record.won, 2);
   EXPECT_EQ(fnReadGameStats(nullptr, 18, "Player 1").record.lost, 1);
   EXPECT_EQ(fnReadGameStats(nullptr, 17, "Player 1").record.lost, 0);

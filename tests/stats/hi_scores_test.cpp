@@ -22,8 +22,8 @@ class HiScoresTest : public StatsTest {
 TEST_F(HiScoresTest, DefaultRowsOfAFiftyTwoCardGame) {
   const auto rows = fnLoadHiScores(true, 0, "01");
   ASSERT_EQ(rows.size(), 20u);
-  EXPECT_EQ(scores(0), (std::vector<long long>{52, 49, 46, 43, 40, 37, 34, 31, 28, 25, 22, 19, 16, 14, 12, 10, 8, 6,
-                                               4, 2}));
+  EXPECT_EQ(scores(0),
+            (std::vector<long long>{52, 49, 46, 43, 40, 37, 34, 31, 28, 25, 22, 19, 16, 14, 12, 10, 8, 6, 4, 2}));
   EXPECT_EQ(rows[0].substr(0, 14), "000052 000260 ");
   EXPECT_EQ(rows[0].substr(32, 30), fnPadRightStr("* Alma", 30));
   EXPECT_EQ(rows[19].substr(63), "000000000000000 Won  x");
@@ -54,7 +54,7 @@ TEST_F(HiScoresTest, EveryLineIsTheKeyAndEightyFiveCharacters) {
   finish(false, 3);
   const std::string file = read("Stat_scr.dat");
   int rows = 0;
-  for (std::size_t at = file.find("01-"); at != std::string::npos; at = file.find("\r\n01-", at) ) {
+  for (std::size_t at = file.find("01-"); at != std::string::npos; at = file.find("\r\n01-", at)) {
     if (at != 0 && file.compare(at, 2, "\r\n") == 0) at += 2;
     const std::string line = file.substr(at, file.find("\r\n", at) - at);
     EXPECT_EQ(line.size(), 6u + 85u) << line;
@@ -113,8 +113,8 @@ TEST_F(HiScoresTest, AfterClearingEverythingTablesStartEmpty) {
   fnClearScores(18, "Player 1", true, true, "01");
   EXPECT_EQ(read("Stat_scr.dat"), "[Version]\r\nVersion=0300\r\n\r\n[Clear scores]\r\nCleared=Y\r\n");
   finish(true, 0);
-  EXPECT_EQ(scores(18), (std::vector<long long>{0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
-                                                -1, -1, -1}));
+  EXPECT_EQ(scores(18),
+            (std::vector<long long>{0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
 }
 
 TEST_F(HiScoresTest, RemovingAPlayerKeepsLongerNamesAndPadsTheTable) {
@@ -145,8 +145,9 @@ TEST_F(HiScoresTest, ClearingAllGamesOfAPlayerTakesCustomGamesToo) {
 }
 
 TEST_F(HiScoresTest, AnOlderTableFileIsConvertedInPlace) {
-  folder.write("Stat_scr.dat", "[Version]\r\nVersion=0200\r\n[0018]\r\n01-01=000010 000050 20040315 10:20:30 Player 1\r\n"
-                               "01-02=\r\n[Other]\r\nKey=1\r\n");
+  folder.write("Stat_scr.dat",
+               "[Version]\r\nVersion=0200\r\n[0018]\r\n01-01=000010 000050 20040315 10:20:30 Player 1\r\n"
+               "01-02=\r\n[Other]\r\nKey=1\r\n");
   folder.write("Cfg.dat", "[Preference]\r\nCards_Animate=S\r\nConfirmQuit=S\r\n");
   EXPECT_TRUE(fnUpgradeStatScrFile());
   const std::string file = read("Stat_scr.dat");

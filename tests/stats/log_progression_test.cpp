@@ -56,7 +56,7 @@ TEST_F(LogTest, ARebuiltProgressionFileEqualsTheOneWrittenGameByGame) {
     int code;
     bool won;
     int month;
-  } games[] = {{"Player 1", 18, true, 1},  {"Player 12", 18, true, 2}, {"player 1", 5, false, 3},
+  } games[] = {{"Player 1", 18, true, 1},   {"Player 12", 18, true, 2},  {"player 1", 5, false, 3},
                {"Player 1", 412, false, 4}, {"Player 1", 8001, true, 5}, {"Player 2", 0, false, 6},
                {"Player 1", 0, false, 7}};
   for (const auto& g : games) {

@@ -281,6 +281,19 @@ Drawing globe() {
   };
 }
 
+// A die showing five: a game drawn at random.
+Drawing die() {
+  return [](QPainter& p) {
+    p.setPen(QPen(kInk, 4));
+    p.setBrush(QColor(235, 60, 50));
+    p.drawRoundedRect(QRectF(12, 12, 76, 76), 14, 14);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    for (const QPointF& pip : {QPointF(32, 32), QPointF(68, 32), QPointF(50, 50), QPointF(32, 68), QPointF(68, 68)})
+      p.drawEllipse(pip, 8, 8);
+  };
+}
+
 // Status-bar pile types.
 Drawing stockPile() {
   return [](QPainter& p) {
@@ -386,7 +399,7 @@ std::vector<std::pair<QString, QImage>> drawWindowPictures() {
       {"MN_SELECT", numberSign()},   {"MN_PLAYERS", players()},          {"MN_BOOKMARK", bookmark()},
       {"MN_PAUSE", pauseBars()},     {"MN_SERIES", series()},            {"MN_FAVORITES", favourite()},
       {"MN_CUSTOMIZE", customize()}, {"MN_RULESWIZARD", wizard()},       {"MN_CARDCOUNTER", cardCounter()},
-      {"MN_WEB", globe()},
+      {"MN_WEB", globe()},           {"MN_RANDOM", die()},
   };
   for (const auto& [name, drawing] : menus) pictures.emplace_back(name, render(drawing, QSize(17, 17)));
   const std::pair<const char*, Drawing> piles[] = {

@@ -75,13 +75,21 @@ enum TSpecialTrait : uint8_t {
   prsContiguousSelection,
   prsDiscardByClick,
   prsDragOnly,  // point-and-click input is off
+  prsEveryButtonLeft,  // every mouse button presses as the left one
   prsExchangeTwoCards,
   prsFreeInTwoPyramids,
   prsGridNeighbours,
   prsGridPair,
+  prsKeepsFaceDownTop,  // a press on a face-down top card leaves turning it to the game
   prsNeighboursMatched,
+  prsOwnCardPress,          // a press on a tableau or waste card is the game's own
+  prsOwnRightPress,         // a right press is the game's own, never a right-click move
+  prsOwnTableauPress,       // any press on a tableau card is the game's own
+  prsOwnTableauPressGoesOn, // the game's own press on a tableau card, then the pick-up goes on
+  prsOwnTableauRightPress,  // a right press on a tableau card is the game's own
   prsRowPair,
-  prsSelectCard,
+  prsSelectCard,  // a left press on a tableau card selects it
+  prsSelectWasteCard,  // a left press on the waste card selects it
   prsStockNeedsEmptyPile,
   prsStockNeedsFullFoundations,
   prsStockToFoundations,
