@@ -76,7 +76,12 @@ class TTableInput : public QObject {
 
 void fnAttachTableInput(QWidget* table) {
   // Once per widget, however often the window is connected.
-  if (table->findChild<TTableInput*>(QString(), Qt::FindDirectChildrenOnly)) return;
+  // Looked up by name: the class has no meta-object of its own, so a typed
+  // look-up would take any child, the scroll bar among them.
+  static const QString kName = QStringLiteral("tableInput");
+  if (table->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly)) return;
   table->setMouseTracking(true);
-  table->installEventFilter(new TTableInput(table));
+  auto* input = new TTableInput(table);
+  input->setObjectName(kName);
+  table->installEventFilter(input);
 }
