@@ -75,12 +75,13 @@ class TTableInput : public QObject {
 }  // namespace
 
 void fnAttachTableInput(QWidget* table) {
-  // Once per widget, however often the window is connected. Found by name:
-  // without a meta-object of its own the filter's type cannot be asked.
-  constexpr char kInputName[] = "tableInput";
-  if (table->findChild<QObject*>(kInputName, Qt::FindDirectChildrenOnly)) return;
+  // Once per widget, however often the window is connected.
+  // Looked up by name: the class has no meta-object of its own, so a typed
+  // look-up would take any child, the scroll bar among them.
+  static const QString kName = QStringLiteral("tableInput");
+  if (table->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly)) return;
   table->setMouseTracking(true);
   auto* input = new TTableInput(table);
-  input->setObjectName(kInputName);
+  input->setObjectName(kName);
   table->installEventFilter(input);
 }

@@ -105,7 +105,8 @@ void fnAdjustBoardScrollBar() {
     scrollBar->setMaximum(kBoardScrollStartMax);
     fnRedrawBoard();
   } else if (need && grow) {
-    fnGrowSurfaces(extra);
+    // Grown once, the buffers serve every later game as tall.
+    fnGrowSurfacesTo(client + extra);
     rangeEnd += extra - kBoardScrollSmallChange;
     applyRange();
     setShown(true);
@@ -116,6 +117,7 @@ void fnAdjustBoardScrollBar() {
 }
 
 void fnHideBoardScrollBar() {
+  rangeEnd = kBoardScrollStartMax;
   setPositionQuietly(0);
   fnSyncBoardScroll(0);
   if (scrollBar) setShown(false);

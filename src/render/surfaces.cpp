@@ -52,10 +52,9 @@ void fnSizeSurfaces(int windowWidth, int windowHeight) {
   growTo(BackgroundBitmap, windowWidth, windowHeight);
 }
 
-void fnGrowSurfaces(int rows) {
-  if (rows <= 0) return;
-  growTo(TableBuffer, TableBuffer.width(), TableBuffer.height() + rows);
-  growTo(BackgroundBitmap, BackgroundBitmap.width(), BackgroundBitmap.height() + rows);
+void fnGrowSurfacesTo(int height) {
+  growTo(TableBuffer, TableBuffer.width(), height);
+  growTo(BackgroundBitmap, BackgroundBitmap.width(), height);
 }
 
 void fnSetWindowHooks(TWindowHooks hooks) { windowHooks = std::move(hooks); }

@@ -36,8 +36,9 @@ int fnScrollPosition();
 // Sizes the three pictures: the window picture to the window, the buffer and
 // the background to at least that size (they never shrink here).
 void fnSizeSurfaces(int windowWidth, int windowHeight);
-// The buffer and the background grow by rows at their bottom (a taller table).
-void fnGrowSurfaces(int rows);
+// The buffer and the background grow at their bottom to at least that height
+// (a taller table).
+void fnGrowSurfacesTo(int height);
 
 // What the window does when its picture changes: mark a rectangle for
 // painting, and paint what is marked at once. The table window installs

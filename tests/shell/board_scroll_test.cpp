@@ -63,6 +63,13 @@ TEST_F(BoardScrollTest, ATableBelowTheWindowGrowsBothBuffersAndShowsTheBar) {
   drawnDownTo(900);
   EXPECT_EQ(TableBuffer.height(), 1092);
   EXPECT_EQ(fnBoardScrollMax(), 562);
+  // The next game starts with the bar hidden and needs no taller buffer.
+  fnHideBoardScrollBar();
+  drawnDownTo(900);
+  EXPECT_TRUE(fnBoardScrollBarShown());
+  EXPECT_EQ(TableBuffer.height(), 1092);
+  EXPECT_EQ(BackgroundBitmap.height(), 1092);
+  EXPECT_EQ(fnBoardScrollMax(), 562);
 }
 
 TEST_F(BoardScrollTest, OnlyGamesThatFanDownwardsGrowAndOnlyWhileThePlayerLetsThem) {
