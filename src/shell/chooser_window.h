@@ -21,7 +21,7 @@
 
 struct TTypeRow;
 
-// What the chooser's commands open in other parts of the program. Each does
+// What the chooser's commands open in windows outside the chooser. Each does
 // nothing until its owner connects it.
 struct TChooserActions {
   std::function<void(int code, const std::string& player)> showStatistics = [](int, const std::string&) {};

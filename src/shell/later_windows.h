@@ -1,5 +1,5 @@
 #pragma once
-// Windows and routines of later parts of the program that start-up, the
+// Windows and routines, filled in by their own modules, that start-up, the
 // current game and the close call: the game chooser, tips, newsletter and
 // product news, the players check, the favourites menu, the card counter, the
 // series windows, the demonstration and the saved-game writer and loader.

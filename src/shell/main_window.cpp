@@ -34,7 +34,7 @@ QPointer<TfrmMain> frmMain;
 
 namespace {
 
-// Commands whose windows come with later parts of the program: present and
+// Commands whose windows are not written yet: present and
 // disabled until their handler is connected.
 const std::set<QString> kCommandsAwaitingWindows = {
     "mnuOpen", "mnuGamesFastSearch", "mnuSelect", "mnuRandomFavorites", "mnuRandomAll", "mnuSave", "mnuPlayers",

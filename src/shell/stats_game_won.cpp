@@ -31,7 +31,7 @@ namespace {
 // Owned by the main window when there is one; freed at the end of the run.
 QPointer<TfrmGameWon> dialog;
 
-struct TToolButtonSpec {
+struct TToolButtonRow {
   const char* name;
   const char* caption;
   const char* hint;
@@ -40,7 +40,7 @@ struct TToolButtonSpec {
   bool separatorBefore;
 };
 
-constexpr TToolButtonSpec kButtons[] = {
+constexpr TToolButtonRow kButtons[] = {
     {"tbNew_Large", "New", "Start a new game", "TB_NEW_SMALL", "mnuNew", false},
     {"tbOpen_Large", "Open", "Select a new game", "TB_OPEN_SMALL", "mnuOpen", false},
     {"tbRestart_Large", "Restart", "Restart the current game", "TB_RESTART_SMALL", "mnuRestartGame", true},
@@ -153,16 +153,16 @@ void TfrmGameWon::buildToolbar() {
   bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   bar->setIconSize(QSize(24, 24));
   const QString prefix = QString::fromStdString(fnToolbarPicturePrefix());
-  for (const TToolButtonSpec& spec : kButtons) {
-    if (spec.separatorBefore) bar->addSeparator();
-    const QString picture = QString(spec.picture).startsWith("TB_") ? prefix + spec.picture : QString(spec.picture);
-    QAction* action = bar->addAction(QIcon(fnToolbarPixmap(picture)), spec.caption);
-    action->setToolTip(spec.hint);
+  for (const TToolButtonRow& row : kButtons) {
+    if (row.separatorBefore) bar->addSeparator();
+    const QString picture = QString(row.picture).startsWith("TB_") ? prefix + row.picture : QString(row.picture);
+    QAction* action = bar->addAction(QIcon(fnToolbarPixmap(picture)), row.caption);
+    action->setToolTip(row.hint);
     auto* widget = qobject_cast<QToolButton*>(bar->widgetForAction(action));
-    widget->setObjectName(spec.name);
+    widget->setObjectName(row.name);
     widget->setAutoRaise(true);
     widget->setMinimumSize(46, 37);
-    const QString command = spec.command;
+    const QString command = row.command;
     if (command == "mnuGameStatistics") {
       connect(action, &QAction::triggered, this, [this] { tbStatisticsClick(); });
     } else {
@@ -178,9 +178,9 @@ QToolButton* TfrmGameWon::button(const QString& name) const { return findChild<Q
 
 void TfrmGameWon::showEvent(QShowEvent* event) {
   // A command whose window is not part of the program yet stays disabled.
-  for (const TToolButtonSpec& spec : kButtons) {
-    const QString command = QString(spec.command) == "mnuRandomAll" ? randomCommand() : QString(spec.command);
-    button(spec.name)->setEnabled(frmMain && frmMain->commandAvailable(command) && frmMain->action(command) &&
+  for (const TToolButtonRow& row : kButtons) {
+    const QString command = QString(row.command) == "mnuRandomAll" ? randomCommand() : QString(row.command);
+    button(row.name)->setEnabled(frmMain && frmMain->commandAvailable(command) && frmMain->action(command) &&
                                   frmMain->action(command)->isEnabled());
   }
   Notebook1->setCurrentWidget(MainGame.m_bDisableStatistics == 1 ? grbGame2 : grbGame);
