@@ -9,12 +9,7 @@
 TCatalogueStats CatalogueStats{.playerNames = fnPlayerNamesOfPreferences};
 
 std::vector<std::string> fnPlayerNamesOfPreferences() {
-  const TIniDocument prefs = fnCfgFile().document();
-  std::vector<std::string> names;
-  for (int i = 1; i <= 20; ++i) {
-    const std::string name = prefs.readString("Users", "User" + fnZeroPadInt(i, 3), "");
-    if (!name.empty()) names.push_back(name);
-  }
+  std::vector<std::string> names = fnCfgPlayerNames();
   std::stable_sort(names.begin(), names.end(),
                    [](const std::string& a, const std::string& b) { return fnAsciiLowerStr(a) < fnAsciiLowerStr(b); });
   return names;

@@ -1,8 +1,11 @@
 #include "core/cfg_file.h"
 
+#include <utility>
+
 #include "core/cfg_register.h"
 #include "core/data_folder.h"
 #include "core/file_utils.h"
+#include "core/text_utils.h"
 
 std::string fnCfgFilePath() {
   std::string name = fnReadCfgField(m_CfgFileName);
@@ -21,6 +24,16 @@ int fnCfgReadInteger(const std::string& section, const std::string& key, int fal
 }
 
 TIniValues fnCfgReadSection(const std::string& section) { return fnCfgFile().document().sectionValues(section); }
+
+std::vector<std::string> fnCfgPlayerNames() {
+  const TIniDocument prefs = fnCfgFile().document();
+  std::vector<std::string> names;
+  for (int i = 1; i <= 20; ++i) {
+    std::string name = prefs.readString("Users", "User" + fnZeroPadInt(i, 3), "");
+    if (!name.empty()) names.push_back(std::move(name));
+  }
+  return names;
+}
 
 bool fnCfgWriteString(const std::string& section, const std::string& key, const std::string& value) {
   return fnCfgFile().writeString(section, key, value);

@@ -2,6 +2,7 @@
 // The preferences file: DataFolder + the name held in m_CfgFileName. Each call
 // opens the file, reads or writes, and closes it again.
 #include <string>
+#include <vector>
 
 #include "core/ini_file.h"
 
@@ -11,6 +12,8 @@ TIniFile fnCfgFile();
 std::string fnCfgReadString(const std::string& section, const std::string& key, const std::string& fallback);
 int fnCfgReadInteger(const std::string& section, const std::string& key, int fallback);
 TIniValues fnCfgReadSection(const std::string& section);
+// The names of the player list (User001..User020), in list order, blanks left out.
+std::vector<std::string> fnCfgPlayerNames();
 // False when the file could not be written (it is then left as it was).
 bool fnCfgWriteString(const std::string& section, const std::string& key, const std::string& value);
 bool fnCfgWriteInteger(const std::string& section, const std::string& key, int value);

@@ -151,16 +151,6 @@ void setBold(QLabel* label, bool bold) {
   label->setFont(font);
 }
 
-// The players of the player list.
-std::vector<std::string> playerNames() {
-  std::vector<std::string> names;
-  for (int i = 1; i <= 20; ++i) {
-    const std::string name = fnCfgReadString("Users", "User" + fnZeroPadInt(i, 3), "");
-    if (!name.empty()) names.push_back(name);
-  }
-  return names;
-}
-
 // Chance of a catalogue line: W (517) and N (518) as the average percentage.
 double averageOf(const std::string& chance) {
   if (chance.size() < 20) return 0;
@@ -191,7 +181,7 @@ TfrmStatistics::TfrmStatistics(QWidget* parent) : QDialog(parent) {
   fnEnsureStatFiles();
   // Its picture of no games stands in this window's boxes too.
   fnGameWonDialog();
-  m_PlayerList = playerNames();
+  m_PlayerList = fnCfgPlayerNames();
 
   auto* layout = new QVBoxLayout(this);
   TabbedNotebook1 = new QTabWidget(this);

@@ -93,9 +93,6 @@ void fnBuildProgressionFile() {
 }
 
 void fnDeleteProgressFiles() {
-  for (int i = 1; i <= 20; ++i) {
-    const std::string player = fnCfgReadString("Users", "User" + fnZeroPadInt(i, 3), "");
-    if (player.empty()) continue;
+  for (const std::string& player : fnCfgPlayerNames())
     if (const auto path = progressionPath(player)) fnDelFile(*path);
-  }
 }
