@@ -3,6 +3,7 @@
 // pile in use is shown (and no other stock slot), every shown card lies
 // inside the table, and no two piles share a position.
 #include <algorithm>
+#include <utility>
 
 #include "hand_layout_cases.h"
 #include "layout/hand_layouts.h"
@@ -90,6 +91,20 @@ TEST_F(HandLayouts, EveryNumberHasALayoutThatReads) {
     ASSERT_NE(layout, nullptr) << number;
     EXPECT_TRUE(layout->program) << number << ": " << layout->error;
   }
+}
+
+// The staircase layouts search for a place in steps; whatever the deal
+// values of the first two piles, the search ends and the piles are placed.
+TEST_F(HandLayouts, StaircaseSearchEndsWhateverTheDealValues) {
+  const std::pair<int, int> deals[] = {{32767, -32768}, {-32768, 32767}, {0, 0}, {1, 30000}, {30000, 1}};
+  for (int number : {54, 229})
+    for (const auto& [first, second] : deals) {
+      load({number, number == 54 ? 7 : 11, 0, 0, 2, 1, 0, 2, {{rpTableauDeals, first}, {rpTableauDeals + 1, second}}});
+      for (const TWindow& w : kWindows) {
+        useScreen(w.width, w.height);
+        EXPECT_TRUE(placeInWindow(w.width, w.height)) << number << ": " << first << ", " << second;
+      }
+    }
 }
 
 TEST_F(HandLayouts, EveryCaseShowsItsPilesInsideTheTable) {
