@@ -14,6 +14,8 @@ inline constexpr const char* kWebAddress = "https://www.corvanta.example/";
 inline constexpr const char* kSupportAddress = "https://support.corvanta.example/";
 inline constexpr const char* kNewsletterAddress = "https://news.corvanta.example/";
 inline constexpr const char* kScorePageAddress = "https://scores.corvanta.example/";
+// Where the newsletter sign-up mail goes; the player's own mail program sends it.
+inline constexpr const char* kNewsletterMailbox = "newsletter@corvanta.example";
 }  // namespace build
 
 #include "core/game_count.h"  // generated: kBuiltInGameCount, kSecondGameCount

@@ -17,6 +17,7 @@
 #include "shell/command_state.h"
 #include "shell/current_game.h"
 #include "shell/first_activation.h"
+#include "shell/help_commands.h"
 #include "shell/input_filters.h"
 #include "shell/later_windows.h"
 #include "shell/main_window.h"
@@ -68,6 +69,7 @@ void connectCommands(TfrmMain& window) {
   });
   window.connectCommand("mnuHoldAndExit", [] { fnHoldAndExitCommand(); });
   fnConnectChooserCommands(window);
+  fnConnectHelpCommands(window);
 }
 
 void connectWindowEffects(TfrmMain& window) {

@@ -1,0 +1,271 @@
+// The small windows of the Help and Tools menus: the web addresses they hand
+// to the desktop, the newsletter sign-up mail, the tip of the day's paging and
+// its facts, and the game comments kept per game.
+#include <QDesktopServices>
+#include <QTextCursor>
+#include <QUrl>
+#include <filesystem>
+
+#include "core/build_constants.h"
+#include "core/cfg_file.h"
+#include "core/cfg_register.h"
+#include "engine/deal/deal_number.h"
+#include "shell/about_box.h"
+#include "shell/comment_files.h"
+#include "shell/comments_window.h"
+#include "shell/newsletter_windows.h"
+#include "shell/rich_text_rtf.h"
+#include "shell/tip_texts.h"
+#include "shell/tips_window.h"
+#include "shell/web_pages.h"
+#include "shell_fixture.h"
+
+namespace {
+
+// Takes the place of the desktop's browser and mail program.
+class TOpenedLinks : public QObject {
+  Q_OBJECT
+ public:
+  QStringList opened;
+ public slots:
+  void open(const QUrl& url) { opened << url.toString(); }
+};
+
+class HelpWindowsTest : public ShellFixture {
+ protected:
+  void SetUp() override {
+    ShellFixture::SetUp();
+    for (const char* scheme : {"https", "http", "mailto"}) QDesktopServices::setUrlHandler(scheme, &links, "open");
+  }
+  void TearDown() override {
+    for (const char* scheme : {"https", "http", "mailto"}) QDesktopServices::unsetUrlHandler(scheme);
+    ShellFixture::TearDown();
+  }
+  TOpenedLinks links;
+};
+
+TEST_F(HelpWindowsTest, EveryPageLiesOnTheProductSiteUnderItsOwnName) {
+  const std::pair<TWebPage, const char*> pages[] = {
+      {TWebPage::Support, "/support.htm"},   {TWebPage::Contact, "/contact.htm"},
+      {TWebPage::Download, "/download.htm"}, {TWebPage::ProductNews, "/whatsnew.htm"},
+      {TWebPage::Newsletter, "/newsletter.htm"}};
+  EXPECT_EQ(fnWebPageAddress(TWebPage::Home), build::kWebAddress);
+  for (const auto& [page, name] : pages) {
+    const QUrl url(QString::fromStdString(fnWebPageAddress(page)));
+    EXPECT_TRUE(url.isValid()) << name;
+    EXPECT_EQ(url.host().toStdString(), "www.corvanta.example") << name;
+    EXPECT_EQ(url.path().toStdString(), name);
+  }
+}
+
+TEST_F(HelpWindowsTest, LinksOfTheAboutBoxAndTheReminderOpenTheirPages) {
+  TfrmAbout about;
+  EXPECT_TRUE(about.lblVersion->text().contains(build::kVersion));
+  EXPECT_TRUE(about.lblVersion->text().contains(build::kReleaseDate));
+  emit about.lblWeb->linkActivated({});
+  emit about.lblSupport->linkActivated({});
+  emit about.lblMail->linkActivated({});
+  TfrmReminderUpgrade reminder;
+  reminder.show();
+  reminder.Button1->click();
+  EXPECT_TRUE(reminder.isVisible()) << "the reminder stays open";
+  EXPECT_EQ(links.opened, QStringList({QString::fromStdString(fnWebPageAddress(TWebPage::Home)),
+                                       QString::fromStdString(fnWebPageAddress(TWebPage::Support)),
+                                       QString::fromStdString(fnWebPageAddress(TWebPage::Contact)),
+                                       QString::fromStdString(fnWebPageAddress(TWebPage::ProductNews))}));
+}
+
+TEST_F(HelpWindowsTest, SignUpMailNamesThePlayerOnlyWhenGiven) {
+  const std::string head = std::string(build::kNewsletterMailbox) + "?subject=Subscribe Corvanta Newsletter - ";
+  const struct {
+    const char* name;
+    const char* email;
+    std::string mail;
+  } cases[] = {
+      {"Ann Lee  ", "ann@mail.example ", head + " Name: Ann Lee -  Email: ann@mail.example"},
+      {"   ", "ann@mail.example", head + " Email: ann@mail.example"},
+      {"", "ann@mail.example", head + " Email: ann@mail.example"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(fnNewsletterMail(c.name, c.email), c.mail) << c.name;
+}
+
+TEST_F(HelpWindowsTest, SignUpRefusesABadAddressAndHandsAGoodOneToTheMailProgram) {
+  TfrmNews2 signUp;
+  signUp.show();
+  signUp.edtName->setText("Ann");
+  signUp.edtEmail->setText("ann.mail.example");
+  signUp.btnOKClick();
+  EXPECT_EQ(messages.shown.back(), "Email address is not correct.");
+  EXPECT_TRUE(signUp.isVisible());
+  EXPECT_TRUE(links.opened.isEmpty());
+
+  signUp.edtEmail->setText("ann@mail.example");
+  signUp.btnOKClick();
+  EXPECT_FALSE(signUp.isVisible());
+  ASSERT_EQ(links.opened.size(), 1);
+  const QUrl mail(links.opened[0]);
+  EXPECT_EQ(mail.scheme(), "mailto");
+  EXPECT_EQ(mail.path().toStdString(), build::kNewsletterMailbox);
+  EXPECT_TRUE(links.opened[0].contains("Ann")) << links.opened[0].toStdString();
+}
+
+TEST_F(HelpWindowsTest, TipsOpenAfterThePageLastShownAndPageRoundTheEnds) {
+  const int count = static_cast<int>(fnTipTexts().size());
+  const struct {
+    const char* stored;  // nullptr: no key
+    int shown;
+  } cases[] = {{nullptr, 1}, {"9", 10}, {"-1", 0}, {"-7", 0}, {nullptr, 1}};
+  for (const auto& c : cases) {
+    data.write("Cfg.dat", c.stored ? std::string("[Preference]\r\nTips_Num=") + c.stored + "\r\n" : "");
+    TfrmTips tips;
+    EXPECT_EQ(tips.Notebook1->currentIndex(), c.shown) << (c.stored ? c.stored : "missing");
+  }
+  for (const std::string& last : {std::to_string(count - 1), std::to_string(count + 5)}) {
+    data.write("Cfg.dat", "[Preference]\r\nTips_Num=" + last + "\r\n");
+    TfrmTips tips;
+    EXPECT_EQ(tips.Notebook1->currentIndex(), 0) << last;
+  }
+
+  data.write("Cfg.dat", "[Preference]\r\nTips_Num=-1\r\n");
+  {
+    TfrmTips tips;
+    EXPECT_FALSE(tips.chkStartup->isChecked());
+    tips.btnPrevious->click();
+    EXPECT_EQ(tips.Notebook1->currentIndex(), count - 1);
+    tips.btnNext->click();
+    EXPECT_EQ(tips.Notebook1->currentIndex(), 0);
+    tips.btnNext->click();
+    tips.chkStartup->setChecked(true);
+  }
+  EXPECT_EQ(fnCfgReadInteger("Preference", "Tips_Num", -1), 1);
+  EXPECT_EQ(fnCfgReadString("Preference", "Tips_StartUp", ""), "Y");
+  TfrmTips again;
+  EXPECT_EQ(again.Notebook1->currentIndex(), 2);
+  EXPECT_TRUE(again.chkStartup->isChecked());
+}
+
+TEST_F(HelpWindowsTest, TipsCountTheShippedGamesAndTheGameNumbers) {
+  const std::string games = std::to_string(MainGame.m_Catalogue.size()) + " solitaire games";
+  const std::string numbers = kDealNumberDigits == 13 ? "thirteen digits" : "?";
+  int found = 0;
+  for (const std::string& tip : fnTipTexts()) {
+    if (tip.find("solitaire games") != std::string::npos) EXPECT_NE(tip.find(games), std::string::npos) << tip;
+    if (tip.find("digits") != std::string::npos) EXPECT_NE(tip.find(numbers), std::string::npos) << tip;
+    found += tip.find(games) != std::string::npos || tip.find(numbers) != std::string::npos;
+  }
+  EXPECT_EQ(found, 2);
+}
+
+// Notes in two games, a comments window that switches between them.
+class CommentsTest : public HelpWindowsTest {
+ protected:
+  static void type(TfrmComments& window, const QString& text, bool bold) {
+    QTextCursor cursor(window.rchEdit->document());
+    cursor.movePosition(QTextCursor::End);
+    QTextCharFormat format;
+    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    cursor.insertText(text, format);
+  }
+  static void choose(TfrmComments& window, const char* game) {
+    window.cboGames->setCurrentIndex(window.cboGames->findText(game));
+  }
+  std::string fileOf(const char* game) { return data.folder() + "Comments_" + game + ".rtf"; }
+};
+
+TEST_F(CommentsTest, NotesOfEachGameAreKeptWhenSwitchingAndClosing) {
+  fnWriteCfgField(m_GameName, "Klondike");
+  TfrmComments window;
+  EXPECT_EQ(window.cboGames->currentText(), "Klondike");
+  type(window, "Kings first, ", false);
+  type(window, "always", true);
+  choose(window, "FreeCell");
+  EXPECT_TRUE(std::filesystem::exists(fileOf("Klondike")));
+  EXPECT_TRUE(window.rchEdit->toPlainText().isEmpty());
+  type(window, QString::fromLatin1("Caf\xe9 deal"), false);
+  choose(window, "Klondike");
+  EXPECT_EQ(window.rchEdit->toPlainText(), "Kings first, always");
+  QTextCursor onBold(window.rchEdit->document());
+  onBold.setPosition(16);
+  EXPECT_EQ(onBold.charFormat().fontWeight(), QFont::Bold);
+  onBold.setPosition(3);
+  EXPECT_EQ(onBold.charFormat().fontWeight(), QFont::Normal);
+
+  // Emptied notes remove their file once they are saved by "Close".
+  window.rchEdit->clear();
+  window.btnClose->click();
+  EXPECT_FALSE(std::filesystem::exists(fileOf("Klondike")));
+  EXPECT_EQ(QString::fromLatin1(fnReadComment("FreeCell").c_str()).contains("Caf\\'e9 deal"), true);
+
+  // The close box of the title bar keeps the file as it was.
+  TfrmComments again;
+  choose(again, "FreeCell");
+  again.m_AskClear = [](const QString& question) { return question == "Delete all comments for the game: FreeCell?"; };
+  again.tbCancel->click();
+  EXPECT_TRUE(again.rchEdit->toPlainText().isEmpty());
+  again.reject();
+  EXPECT_TRUE(std::filesystem::exists(fileOf("FreeCell")));
+}
+
+TEST_F(CommentsTest, GameNumberOnlyForTheGameInProgress) {
+  fnWriteCfgField(m_GameName, "Klondike");
+  const struct {
+    const char* game;
+    bool inProgress, enabled;
+  } cases[] = {{"Klondike", true, true}, {"Klondike", false, false}, {"FreeCell", true, false}};
+  for (const auto& c : cases) {
+    fnSetStateFlag(sfGameInProgress, c.inProgress);
+    TfrmComments window;
+    choose(window, c.game);
+    EXPECT_EQ(window.tbGameNumber->isEnabled(), c.enabled) << c.game << " " << c.inProgress;
+  }
+}
+
+TEST_F(CommentsTest, ANameThatIsNoFileNameGetsNoFile) {
+  for (const std::string name : {"../Cfg", "a/b", "a\\b", " Klondike", "Klondike ", "", "tab\there"}) {
+    EXPECT_FALSE(fnCommentFilePath(name)) << name;
+    EXPECT_FALSE(fnWriteComment(name, "{\\rtf1 x}", false)) << name;
+  }
+  EXPECT_TRUE(fnWriteComment("Spider (Two Suits)", "{\\rtf1 x}", false));
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(data.folder()))
+    files += entry.path().filename().string().rfind("Comments_", 0) == 0;
+  EXPECT_EQ(files, 1);
+  EXPECT_EQ(fnCommentFilePath("Spider (Two Suits)"), data.folder() + "Comments_Spider (Two Suits).rtf");
+}
+
+TEST(RichTextRtf, TextOfOtherEditorsIsReadAndOursRoundTrips) {
+  QTextDocument read;
+  fnRtfToDocument(
+      "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil Arial;}}{\\colortbl ;\\red255\\green0\\blue0;}"
+      "{\\*\\generator Editor 5.1;}\\viewkind4\\uc1\\pard\\f0\\fs20 Caf\\'e9 \\b bold\\b0  \\{x\\}\\par\r\n"
+      "\\i it\\i0  \\ul u\\ulnone \\u8364?\\par\r\n}",
+      read);
+  EXPECT_EQ(read.toPlainText(), QString("Caf\u00e9 bold {x}\nit u\u20ac"));
+
+  QTextDocument ours;
+  QTextCursor cursor(&ours);
+  QTextCharFormat plain, bold, italicUnderline;
+  bold.setFontWeight(QFont::Bold);
+  italicUnderline.setFontItalic(true);
+  italicUnderline.setFontUnderline(true);
+  cursor.insertText("a \\ {b}", plain);
+  cursor.insertText(" strong", bold);
+  cursor.insertBlock();
+  cursor.insertText("\u00e9 slanted", italicUnderline);
+  cursor.insertBlock();
+  QTextDocument back;
+  fnRtfToDocument(fnDocumentToRtf(ours), back);
+  EXPECT_EQ(back.toPlainText(), ours.toPlainText());
+  for (const int position : {1, 9, 17}) {
+    QTextCursor a(&ours), b(&back);
+    a.setPosition(position);
+    b.setPosition(position);
+    EXPECT_EQ(a.charFormat().fontWeight(), b.charFormat().fontWeight()) << position;
+    EXPECT_EQ(a.charFormat().fontItalic(), b.charFormat().fontItalic()) << position;
+    EXPECT_EQ(a.charFormat().fontUnderline(), b.charFormat().fontUnderline()) << position;
+  }
+}
+
+}  // namespace
+
+#include "help_windows_test.moc"
