@@ -62,7 +62,9 @@ std::string fnDealFault(const TRuleParams& rules) {
     if (!foundation.empty() && fnFaces(foundation).find('d') != std::string::npos)
       return "foundation " + std::to_string(k + 1) + " holds a face-down card";
     const bool startsFromItsCard = start != 0 || rules[rpFoundationBases] == 1;
-    const int expected = rules[rpFoundationBases] == 1 ? fnBottomRank(FoundationPiles[0]) : fnBottomRank(foundation);
+    // Start value 92 takes the base of the first foundation without a card.
+    const bool baseOfFirst = rules[rpFoundationBases] == 1 || start == 92;
+    const int expected = baseOfFirst ? fnBottomRank(FoundationPiles[0]) : fnBottomRank(foundation);
     if (startsFromItsCard && RuleParams[rpFoundationStartRule(k)] != expected)
       return "foundation " + std::to_string(k + 1) + " has start rule " +
              std::to_string(RuleParams[rpFoundationStartRule(k)]);
