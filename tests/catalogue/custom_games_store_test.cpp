@@ -6,6 +6,7 @@
 #include "catalogue/custom_game_names.h"
 #include "catalogue/custom_game_options.h"
 #include "catalogue/custom_game_removal.h"
+#include "catalogue/custom_rules_values.h"
 #include "catalogue/favorite_list.h"
 #include "catalogue/recent_lists.h"
 #include "catalogue_fixture.h"
@@ -189,6 +190,32 @@ TEST_F(CustomOptionsTest, SwitchesAndAgreementDecideWhatTheWizardMayChange) {
   fnAppendCustomGame("Open variant", 0, {});
   EXPECT_TRUE(fnGetGameOptionFlags(8000).foundationRelation) << "a custom game answers for its base game";
   EXPECT_FALSE(fnGetGameOptionFlags(8001).any());
+}
+
+TEST_F(CustomOptionsTest, TheRulesCardShowsTheChangedValuesBesideTheBaseGame) {
+  std::map<int, int> stock{{10, 1}, {11, 1}, {381, 1}, {24, 3}, {16, 2}, {135, 91}};
+  for (int n = 506; n <= 512; ++n) stock[n] = 2;
+  std::map<int, int> noStock = stock;
+  noStock[295] = 1;
+  useGames({{5, 0, "Stock game", stock}, {5, 1, "Other", noStock}});
+  TCustomRules rules;
+  rules.cardsPerTurn = 1;
+  rules.redealCode = -1;
+  rules.emptyTableau = 3;
+  fnAppendCustomGame("Open up", 0, rules);
+  rules.redealCode = 0;
+  rules.emptyTableau = 0;
+  fnAppendCustomGame("Closed up", 1, rules);
+
+  const TCustomCardValues open = fnCustomCardValues(8000);
+  EXPECT_EQ(open.baseCode, 0);
+  EXPECT_EQ(open.cardsDealt, (std::array<std::string, 2>{"1", "3"}));
+  EXPECT_EQ(open.redeals, (std::array<std::string, 2>{"Unlimited", "1"}));
+  EXPECT_EQ(open.tableauSpaces, (std::array<std::string, 2>{"None", "King only"}));
+  const TCustomCardValues closed = fnCustomCardValues(8001);
+  EXPECT_EQ(closed.cardsDealt, (std::array<std::string, 2>{"-", "-"}));
+  EXPECT_EQ(closed.redeals, (std::array<std::string, 2>{"-", "-"}));
+  EXPECT_EQ(closed.tableauSpaces, (std::array<std::string, 2>{"", "King only"})) << "no change shows nothing";
 }
 
 }  // namespace
