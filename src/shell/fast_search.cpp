@@ -278,6 +278,15 @@ void fnRemoveWonGameFromFastSearch(int gameCode) {
     window->RemoveGame(MainGame.GameNameOfCode(gameCode));
 }
 
+void fnRefreshFastSearchIcon(int gameCode) {
+  if (!window) return;
+  for (QTreeWidgetItemIterator it(window->trvFastSearch); *it; ++it)
+    if ((*it)->data(0, kGameNodeCodeRole).toInt() == gameCode) {
+      (*it)->setIcon(0, fnGameNodeIcon(gameCode));
+      return;
+    }
+}
+
 void fnFreeFastSearch() { delete window.data(); }
 
 void fnToggleFastSearch() {

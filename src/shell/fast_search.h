@@ -51,6 +51,8 @@ void fnRecreateFastSearch();
 // Recreates it only while it is shown, with the favorites when `favoritesOnly`.
 void fnRefreshFastSearch(bool favoritesOnly);
 void fnRemoveWonGameFromFastSearch(int gameCode);
+// The picture of the game's first node, after a result changed its mark.
+void fnRefreshFastSearchIcon(int gameCode);
 void fnFreeFastSearch();
 // Shows or hides the window (the menu command).
 void fnToggleFastSearch();

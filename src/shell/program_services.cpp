@@ -36,6 +36,7 @@ class TProgramEndHooks : public TStatsEndHooks {
   void removeWonGameFromFastSearch(int gameCode) override { fnRemoveWonGameFromFastSearch(gameCode); }
   void refreshGameIcons(int gameCode) override {
     if (TfrmOpenGame* chooser = fnGameChooser()) chooser->RefreshGameIcons(gameCode);
+    fnRefreshFastSearchIcon(gameCode);
   }
   void beginWinCelebration() override { fnInstallInputFilter(TInputFilterKind::Animation); }
   void endWinCelebration() override {
