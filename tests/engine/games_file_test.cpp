@@ -65,7 +65,7 @@ TEST(GamesFileTest, DamagedFilesAreRefused) {
       {"list entry not a code", [](auto& l) { *(std::find(l.begin(), l.end(), "[SectS]") + 1) = fnShiftText("abc"); },
        "[SectS]: 'abc'"},
       {"parameter lines missing", [](auto& l) { l.erase(l.begin() + 7, l.begin() + 9); }, "holds 516 parameter lines"},
-      {"parameter line added", [](auto& l) { l.insert(l.begin() + 7, l[6]); }, "holds parameter 2"},
+      {"parameter line added", [](auto& l) { l.insert(l.begin() + 7, l[6]); }, "holds 519 parameter lines"},
       {"section missing", [](auto& l) { l.erase(std::find(l.begin(), l.end(), "[SectO]")); }, "[SectO] is missing"},
       {"catalogue empty", [](auto& l) { l.erase(l.begin() + 1, l.begin() + 4); }, "holds no game"},
       {"blank catalogue line", [](auto& l) { l[2] = fnShiftText("  "); }, "empty line"},
