@@ -85,7 +85,12 @@ INSTANTIATE_TEST_SUITE_P(Scripts, WinningGamesTest,
                                            TWinningScript{"spider-win.play", "Spider"},
                                            TWinningScript{"calculation-win.play", "Calculation"},
                                            TWinningScript{"gypsy-win.play", "Gypsy"},
-                                           TWinningScript{"trefoil-win.play", "Trefoil"}),
+                                           TWinningScript{"trefoil-win.play", "Trefoil"},
+                                           TWinningScript{"pyramid-win.play", "Pyramid"},
+                                           TWinningScript{"elevens-win.play", "Elevens"},
+                                           TWinningScript{"tens-win.play", "Tens"},
+                                           TWinningScript{"eighteens-win.play", "Eighteens"},
+                                           TWinningScript{"fourteen-out-win.play", "Fourteen Out"}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-win"));
