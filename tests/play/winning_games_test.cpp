@@ -131,7 +131,8 @@ TEST_P(ScoredGamesTest, TheScriptScoresAndEveryMoveUndoesToTheDeal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ScoredGamesTest, ::testing::Values(TScoredScript{"accordion-score.play", 53},
-                                                                   TScoredScript{"decade-score.play", 178}),
+                                                                   TScoredScript{"decade-score.play", 178},
+                                                                   TScoredScript{"nestor-score.play", -12}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-score"));
