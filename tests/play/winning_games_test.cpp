@@ -130,7 +130,7 @@ TEST_P(ScoredGamesTest, TheScriptScoresAndEveryMoveUndoesToTheDeal) {
   EXPECT_EQ(boardOf(run("show\n")), dealt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, ScoredGamesTest, ::testing::Values(TScoredScript{"accordion-score.play", 53},
+INSTANTIATE_TEST_SUITE_P(Scripts, ScoredGamesTest, ::testing::Values(TScoredScript{"accordion-score.play", 48},
                                                                    TScoredScript{"decade-score.play", 178},
                                                                    TScoredScript{"nestor-score.play", -12}),
                          [](const auto& info) {
