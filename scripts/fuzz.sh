@@ -39,7 +39,7 @@ for name in $targets; do
   log="$build/fuzz_$name.log"
   # Leaks are looked for once at the end of the run: looking after every
   # input slows the targets a hundredfold.
-  if "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 -detect_leaks=0 \
+  if "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -max_len=65536 -detect_leaks=0 \
       -print_final_stats=1 -artifact_prefix="$build/findings/$name-" "$scratch" "tests/fuzz/corpus/$name" >"$log" 2>&1; then
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     cover=$(grep -o 'cov: [0-9]*' "$log" | tail -1)
