@@ -12,6 +12,7 @@
 #include "render/table_drawing.h"
 #include "render/table_widget.h"
 #include "shell/chooser_window.h"
+#include "shell/cribbage_panels.h"
 #include "shell/current_game.h"
 #include "shell/input_filters.h"
 #include "shell/later_windows.h"
@@ -74,6 +75,7 @@ void TProgramServices::connectWindow(QWidget* mainWindow, TTableWidget* table) {
   fnAddMainWindowPorts(frontEnd);
   fnStartFrontEnd(frontEnd);
   fnAttachTableInput(table);
+  fnInstallCribbagePanels(table);
   table->setRelayout(fnRedrawBoard);
   if (auto* window = qobject_cast<TfrmMain*>(mainWindow)) {
     fnConnectStatistics(*window);
