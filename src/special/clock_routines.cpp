@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr char kGap[] = "000";
 constexpr int kClockPiles = 13;
 
 bool topIsFaceDown(int pile) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/card_codes.h"
 #include "core/cfg_register.h"
 #include "core/sounds.h"
 #include "core/text_utils.h"

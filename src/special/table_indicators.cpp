@@ -8,6 +8,7 @@
 #include "engine/board/main_game.h"
 #include "engine/board/pile_string.h"
 #include "engine/board/seq_lists.h"
+#include "engine/ports/special_hooks.h"
 #include "engine/rules/rule_params.h"
 #include "engine/rules/special_traits.h"
 #include "layout/pile_geometry.h"
