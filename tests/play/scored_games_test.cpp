@@ -52,7 +52,10 @@ TEST_P(ScoredGamesTest, TheScriptEndsWithItsScoreAndResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ScoredGamesTest,
-                         ::testing::Values(TScoredScript{"poker-squares-score.play", "Poker Squares", "0", "no"}),
+                         ::testing::Values(TScoredScript{"poker-squares-score.play", "Poker Squares", "164", "yes"},
+                                           TScoredScript{"clock-score.play", "Clock", "168", "no"},
+                                           TScoredScript{"cribbage-solitaire-score.play", "Cribbage Solitaire", "50", "no"},
+                                           TScoredScript{"cribbage-squares-score.play", "Cribbage Squares", "34", "yes"}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind('-'));

@@ -85,7 +85,10 @@ INSTANTIATE_TEST_SUITE_P(Scripts, WinningGamesTest,
                                            TWinningScript{"spider-win.play", "Spider"},
                                            TWinningScript{"calculation-win.play", "Calculation"},
                                            TWinningScript{"gypsy-win.play", "Gypsy"},
-                                           TWinningScript{"trefoil-win.play", "Trefoil"}),
+                                           TWinningScript{"trefoil-win.play", "Trefoil"},
+                                           TWinningScript{"betsy-ross-win.play", "Betsy Ross"},
+                                           TWinningScript{"ninety-one-win.play", "Ninety-One"},
+                                           TWinningScript{"hours-win.play", "Hours"}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-win"));
