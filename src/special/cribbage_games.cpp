@@ -185,6 +185,8 @@ void fnFinishCribbageRound() {
   fnCribbageView().showRoundScore(score);
   showScore(score.total());
   fnCribbageView().showTip(fnStockHasCard() ? kContinueTip : "");
+  // A scored round is final: taking a move back would score it twice.
+  fnClearUndoHistory();
   fnShellServices().refreshWindows();
 }
 
