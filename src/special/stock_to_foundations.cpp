@@ -27,6 +27,11 @@ class TChainStep {
   }
   bool move(int card, const std::string& pile) {
     const bool moved = fnDoPileAction(static_cast<int16_t>(card), pile);
+    // Turned up once it has left the stock, so the undo step keeps it face down there.
+    if (moved && fnIsCardFaceDown(card)) {
+      fnSetCardFace(CardTable, card, "1");
+      fnTableView().showPile(pile);
+    }
     if (moved && !first_) {
       fnDropUndoSteps(1);
       fnSubtractMoves(1);
@@ -76,7 +81,6 @@ bool fnDealStockToFoundations() {
   int card = start;
   int source = kFromStock;
   for (bool first = true;; first = false) {
-    fnSetCardFace(CardTable, card, "1");
     if (offerToFoundation(card, first)) break;
     if (fnCardRank(card) == kKing) {
       TChainStep(first).move(card, fnReservePileName(1));

@@ -130,9 +130,10 @@ TEST_P(ScoredGamesTest, TheScriptScoresAndEveryMoveUndoesToTheDeal) {
   EXPECT_EQ(played.find("\nwon\n"), std::string::npos) << played;
   if (!GetParam().undoesToTheDeal) return;
 
+  // Short of its last move, which may end the game and its undo history.
   run(join(lines, 0, 2));
   const std::string dealt = boardOf(run("show\n"));
-  run(join(lines, 2, lines.size()));
+  run(join(lines, 2, lines.size() - 1));
   while (run("undo\n").empty()) {
   }
   EXPECT_EQ(boardOf(run("show\n")), dealt);
