@@ -9,6 +9,7 @@
 #include "layout/pile_geometry.h"
 #include "shell/cribbage_count_grid.h"
 #include "shell/cribbage_square_sheet.h"
+#include "shell/window_effects.h"
 
 namespace {
 
@@ -118,4 +119,5 @@ void fnInstallCribbagePanels(QWidget* table) {
   fnSetCribbageView(nullptr);
   installed = std::make_unique<TCribbagePanels>(table);
   fnSetCribbageView(installed.get());
+  WindowEffects.hideCribbagePanels = [] { installed->showRoundsPanel(false); };
 }

@@ -11,7 +11,6 @@
 class TCribbageCountGrid;
 
 class TfrmCribbage_Square : public C_TAdvancedForm {
-  Q_OBJECT
  public:
   explicit TfrmCribbage_Square(QWidget* owner = nullptr);
   ~TfrmCribbage_Square() override;

@@ -7,6 +7,7 @@
 #include "core/build_constants.h"
 #include "core/platform/qt_messages.h"
 #include "core/platform/qt_waits.h"
+#include "engine/game/game_start.h"
 #include "engine/ports/end_game_hooks.h"
 #include "input/table_input.h"
 #include "render/table_drawing.h"
@@ -17,6 +18,7 @@
 #include "shell/input_filters.h"
 #include "shell/later_windows.h"
 #include "shell/main_window.h"
+#include "shell/memory_end_dialog.h"
 #include "shell/main_window_ports.h"
 #include "shell/saved_game_commands.h"
 #include "shell/stats_commands.h"
@@ -76,6 +78,7 @@ void TProgramServices::connectWindow(QWidget* mainWindow, TTableWidget* table) {
   fnStartFrontEnd(frontEnd);
   fnAttachTableInput(table);
   fnInstallCribbagePanels(table);
+  fnInstallMemoryEndWindow(mainWindow, fnNewGame, fnOpenGame, [] { fnStartGame(true, true, kStoredNumber, false); });
   table->setRelayout(fnRedrawBoard);
   if (auto* window = qobject_cast<TfrmMain*>(mainWindow)) {
     fnConnectStatistics(*window);

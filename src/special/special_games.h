@@ -46,6 +46,10 @@ class TSpecialGames : public TSpecialGameRules {
   bool cribbageStockClick() override;
   void moveCourtCardToFoundation(int card) override;
   void collectRankCircle() override;
+
+  // Memory games (memory_games.cpp).
+  int sequenceLength() override;
+  void showMemoryGameEnd(bool won) override;
   bool dealStockToFoundations() override;
 };
 

@@ -99,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, WinningGamesTest,
                                            TWinningScript{"poker-squares-win.play", "Poker Squares"},
                                            TWinningScript{"betsy-ross-win.play", "Betsy Ross"},
                                            TWinningScript{"ninety-one-win.play", "Ninety-One"},
-                                           TWinningScript{"hours-win.play", "Hours"}),
+                                           TWinningScript{"hours-win.play", "Hours"},
+                                           TWinningScript{"concentration-win.play", "Concentration"}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-win"));
