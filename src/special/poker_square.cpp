@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int kFlashMs = 500;
-constexpr int kPanelCell = 9;  // the panel stands beside the grid's second row
+constexpr int kPanelCell = 10;  // the panel stands beside the grid's third row
 
 std::string pointsText(int points) { return std::to_string(points) + " points"; }
 std::string totalText(int total) { return "Total: " + std::to_string(total) + " points"; }

@@ -1,7 +1,11 @@
-// The memory games' runs, matches and the places of the twins.
+// The memory games' runs, matches, the places of the twins and the lines of
+// the result window.
 #include "special/memory_rules.h"
 
 #include <set>
+
+#include "core/cfg_register.h"
+#include "special/memory_games.h"
 
 #include "engine/legality_fixture.h"
 
@@ -46,6 +50,44 @@ TEST(MemoryRules, TwinMatchesCountOnlyOnceEveryAnswerIsIn) {
   const std::vector<int> cards{H(1), D(5), S(13)};
   EXPECT_EQ(fnCountTwinMatches(cards, {H(1) + 52, D(6) + 52, S(13) + 52}), 2);
   EXPECT_EQ(fnCountTwinMatches(cards, {H(1) + 52, -1, S(13) + 52}), 0);
+}
+
+}  // namespace
+
+// The result window's lines for the game just ended.
+namespace {
+
+class MemoryResultTest : public LegalityTest {};
+
+TEST_F(MemoryResultTest, EachPageCountsItsMatchesAndMissesAndItsLinesAddUp) {
+  fnSetTestParams({{rpSpecialGameCode, 39}, {rpTableauCount, 4}, {rpTargetScore, 50}});
+  fnSetTestBoard("D=1.14.2.15.3.16");  // three pairs found
+  MainGame.m_TurnDownCount = 4;
+  fnWriteCfgField(m_Score, "-35");
+  const TMemoryResult concentration = fnMemoryResult(false);
+  EXPECT_EQ(concentration.page, 3);
+  EXPECT_EQ(concentration.matches, 3);
+  EXPECT_EQ(concentration.misses, 4);
+  EXPECT_EQ(concentration.start + concentration.matches * concentration.perMatch +
+                concentration.misses * concentration.perMiss,
+            concentration.total);
+  EXPECT_EQ(concentration.target, 50);
+
+  fnSetTestParams({{rpSpecialGameCode, 37}, {rpTableauCount, 4}});
+  const TMemoryResult pairs = fnMemoryResult(true);
+  EXPECT_EQ(pairs.page, 0);
+  EXPECT_EQ(pairs.perMiss, -2);
+  EXPECT_EQ(pairs.gridRows, 4);
+  MainGame.m_TurnDownCount = 0;
+  fnWriteCfgField(m_Score, "0");
+}
+
+TEST_F(MemoryResultTest, ForgetMeNotStartsFromMinusTheCardsDealt) {
+  fnSetTestParams({{rpSpecialGameCode, 38}, {rpCardCount, 104}});
+  const TMemoryResult result = fnMemoryResult(false);
+  EXPECT_EQ(result.page, 2);
+  EXPECT_EQ(result.start, -104);
+  EXPECT_EQ(result.misses, 10 - result.matches);
 }
 
 }  // namespace
