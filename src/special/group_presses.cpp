@@ -104,7 +104,10 @@ bool chainOfRanks(const TCards& cards) {
   return true;
 }
 
-bool gridNeighbours(int a, int b) { return fnIsGridNeighbour(fnPileOfFirstCard(a), fnPileOfFirstCard(b), 5); }
+// Grids five cards wide; cards touching corner to corner are neighbours too.
+bool gridNeighbours(int a, int b) {
+  return fnSpecialGames().isGridNeighbour5(fnPileOfFirstCard(a), fnPileOfFirstCard(b));
+}
 
 const std::map<int, TGroupRule>& groupRules();
 

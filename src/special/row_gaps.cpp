@@ -6,6 +6,7 @@
 #include "engine/board/board_queries.h"
 #include "engine/board/card_table.h"
 #include "engine/board/fly_card.h"
+#include "engine/play/after_move_rules.h"
 #include "engine/ports/table_view.h"
 #include "special/special_games.h"
 
@@ -52,4 +53,10 @@ void TSpecialGames::closeSingleRowGap(int offset) {
   fnPlayGameSoundLoop("Shuffle", fnCfgFlag(m_SoundsTableau));
   fnTableView().repaintTable();
   fnStopGameSound();
+}
+
+void TSpecialGames::stripGapsWhenStockEmpty() {
+  // While the stock still deals into the gaps they keep their places.
+  if (fnStockHasCard()) return;
+  fnStripTrailingGaps();
 }

@@ -24,6 +24,7 @@ class TSpecialGames : public TSpecialGameRules {
   void fillFirstRowFromPiles() override;
 
   // Closing gaps in rows (row_gaps.cpp).
+  void stripGapsWhenStockEmpty() override;
   bool closeRowGap(int pile) override;
   void slideRowPiles(int pile) override;
   void closeSingleRowGap(int offset) override;

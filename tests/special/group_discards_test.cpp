@@ -114,4 +114,16 @@ TEST_F(GroupDiscardTest, RowsOfSevenSlideTheirPilesLeft) {
   EXPECT_FALSE(games.closeRowGap(20));
 }
 
+TEST_F(GroupDiscardTest, TrailingGapsGoOnlyOnceTheStockIsEmpty) {
+  fnSetTestParams({{rpTableauCount, 2}});
+  TSpecialGames games;
+  fnSetTestBoard("T1=5.0.0 T2=0.7.0 S=9");
+  games.stripGapsWhenStockEmpty();
+  EXPECT_EQ(TableauPiles[0], "005000000");
+  fnSetTestBoard("T1=5.0.0 T2=0.7.0");
+  games.stripGapsWhenStockEmpty();
+  EXPECT_EQ(TableauPiles[0], "005");
+  EXPECT_EQ(TableauPiles[1], "000007");
+}
+
 }  // namespace

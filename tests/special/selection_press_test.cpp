@@ -79,6 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         TPressCase{"ElevensPipWithCourt", 17, 11, "T1=11 T2=5", {{"Fila01", 11}, {"Fila02", 5}}, "011", 0, true},
         TPressCase{"MonteCarloNeighbours", 8, 1, "T1=5 T2=18", {{"Fila01", 5}, {"Fila02", 18}}, "", 2, false},
         TPressCase{"MonteCarloTooFar", 8, 1, "T1=5 T2=1 T3=18", {{"Fila01", 5}, {"Fila03", 18}}, "005", 0, true},
+        TPressCase{"MonteCarloCornerToCorner", 8, 1, "T2=5 T6=18", {{"Fila02", 5}, {"Fila06", 18}}, "", 2, false},
+        TPressCase{"MonteCarloNotAcrossTheEdge", 8, 1, "T5=5 T6=18", {{"Fila05", 5}, {"Fila06", 18}}, "005", 0, true},
         TPressCase{"KingAloneInTheGrid", 84, 1, "T1=13", {{"Fila01", 13}}, "", 1, false},
         TPressCase{"ChainClearedByASelectedCard", 95, 1, "T1=5 T2=6 T3=7", {{"Fila01", 5}, {"Fila02", 6}, {"Fila02", 6}},
                    "", 0, false},
