@@ -85,10 +85,3 @@ bool fnIsTopSumNinetyOne() {
   }
   return sum == 91;
 }
-
-void fnStripGapsWhenStockEmpty() {
-  if (fnStockHasCard()) return;
-  for (TPileString& pile : TableauPiles)
-    while (pile.size() >= kCodeWidth && pile.compare(pile.size() - kCodeWidth, kCodeWidth, kGap) == 0)
-      pile.resize(pile.size() - kCodeWidth);
-}

@@ -1,7 +1,6 @@
 #pragma once
-// Piles numbered 1, 2, ... whose top card passes play on, the stock and sum
-// preconditions of single games, and the gaps left in a tableau once the
-// stock is empty. Pile indexes are from 0.
+// Piles numbered 1, 2, ... whose top card passes play on, and the stock and
+// sum preconditions of single games. Pile indexes are from 0.
 #include <string>
 
 // The top card goes under the pile and the next one turns up; then play passes on.
@@ -13,4 +12,3 @@ bool fnCycleMatchedPile(int pile);
 bool fnCheckFoundationsFull();
 // The ranks of the top cards from pile 1 up to the first empty pile total 91.
 bool fnIsTopSumNinetyOne();
-void fnStripGapsWhenStockEmpty();

@@ -42,7 +42,6 @@ void TSpecialGames::drawPokerSquareScore(int mode, int card) { fnDrawPokerSquare
 void TSpecialGames::moveTopCardToBottom(int pile) { fnMoveTopCardToBottom(pile); }
 bool TSpecialGames::isTopSumNinetyOne() { return fnIsTopSumNinetyOne(); }
 bool TSpecialGames::checkFoundationsFull() { return fnCheckFoundationsFull(); }
-void TSpecialGames::stripGapsWhenStockEmpty() { fnStripGapsWhenStockEmpty(); }
 
 void TSpecialGames::hideCribbagePanel() { fnCribbageView().hideRoundScore(); }
 void TSpecialGames::finishCribbageRound() { fnFinishCribbageRound(); }

@@ -40,7 +40,6 @@ class TSpecialGames : public TSpecialGameRules {
   void moveTopCardToBottom(int pile) override;
   bool isTopSumNinetyOne() override;
   bool checkFoundationsFull() override;
-  void stripGapsWhenStockEmpty() override;
   void hideCribbagePanel() override;
   void finishCribbageRound() override;
   void scoreCribbageSquare() override;

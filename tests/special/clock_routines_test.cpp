@@ -63,15 +63,4 @@ TEST_F(ClockTest, NinetyOneCountsTopCardsUpToTheFirstEmptyPile) {
   EXPECT_FALSE(fnIsTopSumNinetyOne()) << "an empty pile stops the sum";
 }
 
-TEST_F(ClockTest, TrailingGapsGoOnceTheStockIsEmpty) {
-  fnSetTestParams({{rpTableauCount, 2}});
-  fnSetTestBoard("T1=5.0.0 T2=0.6.0 S=7");
-  fnStripGapsWhenStockEmpty();
-  EXPECT_EQ(pile(1), "005000000") << "the stock still holds a card";
-  fnSetTestBoard("T1=5.0.0 T2=0.6.0");
-  fnStripGapsWhenStockEmpty();
-  EXPECT_EQ(pile(1), "005");
-  EXPECT_EQ(pile(2), "000006");
-}
-
 }  // namespace
