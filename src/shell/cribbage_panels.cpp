@@ -47,7 +47,8 @@ TCribbagePanels::TCribbagePanels(QWidget* table) {
   rounds->addWidget(new QLabel("Tip:", pnlCribbage2), 2, 0, Qt::AlignTop);
   lblCribbage_Info = named(new QLabel(pnlCribbage2), "lblCribbage_Info");
   lblCribbage_Info->setWordWrap(true);
-  lblCribbage_Info->setMinimumWidth(140);
+  lblCribbage_Info->setMinimumWidth(220);
+  lblCribbage_Info->setMinimumHeight(2 * lblCribbage_Info->fontMetrics().lineSpacing());
   rounds->addWidget(lblCribbage_Info, 2, 1);
 
   pnlCribbage = panel(table, "pnlCribbage");
@@ -68,15 +69,14 @@ TCribbagePanels::TCribbagePanels(QWidget* table) {
 
 TCribbagePanels::~TCribbagePanels() = default;
 
-// Beside the stock: the rounds panel, then the score table right of it.
+// Below the row of cells: the rounds panel, then the score table right of it.
 void TCribbagePanels::place() {
-  const int step = fnTableauPileX(1) - fnTableauPileX(0);
   pnlCribbage2->adjustSize();
   pnlCribbage->adjustSize();
-  const int left = MainGame.GetStockX(kStockSlot);
-  const int top = MainGame.GetStockY(kStockSlot) + CardHeight + step;
+  const int left = fnTableauPileX(0);
+  const int top = fnTableauPileY(0) + CardHeight + 20;
   pnlCribbage2->move(left, top);
-  pnlCribbage->move(pnlCribbage2->geometry().right() + step, top);
+  pnlCribbage->move(pnlCribbage2->geometry().right() + 20, top);
 }
 
 void TCribbagePanels::showRoundsPanel(bool visible) {

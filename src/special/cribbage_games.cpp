@@ -213,11 +213,11 @@ void fnCribbageStockClick() {
 }
 
 void fnDrawCribbageCaptions() {
-  const int half = CardHeight / 2 - fnTableCaptions().lineHeight() / 2;
-  const int x = fnTableauPileX(0) - 50;
-  drawCaption(x, fnTableauPileY(0) + half, "Crib");
-  drawCaption(x, fnTableauPileY(4) + half, "Hand");
-  drawCaption(fnTableauPileX(kStarterCell - 1) - 50, fnTableauPileY(kStarterCell - 1) + half, "Starter");
+  // Above their cells: the crib, the hand and the starter lie in one row.
+  const int above = fnTableCaptions().lineHeight() + 4;
+  drawCaption(fnTableauPileX(0), fnTableauPileY(0) - above, "Crib");
+  drawCaption(fnTableauPileX(4), fnTableauPileY(4) - above, "Hand");
+  drawCaption(fnTableauPileX(kStarterCell - 1), fnTableauPileY(kStarterCell - 1) - above, "Starter");
 }
 
 void fnShowCribbagePanels() {
