@@ -34,6 +34,8 @@ void TSpecialGames::drawTableIndicators() {
 }
 
 void TSpecialGames::drawFoundationNextCards() { fnDrawFoundationNextCards(); }
+void TSpecialGames::drawStockCounter() { fnDrawStockCounter(); }
+bool TSpecialGames::isDealGroupDone() { return fnIsDealGroupDone(); }
 void TSpecialGames::drawNextRankCaption() { fnDrawNextRankCaption(); }
 void TSpecialGames::drawJokerValues() { fnDrawJokerValues(); }
 void TSpecialGames::drawPileCardCounts() { fnDrawPileCardCounts(); }

@@ -32,6 +32,8 @@ class TSpecialGames : public TSpecialGameRules {
   // Captions, scored grids, cribbage rounds and numbered piles (scored_games.cpp).
   void drawTableIndicators() override;
   void drawFoundationNextCards() override;
+  void drawStockCounter() override;
+  bool isDealGroupDone() override;
   void drawNextRankCaption() override;
   void drawJokerValues() override;
   void drawPileCardCounts() override;

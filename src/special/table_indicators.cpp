@@ -35,15 +35,27 @@ void showAll(const std::vector<TCaptionBox>& boxes) {
   for (const TCaptionBox& box : boxes) show(box);
 }
 
-// Cards still to come of the current group of twenty, and whether it is done.
-int dealtOfTwenty(bool& done) {
+}  // namespace
+
+int fnCountDealtOfTwenty(bool& done) {
   const int waste = fnWasteCardCount();
   const int turned = fnSeqListCountCode(1, kMarkStockDeal) % kDealGroup;
   done = turned == 0 || waste == 0;
   return std::min(waste, kDealGroup - turned);
 }
 
-}  // namespace
+bool fnIsDealGroupDone() {
+  bool done = false;
+  fnCountDealtOfTwenty(done);
+  return done;
+}
+
+void fnDrawStockCounter() {
+  bool done = false;
+  const int n = kDealGroup - fnCountDealtOfTwenty(done);
+  const int x = MainGame.GetStockX(kWasteSlot) + CardWidth / 2 - 20;
+  show({x, MainGame.GetStockY(kWasteSlot) + CardHeight + 10, 40, std::to_string(n) + "/20"});
+}
 
 std::string fnGetNextRankCaption(int f) {
   if (code() == 50) {
@@ -213,12 +225,7 @@ void fnDrawTableIndicators() {
   const TSpecialGameTraits& traits = fnCurrentSpecialTraits();
   if (traits.has(hkFoundationNextCards)) return fnDrawFoundationNextCards();
   if (traits.has(hkNextRankCaption)) return fnDrawNextRankCaption();
-  if (traits.has(hkDealGroups)) {
-    bool done = false;
-    const int n = kDealGroup - dealtOfTwenty(done);
-    const int x = MainGame.GetStockX(kWasteSlot) + CardWidth / 2 - 20;
-    return show({x, MainGame.GetStockY(kWasteSlot) + CardHeight + 10, 40, std::to_string(n) + "/20"});
-  }
+  if (traits.has(hkDealGroups)) return fnDrawStockCounter();
   if (RuleParams[rpFoundationBuildRules] == 72) {
     MainGame.m_JokerLabel = 0;
     return fnDrawJokerValues();

@@ -13,6 +13,11 @@
 // starts): the rank it takes next, or empty when none.
 std::string fnGetNextRankCaption(int f);
 std::vector<TCaptionBox> fnFoundationNextCaptions();
+// The stock dealt in groups of twenty: the cards still to come of the
+// current group; done once the group is used up (or the waste is empty).
+int fnCountDealtOfTwenty(bool& done);
+bool fnIsDealGroupDone();
+void fnDrawStockCounter();
 // Foundation 1 collects four of each rank in turn.
 TCaptionBox fnFourOfRankCaption();
 std::vector<TCaptionBox> fnPileNumberCaptions();
