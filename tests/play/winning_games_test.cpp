@@ -96,6 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, WinningGamesTest,
                                            TWinningScript{"fourteen-out-win.play", "Fourteen Out"},
                                            TWinningScript{"golf-win.play", "Golf"},
                                            TWinningScript{"aces-up-win.play", "Aces Up"},
+                                           TWinningScript{"monte-carlo-win.play", "Monte Carlo"},
                                            TWinningScript{"poker-squares-win.play", "Poker Squares"},
                                            TWinningScript{"betsy-ross-win.play", "Betsy Ross"},
                                            TWinningScript{"ninety-one-win.play", "Ninety-One"},
@@ -141,7 +142,9 @@ TEST_P(ScoredGamesTest, TheScriptScoresAndEveryMoveUndoesToTheDeal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ScoredGamesTest,
-                         ::testing::Values(TScoredScript{"accordion-score.play", 53},
+                         ::testing::Values(TScoredScript{"accordion-score.play", 48},
+                                           TScoredScript{"decade-score.play", 178},
+                                           TScoredScript{"nestor-score.play", -12},
                                            TScoredScript{"clock-score.play", 168},
                                            TScoredScript{"cribbage-solitaire-score.play", 50, false},
                                            TScoredScript{"cribbage-squares-score.play", 34}),
