@@ -14,6 +14,11 @@ inline constexpr const char* kWebAddress = "https://www.corvanta.example/";
 inline constexpr const char* kSupportAddress = "https://support.corvanta.example/";
 inline constexpr const char* kNewsletterAddress = "https://news.corvanta.example/";
 inline constexpr const char* kScorePageAddress = "https://scores.corvanta.example/";
+// The champions' pages and the forms that take a pasted score code.
+inline constexpr const char* kOverallChampionsAddress = "https://scores.corvanta.example/overall/";
+inline constexpr const char* kOverallEntryAddress = "https://scores.corvanta.example/overall/enter";
+inline constexpr const char* kSingleGameChampionsAddress = "https://scores.corvanta.example/single/";
+inline constexpr const char* kSingleGameEntryAddress = "https://scores.corvanta.example/single/enter";
 }  // namespace build
 
 #include "core/game_count.h"  // generated: kBuiltInGameCount, kSecondGameCount

@@ -24,6 +24,7 @@
 #include "core/text_utils.h"
 #include "engine/board/main_game.h"
 #include "shell/main_window.h"
+#include "shell/stats_clear.h"
 #include "stats/hi_scores.h"
 
 namespace {
@@ -178,10 +179,12 @@ TfrmHiScore::TfrmHiScore(QWidget* parent) : QDialog(parent) {
   connect(dontShow, &QAction::triggered, this, [] { fnDisableHiScoreDialog(); });
   QAction* separator = PopupMenu1->addSeparator();
   separator->setObjectName("mnuSepDontShow");
-  // The clear dialog comes with a later part of the program.
   QAction* clear = PopupMenu1->addAction("Clear values...");
   clear->setObjectName("mnuClearScores");
-  clear->setEnabled(false);
+  connect(clear, &QAction::triggered, this, [this] {
+    fnShowClearValues();
+    LoadScores();
+  });
   setNewEntry(false);
 
   connect(lsbGames, &QListWidget::itemClicked, this, [this] { LoadScores(); });
