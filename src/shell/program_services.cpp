@@ -18,6 +18,7 @@
 #include "shell/main_window.h"
 #include "shell/main_window_ports.h"
 #include "shell/saved_game_commands.h"
+#include "shell/series_windows.h"
 #include "shell/stats_commands.h"
 #include "shell/stats_game_won.h"
 #include "shell/window_effects.h"
@@ -32,6 +33,7 @@ class TProgramEndHooks : public TStatsEndHooks {
   void closeMainWindow() override { WindowEffects.close(); }
   void openChooser() override { fnOpenGame(); }
   bool chooserShowsWonLost() override { return LaterWindows.chooserShowsWonLost(); }
+  int askSeriesChoice(const std::string& caption) override { return fnAskSeriesChoice(caption); }
   void refreshGameIcons(int gameCode) override {
     if (TfrmOpenGame* chooser = fnGameChooser()) chooser->RefreshGameIcons(gameCode);
   }

@@ -4,6 +4,7 @@
 #include "engine/board/main_game.h"
 #include "shell/later_windows.h"
 #include "shell/main_window.h"
+#include "shell/series_commands.h"
 #include "shell/stats_game_won.h"
 #include "shell/stats_hi_scores.h"
 #include "shell/stats_log_window.h"
@@ -33,9 +34,11 @@ void fnConnectStatistics(TfrmMain& window) {
     notice.exec();
   };
   LaterWindows.upgradeStatScrFile = [] { fnUpgradeStatScrFile(); };
+  fnConnectSeriesAndPlayers(window);
 }
 
 void fnDisconnectStatistics() {
+  fnDisconnectSeriesAndPlayers();
   HiScoreWindows = {};
   OverallNotices = {};
   LaterWindows.upgradeStatScrFile = [] {};

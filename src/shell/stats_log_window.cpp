@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/cfg_register.h"
+#include "core/messages.h"
 #include "core/text_utils.h"
 #include "engine/board/main_game.h"
 #include "engine/game/end_game.h"
@@ -27,6 +28,7 @@
 #include "shell/stats_window.h"
 #include "stats/log_reading.h"
 #include "stats/players.h"
+#include "stats/stat_files.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "stats/file_transaction.h"
 #include "stats/game_stats.h"
 #include "stats/hi_scores.h"
+#include "stats/player_names.h"
 #include "stats/progression.h"
 #include "stats/stat_failures.h"
 #include "stats/stat_files.h"
@@ -136,7 +137,7 @@ TRenameResult fnRenameStatFiles(const std::string& oldName, const std::string& n
   if (std::filesystem::exists(cfgPath))
     stage(cfgPath, [&](const std::string& b) { return fnRenamePreferences(b, from, to); });
   if (!result.ok) return result;
-  if (fnIsSafeNamePart(from) && fnIsSafeNamePart(to)) {
+  if (fnIsUsablePlayerName(from) && fnIsUsablePlayerName(to)) {
     const std::string oldProgress = DataFolder + fnStatPrgFileName(from);
     if (std::filesystem::exists(oldProgress)) change.rename(oldProgress, DataFolder + fnStatPrgFileName(to));
   }

@@ -12,6 +12,7 @@
 #include "core/file_utils.h"
 #include "core/messages.h"
 #include "core/text_utils.h"
+#include "stats/player_names.h"
 #include "stats/stat_failures.h"
 #include "stats/stat_files.h"
 #include "stats/stat_gates.h"
@@ -30,7 +31,7 @@ int valueOf(char c) { return static_cast<unsigned char>(c); }
 // name. Names differing only in letter case are different players, so the
 // name is taken exactly.
 std::optional<std::string> progressionPath(const std::string& player) {
-  if (!fnIsSafeNamePart(player)) return std::nullopt;
+  if (!fnIsUsablePlayerName(player)) return std::nullopt;
   return DataFolder + fnStatPrgFileName(player);
 }
 
