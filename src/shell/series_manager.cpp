@@ -70,8 +70,10 @@ TfrmSeriesAdd::TfrmSeriesAdd(int id, QWidget* parent) : QDialog(parent), m_Serie
   middle_ = new QWidget(this);
   auto* lists = new QHBoxLayout(middle_);
   auto* left = new QVBoxLayout;
-  left->addWidget(new QLabel("&Games list:", middle_));
+  auto* allLabel = new QLabel("&Games list:", middle_);
+  left->addWidget(allLabel);
   lbAll = new QListWidget(middle_);
+  allLabel->setBuddy(lbAll);
   lbAll->setObjectName("lbAll");
   lbAll->setSelectionMode(QAbstractItemView::ExtendedSelection);
   left->addWidget(lbAll);
@@ -90,8 +92,10 @@ TfrmSeriesAdd::TfrmSeriesAdd(int id, QWidget* parent) : QDialog(parent), m_Serie
   tools->addStretch(1);
   lists->addLayout(tools);
   auto* right = new QVBoxLayout;
-  right->addWidget(new QLabel("&Selected games:", middle_));
+  auto* selectedLabel = new QLabel("&Selected games:", middle_);
+  right->addWidget(selectedLabel);
   lbSelected = new QListWidget(middle_);
+  selectedLabel->setBuddy(lbSelected);
   lbSelected->setObjectName("lbSelected");
   lbSelected->setSelectionMode(QAbstractItemView::ExtendedSelection);
   right->addWidget(lbSelected);
@@ -167,8 +171,10 @@ TfrmSeriesManager::TfrmSeriesManager(QWidget* parent) : QDialog(parent) {
   layout->addLayout(bars);
   auto* body = new QHBoxLayout;
   auto* left = new QVBoxLayout;
-  left->addWidget(new QLabel("&Select a Series:", this));
+  auto* seriesLabel = new QLabel("&Select a Series:", this);
+  left->addWidget(seriesLabel);
   trvSeries = new QTreeWidget(this);
+  seriesLabel->setBuddy(trvSeries);
   trvSeries->setObjectName("trvSeries");
   trvSeries->setHeaderHidden(true);
   trvSeries->setMinimumSize(220, 240);
@@ -180,9 +186,11 @@ TfrmSeriesManager::TfrmSeriesManager(QWidget* parent) : QDialog(parent) {
   memGames->setObjectName("memGames");
   memGames->setReadOnly(true);
   right->addWidget(memGames, 1);
-  right->addWidget(new QLabel("Pla&yer:", this));
+  auto* playerLabel = new QLabel("Pla&yer:", this);
+  right->addWidget(playerLabel);
   cboPlayers = new QComboBox(this);
   cboPlayers->setObjectName("cboPlayers");
+  playerLabel->setBuddy(cboPlayers);
   right->addWidget(cboPlayers);
   chkRandom = new QCheckBox("&Random sequence", this);
   chkRandom->setObjectName("chkRandom");

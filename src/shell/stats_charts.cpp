@@ -61,6 +61,7 @@ void fnFillBarChart(QChartView* view, const std::vector<TChartBar>& bars, const 
     bar->append(entry.value);
     bar->setColor(entry.colour);
     bar->setBorderColor(entry.colour);
+    bar->setLabelColor(Qt::black);
     series->append(bar);
     highest = std::max(highest, entry.value);
   }

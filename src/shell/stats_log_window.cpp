@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QDate>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -81,7 +82,11 @@ TfrmStatisLog::TfrmStatisLog(QWidget* parent) : QDialog(parent) {
   stgLog = fnNewStatGrid(this, "stgLog",
                          {"Date", "Start", "Time", "Game", "W/L", "Score", "Moves", "Player", "Game number"},
                          {64, 35, 43, 111, 30, 36, 37, 82, 91}, "LLLLLRRLL");
-  stgLog->setSortingEnabled(true);
+  // Sorted on a header click only: the log lists newest first.
+  connect(stgLog->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+    stgLog->sortItems(column, stgLog->horizontalHeader()->sortIndicatorOrder());
+  });
+  stgLog->horizontalHeader()->setSortIndicatorShown(true);
   layout->addWidget(stgLog, 1);
 
   auto* bottom = new QHBoxLayout;
@@ -162,7 +167,6 @@ void TfrmStatisLog::LoadLog() {
   lblBrowse->setVisible(selection.large);
   cboBrowse->setVisible(selection.large);
 
-  stgLog->setSortingEnabled(false);
   stgLog->clearContents();
   stgLog->setRowCount(std::max<int>(1, static_cast<int>(selection.lines.size())));
   int row = 0;
@@ -181,7 +185,7 @@ void TfrmStatisLog::LoadLog() {
     ++row;
   }
   stgLog->setRowCount(std::max(1, row));
-  stgLog->setSortingEnabled(true);
+  stgLog->resizeColumnsToContents();
   if (row > 0) stgLog->selectRow(0);
   ProgressBar1->setValue(100);
   ProgressBar1->hide();

@@ -39,6 +39,13 @@ void endWithoutTotals() {
 }  // namespace
 
 bool fnPlaySeries(int id, bool randomOrder, const std::string& player, const std::string& shownName, int treeNum) {
+  // A game that is not in the catalogue (a deleted custom game, or one this
+  // catalogue does not hold) could not be dealt when its turn came.
+  for (const std::string& code : fnGetSeriesGames(id))
+    if (MainGame.GameNameOfCode(fnStrToIntDef(code, -1)).empty()) {
+      fnShowInfoMsg("This Series cannot be played: its game " + code + " is not in the list of games.");
+      return false;
+    }
   if (!fnAskQuitGame("")) return false;
   if (fnEndGame()) return false;
   const TSeriesStart start = fnStartSeries(id, randomOrder, [](int n) { return fnRandomInt(0, n - 1); });

@@ -9,6 +9,7 @@
 #include "engine/board/main_game.h"
 #include "engine/rules/rule_loader.h"
 #include "stats/series_store.h"
+#include "stats/stat_summaries.h"
 #include "stats/stat_files.h"
 
 namespace {
@@ -86,8 +87,7 @@ std::string fnSeriesScoreLine(int at, int seconds, bool won, const std::string& 
 int fnSeriesMaximumFlag(int gameCode, long long score) {
   if (gameCode < 0 || gameCode >= kCustomGames || MainGame.CatalogIndexOfCode(gameCode) < 0) return -1;
   const std::vector<int> params = fnReadGameParams(gameCode, {52, 386});
-  const long long maximum = params[0] == -1 ? 4LL * params[1] : params[0];
-  return score == maximum ? 1 : 0;
+  return score == fnMaximumScore(params[0], params[1]) ? 1 : 0;
 }
 
 TSeriesStart fnStartSeries(int id, bool randomOrder, const std::function<int(int n)>& draw) {

@@ -81,9 +81,13 @@ double fnPublishedAverage(const std::string& chance) {
   return fnPercentOf(w, n - w);
 }
 
+long long fnMaximumScore(int maximumScore, int cards) {
+  // Games without a maximum of their own leave rule parameter 52 at -1 or 0.
+  return maximumScore > 0 ? maximumScore : 4LL * cards;
+}
+
 bool fnReachesMaximum(long long bestScore, int maximumScore, int cards) {
-  if (maximumScore != -1) return bestScore >= maximumScore;
-  return bestScore >= 4LL * cards;
+  return bestScore > 0 && bestScore >= fnMaximumScore(maximumScore, cards);
 }
 
 TChanceText fnChanceOfWinningText(int gameCode, int wins, int plays) {

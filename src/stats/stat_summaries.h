@@ -40,8 +40,9 @@ TGameGroups fnCountOverAverage(const std::vector<TStatRecord>& records, const st
 // (ten digits each), as a percentage.
 double fnPublishedAverage(const std::string& chance);
 
-// A game's maximum is reached at its maximum score (rule parameter 52), or
-// without one at four times its number of cards.
+// A game's maximum score (rule parameter 52), or without one four times its
+// number of cards (386).
+long long fnMaximumScore(int maximumScore, int cards);
 bool fnReachesMaximum(long long bestScore, int maximumScore, int cards);
 
 // The two labels of the chance of winning: "Won:" with "About W in N", for a

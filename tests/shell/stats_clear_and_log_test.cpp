@@ -1,6 +1,7 @@
 // The clear dialogs, the log window, the overall and publishing windows and
 // the smaller statistics windows on a temporary data folder.
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -10,6 +11,7 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QtCharts/QAbstractBarSeries>
+#include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <filesystem>

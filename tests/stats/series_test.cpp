@@ -1,10 +1,12 @@
 #include <filesystem>
 
+#include "core/cfg_file.h"
 #include "engine/rules/rule_loader.h"
 #include "stats/hi_scores.h"
 #include "stats/series_play.h"
 #include "stats/series_run.h"
 #include "stats/series_store.h"
+#include "stats/stat_summaries.h"
 #include "stats_fixture.h"
 
 namespace {
@@ -45,7 +47,7 @@ TEST_F(SeriesTest, StartingABuiltInSeriesWritesItsFileInPlayingOrder) {
 
 TEST_F(SeriesTest, ResultLinesOfWonAndLostCatalogueAndCustomGames) {
   const std::vector<int> params = fnReadGameParams(18, {52, 386});
-  const int maximum = params[0] == -1 ? 4 * params[1] : params[0];
+  const long long maximum = fnMaximumScore(params[0], params[1]);
   const struct {
     int code;
     bool won;
@@ -158,7 +160,7 @@ TEST_F(SeriesTest, UserSeriesIdsNamesAndDeletion) {
 
   const std::string before = read("Series.dat");
   fnDeleteUserSeries(5001);
-  EXPECT_EQ(read("Series.dat"), before.substr(0, before.size() - 10 * 2 - 4 - 50 - 4 - 2));
+  EXPECT_EQ(read("Series.dat"), before.substr(0, before.size() - (4 + 50) - 4 - 10 * 2));
 }
 
 TEST_F(SeriesTest, ANewSeriesWithoutAFreeIdIsRefused) {

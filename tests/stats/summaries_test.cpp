@@ -79,6 +79,8 @@ TEST(OverallDetails, MaximumFromTheMaximumScoreOrFourTimesTheCards) {
   EXPECT_FALSE(fnReachesMaximum(59, 60, 52));
   EXPECT_TRUE(fnReachesMaximum(208, -1, 52));
   EXPECT_FALSE(fnReachesMaximum(207, -1, 52));
+  EXPECT_TRUE(fnReachesMaximum(208, 0, 52));
+  EXPECT_FALSE(fnReachesMaximum(0, 0, 0));
 }
 
 }  // namespace
