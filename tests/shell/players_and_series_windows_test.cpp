@@ -27,30 +27,24 @@
 #include "stats/multi_player.h"
 #include "stats/series_run.h"
 #include "stats/series_store.h"
-#include "support/temp_folder.h"
+#include "stats/stats_fixture.h"
 
 namespace {
 
-class PlayersAndSeriesTest : public ::testing::Test {
+class PlayersAndSeriesTest : public StatsTest {
  protected:
   void SetUp() override {
-    const char* programDir = std::getenv("CORVANTA_PROGRAM_DIR");
-    ASSERT_NE(programDir, nullptr);
-    ASSERT_TRUE(fnLoadGamesFile(std::string(programDir) + "/"));
-    DataFolder = data.folder();
-    fnInitCfgRegister();
-    fnSetMessageService(&messages);
-    data.write("Cfg.dat", "[Users]\r\nUser001=zoe\r\nUser002=Player 1\r\nUser003=Bob\r\n[Preference]\r\n"
-                          "UserDefault=Player 1\r\n");
-    fnWriteCfgField(m_PlayerName, "Player 1");
-    fnWriteCfgField(m_ScoreKind, "01");
-    fnWriteCfgField(m_GameCode, "0018");
+    StatsTest::SetUp();
+    folder.write("Cfg.dat", "[Users]\r\nUser001=zoe\r\nUser002=Player 1\r\nUser003=Bob\r\n[Preference]\r\n"
+                            "UserDefault=Player 1\r\n");
+    savedQuestion = StatsQuestion;
     StatsQuestion = [](const QString&, bool) { return true; };
   }
   void TearDown() override {
-    fnSetMessageService(nullptr);
-    fnInitCfgRegister();
+    StatsQuestion = savedQuestion;
+    StatsTest::TearDown();
   }
+  std::function<bool(const QString&, bool)> savedQuestion;
   // The prompt answers with these names in turn, then Cancel.
   void answer(TfrmPlayers& dialog, std::vector<std::string> names) {
     dialog.runPrompt = [names](TfrmPlayers2& prompt) mutable {
@@ -65,9 +59,6 @@ class PlayersAndSeriesTest : public ::testing::Test {
     for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
     return texts;
   }
-
-  TTempFolder data;
-  THeadlessMessages messages;
 };
 
 TEST_F(PlayersAndSeriesTest, PlayersAreListedSortedAndTheCurrentOneCannotBeDeleted) {
@@ -93,7 +84,7 @@ TEST_F(PlayersAndSeriesTest, NewNamesAreCheckedUntilOneIsGood) {
 TEST_F(PlayersAndSeriesTest, ATwentyFirstPlayerIsRefused) {
   std::string prefs = "[Users]\r\n";
   for (int i = 1; i <= 20; ++i) prefs += "User" + std::string(i < 10 ? "00" : "0") + std::to_string(i) + "=P" + std::to_string(i) + "\r\n";
-  data.write("Cfg.dat", prefs);
+  folder.write("Cfg.dat", prefs);
   TfrmPlayers dialog;
   answer(dialog, {"One more"});
   dialog.EditPlayer(true);
@@ -125,7 +116,7 @@ TEST_F(PlayersAndSeriesTest, TheMultiPlayerDialogChecksItsChoiceAndStartsTheTota
   EXPECT_FALSE(dialog.started());
   fnUpdatePlayerTotals("Bob", true, 5, 5);
 
-  data.write("Cfg.dat", data.read("Cfg.dat") + "[Multi_Player_Mode]\r\nPlayer_1=Bob\r\nPlayer_2=zoe\r\n"
+  folder.write("Cfg.dat", read("Cfg.dat") + "[Multi_Player_Mode]\r\nPlayer_1=Bob\r\nPlayer_2=zoe\r\n"
                                                "Stat_Played_1=4\r\nStat_Won_1=2\r\nStat_Score_1=60\r\nStat_Time_1=3725\r\n");
   TfrmMultiPlayersStatistics statistics;
   ASSERT_EQ(statistics.slScores->rowCount(), 2);

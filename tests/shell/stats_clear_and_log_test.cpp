@@ -35,27 +35,18 @@
 #include "stats/stat_files.h"
 #include "stats/stat_log.h"
 #include "stats/stat_writers.h"
-#include "support/temp_folder.h"
+#include "stats/stats_fixture.h"
 
 namespace {
 
-class StatsMoreWindowsTest : public ::testing::Test {
+class StatsMoreWindowsTest : public StatsTest {
  protected:
   void SetUp() override {
-    const char* programDir = std::getenv("CORVANTA_PROGRAM_DIR");
-    ASSERT_NE(programDir, nullptr);
-    ASSERT_TRUE(fnLoadGamesFile(std::string(programDir) + "/"));
-    DataFolder = data.folder();
-    fnInitCfgRegister();
-    fnSetMessageService(&messages);
-    data.write("Cfg.dat", "[Users]\r\nUser001=Player 1\r\nUser002=Player 2\r\n");
-    fnWriteCfgField(m_ScoreKind, "01");
+    StatsTest::SetUp();
+    folder.write("Cfg.dat", "[Users]\r\nUser001=Player 1\r\nUser002=Player 2\r\n");
     fnWriteCfgField(m_ConfirmEnterHiScores, "N");
-    fnClearSessionCounters();
-    MainGame.m_bDisableStatistics = 0;
-    MainGame.m_StatsPlayState = 1;
-    MainGame.m_bRandomDeal = 1;
     choose("Player 1", 18);
+    savedQuestion = StatsQuestion;
     StatsQuestion = [this](const QString& text, bool) {
       questions.push_back(text);
       const bool answer = answers.empty() || answers.front();
@@ -64,54 +55,24 @@ class StatsMoreWindowsTest : public ::testing::Test {
     };
   }
   void TearDown() override {
+    StatsQuestion = savedQuestion;
     fnFreeGameWonDialog();
-    fnSetMessageService(nullptr);
-    MainGame.m_StatsPlayState = 0;
-    MainGame.m_bRandomDeal = 0;
-    fnInitCfgRegister();
+    StatsTest::TearDown();
   }
-  void choose(const std::string& player, int code) {
-    fnWriteCfgField(m_PlayerName, player);
-    fnWriteCfgField(m_GameCode, fnZeroPadInt(code, 4));
-    fnWriteCfgField(m_GameName, MainGame.GameNameOfCode(code));
-    fnWriteCfgField(m_DealNumber, "4242");
-  }
-  // A finished game through the writers, as the engine calls them.
-  void finish(bool won, int score = 10, int month = 3) {
-    fnWriteCfgField(m_Score, std::to_string(score));
-    TGameResult result;
-    result.won = won;
-    result.gameCode = fnStrToIntDef(fnReadCfgField(m_GameCode), 0);
-    result.player = fnCurrentPlayer();
-    result.scoringKind = "01";
-    result.score = score;
-    result.seconds = 75;
-    std::tm local{};
-    local.tm_year = 104;
-    local.tm_mon = month - 1;
-    local.tm_mday = 15;
-    local.tm_hour = 12;
-    local.tm_isdst = -1;
-    result.when = TStateClock::from_time_t(std::mktime(&local));
-    hooks.ensureStatFiles();
-    hooks.appendStatLog(result);
-    hooks.appendProgressRecord(result);
-    hooks.updateGameStats(result);
-    hooks.updateInternetGameValues(result);
-    hooks.recordHiScore(result);
-  }
+  using StatsTest::choose;
+  void choose(const std::string& player, int code) { StatsTest::choose(player, code, MainGame.GameNameOfCode(code)); }
+  // A game of 75 seconds ended in the month of 2004.
+  void play(bool won, int score, int month) { finish(won, score, 75, fnLocalMoment(2004, month, 15)); }
   static QString text(QWidget* window, const char* name) { return window->findChild<QLabel*>(name)->text(); }
 
-  TTempFolder data;
-  THeadlessMessages messages;
-  TStatsEndHooks hooks;
+  std::function<bool(const QString&, bool)> savedQuestion;
   std::vector<QString> questions;
   std::vector<bool> answers;
 };
 
 TEST_F(StatsMoreWindowsTest, ClearingAllValuesAsksTwiceAndStopsAtTheFirstNo) {
-  finish(true);
-  const std::string stat = data.read("Stat.dat");
+  play(true, 10, 3);
+  const std::string stat = read("Stat.dat");
   TfrmClearValues dialog;
   dialog.show();
   EXPECT_EQ(dialog.nbkClearValues->currentWidget()->objectName(), "AllValues");
@@ -120,12 +81,12 @@ TEST_F(StatsMoreWindowsTest, ClearingAllValuesAsksTwiceAndStopsAtTheFirstNo) {
   dialog.btnOK->click();
   EXPECT_EQ(questions.size(), 2u);
   EXPECT_TRUE(dialog.isVisible());
-  EXPECT_EQ(data.read("Stat.dat"), stat);
+  EXPECT_EQ(read("Stat.dat"), stat);
   answers = {true, true};
   dialog.btnOK->click();
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(data.read("Stat.dat"), "[Version]\r\nVersion=0300\r\n");
-  EXPECT_FALSE(std::filesystem::exists(data / "Stat_log.dat"));
+  EXPECT_EQ(read("Stat.dat"), "[Version]\r\nVersion=0300\r\n");
+  EXPECT_FALSE(std::filesystem::exists(folder / "Stat_log.dat"));
   EXPECT_EQ(messages.shown.back(), "Statistics, Hi-Scores, Log, Overall Score and Series have been cleared.");
 }
 
@@ -141,9 +102,9 @@ TEST_F(StatsMoreWindowsTest, TheDescriptionFollowsTheChoiceOfValues) {
 }
 
 TEST_F(StatsMoreWindowsTest, ClearingOneOtherGameKeepsTheSessionAndNamesTheChoiceInTheQuestion) {
-  finish(true);
+  play(true, 10, 3);
   choose("Player 1", 5);
-  finish(false);
+  play(false, 10, 3);
   choose("Player 1", 18);
   TfrmStatisDelete dialog(0);
   EXPECT_EQ(dialog.windowTitle(), "Clear statistics");
@@ -174,7 +135,7 @@ TEST_F(StatsMoreWindowsTest, TheLogDialogKeepsTheNumberAskedAndNeedsOneBelowTheC
     line.gameCode = i % 7;
     log += fnFormatStatLogLine(line) + "\r\n";
   }
-  data.write("Stat_log.dat", log);
+  folder.write("Stat_log.dat", log);
   TfrmStatisDeleteLog dialog;
   EXPECT_EQ(dialog.lblRecCount->text(), "3000 record(s).");
   EXPECT_EQ(dialog.edtNum->value(), 3000);
@@ -182,16 +143,16 @@ TEST_F(StatsMoreWindowsTest, TheLogDialogKeepsTheNumberAskedAndNeedsOneBelowTheC
   dialog.edtNum->setValue(1000);
   ASSERT_TRUE(dialog.btnOK->isEnabled());
   dialog.btnOK->click();
-  EXPECT_EQ(data.read("Stat_log.dat"), log.substr(log.size() - 1000 * 156));
-  EXPECT_EQ(data.read("Stat_prg_Player 2.dat").size(), 4000u);
+  EXPECT_EQ(read("Stat_log.dat"), log.substr(log.size() - 1000 * 156));
+  EXPECT_EQ(read("Stat_prg_Player 2.dat").size(), 4000u);
 }
 
 TEST_F(StatsMoreWindowsTest, TheLogWindowListsNewestFirstAndFiltersByPlayer) {
-  finish(true, 10, 1);
+  play(true, 10, 1);
   choose("Player 2", 5);
-  finish(false, 20, 2);
+  play(false, 20, 2);
   choose("Player 1", 18);
-  finish(false, 30, 3);
+  play(false, 30, 3);
   TfrmStatisLog window;
   window.show();
   EXPECT_FALSE(window.cboBrowse->isVisible());
@@ -199,7 +160,7 @@ TEST_F(StatsMoreWindowsTest, TheLogWindowListsNewestFirstAndFiltersByPlayer) {
   EXPECT_EQ(fnGridCell(window.stgLog, 0, 5), "30");
   EXPECT_EQ(fnGridCell(window.stgLog, 2, 4), "Won");
   EXPECT_EQ(fnGridCell(window.stgLog, 0, 2), "0:01:15");
-  EXPECT_EQ(fnGridCell(window.stgLog, 0, 8), "4242");
+  EXPECT_EQ(fnGridCell(window.stgLog, 0, 8), "1234567");
   EXPECT_EQ(window.lblRecCount->text(), "3");
   window.cboPlayers->setCurrentIndex(window.cboPlayers->findText("Player 2"));
   ASSERT_EQ(window.stgLog->rowCount(), 1);
@@ -216,9 +177,9 @@ TEST_F(StatsMoreWindowsTest, TheOverallRankingListsPlayersWithPointsOnly) {
   EXPECT_EQ(empty.slScores->rowCount(), 6);
   EXPECT_FALSE(empty.btnDetails->isEnabled());
   EXPECT_FALSE(empty.btnInternet->isEnabled());
-  finish(true, 40);
+  play(true, 40, 3);
   choose("Player 2", 18);
-  finish(true, 55);
+  play(true, 55, 3);
   TfrmStatisOverall ranking;
   ranking.show();
   EXPECT_EQ(fnGridCell(ranking.slScores, 0, 1), "Player 2");
@@ -236,13 +197,13 @@ TEST_F(StatsMoreWindowsTest, TheOverallRankingListsPlayersWithPointsOnly) {
 
 TEST_F(StatsMoreWindowsTest, OnlyGamesWonOnRandomDealsCanBePublished) {
   MainGame.m_bRandomDeal = 0;
-  finish(true);
+  play(true, 10, 3);
   TfrmStatInternetSingleGame none;
   EXPECT_FALSE(none.btnInternet->isEnabled());
   MainGame.m_bRandomDeal = 1;
-  finish(true);
+  play(true, 10, 3);
   choose("Player 1", 5);
-  finish(true);
+  play(true, 10, 3);
   TfrmStatInternetSingleGame window;
   ASSERT_EQ(window.stgGames->rowCount(), 2);
   EXPECT_TRUE(window.btnInternet->isEnabled());
@@ -260,7 +221,7 @@ TEST_F(StatsMoreWindowsTest, ThePlayersChartShowsTheBestFive) {
     const std::string name = "Contestant " + std::to_string(i);
     players.push_back(name);
     choose(name, 18);
-    for (int game = 0; game < i; ++game) finish(true);
+    for (int game = 0; game < i; ++game) play(true, 10, 3);
   }
   TfrmStatisOperat window(players, MainGame.GameNameIndex(MainGame.AllGameNames(), 18));
   window.rgbTypeVal->button(1)->click();
@@ -276,9 +237,9 @@ TEST_F(StatsMoreWindowsTest, ThePlayersChartShowsTheBestFive) {
 TEST_F(StatsMoreWindowsTest, SequencesSessionAndCatalogueCounts) {
   TfrmStatSequences nothing(18, "Player 1");
   EXPECT_EQ(nothing.lblSerCur->text(), "Current:");
-  finish(true);
-  finish(true);
-  finish(false);
+  play(true, 10, 3);
+  play(true, 10, 3);
+  play(false, 10, 3);
   TfrmStatSequences sequences(18, "Player 1");
   EXPECT_EQ(sequences.lblGraphSerWon->text(), "2");
   EXPECT_EQ(sequences.lblSerCur->text(), "Current: 1 Lost");
@@ -293,8 +254,8 @@ TEST_F(StatsMoreWindowsTest, SequencesSessionAndCatalogueCounts) {
 }
 
 TEST_F(StatsMoreWindowsTest, TheZoomRefusesAStartAfterTheEnd) {
-  finish(true, 10, 1);
-  finish(false, 10, 3);
+  play(true, 10, 1);
+  play(false, 10, 3);
   TfrmStatisProgression zoom(18, "Player 1", false, "200401", "200403");
   ASSERT_EQ(zoom.months().size(), 3u);
   EXPECT_EQ(zoom.cboStart->count(), 4);
