@@ -17,6 +17,7 @@
 #include "shell/later_windows.h"
 #include "shell/main_window.h"
 #include "shell/main_window_ports.h"
+#include "shell/fast_search.h"
 #include "shell/saved_game_commands.h"
 #include "shell/series_windows.h"
 #include "shell/stats_commands.h"
@@ -34,8 +35,10 @@ class TProgramEndHooks : public TStatsEndHooks {
   void openChooser() override { fnOpenGame(); }
   bool chooserShowsWonLost() override { return LaterWindows.chooserShowsWonLost(); }
   int askSeriesChoice(const std::string& caption) override { return fnAskSeriesChoice(caption); }
+  void removeWonGameFromFastSearch(int gameCode) override { fnRemoveWonGameFromFastSearch(gameCode); }
   void refreshGameIcons(int gameCode) override {
     if (TfrmOpenGame* chooser = fnGameChooser()) chooser->RefreshGameIcons(gameCode);
+    fnRefreshFastSearchIcon(gameCode);
   }
   void beginWinCelebration() override { fnInstallInputFilter(TInputFilterKind::Animation); }
   void endWinCelebration() override {
