@@ -16,6 +16,11 @@ inline constexpr const char* kNewsletterAddress = "https://news.corvanta.example
 inline constexpr const char* kScorePageAddress = "https://scores.corvanta.example/";
 // Where the newsletter sign-up mail goes; the player's own mail program sends it.
 inline constexpr const char* kNewsletterMailbox = "newsletter@corvanta.example";
+// The champions' pages and the forms that take a pasted score code.
+inline constexpr const char* kOverallChampionsAddress = "https://scores.corvanta.example/overall/";
+inline constexpr const char* kOverallEntryAddress = "https://scores.corvanta.example/overall/enter";
+inline constexpr const char* kSingleGameChampionsAddress = "https://scores.corvanta.example/single/";
+inline constexpr const char* kSingleGameEntryAddress = "https://scores.corvanta.example/single/enter";
 }  // namespace build
 
 #include "core/game_count.h"  // generated: kBuiltInGameCount, kSecondGameCount

@@ -22,6 +22,7 @@
 #include "shell/main_window_ports.h"
 #include "shell/fast_search.h"
 #include "shell/saved_game_commands.h"
+#include "shell/series_windows.h"
 #include "shell/stats_commands.h"
 #include "shell/stats_game_won.h"
 #include "shell/window_effects.h"
@@ -36,6 +37,7 @@ class TProgramEndHooks : public TStatsEndHooks {
   void closeMainWindow() override { WindowEffects.close(); }
   void openChooser() override { fnOpenGame(); }
   bool chooserShowsWonLost() override { return LaterWindows.chooserShowsWonLost(); }
+  int askSeriesChoice(const std::string& caption) override { return fnAskSeriesChoice(caption); }
   void removeWonGameFromFastSearch(int gameCode) override { fnRemoveWonGameFromFastSearch(gameCode); }
   void refreshGameIcons(int gameCode) override {
     if (TfrmOpenGame* chooser = fnGameChooser()) chooser->RefreshGameIcons(gameCode);

@@ -4,6 +4,7 @@
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QCategoryAxis>
+#include <QtCharts/QHorizontalBarSeries>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
@@ -21,7 +22,7 @@ void clearChart(QChart* chart) {
   }
 }
 
-QValueAxis* percentAxis(QChart* chart) {
+QValueAxis* percentAxis(QChart* chart, Qt::Alignment alignment = Qt::AlignLeft) {
   auto* axis = new QValueAxis;
   axis->setLabelFormat("%.0f");
   axis->setLineVisible(false);
@@ -29,7 +30,7 @@ QValueAxis* percentAxis(QChart* chart) {
   QFont font("Arial");
   font.setPixelSize(9);
   axis->setLabelsFont(font);
-  chart->addAxis(axis, Qt::AlignLeft);
+  chart->addAxis(axis, alignment);
   return axis;
 }
 
@@ -47,29 +48,44 @@ QChartView* fnNewStatChart(QWidget* parent, const char* name) {
   return view;
 }
 
-void fnFillChanceChart(QChartView* view, double yours, double average) {
+void fnFillBarChart(QChartView* view, const std::vector<TChartBar>& bars, const TBarChartStyle& style) {
   QChart* chart = view->chart();
   clearChart(chart);
-  auto* series = new QBarSeries;
-  series->setBarWidth(1.0);
-  for (const auto& [value, colour] : {std::pair{yours, kOwnColor}, std::pair{average, kAverageColor}}) {
-    auto* bar = new QBarSet(QString());
-    bar->append(value);
-    bar->setColor(colour);
-    bar->setBorderColor(colour);
+  QAbstractBarSeries* series = style.horizontal ? static_cast<QAbstractBarSeries*>(new QHorizontalBarSeries)
+                                                : static_cast<QAbstractBarSeries*>(new QBarSeries);
+  series->setBarWidth(style.barWidth);
+  series->setLabelsVisible(style.valueMarks);
+  double highest = 0;
+  for (const TChartBar& entry : bars) {
+    auto* bar = new QBarSet(entry.label);
+    bar->append(entry.value);
+    bar->setColor(entry.colour);
+    bar->setBorderColor(entry.colour);
+    bar->setLabelColor(Qt::black);
     series->append(bar);
+    highest = std::max(highest, entry.value);
   }
   chart->addSeries(series);
-  // No bottom axis is shown; without one the left axis gets no room for its labels.
-  auto* bottom = new QBarCategoryAxis;
-  bottom->append(QString(" "));
-  bottom->setVisible(false);
-  chart->addAxis(bottom, Qt::AlignBottom);
-  series->attachAxis(bottom);
-  QValueAxis* axis = percentAxis(chart);
-  axis->setRange(0, 100);
-  axis->setTickCount(5);
+  chart->legend()->setVisible(style.legend);
+  // The category axis stays hidden; without one the value axis gets no room for its labels.
+  auto* categories = new QBarCategoryAxis;
+  categories->append(QString(" "));
+  categories->setVisible(false);
+  chart->addAxis(categories, style.horizontal ? Qt::AlignLeft : Qt::AlignBottom);
+  series->attachAxis(categories);
+  QValueAxis* axis = percentAxis(chart, style.horizontal ? Qt::AlignBottom : Qt::AlignLeft);
   series->attachAxis(axis);
+  if (style.percent) {
+    axis->setRange(0, 100);
+    axis->setTickCount(5);
+  } else {
+    axis->setRange(0, std::max(1.0, highest));
+    axis->applyNiceNumbers();
+  }
+}
+
+void fnFillChanceChart(QChartView* view, double yours, double average) {
+  fnFillBarChart(view, {{yours, kOwnColor, QString()}, {average, kAverageColor, QString()}}, {});
 }
 
 void fnFillProgressChart(QChartView* view, const TProgressLine& line) {
@@ -78,7 +94,8 @@ void fnFillProgressChart(QChartView* view, const TProgressLine& line) {
   auto* series = new QLineSeries;
   series->setColor(QColor(255, 204, 102));
   series->setPen(QPen(QColor(204, 153, 0), 2));
-  const int n = static_cast<int>(line.points.size());
+  const TProgressChart drawn = fnProgressChart(line);
+  const int n = static_cast<int>(drawn.points.size());
   auto* bottom = new QCategoryAxis;
   bottom->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   bottom->setLineVisible(false);
@@ -86,38 +103,29 @@ void fnFillProgressChart(QChartView* view, const TProgressLine& line) {
   QFont font("Arial");
   font.setPixelSize(9);
   bottom->setLabelsFont(font);
-  QString lastLabel;
-  bool allZero = true;
+  double low = 100;
+  double high = 0;
   for (int i = 0; i < n; ++i) {
-    const TProgressPoint& point = line.points[static_cast<std::size_t>(i)];
-    series->append(i, point.percent);
-    if (point.percent != 0) allZero = false;
-    const QString label = QString::fromStdString(fnProgressMonthLabel(point.month));
-    if ((i == 0 || i == n - 1 || i == n / 2) && label != lastLabel && !label.isEmpty()) {
-      // Category labels must differ; a blank in front keeps equal months apart.
-      QString shown = label;
-      while (bottom->categoriesLabels().contains(shown)) shown.prepend(' ');
-      bottom->append(shown, i);
-      lastLabel = label;
-    }
+    const TChartPoint& point = drawn.points[static_cast<std::size_t>(i)];
+    series->append(i, point.value);
+    low = std::min(low, point.value);
+    high = std::max(high, point.value);
+    if (point.label.empty()) continue;
+    // Category labels must differ; a blank in front keeps equal months apart.
+    QString shown = QString::fromStdString(point.label);
+    while (bottom->categoriesLabels().contains(shown)) shown.prepend(' ');
+    bottom->append(shown, i);
   }
-  // One point alone still draws a line.
-  if (n == 1) series->append(1, line.points[0].percent);
   chart->addSeries(series);
   chart->addAxis(bottom, Qt::AlignBottom);
   series->attachAxis(bottom);
   bottom->setRange(0, std::max(1, n - 1));
   QValueAxis* left = percentAxis(chart);
   series->attachAxis(left);
-  if (allZero) {
+  left->setLabelFormat(drawn.wholeNumbers ? "%.0f" : "%.1f");
+  if (drawn.fixedAxis) {
     left->setRange(0, 100);
   } else {
-    double low = 100;
-    double high = 0;
-    for (const TProgressPoint& point : line.points) {
-      low = std::min(low, point.percent);
-      high = std::max(high, point.percent);
-    }
     left->setRange(std::max(0.0, low - 5), std::min(100.0, high + 5));
     left->applyNiceNumbers();
   }

@@ -3,6 +3,7 @@
 // (the player's bar beside the published average) and the progression of
 // the percentage won.
 #include <QColor>
+#include <QString>
 #include <vector>
 
 #include "stats/progression_chart.h"
@@ -12,6 +13,21 @@ class QWidget;
 
 // A chart view without title or legend.
 QChartView* fnNewStatChart(QWidget* parent, const char* name);
+
+// Bars side by side, each its own colour.
+struct TChartBar {
+  double value = 0;
+  QColor colour;
+  QString label;
+};
+struct TBarChartStyle {
+  bool horizontal = false;
+  bool percent = true;  // a value axis of 0..100, else fitted to the values
+  bool valueMarks = false;
+  bool legend = false;
+  double barWidth = 1.0;
+};
+void fnFillBarChart(QChartView* view, const std::vector<TChartBar>& bars, const TBarChartStyle& style);
 
 // Two bars: the player's percentage and the average, 0 to 100.
 void fnFillChanceChart(QChartView* view, double yours, double average);

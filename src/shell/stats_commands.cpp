@@ -4,8 +4,12 @@
 #include "engine/board/main_game.h"
 #include "shell/later_windows.h"
 #include "shell/main_window.h"
+#include "shell/series_commands.h"
 #include "shell/stats_game_won.h"
 #include "shell/stats_hi_scores.h"
+#include "shell/stats_log_window.h"
+#include "shell/stats_overall.h"
+#include "shell/stats_web_single.h"
 #include "shell/stats_window.h"
 #include "stats/hi_scores.h"
 
@@ -21,12 +25,22 @@ void fnConnectStatistics(TfrmMain& window) {
   window.connectCommand("mnuHiScores", [] {
     if (!fnRefuseDisabledStatistics()) fnShowHiScores(1, 0, "", -1);
   });
+  window.connectCommand("mnuLogStatistics", [] { fnShowDealStatistics(); });
+  window.connectCommand("mnuOverallScore", [] { fnShowOverallScores(); });
+  window.connectCommand("mnuSingleGame", [] { fnShowSingleGamePublishing(); });
   HiScoreWindows.showHiScores = fnShowHiScores;
+  OverallNotices.showChangeData = [](const std::string& player, long long stored, long long sum) {
+    TfrmStatisOverallChangeData notice(player, stored, sum, frmMain);
+    notice.exec();
+  };
   LaterWindows.upgradeStatScrFile = [] { fnUpgradeStatScrFile(); };
+  fnConnectSeriesAndPlayers(window);
 }
 
 void fnDisconnectStatistics() {
+  fnDisconnectSeriesAndPlayers();
   HiScoreWindows = {};
+  OverallNotices = {};
   LaterWindows.upgradeStatScrFile = [] {};
   fnFreeGameWonDialog();
 }

@@ -19,3 +19,7 @@ TWonLostView fnWonLostView(long long won, long long lost) {
   if (won + lost > 0) view.percentLost = std::round((100.0 - view.percentWon) * 10.0) / 10.0;
   return view;
 }
+
+QString fnLatin1(const std::string& text) { return QString::fromLatin1(text.c_str(), static_cast<int>(text.size())); }
+
+std::string fnBytes(const QString& text) { return text.toLatin1().toStdString(); }

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QPainterPath>
 
+#include "core/ascii_case.h"
 #include "core/build_constants.h"
 #include "core/cfg_file.h"
 #include "core/cfg_register.h"
@@ -24,7 +25,10 @@
 #include "core/text_utils.h"
 #include "engine/board/main_game.h"
 #include "shell/main_window.h"
+#include "shell/stats_clear.h"
 #include "stats/hi_scores.h"
+#include "stats/series_run.h"
+#include "stats/series_store.h"
 
 namespace {
 
@@ -100,19 +104,19 @@ std::string field(const std::string& row, int column, int width) {
 
 }  // namespace
 
-TfrmHiScore::TfrmHiScore(QWidget* parent) : QDialog(parent) {
-  setObjectName("frmHiScore");
+TfrmHiScore::TfrmHiScore(QWidget* parent, bool series) : QDialog(parent), m_bSeries(series) {
+  setObjectName(series ? "frmSeriesHiScore" : "frmHiScore");
   setWindowTitle("Hi-Scores");
-  setProperty("helpContext", 4009);
+  setProperty("helpContext", series ? 5984 : 4009);
   setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
-  m_HiScoreGame = fnStrToIntDef(fnReadCfgField(m_GameCode), -1);
+  m_HiScoreGame = series ? fnGetCurrentSeriesId() : fnStrToIntDef(fnReadCfgField(m_GameCode), -1);
 
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
   auto* left = new QVBoxLayout;
-  auto* gamesLabel = new QLabel("&Game:", this);
+  auto* gamesLabel = new QLabel(series ? "&Series:" : "&Game:", this);
   lsbGames = new QListWidget(this);
-  lsbGames->setObjectName("lsbGames");
+  lsbGames->setObjectName(series ? "lsbSeries" : "lsbGames");
   lsbGames->setMinimumWidth(170);
   gamesLabel->setBuddy(lsbGames);
   left->addWidget(gamesLabel);
@@ -121,7 +125,8 @@ TfrmHiScore::TfrmHiScore(QWidget* parent) : QDialog(parent) {
 
   slScores = new QTableWidget(20, 7, this);
   slScores->setObjectName("slScores");
-  slScores->setHorizontalHeaderLabels({"N.", "Player", "Score", "Time", "W/L", "Date", "Game number"});
+  slScores->setHorizontalHeaderLabels(series ? QStringList{"N.", "Player", "Score", "Max", "Time", "W/L", "Date"}
+                                             : QStringList{"N.", "Player", "Score", "Time", "W/L", "Date", "Game number"});
   slScores->verticalHeader()->hide();
   slScores->verticalHeader()->setDefaultSectionSize(16);
   slScores->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -133,11 +138,12 @@ TfrmHiScore::TfrmHiScore(QWidget* parent) : QDialog(parent) {
   slScores->horizontalHeader()->setSectionsClickable(true);
   connect(slScores->horizontalHeader(), &QHeaderView::sectionClicked, this,
           [this](int column) { slScores->sortItems(column); });
-  const int widths[] = {24, 140, 48, 62, 36, 96, 110};
+  const int gameWidths[] = {24, 140, 48, 62, 36, 96, 110};
+  const int seriesWidths[] = {24, 140, 48, 34, 62, 36, 96};
   int total = 4;
   for (int c = 0; c < 7; ++c) {
-    slScores->setColumnWidth(c, widths[c]);
-    total += widths[c];
+    slScores->setColumnWidth(c, (series ? seriesWidths : gameWidths)[c]);
+    total += (series ? seriesWidths : gameWidths)[c];
   }
   // Twenty rows without a scroll bar.
   slScores->setMinimumSize(total, slScores->horizontalHeader()->sizeHint().height() +
@@ -178,10 +184,12 @@ TfrmHiScore::TfrmHiScore(QWidget* parent) : QDialog(parent) {
   connect(dontShow, &QAction::triggered, this, [] { fnDisableHiScoreDialog(); });
   QAction* separator = PopupMenu1->addSeparator();
   separator->setObjectName("mnuSepDontShow");
-  // The clear dialog comes with a later part of the program.
   QAction* clear = PopupMenu1->addAction("Clear values...");
   clear->setObjectName("mnuClearScores");
-  clear->setEnabled(false);
+  connect(clear, &QAction::triggered, this, [this] {
+    fnShowClearValues();
+    LoadScores();
+  });
   setNewEntry(false);
 
   connect(lsbGames, &QListWidget::itemClicked, this, [this] { LoadScores(); });
@@ -199,13 +207,36 @@ void TfrmHiScore::setNewEntry(bool newEntry) {
 
 void TfrmHiScore::selectRow(int row) { slScores->selectRow(std::clamp(row, 0, 19)); }
 
-void TfrmHiScore::showEvent(QShowEvent* event) {
-  if (!filled_) {
+void TfrmHiScore::fillList() {
+  if (!m_bSeries) {
     const std::vector<std::string> names = MainGame.AllGameNames();
     for (const std::string& name : names) lsbGames->addItem(latin1(fnRTrimStr(name)));
     const int index = MainGame.GameNameIndex(names, m_HiScoreGame);
-    const int selected = slScores->currentRow();
     if (index >= 0) lsbGames->setCurrentRow(index);
+    return;
+  }
+  // Every series, user and built-in, by name without regard to case.
+  std::vector<std::pair<std::string, int>> entries;
+  for (const TUserSeries& series : fnListUserSeries()) entries.push_back({series.name, series.id});
+  for (int id = 1; id < 1000 && !fnGetSeriesName(id).empty(); ++id) entries.push_back({fnGetSeriesName(id), id});
+  std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+    return fnAsciiLowerStr(fnPadRightStr(a.first, 50)) + fnZeroPadInt(a.second, 4) <
+           fnAsciiLowerStr(fnPadRightStr(b.first, 50)) + fnZeroPadInt(b.second, 4);
+  });
+  const std::string wanted = fnGetSeriesName(m_HiScoreGame);
+  int selected = 0;
+  for (const auto& [name, id] : entries) {
+    if (selected == 0 && !wanted.empty() && name == wanted) selected = lsbGames->count();
+    lsbGames->addItem(latin1(name));
+    m_SeriesIds.push_back(id);
+  }
+  if (!entries.empty()) lsbGames->setCurrentRow(selected);
+}
+
+void TfrmHiScore::showEvent(QShowEvent* event) {
+  if (!filled_) {
+    const int selected = slScores->currentRow();
+    fillList();
     LoadScores();
     if (selected >= 0) selectRow(selected);
     filled_ = true;
@@ -223,14 +254,17 @@ void TfrmHiScore::LoadScores() {
     setWindowTitle(m_HiScoreCaption);
     m_HiScoreCaption.clear();
   } else {
-    setWindowTitle("Hi-Scores [" + item->text().trimmed() + "]");
+    setWindowTitle((m_bSeries ? "Series Hi-Scores [" : "Hi-Scores [") + item->text().trimmed() + "]");
     selectRow(0);
   }
   slScores->setCurrentCell(slScores->currentRow() < 0 ? 0 : slScores->currentRow(), 0);
-  const int code = MainGame.GameCodeOfName(item->text().toLatin1().toStdString());
+  const int listed = lsbGames->currentRow();
+  const int code = !m_bSeries                                           ? MainGame.GameCodeOfName(item->text().toLatin1().toStdString())
+                   : listed < static_cast<int>(m_SeriesIds.size()) ? m_SeriesIds[static_cast<std::size_t>(listed)]
+                                                                     : -1;
   slScores->clearContents();
   if (code >= 0) {
-    const std::vector<std::string> rows = fnLoadHiScores(true, code, fnReadCfgField(m_ScoreKind));
+    const std::vector<std::string> rows = fnLoadHiScores(!m_bSeries, code, fnReadCfgField(m_ScoreKind));
     for (int i = 0; i < static_cast<int>(rows.size()) && i < 20; ++i) {
       const std::string& row = rows[static_cast<std::size_t>(i)];
       auto set = [this, i](int column, const QString& text, bool right = false) {
@@ -240,13 +274,14 @@ void TfrmHiScore::LoadScores() {
       };
       set(0, QString("%1").arg(i + 1, 2, 10, QChar('0')));
       set(1, latin1(fnRTrimStr(field(row, 33, 30))));
-      set(4, latin1(fnRTrimStr(field(row, 80, 4))));
-      set(6, latin1(fnRTrimStr(field(row, 64, 13))));
+      set(m_bSeries ? 5 : 4, latin1(fnRTrimStr(field(row, 80, 4))));
+      if (m_bSeries && field(row, 64, 1) == "Y") set(3, "Yes");
+      if (!m_bSeries) set(6, latin1(fnRTrimStr(field(row, 64, 13))));
       if (fnIsEmptyHiScoreRow(row)) continue;
       const TShownRow shown = shownRow(row);
       set(2, shown.score, true);
-      set(3, shown.time);
-      set(5, shown.date);
+      set(m_bSeries ? 4 : 3, shown.time);
+      set(m_bSeries ? 6 : 5, shown.date);
     }
   }
   QApplication::restoreOverrideCursor();
@@ -259,6 +294,18 @@ void fnShowHiScores(int mode, int row, const std::string& message, int game) {
   window.setNewEntry(mode == 0);
   window.m_HiScoreCaption = QString::fromLatin1(message.c_str());
   if (game >= 0) window.m_HiScoreGame = game;
+  window.selectRow(row);
+  window.exec();
+  if (frmMain) frmMain->repaint();
+}
+
+void fnShowSeriesHiScores(bool viewing, int row, const std::string& message, int series) {
+  if (!viewing) fnPlayGameSound("Scores", fnCfgFlag(m_SoundsNewHiScores));
+  else fnPlayGameSound("Hi-Scor", fnCfgFlag(m_SoundsHiScores));
+  TfrmHiScore window(frmMain, true);
+  window.setNewEntry(!viewing);
+  window.m_HiScoreCaption = QString::fromLatin1(message.c_str());
+  if (series >= 0) window.m_HiScoreGame = series;
   window.selectRow(row);
   window.exec();
   if (frmMain) frmMain->repaint();

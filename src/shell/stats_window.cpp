@@ -34,10 +34,16 @@
 #include "shell/stats_format.h"
 #include "shell/stats_game_won.h"
 #include "shell/stats_hi_scores.h"
+#include "shell/stats_clear.h"
+#include "shell/stats_log_window.h"
+#include "shell/stats_small_windows.h"
+#include "shell/stats_zoom.h"
 #include "shell/stats_pie.h"
 #include "stats/game_stats.h"
 #include "stats/progression_chart.h"
+#include "stats/players.h"
 #include "stats/stat_files.h"
+#include "stats/stat_summaries.h"
 
 namespace {
 
@@ -46,11 +52,9 @@ std::string bytes(const QString& text) { return text.toLatin1().toStdString(); }
 
 constexpr int kShortView = 30;
 
-QPushButton* laterButton(QWidget* parent, const char* name, const char* caption) {
-  // Its window comes with a later part of the program.
+QPushButton* commandButton(QWidget* parent, const char* name, const char* caption) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
-  button->setEnabled(false);
   return button;
 }
 
@@ -151,14 +155,6 @@ void setBold(QLabel* label, bool bold) {
   label->setFont(font);
 }
 
-// Chance of a catalogue line: W (517) and N (518) as the average percentage.
-double averageOf(const std::string& chance) {
-  if (chance.size() < 20) return 0;
-  const int w = fnStrToIntDef(chance.substr(0, 10), 0);
-  const int n = fnStrToIntDef(chance.substr(10, 10), 0);
-  return fnPercentOf(w, n - w);
-}
-
 struct TListFilter {
   const char* caption;
   bool (*keeps)(const TWonLostView& view, double average);
@@ -181,7 +177,7 @@ TfrmStatistics::TfrmStatistics(QWidget* parent) : QDialog(parent) {
   fnEnsureStatFiles();
   // Its picture of no games stands in this window's boxes too.
   fnGameWonDialog();
-  m_PlayerList = fnCfgPlayerNames();
+  m_PlayerList = fnReadPlayerNames();
 
   auto* layout = new QVBoxLayout(this);
   TabbedNotebook1 = new QTabWidget(this);
@@ -196,7 +192,7 @@ TfrmStatistics::TfrmStatistics(QWidget* parent) : QDialog(parent) {
   hiScores->setObjectName("btnHiScore");
   connect(hiScores, &QPushButton::clicked, this, [this] { fnShowHiScores(1, 0, "", m_SelectedGame); });
   buttons->addWidget(hiScores);
-  buttons->addWidget(laterButton(this, "btnPlayers", "Pla&yers..."));
+  buttons->addWidget(commandButton(this, "btnPlayers", "Pla&yers..."));
   buttons->addStretch(1);
   auto* ok = new QPushButton("OK", this);
   ok->setObjectName("btnOK");
@@ -208,7 +204,12 @@ TfrmStatistics::TfrmStatistics(QWidget* parent) : QDialog(parent) {
   PopupMenu1 = new QMenu(this);
   QAction* clear = PopupMenu1->addAction("Clear values...");
   clear->setObjectName("mnuClearstatistics");
-  clear->setEnabled(false);
+  connect(clear, &QAction::triggered, this, [this] {
+    fnShowClearValues();
+    m_bTotalShown = m_bListShown = false;
+    ShowGameStats();
+  });
+  connectCommandButtons();
 
   // The games and players of creation.
   const std::vector<std::string> names = MainGame.AllGameNames();
@@ -279,10 +280,10 @@ QWidget* TfrmStatistics::buildGamePage() {
   connect(chkProgression, &QCheckBox::clicked, this, [this] { chkProgressionClick(); });
   buttons->addWidget(chkProgression);
   buttons->addStretch(1);
-  buttons->addWidget(laterButton(page, "btnProgWonZoom", "Zoom..."));
-  buttons->addWidget(laterButton(page, "btnSequences", "Se&quences..."));
-  buttons->addWidget(laterButton(page, "btnSession", "&Session..."));
-  buttons->addWidget(laterButton(page, "btnListPlayed", "List played..."));
+  buttons->addWidget(commandButton(page, "btnProgWonZoom", "Zoom..."));
+  buttons->addWidget(commandButton(page, "btnSequences", "Se&quences..."));
+  buttons->addWidget(commandButton(page, "btnSession", "&Session..."));
+  buttons->addWidget(commandButton(page, "btnListPlayed", "List played..."));
   layout->addLayout(buttons, 3, 0, 1, 2);
   return page;
 }
@@ -305,8 +306,8 @@ QWidget* TfrmStatistics::buildTotalPage() {
   layout->addWidget(progression, 1, 0, 1, 2);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  buttons->addWidget(laterButton(page, "btnLog", "&Log..."));
-  buttons->addWidget(laterButton(page, "btnProgTotalZoom", "Zoom..."));
+  buttons->addWidget(commandButton(page, "btnLog", "&Log..."));
+  buttons->addWidget(commandButton(page, "btnProgTotalZoom", "Zoom..."));
   layout->addLayout(buttons, 2, 0, 1, 2);
   return page;
 }
@@ -356,8 +357,8 @@ QWidget* TfrmStatistics::buildListPage() {
   play->setEnabled(false);
   connect(play, &QPushButton::clicked, this, [this] { btnPlayClick(); });
   right->addWidget(play);
-  right->addWidget(laterButton(page, "btnTotWon", "% Won..."));
-  right->addWidget(laterButton(page, "btnTotAverage", "% Average..."));
+  right->addWidget(commandButton(page, "btnTotWon", "% Won..."));
+  right->addWidget(commandButton(page, "btnTotAverage", "% Average..."));
   right->addStretch(1);
   layout->addLayout(right);
   return page;
@@ -416,13 +417,9 @@ void TfrmStatistics::ShowGameStats() {
   lblAverageGame->setText(fnPercentText(average) + " %");
   lblAverageGameYours->setText(fnPercentText(view.percentWon) + " %");
   setBold(lblAverageGameYours, view.percentWon > average);
-  if (n != 0) {
-    lblWonChanceOfWinning->setText("Won:");
-    lblGameChanceOfWinning->setText(QString("About %1 in %2").arg(w).arg(n));
-  } else {
-    lblWonChanceOfWinning->clear();
-    lblGameChanceOfWinning->setText("Customized game");
-  }
+  const TChanceText chanceText = fnChanceOfWinningText(m_SelectedGame, w, n);
+  lblWonChanceOfWinning->setText(latin1(chanceText.wonCaption));
+  lblGameChanceOfWinning->setText(latin1(chanceText.chance));
   if (chkProgression->isChecked())
     fnFillProgressChart(GraphProgressionGame, fnReadProgression(kShortView, m_SelectedGame, player()));
   QApplication::restoreOverrideCursor();
@@ -445,7 +442,7 @@ void TfrmStatistics::ShowTotalStats() {
     won += record.won;
     lost += record.lost;
     yoursSum += fnPercentOf(static_cast<int>(record.won), static_cast<int>(record.lost));
-    if (i < chances.size()) averageSum += averageOf(chances[i]);
+    if (i < chances.size()) averageSum += fnPublishedAverage(chances[i]);
   }
   showWonLost(total, fnWonLostView(won, lost));
   const double yours = games ? yoursSum / static_cast<double>(games) : 0;
@@ -477,7 +474,7 @@ void TfrmStatistics::ShowGamesList() {
     const TStatRecord record = fnReadGameStats(&file, code, player()).record;
     const int index = MainGame.CatalogIndexOfCode(code);
     const double average = index >= 0 && static_cast<std::size_t>(index) < chances.size()
-                               ? averageOf(chances[static_cast<std::size_t>(index)])
+                               ? fnPublishedAverage(chances[static_cast<std::size_t>(index)])
                                : 0;
     const TWonLostView view = fnWonLostView(record.won, record.lost);
     if (!filter.keeps(view, average)) continue;
@@ -499,6 +496,48 @@ void TfrmStatistics::ShowGamesList() {
   const QTableWidgetItem* first = stgGames->item(0, 0);
   findChild<QPushButton*>("btnPlay")->setEnabled(first && !first->text().isEmpty());
   QApplication::restoreOverrideCursor();
+}
+
+int TfrmStatistics::shownGameCode() const { return MainGame.GameCodeOfName(bytes(cboGames->currentText())); }
+
+void TfrmStatistics::connectCommandButtons() {
+  auto on = [this](const char* name, std::function<void()> handler) {
+    connect(findChild<QPushButton*>(name), &QPushButton::clicked, this, std::move(handler));
+  };
+  on("btnPlayers", [this] {
+    TfrmStatisOperat window(m_PlayerList, cboGames->currentIndex(), this);
+    window.exec();
+  });
+  on("btnSession", [this] {
+    TfrmStatSession window(shownGameCode(), player(), this);
+    window.exec();
+  });
+  on("btnSequences", [this] {
+    TfrmStatSequences window(shownGameCode(), player(), this);
+    window.exec();
+  });
+  on("btnTotWon", [this] {
+    TfrmStatCatalogue window(player(), {}, this);
+    window.exec();
+  });
+  on("btnTotAverage", [this] {
+    TfrmStatCatalogue window(player(), chanceList(), this);
+    window.exec();
+  });
+  auto zoom = [this](bool allGames) {
+    const int code = allGames ? -1 : shownGameCode();
+    const TProgressLine line = fnReadProgression(kShortView, code, player());
+    TfrmStatisProgression window(code, player(), allGames, line.firstMonth, line.lastMonth, this);
+    window.exec();
+  };
+  on("btnProgWonZoom", [zoom] { zoom(false); });
+  on("btnProgTotalZoom", [zoom] { zoom(true); });
+  on("btnLog", [this] {
+    if (fnShowLogStatistics("", "", this)) accept();
+  });
+  on("btnListPlayed", [this] {
+    if (fnShowLogStatistics(bytes(cboGames->currentText()), player(), this)) accept();
+  });
 }
 
 void TfrmStatistics::btnPlayClick() {

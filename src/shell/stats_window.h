@@ -76,6 +76,8 @@ class TfrmStatistics : public QDialog {
   QWidget* buildListPage();
   void chkProgressionClick();
   void btnPlayClick();
+  void connectCommandButtons();
+  int shownGameCode() const;
   // Rule parameters 517 and 518 of every catalogue game, in catalogue order.
   const std::vector<std::string>& chanceList();
   std::string player() const;

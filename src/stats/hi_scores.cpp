@@ -12,6 +12,7 @@
 #include "engine/board/main_game.h"
 #include "engine/rules/rule_loader.h"
 #include "stats/overall_score.h"
+#include "stats/series_store.h"
 #include "stats/stat_failures.h"
 #include "stats/stat_files.h"
 #include "stats/stat_gates.h"
@@ -103,6 +104,7 @@ std::vector<std::string> fnLoadHiScores(bool isGame, int code, const std::string
   std::vector<std::string> rows = fnReadHiScoreRows(isGame, code, prefix);
   if (isGame && fnMakeDefaultHiScores(rows[0], rows, code) && MainGame.m_bDisableStatistics != 1)
     fnWriteHiScoreRows(isGame, code, prefix, rows);
+  if (!isGame) fnMakeDefaultSeriesHiScores(rows[0], rows, code);
   return rows;
 }
 
@@ -118,7 +120,8 @@ int fnRecordHiScore(const THiScoreResult& result) {
   entry.player = result.player;
   entry.deal = result.isGame ? result.deal : (result.maxReached ? "Y" : "N");
   entry.won = result.won;
-  bool changed = result.isGame && fnMakeDefaultHiScores(rows[0], rows, result.code);
+  bool changed = result.isGame ? fnMakeDefaultHiScores(rows[0], rows, result.code)
+                               : fnMakeDefaultSeriesHiScores(rows[0], rows, result.code);
   const int place = fnHiScorePlace(rows, result.score, result.seconds);
   if (place >= 0) {
     rows.insert(rows.begin() + place, fnFormatHiScoreRow(entry));
@@ -131,6 +134,12 @@ int fnRecordHiScore(const THiScoreResult& result) {
     const std::string message =
         "Congratulations! Your score has made the \"" + fnRTrimStr(fnReadCfgField(m_GameName)) + "\" Hi-Scores list!";
     HiScoreWindows.showHiScores(0, place, message, -1);
+  }
+  if (place >= 0 && !result.isGame && fnReadCfgField(m_ConfirmEnterHiScores) != "N" &&
+      HiScoreWindows.showSeriesHiScores) {
+    const std::string message =
+        "Your score has made the \"" + fnGetSeriesName(result.code) + "\" Series Hi-Scores list!";
+    HiScoreWindows.showSeriesHiScores(false, place, message, -1);
   }
   return place;
 }

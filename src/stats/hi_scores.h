@@ -61,5 +61,7 @@ bool fnUpgradeStatScrFile();
 // current game.
 struct THiScoreWindows {
   std::function<void(int mode, int row, const std::string& message, int game)> showHiScores;
+  // The series hi-score window: viewing, or a new entry at row with the message.
+  std::function<void(bool viewing, int row, const std::string& message, int series)> showSeriesHiScores;
 };
 extern THiScoreWindows HiScoreWindows;

@@ -147,6 +147,8 @@ TOverallScores fnReadOverallScores() {
   }
 }
 
+TOverallNotices OverallNotices;
+
 namespace {
 TOverallScores readOverallScores() {
   TOverallScores result;
@@ -176,6 +178,7 @@ TOverallScores readOverallScores() {
     }
     if (sums.score != player.score || sums.time != player.time) {
       if (!reconciled) {
+        if (OverallNotices.showChangeData) OverallNotices.showChangeData(player.name, player.score, sums.score);
         fnGuardStatWrite(*path, [&] { return fnStoreStatValue(*path, "Version", "VOvS", "0300"); });
         reconciled = true;
       }

@@ -2,6 +2,7 @@
 // STAT_GLO.DAT: per player (section) the overall score (the sum over the
 // built-in games of the player's best score in each) and overall time, and
 // every game's best score and its time, all stored protected.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,13 @@ struct TOverallScores {
   std::vector<TOverallPlayer> players;  // best first; players without points left out
 };
 TOverallScores fnReadOverallScores();
+
+// The one-time notice that a stored total differed from the sum of the
+// games (the total is corrected whatever the player answers).
+struct TOverallNotices {
+  std::function<void(const std::string& player, long long stored, long long sum)> showChangeData;
+};
+extern TOverallNotices OverallNotices;
 
 struct TOverallGameLine {
   std::string name;

@@ -1,6 +1,8 @@
 #include "stats/progression.h"
 
 #include <fstream>
+#include <map>
+#include <set>
 #include <optional>
 
 #include "core/cfg_file.h"
@@ -10,6 +12,7 @@
 #include "core/file_utils.h"
 #include "core/messages.h"
 #include "core/text_utils.h"
+#include "stats/player_names.h"
 #include "stats/stat_failures.h"
 #include "stats/stat_files.h"
 #include "stats/stat_gates.h"
@@ -28,7 +31,7 @@ int valueOf(char c) { return static_cast<unsigned char>(c); }
 // name. Names differing only in letter case are different players, so the
 // name is taken exactly.
 std::optional<std::string> progressionPath(const std::string& player) {
-  if (!fnIsSafeNamePart(player)) return std::nullopt;
+  if (!fnIsUsablePlayerName(player)) return std::nullopt;
   return DataFolder + fnStatPrgFileName(player);
 }
 
@@ -75,21 +78,42 @@ void fnAppendProgressRecord(bool won, const std::string& date) {
   fnShowInfoMsg("Open error: " + *path);
 }
 
-void fnBuildProgressionFile() {
+namespace {
+
+// Each player's records in the log, in log order.
+std::map<std::string, std::string> recordsFromLog(const std::set<std::string>& players) {
+  std::map<std::string, std::string> bytes;
   const auto log = fnFindFileCaseInsensitive(DataFolder, kStatLogFile);
-  const std::string player = fnCurrentPlayer();
-  const auto path = progressionPath(player);
-  if (!log || !path) return;
-  std::string bytes;
+  if (!log) return bytes;
   std::ifstream in(*log, std::ios::binary);
   std::string text;
   while (std::getline(in, text)) {
     if (!text.empty() && text.back() == '\r') text.pop_back();
     TStatLogLine line;
-    if (!fnParseStatLogLine(text, line) || line.player != player || line.gameCode < 0) continue;
-    bytes += fnPackProgressRecord(line.gameCode, line.date, line.won);
+    if (!fnParseStatLogLine(text, line) || line.gameCode < 0 || !players.contains(line.player)) continue;
+    bytes[line.player] += fnPackProgressRecord(line.gameCode, line.date, line.won);
   }
-  if (!fnWriteFileAtomic(*path, bytes)) fnShowInfoMsg("Open error: " + *path);
+  return bytes;
+}
+
+}  // namespace
+
+void fnBuildProgressionFile() {
+  const std::string player = fnCurrentPlayer();
+  const auto path = progressionPath(player);
+  if (!fnFindFileCaseInsensitive(DataFolder, kStatLogFile) || !path) return;
+  if (!fnWriteFileAtomic(*path, recordsFromLog({player})[player])) fnShowInfoMsg("Open error: " + *path);
+}
+
+void fnRebuildProgressionFiles() {
+  std::set<std::string> players;
+  for (const std::string& player : fnCfgPlayerNames()) players.insert(player);
+  players.insert(fnCurrentPlayer());
+  std::map<std::string, std::string> records = recordsFromLog(players);
+  for (const std::string& player : players) {
+    const auto path = progressionPath(player);
+    if (path && !fnWriteFileAtomic(*path, records[player])) fnShowInfoMsg("Open error: " + *path);
+  }
 }
 
 void fnDeleteProgressFiles() {

@@ -26,5 +26,9 @@ void fnAppendProgressRecord(bool won, const std::string& date);
 // Builds the current player's file anew from the log (nothing without a log).
 void fnBuildProgressionFile();
 
+// Builds anew, in one pass over the log, the file of every player of the
+// list and of the current player (empty files without a log).
+void fnRebuildProgressionFiles();
+
 // Deletes the progression file of every player of [Users] User001..User020.
 void fnDeleteProgressFiles();

@@ -6,6 +6,7 @@
 #include "core/data_folder.h"
 #include "core/file_utils.h"
 #include "core/text_utils.h"
+#include "stats/player_names.h"
 #include "stats/progression.h"
 #include "stats/stat_failures.h"
 
@@ -36,7 +37,7 @@ bool fnEnsureStatFiles() {
   const std::string player = fnCurrentPlayer();
   const std::string progression = fnStatPrgFileName(player);
   const std::string path = DataFolder + progression;
-  if (fnIsSafeNamePart(player) && !std::filesystem::exists(path)) {
+  if (fnIsUsablePlayerName(player) && !std::filesystem::exists(path)) {
     if (fnGuardStatWrite(path, [&] { return fnWriteFileAtomic(path, ""); })) fnBuildProgressionFile();
   }
   return true;

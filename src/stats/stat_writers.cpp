@@ -4,7 +4,9 @@
 #include "core/text_utils.h"
 #include "stats/game_stats.h"
 #include "stats/hi_scores.h"
+#include "stats/multi_player.h"
 #include "stats/progression.h"
+#include "stats/series_play.h"
 #include "stats/stat_failures.h"
 #include "stats/stat_files.h"
 #include "stats/stat_log.h"
@@ -47,3 +49,17 @@ void TStatsEndHooks::recordHiScore(const TGameResult& result) {
   entry.won = result.won;
   fnRecordHiScore(entry);
 }
+
+void TStatsEndHooks::updatePlayerTotals(const TGameResult& result) {
+  fnUpdatePlayerTotals(result.player, result.won, result.score, result.seconds);
+}
+
+std::string TStatsEndHooks::currentSeriesName() { return fnCurrentSeriesName(); }
+
+void TStatsEndHooks::recordSeriesResult(const TGameResult& result) {
+  fnRecordSeriesGame(result.gameCode, result.won, result.seconds);
+}
+
+void TStatsEndHooks::playNextSeriesGame(bool fromDialog) { fnPlayNextSeriesGame(fromDialog); }
+
+void TStatsEndHooks::quitSeries() { fnQuitSeries(false, false); }

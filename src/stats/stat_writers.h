@@ -2,7 +2,8 @@
 // The statistics half of the end of a game: the engine calls these in their
 // order (files made sure of, log, progression, game statistics, web values,
 // hi-scores with the overall score), each behind its own gate. The program's
-// end-of-game hooks derive from this class and add the window's part.
+// end-of-game hooks derive from this class and add the window's part. The
+// multi-player totals and the series follow.
 #include "engine/ports/end_game_hooks.h"
 
 class TStatsEndHooks : public TEndGameHooks {
@@ -13,4 +14,10 @@ class TStatsEndHooks : public TEndGameHooks {
   void updateGameStats(const TGameResult& result) override;
   void updateInternetGameValues(const TGameResult& result) override;
   void recordHiScore(const TGameResult& result) override;
+  // Multi-player totals and the series in progress.
+  void updatePlayerTotals(const TGameResult& result) override;
+  std::string currentSeriesName() override;
+  void recordSeriesResult(const TGameResult& result) override;
+  void playNextSeriesGame(bool fromDialog) override;
+  void quitSeries() override;
 };

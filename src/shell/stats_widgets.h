@@ -1,0 +1,25 @@
+#pragma once
+// Pieces the statistics windows share. Grids: a header row, whole-row
+// selection, 16-pixel rows, each column aligned left or right ("LRRL...").
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QWidget;
+
+QTableWidget* fnNewStatGrid(QWidget* parent, const char* name, const QStringList& headers,
+                            const std::vector<int>& widths, const QString& alignment);
+
+// Sets a cell, aligned as its column.
+void fnSetGridCell(QTableWidget* grid, int row, int column, const QString& text);
+// The cell's text, empty for a cell never set.
+QString fnGridCell(const QTableWidget* grid, int row, int column);
+
+QPushButton* fnNewButton(QWidget* parent, const char* name, const QString& caption);
+// "Note" in bold, above the note it introduces.
+QLabel* fnNewNoteLabel(QWidget* parent);
+// The warning sign of the clear dialogs.
+QLabel* fnNewWarningPicture(QWidget* parent);

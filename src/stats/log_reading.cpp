@@ -1,0 +1,53 @@
+#include "stats/log_reading.h"
+
+#include <deque>
+#include <fstream>
+
+#include "core/data_folder.h"
+#include "core/file_utils.h"
+#include "core/text_utils.h"
+#include "stats/stat_files.h"
+#include "stats/stat_log.h"
+
+namespace {
+
+std::string column(const std::string& line, int first, int width) {
+  return line.size() >= static_cast<std::size_t>(first) ? fnRTrimStr(line.substr(first - 1, width)) : std::string();
+}
+
+}  // namespace
+
+TLogSelection fnSelectLogLines(const std::string& game, const std::string& player, bool fast,
+                               const std::function<void(int percent)>& progress) {
+  TLogSelection selection;
+  const auto path = fnFindFileCaseInsensitive(DataFolder, kStatLogFile);
+  if (!path) return selection;
+  long long records = fnCountLogRecords();
+  selection.large = records > kLogFastLimit;
+  long long skip = 0;
+  if (selection.large && fast) {
+    skip = std::max(0LL, records - kLogFastWindow);
+    records = kLogFastWindow + 1;
+  }
+  const std::string wantedGame = fnRTrimStr(game);
+  const std::string wantedPlayer = fnRTrimStr(player);
+  std::deque<std::string> taken;
+  std::ifstream in(*path, std::ios::binary);
+  std::string line;
+  long long read = 0;
+  for (long long skipped = 0; skipped < skip && std::getline(in, line); ++skipped) {
+  }
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    ++read;
+    const bool gameMatches = wantedGame.empty() || column(line, 31, 50) == wantedGame;
+    const bool playerMatches = wantedPlayer.empty() || column(line, 82, 30) == wantedPlayer;
+    if (gameMatches && playerMatches) {
+      taken.push_back(line);
+      if (fast && taken.size() > static_cast<std::size_t>(kLogFastLimit)) taken.pop_front();
+    }
+    if (progress && records > 0) progress(static_cast<int>(std::min(100LL, (read * 100 + 100) / (2 * records))));
+  }
+  selection.lines.assign(taken.begin(), taken.end());
+  return selection;
+}

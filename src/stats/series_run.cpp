@@ -1,0 +1,205 @@
+#include "stats/series_run.h"
+
+#include <algorithm>
+
+#include "core/data_folder.h"
+#include "core/file_utils.h"
+#include "core/line_file.h"
+#include "core/text_utils.h"
+#include "engine/board/main_game.h"
+#include "engine/rules/rule_loader.h"
+#include "stats/series_store.h"
+#include "stats/stat_summaries.h"
+#include "stats/stat_files.h"
+
+namespace {
+
+constexpr int kCustomGames = 8000;
+
+std::string position(int n) { return fnZeroPadInt(n, 3) + "="; }
+
+int numberAfter(const std::string& line, std::size_t key, std::size_t width) {
+  return fnStrToIntDef(fnTrimStr(line.substr(key, width)), -1);
+}
+
+bool startsWith(const std::string& line, const char* key) { return line.rfind(key, 0) == 0; }
+
+// The lines after `header` up to the first empty one.
+std::vector<std::string> block(const std::vector<std::string>& lines, const char* header) {
+  std::vector<std::string> out;
+  auto it = std::find(lines.begin(), lines.end(), header);
+  if (it == lines.end()) return out;
+  for (++it; it != lines.end() && !it->empty(); ++it) out.push_back(*it);
+  return out;
+}
+
+std::string field(const std::string& line, int column, int width) {
+  return line.size() >= static_cast<std::size_t>(column) ? line.substr(column - 1, width) : std::string();
+}
+
+}  // namespace
+
+std::string fnFormatSeriesRun(const TSeriesRun& run) {
+  std::vector<std::string> lines = {"[Series]",
+                                    "Number=" + std::to_string(run.id),
+                                    "Player=" + run.player,
+                                    "NumGames=" + fnZeroPadInt(run.numGames, 3),
+                                    "Played=" + fnZeroPadInt(run.played, 3),
+                                    "",
+                                    "[Games]"};
+  for (std::size_t i = 0; i < run.games.size(); ++i) lines.push_back(position(static_cast<int>(i) + 1) + run.games[i]);
+  lines.push_back("");
+  lines.push_back("[Scores]");
+  for (const std::string& score : run.scores) lines.push_back(score);
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
+bool fnReadSeriesRun(TSeriesRun& run) {
+  run = {};
+  const auto path = fnFindFileCaseInsensitive(DataFolder, kSeriesRunFile);
+  std::vector<std::string> lines;
+  if (!path || !fnReadLineFile(*path, lines)) return false;
+  for (const std::string& line : lines) {
+    if (startsWith(line, "Number=")) run.id = std::max(0, numberAfter(line, 7, 4));
+    if (startsWith(line, "Player=")) run.player = line.substr(7);
+    if (startsWith(line, "NumGames=")) run.numGames = std::max(0, numberAfter(line, 9, 3));
+    if (startsWith(line, "Played=")) run.played = std::max(0, numberAfter(line, 7, 3));
+  }
+  for (const std::string& line : block(lines, "[Games]")) run.games.push_back(fnTrimStr(field(line, 5, 4)));
+  // The result lines run to the end of the file; an unplayed one is "001=".
+  auto it = std::find(lines.begin(), lines.end(), "[Scores]");
+  if (it != lines.end())
+    for (++it; it != lines.end(); ++it)
+      if (!it->empty()) run.scores.push_back(*it);
+  return true;
+}
+
+std::string fnSeriesScoreLine(int at, int seconds, bool won, const std::string& scoringKind, const std::string& score,
+                              int maximumFlag) {
+  std::string line = position(at) + fnZeroPadInt(seconds, 6) + " " + (won ? "Won  " : "Lost ") +
+                     fnPadRightStr(scoringKind, 2) + " " + fnPadRightStr(score, 6) + " ";
+  if (maximumFlag >= 0) line += maximumFlag ? " Y" : " N";
+  return line;
+}
+
+int fnSeriesMaximumFlag(int gameCode, long long score) {
+  if (gameCode < 0 || gameCode >= kCustomGames || MainGame.CatalogIndexOfCode(gameCode) < 0) return -1;
+  const std::vector<int> params = fnReadGameParams(gameCode, {52, 386});
+  return score == fnMaximumScore(params[0], params[1]) ? 1 : 0;
+}
+
+TSeriesStart fnStartSeries(int id, bool randomOrder, const std::function<int(int n)>& draw) {
+  TSeriesStart start;
+  std::vector<std::string> games = fnGetSeriesGames(id);
+  if (games.empty()) {
+    start.message = "This Series has no games.";
+    return start;
+  }
+  if (static_cast<int>(games.size()) > kMaxSeriesGames) {
+    start.message = "A Series holds at most 999 games.";
+    return start;
+  }
+  if (randomOrder && draw) {
+    std::vector<std::string> shuffled;
+    while (!games.empty()) {
+      const int n = static_cast<int>(games.size());
+      const int pick = std::clamp(draw(n), 0, n - 1);
+      shuffled.push_back(games[static_cast<std::size_t>(pick)]);
+      games.erase(games.begin() + pick);
+    }
+    games = shuffled;
+  }
+  TSeriesRun run;
+  run.id = id;
+  run.player = fnCurrentPlayer();
+  run.numGames = static_cast<int>(games.size());
+  run.played = 1;
+  run.games = games;
+  for (int i = 1; i <= run.numGames; ++i) run.scores.push_back(position(i));
+  if (!fnWriteFileAtomic(fnStatPath(kSeriesRunFile), fnFormatSeriesRun(run))) {
+    start.message = "Write error on file: " + fnStatPath(kSeriesRunFile);
+    return start;
+  }
+  start.ok = true;
+  start.firstGame = fnStrToIntDef(games.front(), -1);
+  return start;
+}
+
+bool fnRecordSeriesResult(int gameCode, bool won, int seconds, const std::string& scoringKind,
+                          const std::string& score) {
+  TSeriesRun run;
+  if (!fnReadSeriesRun(run)) return false;
+  const int at = run.played;
+  if (at < 1 || at > static_cast<int>(run.scores.size()) || at > kMaxSeriesGames) return false;
+  run.scores[static_cast<std::size_t>(at - 1)] = fnSeriesScoreLine(
+      at, seconds, won, scoringKind, fnTrimStr(score), fnSeriesMaximumFlag(gameCode, fnStrToIntDef(score, 0)));
+  run.played = at + 1;
+  run.player = fnCurrentPlayer();
+  return fnWriteFileAtomic(fnStatPath(kSeriesRunFile), fnFormatSeriesRun(run));
+}
+
+int fnNextSeriesGame(bool currentUnrecorded) {
+  TSeriesRun run;
+  if (!fnReadSeriesRun(run)) return -1;
+  const int next = run.played + (currentUnrecorded ? 1 : 0);
+  if (next < 1 || next > run.numGames || next > static_cast<int>(run.games.size())) return -1;
+  return fnStrToIntDef(run.games[static_cast<std::size_t>(next - 1)], -1);
+}
+
+TSeriesTotals fnSeriesTotals(const TSeriesRun& run) {
+  TSeriesTotals totals;
+  if (run.numGames == 0 || run.scores.empty()) return totals;
+  totals.won = true;
+  totals.maxReached = true;
+  for (int i = 0; i < run.numGames; ++i) {
+    const std::string line = i < static_cast<int>(run.scores.size()) ? run.scores[static_cast<std::size_t>(i)] : "";
+    const std::string scoreText = fnTrimStr(field(line, 20, 6));
+    const std::string secondsText = fnTrimStr(field(line, 5, 6));
+    if (!scoreText.empty()) totals.score += fnStrToIntDef(scoreText, 0);
+    if (!secondsText.empty()) totals.seconds += fnStrToIntDef(secondsText, 0);
+    if (field(line, 12, 3) != "Won") totals.won = false;
+    if (field(line, 28, 1) != "Y") totals.maxReached = false;
+  }
+  return totals;
+}
+
+TSeriesView fnSeriesView(const TSeriesRun& run) {
+  TSeriesView view;
+  view.caption = "Series: " + fnGetSeriesName(run.id);
+  const int n = run.numGames;
+  const int p = run.played;
+  view.count = std::to_string(p) + "/" + std::to_string(n) + "  ";
+  view.nextEnabled = p < n;
+  auto nameOf = [&run](int game) {
+    if (game < 1 || game > static_cast<int>(run.games.size())) return std::string();
+    const int code = fnStrToIntDef(run.games[static_cast<std::size_t>(game - 1)], -1);
+    return code < 0 ? std::string() : fnRTrimStr(MainGame.GameNameOfCode(code));
+  };
+  view.previousGame = nameOf(p - 1);
+  view.currentGame = nameOf(p);
+  view.nextGame = nameOf(p + 1);
+  for (std::size_t i = 0; i < run.scores.size(); ++i) {
+    const std::string& line = run.scores[i];
+    if (fnRTrimStr(line).size() < 5) break;
+    if (static_cast<int>(i) + 1 == p - 1) view.previousResult = field(line, 12, 4);
+    view.previousScores += fnStrToIntDef(fnRTrimStr(field(line, 20, 6)), 0);
+  }
+  return view;
+}
+
+int fnGetCurrentSeriesId() {
+  TSeriesRun run;
+  if (!fnReadSeriesRun(run)) return -1;
+  const auto path = fnFindFileCaseInsensitive(DataFolder, kSeriesRunFile);
+  std::vector<std::string> lines;
+  fnReadLineFile(*path, lines);
+  for (const std::string& line : lines)
+    if (startsWith(line, "Number=")) return numberAfter(line, 7, 4);
+  return -1;
+}
+
+void fnDeleteSeriesRun() {
+  if (const auto path = fnFindFileCaseInsensitive(DataFolder, kSeriesRunFile)) fnDelFile(*path);
+}
