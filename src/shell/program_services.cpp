@@ -11,15 +11,19 @@
 #include "input/table_input.h"
 #include "render/table_drawing.h"
 #include "render/table_widget.h"
+#include "shell/card_counter.h"
 #include "shell/chooser_window.h"
 #include "shell/current_game.h"
 #include "shell/input_filters.h"
 #include "shell/later_windows.h"
 #include "shell/main_window.h"
 #include "shell/main_window_ports.h"
+#include "shell/pile_info_panels.h"
 #include "shell/saved_game_commands.h"
 #include "shell/stats_commands.h"
 #include "shell/stats_game_won.h"
+#include "shell/table_displays.h"
+#include "shell/tutor_commands.h"
 #include "shell/window_effects.h"
 #include "stats/stat_writers.h"
 
@@ -31,6 +35,8 @@ class TProgramEndHooks : public TStatsEndHooks {
   void showGameWonDialog() override { fnShowGameWonDialog(); }
   void closeMainWindow() override { WindowEffects.close(); }
   void openChooser() override { fnOpenGame(); }
+  bool demoWindowShown() override { return LaterWindows.demoWindowShown(); }
+  void closeDemoWindow() override { LaterWindows.closeDemoWindow(); }
   bool chooserShowsWonLost() override { return LaterWindows.chooserShowsWonLost(); }
   void refreshGameIcons(int gameCode) override {
     if (TfrmOpenGame* chooser = fnGameChooser()) chooser->RefreshGameIcons(gameCode);
@@ -62,6 +68,7 @@ TProgramServices::TProgramServices() : parts_(std::make_unique<TParts>()) {
 TProgramServices::~TProgramServices() {
   fnDisconnectStatistics();
   fnDisconnectSavedGames();
+  fnDisconnectTutor();
   fnStopFrontEnd();
 }
 
@@ -78,5 +85,9 @@ void TProgramServices::connectWindow(QWidget* mainWindow, TTableWidget* table) {
   if (auto* window = qobject_cast<TfrmMain*>(mainWindow)) {
     fnConnectStatistics(*window);
     fnConnectSavedGames(*window);
+    fnConnectTutor(*window);
+    fnConnectCardCounter();
+    fnConnectPileInfo(*window);
+    fnConnectTableDisplays();
   }
 }
