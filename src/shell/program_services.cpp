@@ -18,6 +18,7 @@
 #include "shell/later_windows.h"
 #include "shell/main_window.h"
 #include "shell/main_window_ports.h"
+#include "shell/fast_search.h"
 #include "shell/pile_info_panels.h"
 #include "shell/saved_game_commands.h"
 #include "shell/stats_commands.h"
@@ -38,8 +39,10 @@ class TProgramEndHooks : public TStatsEndHooks {
   bool demoWindowShown() override { return LaterWindows.demoWindowShown(); }
   void closeDemoWindow() override { LaterWindows.closeDemoWindow(); }
   bool chooserShowsWonLost() override { return LaterWindows.chooserShowsWonLost(); }
+  void removeWonGameFromFastSearch(int gameCode) override { fnRemoveWonGameFromFastSearch(gameCode); }
   void refreshGameIcons(int gameCode) override {
     if (TfrmOpenGame* chooser = fnGameChooser()) chooser->RefreshGameIcons(gameCode);
+    fnRefreshFastSearchIcon(gameCode);
   }
   void beginWinCelebration() override { fnInstallInputFilter(TInputFilterKind::Animation); }
   void endWinCelebration() override {
