@@ -1,9 +1,12 @@
 #include "shell/tutor_commands.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
-#include <QPaintEvent>
 #include <QPointer>
+#include <QTimer>
+#include <QWindow>
+#include <memory>
 
 #include "core/waits.h"
 #include "engine/board/card_metrics.h"
@@ -66,27 +69,39 @@ TWindowTutorScreen& screen() {
   return instance;
 }
 
-// A press on the table ends a hint or the demonstration before it acts; a
-// repaint the window system asks for (the window uncovered) ends a hint.
+// A press on the table ends a hint or the demonstration before it acts.
 class TTutorEnds : public QObject {
  public:
   using QObject::QObject;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonDblClick:
-        if (MainGame.m_TutorState != 0) fnStopDemo(true);
-        break;
-      case QEvent::Paint:
-        if (event->spontaneous() && MainGame.m_bSimulatedClick == 0) fnStopDemo(false);
-        break;
-      default: break;
-    }
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) && MainGame.m_TutorState != 0)
+      fnStopDemo(true);
     return QObject::eventFilter(watched, event);
   }
 };
+
+// The window system asks the main window to paint again (it was uncovered):
+// that ends a shown hint, after the event, since the end repaints.
+class TExposeEnds : public QObject {
+ public:
+  explicit TExposeEnds(TfrmMain* main) : main_(main) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose && main_ && watched == main_->windowHandle() &&
+        MainGame.m_TutorState == 1 && MainGame.m_bSimulatedClick == 0)
+      QTimer::singleShot(0, [] { fnStopDemo(false); });
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QPointer<TfrmMain> main_;
+};
+
+std::unique_ptr<TExposeEnds> exposeEnds;
 
 void mnuTutorSuggestMoveClick() {
   if (demoWindow && demoWindow->isVisible()) demoWindow->close();
@@ -106,6 +121,8 @@ void fnConnectTutor(TfrmMain& window) {
     ends->setObjectName(kName);
     window.table()->installEventFilter(ends);
   }
+  exposeEnds = std::make_unique<TExposeEnds>(&window);
+  QCoreApplication::instance()->installEventFilter(exposeEnds.get());
   TfrmMain* main = &window;
   LaterWindows.createDemoWindow = [main] {
     if (!demoWindow) demoWindow = new TfrmDemo(main, screen());
@@ -124,6 +141,7 @@ void fnConnectTutor(TfrmMain& window) {
 }
 
 void fnDisconnectTutor() {
+  exposeEnds.reset();
   fnRemoveTutor();
   TickHooks.stopHint = nullptr;
   delete demoWindow;
