@@ -6,6 +6,7 @@
 
 #include "engine/rules/games_file.h"
 #include "engine/rules/rule_loader.h"
+#include "engine/rules/special_traits.h"
 #include "engine/game/tableau_places.h"
 #include "layout/layout_codes.h"
 #include "layout_fixture.h"
@@ -47,7 +48,8 @@ TEST_F(LayoutTest, EveryCatalogueGameIsPlaced) {
       const int columns = piles + (leftColumn ? 1 : 0);
       const bool largeEnough = columns * (CardWidth + 20) + 60 <= width - 2 && 4 * (CardHeight + 10) + 40 <= height;
       if (!largeEnough) continue;
-      EXPECT_TRUE(fnOverlaps(shown).empty()) << fnJoined(fnOverlaps(shown));
+      // The rows of a pyramid cover one another by design.
+      if (!fnSpecialHas(rulePyramidSlots)) EXPECT_TRUE(fnOverlaps(shown).empty()) << fnJoined(fnOverlaps(shown));
       EXPECT_TRUE(fnOutside(shown, width, height).empty()) << fnJoined(fnOutside(shown, width, height));
     }
 }
