@@ -33,7 +33,9 @@ TEST_F(LayoutTest, EveryCatalogueGameIsPlaced) {
         EXPECT_TRUE(fnIsShown(shown, fnFoundationPileName(j))) << j;
       for (int j = 1; j <= RuleParams[rpReserveCount]; ++j) EXPECT_TRUE(fnIsShown(shown, fnReservePileName(j))) << j;
       const char* slots[] = {kStockName, kWasteName};
-      for (int slot = 0; slot < std::min<int>(RuleParams[rpStockSlotCount], 2); ++slot) {
+      // A deck dealt whole to the waste leaves the stock without a place.
+      const bool stockNeverHolds = RuleParams[rpStockDeal] == 0 && RuleParams[rpWasteDeal] > 0;
+      for (int slot = stockNeverHolds ? 1 : 0; slot < std::min<int>(RuleParams[rpStockSlotCount], 2); ++slot) {
         EXPECT_TRUE(fnIsShown(shown, slots[slot]));
       }
       if (RuleParams[rpDiscardSlotCount] > 0) {
