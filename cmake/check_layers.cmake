@@ -3,7 +3,8 @@ cmake_minimum_required(VERSION 3.25)
 # core <- engine <- layout <- render <- input <- shell, with special,
 # catalogue, stats and customize beside the shell; the composition root (app)
 # over all of them but the shell, its Qt half in app/window; saved games
-# (saved) over the engine, beside the shell. Run as a test:
+# (saved) over the engine, beside the shell; the shell's tutor over the layout,
+# without Qt. Run as a test:
 # cmake -DSRC=<src> -P this.
 set(rules
   "core|core/platform/|engine layout render input shell special catalogue stats customize app saved"
@@ -16,6 +17,7 @@ set(rules
   "stats||core/platform render input shell special catalogue customize app saved"
   "app|app/window/|core/platform render input shell"
   "app/window||shell"
+  "shell/tutor||core/platform render input special catalogue stats customize app saved"
   "saved||core/platform layout render input shell special catalogue stats customize app")
 # Only these folders may include Qt.
 set(qt_folders render input app/window)

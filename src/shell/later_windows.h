@@ -55,6 +55,8 @@ struct TLaterWindows {
   // Demonstration and card counter.
   std::function<void()> createDemoWindow = [] {};
   std::function<void()> stopDemo = [] {};
+  std::function<bool()> demoWindowShown = [] { return false; };
+  std::function<void()> closeDemoWindow = [] {};
   std::function<void()> createCardCounter = [] {};
   std::function<void()> loadCardCounterOptions = [] {};
   std::function<void()> saveCardCounterOptions = [] {};

@@ -17,6 +17,7 @@
 #include "core/cfg_register.h"
 #include "core/platform/full_screen.h"
 #include "core/text_macros.h"
+#include "engine/board/main_game.h"
 #include "engine/board/undo_history.h"
 #include "engine/play/auto_play.h"
 #include "engine/play/autoplay_toggle.h"
@@ -25,6 +26,7 @@
 #include "shell/command_state.h"
 #include "shell/help_window.h"
 #include "shell/info_panel.h"
+#include "shell/later_windows.h"
 #include "shell/main_menu_table.h"
 #include "shell/pause.h"
 #include "shell/status_bar.h"
@@ -222,6 +224,7 @@ void TfrmMain::connectOwnCommands() {
 }
 
 void TfrmMain::mnuAutoPlayClick() {
+  if (MainGame.m_TutorState != 0) LaterWindows.stopDemo();
   fnAutoPlayCommand();
   fnSyncAutoplayCheck();
 }

@@ -7,6 +7,7 @@
 #include "engine/ports/shell_services.h"
 #include "render/table_widget.h"
 #include "render/winning_animation.h"
+#include "shell/card_counter.h"
 #include "shell/chooser_hooks.h"
 #include "shell/command_state.h"
 #include "shell/main_window.h"
@@ -94,4 +95,20 @@ void fnAddMainWindowPorts(TFrontEnd& frontEnd) {
   shell = std::make_unique<TMainWindowShell>(*frontEnd.shell);
   frontEnd.shell = shell.get();
   frontEnd.scoreView = &scoreView;
+}
+
+void TMainWindowTableView::cardCounterChanged(int card, int kind, int inOut, int mode) {
+  if (TfrmCardCounter* counter = fnCardCounter()) counter->CardChanged(card, kind, mode, inOut == 1);
+}
+
+void TMainWindowTableView::wasteTopChanged(int kind) {
+  if (TfrmCardCounter* counter = fnCardCounter()) counter->WasteTopChanged(kind);
+}
+
+void TMainWindowTableView::recountCardCounter() {
+  if (TfrmCardCounter* counter = fnCardCounter()) counter->Recount();
+}
+
+void TMainWindowTableView::drawCardCounterBoard() {
+  if (TfrmCardCounter* counter = fnCardCounter()) counter->DrawBoard();
 }

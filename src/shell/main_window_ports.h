@@ -10,6 +10,11 @@ class TMainWindowTableView : public TRenderedTableView {
   void beep() override;
   void showBusyCursor(bool busy) override;
   void playWinningAnimation() override;
+  // The card counter window.
+  void cardCounterChanged(int card, int kind, int inOut, int mode) override;
+  void wasteTopChanged(int kind) override;
+  void recountCardCounter() override;
+  void drawCardCounterBoard() override;
 };
 
 // Wraps the shell services of frontEnd and gives it the score view; they

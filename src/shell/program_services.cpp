@@ -12,6 +12,7 @@
 #include "input/table_input.h"
 #include "render/table_drawing.h"
 #include "render/table_widget.h"
+#include "shell/card_counter.h"
 #include "shell/chooser_window.h"
 #include "shell/cribbage_panels.h"
 #include "shell/current_game.h"
@@ -21,10 +22,13 @@
 #include "shell/memory_end_dialog.h"
 #include "shell/main_window_ports.h"
 #include "shell/fast_search.h"
+#include "shell/pile_info_panels.h"
 #include "shell/saved_game_commands.h"
 #include "shell/series_windows.h"
 #include "shell/stats_commands.h"
 #include "shell/stats_game_won.h"
+#include "shell/table_displays.h"
+#include "shell/tutor_commands.h"
 #include "shell/window_effects.h"
 #include "stats/stat_writers.h"
 
@@ -36,6 +40,8 @@ class TProgramEndHooks : public TStatsEndHooks {
   void showGameWonDialog() override { fnShowGameWonDialog(); }
   void closeMainWindow() override { WindowEffects.close(); }
   void openChooser() override { fnOpenGame(); }
+  bool demoWindowShown() override { return LaterWindows.demoWindowShown(); }
+  void closeDemoWindow() override { LaterWindows.closeDemoWindow(); }
   bool chooserShowsWonLost() override { return LaterWindows.chooserShowsWonLost(); }
   int askSeriesChoice(const std::string& caption) override { return fnAskSeriesChoice(caption); }
   void removeWonGameFromFastSearch(int gameCode) override { fnRemoveWonGameFromFastSearch(gameCode); }
@@ -70,6 +76,7 @@ TProgramServices::TProgramServices() : parts_(std::make_unique<TParts>()) {
 TProgramServices::~TProgramServices() {
   fnDisconnectStatistics();
   fnDisconnectSavedGames();
+  fnDisconnectTutor();
   fnStopFrontEnd();
 }
 
@@ -88,5 +95,9 @@ void TProgramServices::connectWindow(QWidget* mainWindow, TTableWidget* table) {
   if (auto* window = qobject_cast<TfrmMain*>(mainWindow)) {
     fnConnectStatistics(*window);
     fnConnectSavedGames(*window);
+    fnConnectTutor(*window);
+    fnConnectCardCounter();
+    fnConnectPileInfo(*window);
+    fnConnectTableDisplays();
   }
 }

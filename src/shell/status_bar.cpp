@@ -164,3 +164,11 @@ void TStatusPanels::drawRule(QPainter& painter, const QRect& rect, const QString
   }
   flush();
 }
+
+void fnDrawPileTypeText(QPainter& painter, const QString& text, int left, int y) {
+  const QString name = pileTypePicture(text);
+  const QImage icon = name.isEmpty() ? QImage() : fnLoadNamedPicture(name);
+  if (!icon.isNull()) painter.drawImage(left + 3, y, icon);
+  const int x = left + (icon.isNull() ? 0 : icon.width()) + 6;
+  painter.drawText(x, y + painter.fontMetrics().ascent(), text);
+}

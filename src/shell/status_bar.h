@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <array>
 
+class QPainter;
+
 class TStatusPanels : public QWidget {
  public:
   static constexpr int kPanels = 6;
@@ -34,6 +36,10 @@ class TStatusPanels : public QWidget {
   std::array<QString, kPanels> texts_;
   std::array<int, kPanels> widths_ = kDesignWidths;
 };
+
+// The pile-kind picture (by the start of the text) at (left + 3, y) and
+// the text after it; without a picture the text at left + 6.
+void fnDrawPileTypeText(QPainter& painter, const QString& text, int left, int y);
 
 // The status bar's panel widths for large screen fonts: the factor is 1.3 on
 // screens 501 to 699 pixels high, else 1.6; nothing changes at 96 dpi.

@@ -235,6 +235,9 @@ bool fnParseGameSource(const std::string& file, const std::vector<std::string>& 
       error = std::string("'") + required + "' is missing";
       return false;
     }
+  // The pile information words each pile's own build rule unless the game
+  // names one relation for all its foundations or tableau piles.
+  for (const int override : {rpPileInfo1, rpPileInfo2}) game.params.emplace(override, -1);
   return true;
 }
 

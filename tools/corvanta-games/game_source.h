@@ -13,7 +13,8 @@
 //   TableauCount = 10
 //   TableauBuildRule[1..10] = 2
 //   FoundationStartRule[3] = 1
-// Parameters not named are 0.
+// Parameters not named are 0, but PileInfo1 and PileInfo2 (one relation
+// the pile information words for every foundation or tableau pile) are -1.
 //
 // The lists file holds "selected = 0 2 18", "original = ..." and
 // "children = ..." lines: the game codes of "[SectS]", "[SectO]", "[SectK]".

@@ -6,6 +6,7 @@
 #include "core/state.h"
 #include "core/text_utils.h"
 #include "corvanta-play/game_start.h"
+#include "corvanta-play/play_demo.h"
 #include "corvanta-play/play_moves.h"
 #include "corvanta-play/play_session.h"
 #include "engine/board/board_piles.h"
@@ -134,6 +135,7 @@ const std::map<std::string, TPlayHandler>& fnPlayCommands() {
       {"redo", redoStep},         {"drop", fnPlayDrop},     {"canplace", fnPlayCanPlace}, {"stock", fnPlayStock},
       {"click", fnPlayClick},     {"auto", fnPlayAuto},     {"autoplay", fnPlayAutoplay}, {"restart", fnPlayRestart},
       {"end", fnPlayEnd},         {"layout", layoutTable},  {"press", fnPlayPress},
+      {"demo", fnPlayDemo},       {"demotally", fnPlayDemoTally},
   };
   return commands;
 }

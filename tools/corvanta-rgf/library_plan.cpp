@@ -19,6 +19,7 @@
 #include "sounds.h"
 #include "table_marks.h"
 #include "toolbar_pictures.h"
+#include "tutor_pictures.h"
 
 namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -95,6 +96,7 @@ void addMainLibrary(Bundle& cor, Bundle& sizeX, DeckShelf& shelf) {
   }
   for (const char* sound : kSoundNames) cor.addSound(sound, synthesizeSound(sound));
   for (const auto& [name, picture] : drawWindowPictures()) cor.addPicture(name, picture);
+  for (const auto& [name, picture] : drawTutorPictures()) cor.addPicture(name, picture);
   for (const auto& [name, picture] : drawChooserPictures(build::kBuiltInGameCount)) cor.addPicture(name, picture);
 }
 

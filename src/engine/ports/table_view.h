@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/board/card_metrics.h"
+#include "engine/ports/tutor_port.h"
 
 class TTableView {
  public:
@@ -49,7 +50,7 @@ class TTableView {
   // The moves label shows this count, repainted at once.
   virtual void showMoveCount(int moves) {}
   // Forgets the hints shown; unless all, the last one is kept outside the demonstration.
-  virtual void resetHintHistory(bool all) {}
+  virtual void resetHintHistory(bool all) { fnTutorPort().resetHintHistory(all); }
   // Recounts the card counter when its window is visible.
   virtual void recountCardCounter() {}
 
@@ -82,9 +83,9 @@ class TTableView {
   // The pressed (or released) look of the stock or the empty waste.
   virtual void showStockPressed(bool pressed) {}
   // The turn-up hint on a tableau pile's top card.
-  virtual void showTurnUpHint(const std::string& pileName) {}
+  virtual void showTurnUpHint(const std::string& pileName) { fnTutorPort().showTurnUpHint(pileName); }
   // The stock hint at a stock-group slot (demonstration caption or hint arrow).
-  virtual void showStockHint(int slot) {}
+  virtual void showStockHint(int slot) { fnTutorPort().showStockHint(slot); }
   // The card counter window, when it is visible: a card left (inOut 0) or
   // reached (1) a pile kind; a full recount is recountCardCounter.
   virtual void cardCounterChanged(int card, int kind, int inOut, int mode) {}
@@ -110,13 +111,15 @@ class TTableView {
   virtual void returnDraggedCards(int card) {}
   virtual void playWinningAnimation() {}
 
-  // Hints and the demonstration. kind 3 is the waste here. Answers whether
-  // the hint was shown (headless: as if it was).
+  // Hints and the demonstration go to the tutor (tutor_port.h). kind 3 is
+  // the waste here. Answers whether the hint was shown.
   virtual bool showMoveHint(int card, int kind, int index, const TTableRect& dragged, const TTableRect& target) {
-    return true;
+    return fnTutorPort().showMoveHint(card, kind, index, dragged, target);
   }
   // After a hint only its last target is allowed for the hinted card.
-  virtual bool isHintTargetAllowed(int card, int kind, int index) { return true; }
+  virtual bool isHintTargetAllowed(int card, int kind, int index) {
+    return fnTutorPort().isHintTargetAllowed(card, kind, index);
+  }
 };
 
 // Installs a view (nullptr puts the headless one back). Not owned.

@@ -98,6 +98,8 @@ enum TSpecialTrait : uint8_t {
   ruleAcesFromReserve,      // the deal sends reserve 1's Aces to the foundations
   ruleBuildOnFaceDown,      // tableau piles take cards on a face-down top
   ruleDealCountsAsRedeal,   // every deal from the stock counts as a redeal
+  ruleHintAllowsEveryTarget,  // after a hint the hinted card may still go anywhere
+  ruleHintPressesTableau,   // the hint search presses each tableau pile's next place
   ruleDiscardLeavesGap,     // a card discarded from the tableau leaves a gap
   ruleDiscardSound,         // the discard pile plays a sound of its own
   ruleDoubledStarts,        // the second half of the foundations starts at twice the first

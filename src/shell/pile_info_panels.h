@@ -1,0 +1,17 @@
+#pragma once
+// The pile under the pointer told in the status bar's five panels and, once
+// the pointer has rested, in a small tip over the table (with the redeals
+// left under it for the stock).
+class TfrmMain;
+class QWidget;
+
+// asTip: at the last pointer position, with the floating tip.
+void fnShowPileInfo(bool asTip, int x, int y);
+// Shows or hides the tip and the redeal panel.
+void fnShowPileTipPanels(bool visible);
+bool fnPileTipShown();
+// The tip panels (hidden) over the table, and the hooks of the table's
+// mouse, keys and clock that show and hide them.
+void fnConnectPileInfo(TfrmMain& window);
+QWidget* fnPilesSizePanel();
+QWidget* fnRedealsPanel();

@@ -1,0 +1,125 @@
+// The hint arrow, the demonstration window, the card counter and the two
+// table displays on the real main window.
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "core/cfg_file.h"
+#include "core/state.h"
+#include "engine/board/main_game.h"
+#include "main_window_fixture.h"
+#include "render/hint_arrow.h"
+#include "render/surfaces.h"
+#include "shell/card_counter.h"
+#include "shell/demo_window.h"
+#include "shell/input_filters.h"
+#include "shell/table_displays.h"
+#include "shell/tutor/hint_history.h"
+#include "shell/tutor_commands.h"
+
+namespace {
+
+class TutorWindowsTest : public TMainWindowFixture {
+ protected:
+  void SetUp() override {
+    TMainWindowFixture::SetUp();
+    fnConnectTutor(*window_);
+  }
+  void TearDown() override {
+    fnRemoveInputFilter();
+    fnDisconnectTutor();
+    TMainWindowFixture::TearDown();
+  }
+};
+
+// M shows an arrow; a press on the table and the third clock tick each end
+// the hint and take the arrow away.
+TEST_F(TutorWindowsTest, TheArrowComesWithMAndGoesWithAPressOrTheThirdTick) {
+  startGame(0);
+  window_->tableKeyPress('m');
+  EXPECT_TRUE(fnHintArrowShown());
+  EXPECT_EQ(MainGame.m_TutorState, 1);
+  QTest::mousePress(window_->table(), Qt::LeftButton, {}, QPoint(5, 700));
+  EXPECT_FALSE(fnHintArrowShown());
+  EXPECT_EQ(MainGame.m_TutorState, 0);
+
+  window_->action("mnuTutorSuggestMove")->trigger();
+  ASSERT_TRUE(fnHintArrowShown());
+  fnSetStateFlag(sfClockRunning, true);
+  for (int tick = 0; tick < 3; ++tick) window_->Timer1Timer();
+  EXPECT_FALSE(fnHintArrowShown());
+  EXPECT_EQ(MainGame.m_TutorState, 0);
+}
+
+// Play runs the demonstration on its timer, Pause stops it with the count
+// kept, Play goes on, Close ends it and gives the menu item back.
+TEST_F(TutorWindowsTest, TheDemonstrationPlaysPausesAndCloses) {
+  startGame(0, "12");
+  window_->action("mnuTutorDemo")->trigger();
+  TfrmDemo* demo = fnDemoWindow();
+  ASSERT_NE(demo, nullptr);
+  EXPECT_TRUE(demo->isVisible());
+  EXPECT_FALSE(window_->action("mnuTutorDemo")->isEnabled());
+  QTRY_VERIFY_WITH_TIMEOUT(MainGame.m_DemoMoves >= 2, 10000);
+  demo->pauseButton()->click();
+  EXPECT_FALSE(demo->running());
+  const int paused = MainGame.m_DemoMoves;
+  EXPECT_EQ(demo->moveNumber()->text(), QString::number(paused));
+  QTest::qWait(700);
+  EXPECT_EQ(MainGame.m_DemoMoves, paused);
+  demo->playButton()->click();
+  QTRY_VERIFY_WITH_TIMEOUT(MainGame.m_DemoMoves > paused, 10000);
+  demo->closeButton()->click();
+  EXPECT_FALSE(demo->isVisible());
+  EXPECT_EQ(MainGame.m_TutorState, 0);
+  EXPECT_TRUE(window_->action("mnuTutorDemo")->isEnabled());
+}
+
+// A two-deck game needs twice the rows; a place near the screen's corner is
+// pulled back so that two thirds of the window stay on the screen.
+TEST_F(TutorWindowsTest, TheCardCounterGrowsWithTheDecksAndStaysOnTheScreen) {
+  fnCreateCardCounter(window_.get());
+  TfrmCardCounter* counter = fnCardCounter();
+  ASSERT_NE(counter, nullptr);
+  startGame(0);
+  counter->DrawBoard();
+  const int oneDeck = counter->height();
+  startGame(18);
+  counter->DrawBoard();
+  EXPECT_EQ(counter->height() - oneDeck, 4 * 18);
+  fnCfgWriteInteger("Preference", "CardCounter_Left", 100000);
+  fnCfgWriteInteger("Preference", "CardCounter_Top", 100000);
+  counter->LoadOptions();
+  const QRect screen = counter->screen()->geometry();
+  EXPECT_LE(counter->x() + counter->width() * 2 / 3, screen.right() + 1);
+  EXPECT_LE(counter->y() + counter->height() * 2 / 3, screen.bottom() + 1);
+  delete counter;
+}
+
+// The labels stay until a key, which is swallowed; then the table is drawn
+// as before.
+TEST_F(TutorWindowsTest, PileLabelsStayUntilAKeyThenTheTableComesBack) {
+  startGame(0);
+  const QImage table = FormImage.copy();
+  fnShowPileSizes();
+  EXPECT_EQ(MainGame.m_bPileInfoShown, 1);
+  EXPECT_NE(FormImage, table);
+  QTest::keyClick(window_->table(), Qt::Key_A);
+  QTRY_COMPARE(FormImage, table);
+  EXPECT_FALSE(fnInputFilterInstalled(TInputFilterKind::Animation));
+}
+
+TEST_F(TutorWindowsTest, HiddenCardsShowFaceUpUntilAPress) {
+  startGame(0);
+  const QImage table = FormImage.copy();
+  fnShowHiddenCards(true);
+  EXPECT_EQ(MainGame.m_ShowHiddenCards, 2);
+  EXPECT_NE(FormImage, table);
+  QTest::mouseClick(window_->table(), Qt::LeftButton, {}, QPoint(500, 700));
+  QTRY_COMPARE(MainGame.m_ShowHiddenCards, 0);
+  QTRY_COMPARE(FormImage, table);
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "core/state.h"
+#include "corvanta-play/play_demo.h"
+#include "corvanta-play/play_session.h"
+#include "engine/board/board_queries.h"
+#include "shell/tutor/demo_run.h"
+#include "tutor_fixture.h"
+
+namespace {
+
+class DemoRunTest : public TutorTest {};
+
+// Unlimited passes through a stock whose cards go nowhere: the demonstration
+// stops once the stock comes round to a position it has shown.
+TEST_F(DemoRunTest, AStockCyclingWithoutAMoveEndsTheDemonstration) {
+  deal(kKlondike);
+  lay("T1=C2 S=d:H5.d:D6");
+  TDemoRun run;
+  run.begin();
+  int steps = 0;
+  while (run.step(screen)) ASSERT_LT(++steps, 20);
+  ASSERT_FALSE(screen.captions.empty());
+  EXPECT_EQ(screen.captions.back(), kEndOfDemo);
+  EXPECT_EQ(MainGame.m_TutorState, 0);
+  EXPECT_EQ(fnCardCountOf(StockPiles, kStockSlot) + fnCardCountOf(StockPiles, kWasteSlot), 2);
+}
+
+// Pause is the tutor state set to 0: the next step stops, and play goes on
+// from there with the count kept.
+TEST_F(DemoRunTest, PlayAfterPauseGoesOnWithTheMoveCount) {
+  deal(kKlondike, "7");
+  TDemoRun run;
+  run.begin();
+  ASSERT_TRUE(run.step(screen));
+  ASSERT_TRUE(run.step(screen));
+  EXPECT_EQ(MainGame.m_DemoMoves, 2);
+  MainGame.m_TutorState = 0;
+  EXPECT_FALSE(run.step(screen));
+  EXPECT_EQ(MainGame.m_DemoMoves, 2);
+  run.begin();
+  ASSERT_TRUE(run.step(screen));
+  EXPECT_EQ(MainGame.m_DemoMoves, 3);
+  EXPECT_FALSE(screen.captions.empty());
+}
+
+// Whole demonstrations of the three games: every card stays on the board
+// once after every move, and each ends by a win or by running out of moves.
+TEST_F(DemoRunTest, DemonstrationsKeepEveryCard) {
+  for (const int game : {kKlondike, kFreeCell, kSpider}) {
+    for (const char* number : {"1", "2", "3"}) {
+      SCOPED_TRACE("game " + std::to_string(game) + " deal " + number);
+      deal(game, number);
+      const TDemoOutcome outcome = fnRunDemo();
+      EXPECT_EQ(outcome.fault, "");
+      EXPECT_FALSE(outcome.capped);
+      EXPECT_GT(outcome.moves, 0);
+      EXPECT_EQ(outcome.won, !fnGetStateFlag(sfGameInProgress));
+    }
+  }
+}
+
+TEST_F(DemoRunTest, TheDriverTalliesTheDemonstrationsOfARange) {
+  std::istringstream in("game 2\ndemotally 1 3\n");
+  std::ostringstream out;
+  TPlaySession session{out};
+  EXPECT_EQ(fnRunPlayScript(in, session), 0);
+  EXPECT_NE(out.str().find("demotally 2 1-3 won "), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find(" of 3 capped 0"), std::string::npos) << out.str();
+}
+
+}  // namespace

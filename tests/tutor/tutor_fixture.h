@@ -1,0 +1,111 @@
+#pragma once
+// A shipped game dealt through the driver, its piles then replaced by a
+// small board ("T1=S8 T2=H9.d:C3 R1=D7 S=C2": T tableau, F foundation, R
+// reserve from 1, S stock, W waste; cards H/D/C/S and the rank, "d:" before
+// a face-down card), and the tutor installed with a screen that records what
+// it is asked to show.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/card_codes.h"
+#include "core/cfg_register.h"
+#include "corvanta-play/game_start.h"
+#include "engine/board/board_piles.h"
+#include "engine/board/card_table.h"
+#include "engine/board/main_game.h"
+#include "play/driver_table.h"
+#include "shell/tutor/hint_history.h"
+#include "shell/tutor/tutor.h"
+
+struct TArrow {
+  int x1, y1, x2, y2;
+};
+
+class TRecordingScreen : public TTutorScreen {
+ public:
+  void drawArrow(int x1, int y1, int x2, int y2) override { arrows.push_back({x1, y1, x2, y2}); }
+  void describeDemoMove(const std::string& text) override { captions.push_back(text); }
+  void tutorEnded() override { ++ends; }
+  std::vector<TArrow> arrows;
+  std::vector<std::string> captions;
+  int ends = 0;
+};
+
+inline int fnCardOfWord(const std::string& word) {
+  const int rank = std::stoi(word.substr(1));
+  switch (word[0]) {
+    case 'H': return rank;
+    case 'D': return 13 + rank;
+    case 'C': return 26 + rank;
+    default: return 39 + rank;
+  }
+}
+
+class TutorTest : public ::testing::Test {
+ protected:
+  void SetUp() override { TDriverTable::loadShippedGames(); }
+  void TearDown() override { fnRemoveTutor(); }
+
+  // Deals game code and installs the tutor.
+  void deal(int code, const std::string& number = "1") {
+    // The pile tips come from the program folder.
+    fnHeadlessShell().folder = std::string(std::getenv("CORVANTA_PROGRAM_DIR")) + "/";
+    fnWriteCfgField(m_GameCode, std::to_string(code));
+    fnWriteCfgField(m_DealNumber, number);
+    std::string error;
+    ASSERT_TRUE(fnStartHeadlessGame(error)) << error;
+    fnInstallTutor(&screen);
+    HintHistory.clear();
+  }
+
+  // Empties every pile, then lays the board; the other cards of the game go nowhere.
+  static void lay(const std::string& board) {
+    for (TPileGroup* group : {&StockPiles, &FoundationPiles, &TableauPiles, &ReservePiles})
+      for (auto& pile : *group) pile.clear();
+    std::istringstream words(board);
+    for (std::string word; words >> word;) {
+      const size_t equals = word.find('=');
+      const std::string name = word.substr(0, equals);
+      const size_t n = name.size() > 1 ? std::stoul(name.substr(1)) - 1 : 0;
+      TPileString* pile = nullptr;
+      switch (name[0]) {
+        case 'T': pile = &TableauPiles[n]; break;
+        case 'F': pile = &FoundationPiles[n]; break;
+        case 'R': pile = &ReservePiles[n]; break;
+        case 'S': pile = &StockPiles[kStockSlot]; break;
+        case 'W': pile = &StockPiles[kWasteSlot]; break;
+        default: FAIL() << "unknown pile " << name;
+      }
+      std::istringstream cards(word.substr(equals + 1));
+      for (std::string card; std::getline(cards, card, '.');) {
+        const bool down = card.rfind("d:", 0) == 0;
+        const int code = fnCardOfWord(down ? card.substr(2) : card);
+        *pile += fnCardCodeText(code);
+        fnSetCardFace(CardTable, code, down ? "0" : "1");
+      }
+    }
+  }
+
+  // Presses M: the last record of the history, or "none" when no move was left.
+  std::string hint() {
+    const size_t before = driver_.messages.shown.size();
+    fnSuggestMove();
+    if (driver_.messages.shown.size() > before) return "none";
+    return HintHistory.substr(HintHistory.size() - kHintRecordSize);
+  }
+
+  static std::string move(const std::string& card, int fromKind, int fromIndex, int toKind, int toIndex) {
+    return fnHintRecord(fnCardOfWord(card), fromKind, fromIndex, toKind, toIndex);
+  }
+
+  TDriverTable driver_;
+  TRecordingScreen screen;
+};
+
+inline constexpr int kKlondike = 0;
+inline constexpr int kFreeCell = 2;
+inline constexpr int kSpider = 18;
