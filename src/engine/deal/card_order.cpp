@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string_view>
 
 #include "core/card_codes.h"
 #include "core/messages.h"
@@ -49,7 +50,7 @@ bool isStripped(int code, int stripMode) {
 }
 
 void putCard(TCardOrder& order, int& pos, int code, bool forward) {
-  if (order[static_cast<size_t>(pos)] != kGap) pos = fnNextFreeSlot(order, pos, forward);
+  if (std::string_view(order[static_cast<size_t>(pos)]) != kGap) pos = fnNextFreeSlot(order, pos, forward);
   if (pos >= 0) order[static_cast<size_t>(pos)] = fnCardCodeText(code);
 }
 
@@ -58,7 +59,7 @@ int rankOfEntry(const std::string& entry) { return fnCardRank(fnPileCodeAt(entry
 
 int fnNextFreeSlot(const TCardOrder& order, int pos, bool forward) {
   const int size = static_cast<int>(order.size());
-  const auto isFree = [&order](int i) { return order[static_cast<size_t>(i)] == kGap; };
+  const auto isFree = [&order](int i) { return std::string_view(order[static_cast<size_t>(i)]) == kGap; };
   if (forward) {
     for (int i = std::max(pos, 0); i < size; ++i)
       if (isFree(i)) return i;
