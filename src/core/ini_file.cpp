@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/ascii_case.h"
+#include "core/file_cache.h"
 #include "core/file_utils.h"
 #include "core/line_file.h"
 #include "core/text_utils.h"
@@ -162,7 +163,7 @@ bool TIniDocument::eraseSection(const std::string& section) {
 
 TIniDocument TIniFile::document() const {
   std::string bytes;
-  if (!fnReadFileBytes(path_, bytes)) bytes.clear();
+  fnReadFileBytesCached(path_, bytes);
   return TIniDocument(bytes);
 }
 
