@@ -4,7 +4,6 @@
 
 #include <QGuiApplication>
 
-#include "render/pile_redraw.h"
 #include "render/shown_game.h"
 #include "spider_table.h"
 
@@ -19,10 +18,7 @@ BENCHMARK(BM_FullTableRedraw)->Unit(benchmark::kMillisecond);
 
 void BM_OnePileRedraw(benchmark::State& state) {
   view.repaintTable();
-  for (auto _ : state) {
-    fnRedrawPile("Fila1", 0, 0, false, TCanvas::buffer());
-    fnCopyBufferToForm();
-  }
+  for (auto _ : state) view.redrawPile("Fila1");
 }
 BENCHMARK(BM_OnePileRedraw)->Unit(benchmark::kMicrosecond);
 

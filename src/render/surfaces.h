@@ -53,6 +53,9 @@ void fnUpdateWindow();
 
 // Copies the buffer's visible part into the window picture.
 void fnCopyBufferToForm();
+// The same for only what was painted on either picture since, and painted
+// at once: a redraw of one pile copies that pile, not the whole table.
+void fnShowBufferChanges();
 void fnCopyBufferToForm2();
 // Copies a window rectangle from the buffer (at table y) to the window and
 // paints it at once.
