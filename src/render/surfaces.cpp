@@ -124,11 +124,12 @@ void fnBlit(const QImage& source, const QRect& sourceRect, QImage& target, const
   const size_t rowBytes = static_cast<size_t>(s.width()) * sizeof(QRgb);
   // Copying a picture onto itself downwards must not read rows it already wrote.
   const bool backwards = &source == &target && t.y() > s.y();
+  // The rows by address: asking the picture for each row checks its sharing each time.
+  uchar* to = target.bits() + t.y() * target.bytesPerLine() + t.x() * sizeof(QRgb);
+  const uchar* from = source.constBits() + s.y() * source.bytesPerLine() + s.x() * sizeof(QRgb);
   for (int r = 0; r < s.height(); ++r) {
     const int row = backwards ? s.height() - 1 - r : r;
-    const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(s.y() + row)) + s.x();
-    auto* to = reinterpret_cast<QRgb*>(target.scanLine(t.y() + row)) + t.x();
-    std::memmove(to, from, rowBytes);
+    std::memmove(to + row * target.bytesPerLine(), from + row * source.bytesPerLine(), rowBytes);
   }
 }
 
@@ -139,10 +140,12 @@ void fnBlitKeyed(const QImage& source, const QRect& sourceRect, QImage& target, 
   if (!clip(source, s, target, t)) return;
   noteBlit(source, s, target, t);
   const QRgb key = keyColor | 0xff000000u;
+  uchar* to = target.bits() + t.y() * target.bytesPerLine() + t.x() * sizeof(QRgb);
+  const uchar* from = source.constBits() + s.y() * source.bytesPerLine() + s.x() * sizeof(QRgb);
   for (int row = 0; row < s.height(); ++row) {
-    const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(s.y() + row)) + s.x();
-    auto* to = reinterpret_cast<QRgb*>(target.scanLine(t.y() + row)) + t.x();
+    const auto* in = reinterpret_cast<const QRgb*>(from + row * source.bytesPerLine());
+    auto* out = reinterpret_cast<QRgb*>(to + row * target.bytesPerLine());
     for (int col = 0; col < s.width(); ++col)
-      if ((from[col] | 0xff000000u) != key) to[col] = from[col];
+      if ((in[col] | 0xff000000u) != key) out[col] = in[col];
   }
 }
