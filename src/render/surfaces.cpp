@@ -101,10 +101,12 @@ void fnShowBufferChanges() {
   } else {
     const QRect rect = unshownRect & FormImage.rect();
     unshownRect = QRect();
-    if (rect.isEmpty()) return;
-    fnBlit(TableBuffer, rect.translated(0, fnScrollPosition()), FormImage, rect.topLeft());
-    if (windowHooks.invalidate) windowHooks.invalidate(rect);
+    if (!rect.isEmpty()) {
+      fnBlit(TableBuffer, rect.translated(0, fnScrollPosition()), FormImage, rect.topLeft());
+      if (windowHooks.invalidate) windowHooks.invalidate(rect);
+    }
   }
+  // What was marked before is painted now as well, as after a whole copy.
   fnUpdateWindow();
 }
 
