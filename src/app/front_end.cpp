@@ -20,7 +20,7 @@
 #include "layout/layout_geometry.h"
 #include "layout/layout_screen.h"
 #include "layout/place_piles.h"
-#include "special/special_build_rules.h"
+#include "special/special_games.h"
 
 namespace {
 

@@ -90,6 +90,24 @@ bool reversesBuildOrder(const TPress& p, int pile) {
          fnRuleParam(rpTableauBuildRule(pile - 1)) == kReversibleBuildRule;
 }
 
+TSpecialPress specialPressOf(const TPress& p) {
+  TSpecialPress press;
+  press.pileName = p.hit.pileName;
+  press.card = p.card();
+  press.left = p.left();
+  press.rect = p.rect();
+  press.x = p.x;
+  press.y = p.y;
+  return press;
+}
+
+// What the game made of its own press: the beep, the result, the lift.
+void takeAnswer(TPress& p, const TSpecialPressAnswer& answer, TPressOutcome& outcome) {
+  if (answer.beep) fnBeep();
+  outcome.result = outcome.result || answer.result;
+  if (answer.mayLift) p.lift(answer.liftAlone);
+}
+
 // The games whose press on a tableau card is their own: true when that row
 // decides; ends is set when nothing further happens.
 bool specialTableauRow(const TPress& p, bool& ends) {
@@ -108,10 +126,11 @@ bool tableauCardPress(TPress& p, int pile, TPressOutcome& outcome) {
   const int fanType = fnRuleParam(rpTableauFanType);
   bool ends = false;
   if (specialTableauRow(p, ends)) {
-    // Those games' own presses come with the special games; until then the
-    // press lifts nothing.
     outcome.row = TPressRow::specialGame;
-    return ends;
+    const TSpecialPressAnswer answer = fnSpecialGames().pressCard(specialPressOf(p));
+    if (!answer.taken) return ends;
+    takeAnswer(p, answer, outcome);
+    return !answer.goesOn;
   }
   if (fanType == ftGrid || fanType == ftHorizontalSpread) {
     if (fnCanPickUp(card, false, true)) p.lift(true);
@@ -213,6 +232,14 @@ void foundationPress(TPress& p, int foundation) {
 bool pilePress(TPress& p, TPressOutcome& outcome) {
   const std::string& name = p.hit.pileName;
   if (name == kStockName) {
+    if (fnSpecialHas(prsSelectWasteCard)) {
+      const TSpecialPressAnswer answer = fnSpecialGames().pressCard(specialPressOf(p));
+      if (answer.taken) {
+        takeAnswer(p, answer, outcome);
+        outcome.row = TPressRow::specialGame;
+        return true;
+      }
+    }
     outcome.result = fnPressStockPile();
     outcome.row = TPressRow::stock;
     return true;
@@ -220,9 +247,10 @@ bool pilePress(TPress& p, TPressOutcome& outcome) {
   if (name == kWasteName) {
     if (p.card() > 0 && fnRuleParam(rpWasteNoAutoPlay) == 0) {
       // The pairing games select the waste card, and one game plays it to
-      // its foundation; both come with the special games.
+      // its foundation.
       if ((p.left() && fnSpecialHas(prsSelectWasteCard)) || fnSpecialHas(prsOwnCardPress)) {
         outcome.row = TPressRow::specialGame;
+        takeAnswer(p, fnSpecialGames().pressCard(specialPressOf(p)), outcome);
         return true;
       }
       p.lift(true);
@@ -366,7 +394,10 @@ TPressOutcome fnTableMouseDown(TMouseButton button, bool ctrl, int x, int y) {
     return {TPressRow::pointAndClickCount, false};
   }
   DragImageHeight = CardHeight;
-  // The pairing games' selection comes with the special games.
-  if (fnRuleParam(rpSelectionBuffer) != 0) return {TPressRow::selection, false};
+  if (fnRuleParam(rpSelectionBuffer) != 0) {
+    TPressOutcome outcome{TPressRow::selection, false};
+    takeAnswer(p, fnSpecialGames().pressSelection(specialPressOf(p)), outcome);
+    return outcome;
+  }
   return generalPress(p);
 }

@@ -6,6 +6,7 @@
 #include "engine/board/main_game.h"
 #include "engine/rules/rule_params.h"
 #include "engine/game/tableau_places.h"
+#include "layout/hit_test.h"
 #include "layout/pile_geometry.h"
 #include "render/pile_marks.h"
 #include "render/pile_redraw.h"
@@ -66,6 +67,15 @@ void TRenderedTableView::showSelectedCards() {
 }
 
 void TRenderedTableView::clearCardSelection() { fnClearCardSelection(); }
+
+void TRenderedTableView::markCard(int card) {
+  TRect r;
+  if (!fnFindCardRect(card, r)) return;
+  const QRect rect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
+  fnInvertCardRect(TCanvas::window(), true, rect);
+  fnInvertCardRect(TCanvas::buffer(), false, rect);
+  fnUpdateWindow();
+}
 
 void TRenderedTableView::drawEmptyPile(int kind, int x, int y, int pileIndex, int angle) {
   fnDrawEmptyPile(kind, x, y, pileIndex, TCanvas::buffer(), angle);

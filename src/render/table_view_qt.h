@@ -14,6 +14,7 @@ class TRenderedTableView : public TTableView {
   void highlightFoundations(int foundationIndex) override;
   void showSelectedCards() override;
   void clearCardSelection() override;
+  void markCard(int card) override;
   void drawEmptyPile(int kind, int x, int y, int pileIndex, int angle) override;
   void applyStockDepth(int group, int index, int pileLength) override;
   void paintChosenBackground() override;

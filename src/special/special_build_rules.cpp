@@ -325,8 +325,3 @@ bool TSpecialGameRules::findJumpedCellDiamond(int from, int to, int& jumped) {
   }
   return jumped >= 0 && !tableauEmpty(jumped);
 }
-
-void fnInstallSpecialGameRules() {
-  static TSpecialGameRules rules;
-  fnSetSpecialGameHooks(&rules);
-}

@@ -32,6 +32,3 @@ class TSpecialGameRules : public TSpecialGameHooks {
   bool findJumpedCell(int from, int to, int& jumped) override;
   bool findJumpedCellDiamond(int from, int to, int& jumped) override;
 };
-
-// Makes the engine ask these rules (once at start-up).
-void fnInstallSpecialGameRules();

@@ -128,4 +128,58 @@ INSTANTIATE_TEST_SUITE_P(Games, MousePlayTest,
                            return name.substr(0, name.find('-'));
                          });
 
+// The pairing and discard games, played by clicks: `press <pile> [<n>]` is
+// a click on the pile's top card, or on its n-th card from the bottom.
+struct TPressGame {
+  const char* script;
+  const char* game;
+};
+
+void PrintTo(const TPressGame& c, std::ostream* out) { *out << c.script; }
+
+int pressedCard(const std::string& pile, int n) {
+  const TPilePlace place = fnPilePlaceOfName(pile);
+  const TPileString& cards = pile == kWasteName ? StockPiles[kWasteSlot] : *place.pile;
+  int last = 0;
+  for (const int code : fnPileCodes(cards)) {
+    if (code <= 0) continue;
+    last = code;
+    if (--n == 0) return code;
+  }
+  return last;
+}
+
+class MousePressTest : public TTableFixture, public ::testing::WithParamInterface<TPressGame> {};
+
+TEST_P(MousePressTest, ClicksWinTheGame) {
+  const std::vector<std::string> lines = fnPlayScriptLines(GetParam().script);
+  const int code = MainGame.GameCodeOfName(GetParam().game);
+  ASSERT_GE(code, 0);
+  ASSERT_TRUE(start(code, lines[1].substr(lines[1].find(' ') + 1)));
+  for (size_t i = 2; i < lines.size(); ++i) {
+    std::istringstream words(lines[i]);
+    std::string command, pile;
+    int n = 0;
+    words >> command >> pile >> n;
+    const std::string before = fnBoardText();
+    if (command == "stock" || pile == kStockName) {
+      click(stockPoint());
+    } else {
+      ASSERT_EQ(command, "press") << "line " << i << ": " << lines[i];
+      click(fnCardGrip(pressedCard(pile, n)));
+    }
+    ASSERT_EQ(MainGame.m_HeldCard, 0) << "line " << i << ": " << lines[i];
+  }
+  EXPECT_FALSE(fnGetStateFlag(sfGameInProgress));
+  EXPECT_TRUE(fnIsGameWon());
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, MousePressTest,
+                         ::testing::Values(TPressGame{"pyramid-win.play", "Pyramid"}, TPressGame{"golf-win.play", "Golf"},
+                                           TPressGame{"elevens-win.play", "Elevens"}),
+                         [](const auto& info) {
+                           const std::string name = info.param.script;
+                           return name.substr(0, name.find('-'));
+                         });
+
 }  // namespace

@@ -114,12 +114,16 @@ const TPressCase kPresses[] = {
      TPressRow::specialGame, 0},
     {"GridGameWithoutItsOwnRightPressMovesByClick", "T1=5", {}, special(109), [] { return on(5); },
      TMouseButton::right, false, TPressRow::rightClickMove, 0},
-    {"DiscardGameTakesTheMiddleButtonAsTheLeft", "T1=5", {}, special(15), [] { return on(5); },
+    // The discard pile's 9 leaves the 5 where it is: the press ends with a beep.
+    {"DiscardGameTakesTheMiddleButtonAsTheLeft", "T1=5 D=9", {}, special(15), [] { return on(5); },
      TMouseButton::middle, false, TPressRow::specialGame, 0},
     {"PyramidSelectsTheWasteCard", "T1=5 W=7", {}, special(4), [] { return on(7); }, TMouseButton::left, false,
      TPressRow::specialGame, 0},
     {"OwnCardPressOnTheWaste", "T1=5 W=7", {}, special(61), [] { return on(7); }, TMouseButton::left, false,
      TPressRow::specialGame, 0},
+    // A playable card flies to the discard pile at once: nothing stays held.
+    {"DiscardGamePlaysAFittingCard", "T1=5 D=6", {}, special(2), [] { return on(5); }, TMouseButton::left, false,
+     TPressRow::pickUp, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, PressChainTest, ::testing::ValuesIn(kPresses),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -33,7 +33,8 @@ struct TWinningScript {
 
 void PrintTo(const TWinningScript& c, std::ostream* out) { *out << c.script; }
 
-class WinningGamesTest : public ::testing::TestWithParam<TWinningScript> {
+template <typename TScript>
+class TScriptTest : public ::testing::TestWithParam<TScript> {
  protected:
   void SetUp() override { TDriverTable::loadShippedGames(); }
 
@@ -48,6 +49,8 @@ class WinningGamesTest : public ::testing::TestWithParam<TWinningScript> {
   std::ostringstream out_;
   TPlaySession session_{out_};
 };
+
+using WinningGamesTest = TScriptTest<TWinningScript>;
 
 TEST_P(WinningGamesTest, TheScriptWinsAndEveryMoveUndoesToTheDeal) {
   const std::vector<std::string> lines = fnPlayScriptLines(GetParam().script);
@@ -85,11 +88,51 @@ INSTANTIATE_TEST_SUITE_P(Scripts, WinningGamesTest,
                                            TWinningScript{"spider-win.play", "Spider"},
                                            TWinningScript{"calculation-win.play", "Calculation"},
                                            TWinningScript{"gypsy-win.play", "Gypsy"},
-                                           TWinningScript{"trefoil-win.play", "Trefoil"}),
+                                           TWinningScript{"trefoil-win.play", "Trefoil"},
+                                           TWinningScript{"pyramid-win.play", "Pyramid"},
+                                           TWinningScript{"elevens-win.play", "Elevens"},
+                                           TWinningScript{"tens-win.play", "Tens"},
+                                           TWinningScript{"eighteens-win.play", "Eighteens"},
+                                           TWinningScript{"fourteen-out-win.play", "Fourteen Out"},
+                                           TWinningScript{"golf-win.play", "Golf"},
+                                           TWinningScript{"aces-up-win.play", "Aces Up"}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-win"));
                            std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
+
+// A game played to its end without a win, and the score it leaves.
+struct TScoredScript {
+  const char* script;
+  int score;
+};
+
+void PrintTo(const TScoredScript& c, std::ostream* out) { *out << c.script; }
+
+using ScoredGamesTest = TScriptTest<TScoredScript>;
+
+TEST_P(ScoredGamesTest, TheScriptScoresAndEveryMoveUndoesToTheDeal) {
+  const std::vector<std::string> lines = fnPlayScriptLines(GetParam().script);
+  ASSERT_GT(lines.size(), 3u);
+  const std::string played = run(join(lines, 0, lines.size()) + "show\n");
+  EXPECT_EQ(played.find("refused"), std::string::npos);
+  EXPECT_EQ(played.find("error"), std::string::npos);
+  EXPECT_NE(played.find("won no\nscore " + std::to_string(GetParam().score) + "\n"), std::string::npos) << played;
+
+  run(join(lines, 0, 2));
+  const std::string dealt = boardOf(run("show\n"));
+  run(join(lines, 2, lines.size()));
+  while (run("undo\n").empty()) {
+  }
+  EXPECT_EQ(boardOf(run("show\n")), dealt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ScoredGamesTest, ::testing::Values(TScoredScript{"accordion-score.play", 53}),
+                         [](const auto& info) {
+                           std::string name = info.param.script;
+                           name = name.substr(0, name.rfind("-score"));
                            return name;
                          });
 

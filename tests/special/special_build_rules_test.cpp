@@ -1,5 +1,5 @@
 // The build rules that ask the special layouts, with the layouts installed.
-#include "special/special_build_rules.h"
+#include "special/special_fixture.h"
 
 #include "engine/board/undo_history.h"
 #include "engine/rules/move_legality.h"
@@ -8,16 +8,8 @@
 
 namespace {
 
-class SpecialRulesTest : public LegalityTest {
+class SpecialRulesTest : public TWithSpecialGames<LegalityTest> {
  protected:
-  void SetUp() override {
-    LegalityTest::SetUp();
-    fnInstallSpecialGameRules();
-  }
-  void TearDown() override {
-    fnSetSpecialGameHooks(nullptr);
-    LegalityTest::TearDown();
-  }
   static bool onTableau(int i, int card, int buildRule) { return fnAskTableau(i, card, buildRule, 0); }
   static bool onFoundation(int i, int card, int buildRule) { return fnAskFoundation(i, card, buildRule, 1); }
 };

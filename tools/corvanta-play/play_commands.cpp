@@ -133,7 +133,7 @@ const std::map<std::string, TPlayHandler>& fnPlayCommands() {
       {"game", chooseGame},       {"deal", dealGame},       {"show", showBoard},          {"undo", undoStep},
       {"redo", redoStep},         {"drop", fnPlayDrop},     {"canplace", fnPlayCanPlace}, {"stock", fnPlayStock},
       {"click", fnPlayClick},     {"auto", fnPlayAuto},     {"autoplay", fnPlayAutoplay}, {"restart", fnPlayRestart},
-      {"end", fnPlayEnd},         {"layout", layoutTable},
+      {"end", fnPlayEnd},         {"layout", layoutTable},  {"press", fnPlayPress},
   };
   return commands;
 }

@@ -22,7 +22,10 @@
 #include "engine/board/pile_names.h"
 #include "engine/play/stock_actions.h"
 #include "engine/play/stock_press.h"
+#include "engine/ports/special_hooks.h"
 #include "engine/ports/table_view.h"
+#include "engine/rules/rule_params.h"
+#include "engine/rules/special_traits.h"
 
 namespace {
 
@@ -155,7 +158,58 @@ std::string boardText() {
   return text;
 }
 
+// The n-th card of a pile counted from its bottom, gaps skipped (0 past the end).
+int nthCard(const TPileString& pile, int n) {
+  for (const int code : fnPileCodes(pile))
+    if (code > 0 && --n == 0) return code;
+  return 0;
+}
+
+// A press as the table's mouse makes it in the games whose presses are their own.
+TSpecialPressAnswer pressSpecial(const TSpecialPress& press) {
+  TSpecialGameHooks& special = fnSpecialGames();
+  if (RuleParams[rpSelectionBuffer] != 0) return special.pressSelection(press);
+  const bool selectsStockAndWaste = fnSpecialHas(prsSelectWasteCard);
+  if (press.pileName == kStockName) {
+    const TSpecialPressAnswer answer = selectsStockAndWaste ? special.pressCard(press) : TSpecialPressAnswer{};
+    if (answer.taken) return answer;
+    TSpecialPressAnswer stock;
+    stock.taken = true;
+    stock.result = fnPressStockPile();
+    fnReleasePressedStock();
+    return stock;
+  }
+  if (fnPileKindOfName(press.pileName) == pkTableau || (press.pileName == kWasteName && selectsStockAndWaste))
+    return special.pressCard(press);
+  return {};
+}
+
 }  // namespace
+
+std::string fnPlayPress(TPlaySession& session, const std::string& argument) {
+  const std::vector<std::string> list = words(argument);
+  if (list.empty() || list.size() > 2) return "press needs <pile> [<card number from the bottom>]";
+  TPileKind kind;
+  int index = 0;
+  if (!findPile(list[0], kind, index)) return "no pile is named " + list[0];
+  if (list.size() == 2 && (!isNumber(list[1]) || fnStrToInt(list[1]) < 1)) return "the card number must be from 1";
+  return playMove(session, [&] {
+    const TPileString& pile = fnPileAt(*groupOf(kind), index);
+    TSpecialPress press;
+    press.pileName = list[0];
+    press.card = list.size() == 2 ? nthCard(pile, fnStrToInt(list[1])) : fnPileTopCode(pile);
+    if (press.card < 0) press.card = 0;
+    press.rect = placeRect(list[0]);
+    const TSpecialPressAnswer answer = pressSpecial(press);
+    bool moved = answer.result;
+    if (answer.discard && press.card > 0) {
+      moved = fnDoPileAction(static_cast<int16_t>(press.card), "Waste");
+      if (fnGetStateFlag(sfGameWon)) fnEndGame();
+    }
+    session.out << (answer.beep ? "beep" : moved ? "ok" : answer.taken ? "still" : "refused") << "\n";
+    fnFinishRelease();
+  });
+}
 
 std::string fnPlayDrop(TPlaySession& session, const std::string& argument) {
   TDropOrder order;

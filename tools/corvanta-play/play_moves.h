@@ -9,6 +9,10 @@
 std::string fnPlayDrop(TPlaySession& session, const std::string& argument);
 std::string fnPlayCanPlace(TPlaySession& session, const std::string& argument);
 std::string fnPlayStock(TPlaySession& session, const std::string& argument);
+// `press <pile> [<n>]`: a left press on the pile's top card, or on its n-th
+// card from the bottom (gaps not counted), as a game whose presses are its
+// own takes it. Prints ok (a move), still (nothing moved), beep or refused.
+std::string fnPlayPress(TPlaySession& session, const std::string& argument);
 std::string fnPlayClick(TPlaySession& session, const std::string& argument);
 std::string fnPlayAuto(TPlaySession& session, const std::string& argument);
 std::string fnPlayAutoplay(TPlaySession& session, const std::string& argument);

@@ -6,6 +6,29 @@
 #include <string>
 #include <vector>
 
+#include "engine/board/card_metrics.h"
+
+// A press on the table that a special game may take as its own: the pile and
+// card under the pointer as the hit test found them.
+struct TSpecialPress {
+  std::string pileName;  // empty on bare table
+  int card = 0;          // 0 when no card was hit
+  bool left = true;      // false: another button
+  TTableRect rect{};     // the card's rectangle, window coordinates
+  int x = 0, y = 0;      // the press point
+};
+
+// What the game made of the press.
+struct TSpecialPressAnswer {
+  bool taken = false;      // the game decided; false: the press goes on as in an ordinary game
+  bool goesOn = false;     // the generic pick-up goes on with the lift flags below
+  bool mayLift = false;
+  bool liftAlone = false;
+  bool result = false;     // a move or a deal was made, or a playable card found
+  bool discard = false;    // the lifted card flies to the discard pile at once
+  bool beep = false;       // refused with a beep
+};
+
 class TSpecialGameHooks {
  public:
   virtual ~TSpecialGameHooks() = default;
@@ -88,6 +111,13 @@ class TSpecialGameHooks {
   virtual void hideCribbagePanel() {}
   // Games played by drag and drop only switch point-and-click off.
   virtual void forceDragModeForGame() {}
+
+  // --- Presses on the table before any drag.
+  // A press on a tableau card (and the waste card of the games that select
+  // it) in a game whose press is its own.
+  virtual TSpecialPressAnswer pressCard(const TSpecialPress& press) { return {}; }
+  // Every press of a game that keeps a selection under rule parameter 41.
+  virtual TSpecialPressAnswer pressSelection(const TSpecialPress& press) { return {}; }
 
   // --- Follow-ups the action executor runs after a move in the special
   // games. Pile arguments are 0-based indexes of their group; a location is

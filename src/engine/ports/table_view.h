@@ -25,6 +25,8 @@ class TTableView {
   virtual void highlightFoundations(int foundationIndex) {}
   virtual void showSelectedCards() {}
   virtual void clearCardSelection() {}
+  // Pairing games: a card's picture turns inverted, or back when it was.
+  virtual void markCard(int card) {}
 
   // Table drawing.
   // The empty-pile mark of a pile kind at a window place (kinds 1-7 of the marks).

@@ -1,0 +1,34 @@
+#pragma once
+// The special games as the engine sees them: the special layouts' answers
+// (special_build_rules.h), the presses of the registered codes
+// (special_codes.h) and the routines the executor calls after a move. Each
+// family's file defines the members it brings.
+#include "special/special_build_rules.h"
+
+class TSpecialGames : public TSpecialGameRules {
+ public:
+  TSpecialPressAnswer pressCard(const TSpecialPress& press) override;
+  TSpecialPressAnswer pressSelection(const TSpecialPress& press) override;
+  void forceDragModeForGame() override;
+
+  // Group discards after a move (group_discards.cpp).
+  void removeFourOfAKind() override;
+  void discardCoveredCard(int pile) override;
+  void discardFourOfRank(int pile) override;
+  void removeGridRun() override;
+  void discardMatchingPiles() override;
+  void collapseGridColumns() override;
+  void moveCardFromUnderTop(int fromPile, int toPile) override;
+  void removeTopPairsThirteen(int pile) override;
+  void checkTopPairMatch(int pile) override;
+  void fillFirstRowFromPiles() override;
+
+  // Closing gaps in rows (row_gaps.cpp).
+  void stripGapsWhenStockEmpty() override;
+  bool closeRowGap(int pile) override;
+  void slideRowPiles(int pile) override;
+  void closeSingleRowGap(int offset) override;
+};
+
+// Makes the engine ask the special games (once at start-up).
+void fnInstallSpecialGameRules();

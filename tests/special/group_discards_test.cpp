@@ -1,0 +1,129 @@
+// Groups a move completes leave at once, and the player still sees one move
+// that one Undo takes back whole.
+#include "special/group_discards.h"
+
+#include "engine/board/board_snapshot.h"
+#include "engine/board/pile_string.h"
+#include "engine/executor_fixture.h"
+#include "engine/play/pile_action.h"
+#include "special/special_fixture.h"
+
+namespace {
+
+TEST(FourCardRun, RisesOrFallsByOneAcrossTheCorner) {
+  const struct {
+    int a, b, c, d;
+    bool run;
+  } cases[] = {{H(1), D(2), C(3), S(4), true},     {H(10), H(11), H(12), H(13), true},
+               {H(13), H(1), H(2), H(3), true},    {H(12), H(13), D(1), D(2), true},
+               {H(3), H(2), H(1), H(13), true},    {H(1), H(13), H(12), H(11), true},
+               {H(1), H(2), H(3), H(5), false},    {H(1), H(2), H(1), H(2), false},
+               {H(2), H(3), H(2), H(1), false},    {0, H(2), H(3), H(4), false},
+               {H(5), H(5), H(5), H(5), false}};
+  for (const auto& c : cases)
+    EXPECT_EQ(fnIsFourCardRun(c.a, c.b, c.c, c.d), c.run) << c.a << " " << c.b << " " << c.c << " " << c.d;
+}
+
+struct TDiscardCase {
+  const char* name;
+  int code;
+  int tableauCount;
+  const char* board;
+  int card;            // the card the player moves
+  const char* action;  // where to
+  int moves;           // the move counter afterwards
+  int discarded;       // cards on the discard pile afterwards
+  int onFoundation1;   // cards on foundation 1 afterwards
+};
+
+void PrintTo(const TDiscardCase& c, std::ostream* out) { *out << c.name; }
+
+class GroupDiscardTest : public TWithSpecialGames<ExecutorTest>, public ::testing::WithParamInterface<TDiscardCase> {
+ protected:
+  static TBoardSnapshot board() {
+    TBoardSnapshot lines;
+    fnPilesToStrings(lines);
+    return lines;
+  }
+};
+
+TEST_P(GroupDiscardTest, TheMoveAndItsDiscardsAreOneUndoStep) {
+  const TDiscardCase& c = GetParam();
+  fnSetTestParams({{rpSpecialGameCode, c.code}, {rpTableauCount, c.tableauCount}, {rpDiscardSlotCount, 1}});
+  fnSetTestBoard(c.board);
+  const TBoardSnapshot dealt = board();
+  const int stepsBefore = fnUndoStepCount();
+
+  ASSERT_TRUE(fnDoPileAction(static_cast<int16_t>(c.card), c.action));
+  EXPECT_EQ(moves(), c.moves);
+  EXPECT_EQ(fnPilePositionCount(StockPiles[kDiscardSlot]), c.discarded);
+  EXPECT_EQ(fnPilePositionCount(FoundationPiles[0]), c.onFoundation1);
+  EXPECT_EQ(fnUndoStepCount(), stepsBefore + 1);
+
+  ASSERT_TRUE(fnUndoRedo(1));
+  EXPECT_EQ(board(), dealt);
+  EXPECT_EQ(fnUndoStepCount(), stepsBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, GroupDiscardTest,
+    ::testing::Values(
+        // Four of a kind: the four discards stay counted.
+        TDiscardCase{"FourOfAKind", 69, 4, "T1=5.18.31 T2=44", 44, "Fila01", 5, 4, 0},
+        // Four of a rank on top of a pile: one move more than the player's.
+        TDiscardCase{"FourOfRank", 29, 4, "T1=2.5.18.31 T2=44", 44, "Fila01", 2, 4, 0},
+        TDiscardCase{"CoveredCard", 99, 4, "T1=5 T2=20", 20, "Fila01", 1, 1, 0},
+        TDiscardCase{"TopPairMatch", 106, 4, "T1=11 T2=25", 25, "Fila01", 1, 2, 0},
+        TDiscardCase{"PairsOfThirteen", 103, 4, "T1=8.5.6 T2=7", 7, "Fila01", 1, 0, 4},
+        TDiscardCase{"GridRun", 86, 16, "T1=1 T2=2 T3=3 T5=4", 4, "Fila04", 1, 4, 0}),
+    [](const ::testing::TestParamInfo<TDiscardCase>& info) { return std::string(info.param.name); });
+
+TEST_F(GroupDiscardTest, AMoveThatCompletesNothingDiscardsNothing) {
+  fnSetTestParams({{rpSpecialGameCode, 69}, {rpTableauCount, 4}, {rpDiscardSlotCount, 1}});
+  // Five cards: only piles of exactly four count.
+  fnSetTestBoard("T1=2.5.18.31 T2=44");
+  ASSERT_TRUE(fnDoPileAction(44, "Fila01"));
+  EXPECT_EQ(moves(), 1);
+  EXPECT_TRUE(StockPiles[kDiscardSlot].empty());
+}
+
+TEST_F(GroupDiscardTest, MatchingPilesGoAndEachGetsANewCard) {
+  fnSetTestParams({{rpSpecialGameCode, 88}, {rpTableauCount, 3}, {rpDiscardSlotCount, 1}});
+  fnSetTestBoard("T1=2.5 T2=15 T3=31 W=40 S=41");
+  ASSERT_TRUE(fnDoPileAction(31, "Fila02"));
+  EXPECT_EQ(fnPilePositionCount(StockPiles[kDiscardSlot]), 4);
+  EXPECT_EQ(TableauPiles[0], "040");  // the waste's card first
+  EXPECT_EQ(TableauPiles[1], "041");  // then the stock's
+  ASSERT_TRUE(fnUndoRedo(1));
+  EXPECT_EQ(TableauPiles[1], "015");
+}
+
+TEST_F(GroupDiscardTest, RowsOfSevenSlideTheirPilesLeft) {
+  fnSetTestParams({{rpTableauCount, 21}});
+  fnSetTestBoard("T8=1 T11=2.3.4 T13=5");
+  TSpecialGames games;
+  EXPECT_FALSE(games.closeRowGap(7));
+  games.slideRowPiles(10);
+  EXPECT_EQ(TableauPiles[7], "001");
+  EXPECT_EQ(TableauPiles[8], "002003004");  // bottom card first, order kept
+  EXPECT_EQ(TableauPiles[9], "005");
+  for (int pile = 10; pile < 14; ++pile) EXPECT_TRUE(TableauPiles[static_cast<size_t>(pile)].empty());
+  fnSetTestBoard("T15=1");
+  EXPECT_TRUE(games.closeRowGap(20));
+  fnSetTestBoard("");
+  EXPECT_FALSE(games.closeRowGap(20));
+}
+
+TEST_F(GroupDiscardTest, TrailingGapsGoOnlyOnceTheStockIsEmpty) {
+  fnSetTestParams({{rpTableauCount, 2}});
+  TSpecialGames games;
+  fnSetTestBoard("T1=5.0.0 T2=0.7.0 S=9");
+  games.stripGapsWhenStockEmpty();
+  EXPECT_EQ(TableauPiles[0], "005000000");
+  fnSetTestBoard("T1=5.0.0 T2=0.7.0");
+  games.stripGapsWhenStockEmpty();
+  EXPECT_EQ(TableauPiles[0], "005");
+  EXPECT_EQ(TableauPiles[1], "000007");
+}
+
+}  // namespace
