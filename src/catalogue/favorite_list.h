@@ -8,6 +8,11 @@
 
 class TIniFile;
 
+inline constexpr const char* kFavoritesSection = "Favorite Games";
+// Folders read from the file and folders made by the player.
+inline constexpr int kLoadedFolderCode = -11;
+inline constexpr int kNewFolderCode = -10;
+
 struct TFavoriteEntry {
   int level = 1;
   int code = -1;
@@ -15,5 +20,18 @@ struct TFavoriteEntry {
 };
 
 std::vector<TFavoriteEntry> fnReadFavorites(const TIniFile& prefs);
+// Replaces the section by the entries, numbered from Game0000. False when the
+// file could not be written.
+bool fnWriteFavorites(TIniFile& prefs, const std::vector<TFavoriteEntry>& entries);
+// The value of one key: level, code and caption.
+std::string fnFavoriteValue(const TFavoriteEntry& entry);
 // The codes of the entries, folders included (negative).
 std::vector<int> fnFavoriteCodes(const std::vector<TFavoriteEntry>& entries);
+
+// Takes the game entries of that code out of the list (folders stay, even one
+// of the same name); true when any went.
+bool fnRemoveFavoriteGame(TIniFile& prefs, int code);
+
+// Turns the old section "Favourite Games" (keys Game000.., plain names) into
+// the new one, once: a name the catalogue no longer knows becomes a folder.
+void fnMigrateFavorites(TIniFile& prefs);

@@ -43,8 +43,10 @@ std::string unpackPair(const std::string& packed, int secondAddend) {
 }
 
 // The running key after `cipherByte` went out.
+// Unsigned: the product passes INT_MAX for large keys and is meant to wrap.
 std::uint16_t nextKey(std::uint16_t key, unsigned char cipherByte) {
-  return static_cast<std::uint16_t>((key + cipherByte) * codec::kCipherMultiplier + codec::kCipherAddend);
+  const unsigned sum = unsigned{key} + cipherByte;
+  return static_cast<std::uint16_t>(sum * codec::kCipherMultiplier + codec::kCipherAddend);
 }
 
 template <std::size_t N>

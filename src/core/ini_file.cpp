@@ -1,11 +1,14 @@
 #include "core/ini_file.h"
 
 #include <filesystem>
+#include <set>
+#include <string_view>
 
 #include "core/ascii_case.h"
 #include "core/file_cache.h"
 #include "core/file_utils.h"
 #include "core/line_file.h"
+#include "core/messages.h"
 #include "core/text_utils.h"
 
 namespace {
@@ -33,6 +36,37 @@ bool entryParts(const std::string& line, std::string& key, std::string& value) {
   return true;
 }
 
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+// Text of one byte per character. UTF-16 (with or without its mark) holds
+// zero bytes; read as lines it would find no section and get a second one.
+bool isSingleByteText(const std::string& bytes) {
+  const bool utf16Mark = bytes.size() >= 2 && ((bytes[0] == '\xFF' && bytes[1] == '\xFE') ||
+                                                (bytes[0] == '\xFE' && bytes[1] == '\xFF'));
+  return !utf16Mark && bytes.find('\0') == std::string::npos;
+}
+
+// Moves a file that is not single-byte text to a backup beside it, so that
+// the defaults hold and the next write starts a clean file; says so once.
+void setAsideUnreadable(const std::string& path) {
+  static std::set<std::string> reported;
+  std::error_code error;
+  std::string backup;
+  for (int n = 0; n < 100 && backup.empty(); ++n) {
+    const std::string candidate = path + (n == 0 ? ".bak" : ".bak" + std::to_string(n));
+    if (!std::filesystem::exists(candidate, error) && !error) backup = candidate;
+  }
+  bool moved = false;
+  if (!backup.empty()) {
+    std::filesystem::rename(path, backup, error);
+    moved = !error;
+  }
+  if (!reported.insert(path).second && !moved) return;
+  fnShowInfoMsg("The settings file " + path + " is not plain text and cannot be read." +
+                (moved ? "\nIt has been kept as " + backup + "; the settings start from their defaults."
+                       : "\nThe settings keep their defaults and are not saved in this run."));
+}
+
 // A name that reads back as itself once written into a line.
 bool isStorableName(const std::string& name, const char* forbidden) {
   return !name.empty() && trimBlanks(name) == name && name.find_first_of(forbidden) == std::string::npos &&
@@ -40,7 +74,8 @@ bool isStorableName(const std::string& name, const char* forbidden) {
 }
 }  // namespace
 
-TIniDocument::TIniDocument(const std::string& bytes) : lines_(fnSplitLines(bytes)) {}
+TIniDocument::TIniDocument(const std::string& bytes)
+    : lines_(fnSplitLines(bytes.compare(0, kUtf8Mark.size(), kUtf8Mark) == 0 ? bytes.substr(kUtf8Mark.size()) : bytes)) {}
 
 std::string TIniDocument::bytes() const {
   std::string result;
@@ -164,6 +199,10 @@ bool TIniDocument::eraseSection(const std::string& section) {
 TIniDocument TIniFile::document() const {
   std::string bytes;
   fnReadFileBytesCached(path_, bytes);
+  if (!isSingleByteText(bytes)) {
+    setAsideUnreadable(path_);
+    bytes.clear();
+  }
   return TIniDocument(bytes);
 }
 
@@ -182,6 +221,12 @@ bool TIniFile::update(Change change) {
   const bool exists = std::filesystem::exists(path_, ec);
   std::string old;
   if (ec || (exists && !fnReadFileBytes(path_, old))) return false;
+  if (!isSingleByteText(old)) {
+    setAsideUnreadable(path_);
+    // Never mix our lines into it where it could not be moved away.
+    if (std::filesystem::exists(path_, ec) || ec) return false;
+    old.clear();
+  }
   TIniDocument doc(old);
   if (!change(doc)) return false;
   const std::string next = doc.bytes();

@@ -14,7 +14,7 @@ using TIniValues = std::vector<std::pair<std::string, std::string>>;
 class TIniDocument {
  public:
   TIniDocument() = default;
-  // Accepts CR LF and LF line ends.
+  // Accepts CR LF and LF line ends and skips a UTF-8 byte-order mark.
   explicit TIniDocument(const std::string& bytes);
   // Every line ends in CR LF.
   std::string bytes() const;
@@ -51,7 +51,9 @@ class TIniDocument {
 // An INI file on disk. Every call reads the file afresh and every change is
 // written back at once (atomically), so the file is always current. A missing
 // file reads as empty; a file that exists but cannot be read is never
-// overwritten.
+// overwritten. A UTF-8 byte-order mark is skipped (and not written back); a
+// file that is not single-byte text (UTF-16) is moved to a backup beside it
+// (name + ".bak"), reported once, and reads as empty.
 class TIniFile {
  public:
   explicit TIniFile(std::string path) : path_(std::move(path)) {}

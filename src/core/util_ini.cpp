@@ -141,6 +141,16 @@ bool sectionExists(const std::string& fileName, const std::string& section) {
   return file.isOpen() && findSectionHeader(file, section).has_value();
 }
 
+// A line break inside a name or value would be read back as a line of its
+// own, perhaps a header of a section that was never written.
+bool fitsOnALine(const std::string& text) { return text.find_first_of("\r\n") == std::string::npos; }
+
+bool fitsOnLines(const std::string& section, const std::vector<std::string>& keys,
+                 const std::vector<std::string>& values) {
+  return fitsOnALine(section) && std::all_of(keys.begin(), keys.end(), fitsOnALine) &&
+         std::all_of(values.begin(), values.end(), fitsOnALine);
+}
+
 std::string keyLines(const std::vector<std::string>& keys, const std::vector<std::string>& values) {
   std::string lines;
   for (std::size_t i = 0; i < keys.size(); ++i) lines += keys[i] + "=" + (i < values.size() ? values[i] : "") + kCrLf;
@@ -374,6 +384,7 @@ std::vector<std::string> fnReadIniSectionKeys(const std::string& fileName, const
 
 bool fnWriteIniValue(const std::string& fileName, const std::string& section, const std::string& key,
                      const std::string& value) {
+  if (!fitsOnLines(section, {key}, {value})) return false;
   if (!sectionExists(fileName, section)) return fnAppendIniSection(nullptr, fileName, section, {key}, {value});
   std::vector<std::string> keys;
   std::vector<std::string> values;
@@ -397,6 +408,7 @@ bool fnWriteIniValue(const std::string& fileName, const std::string& section, co
 
 bool fnOverwriteIniSection(const std::string& fileName, const std::string& section,
                            const std::vector<std::string>& keys, const std::vector<std::string>& values) {
+  if (!fitsOnLines(section, keys, values)) return false;
   if (!sectionExists(fileName, section)) return fnAppendIniSection(nullptr, fileName, section, keys, values);
   const TFileHandle file = TFileHandle::openForWrite(fileName);
   const auto body = readSectionBody(file, section);
@@ -410,6 +422,7 @@ bool fnOverwriteIniSection(const std::string& fileName, const std::string& secti
 
 bool fnAppendIniSection(TFileHandle* handle, const std::string& fileName, const std::string& section,
                         const std::vector<std::string>& keys, const std::vector<std::string>& values) {
+  if (!fitsOnLines(section, keys, values)) return false;
   const TStoreFile file(handle, fileName, true);
   const std::int64_t end = file->size();
   if (file->writeAt(end, kCrLf + "[" + section + "]" + kCrLf + keyLines(keys, values))) return true;
@@ -421,6 +434,7 @@ bool fnAppendIniSection(TFileHandle* handle, const std::string& fileName, const 
 
 bool fnRewriteIniSection(TFileHandle* handle, const std::string& fileName, const std::string& section,
                          const std::vector<std::string>& keys, const std::vector<std::string>& values) {
+  if (!fitsOnLines(section, keys, values)) return false;
   TReplacementFile replacement(fileName);
   if (!replacement.created()) {
     fnShowInfoMsg("Error creating temp file.");
@@ -442,6 +456,7 @@ bool fnRewriteIniSection(TFileHandle* handle, const std::string& fileName, const
 
 bool fnReplaceTextInFile(const std::string& fileName, int column, const std::string& oldText,
                          const std::function<void(int line)>& progress, const std::string& newText) {
+  if (!fitsOnALine(newText)) return false;
   const TFileHandle file = TFileHandle::openForRead(fileName);
   if (!file.isOpen()) return false;
   TReplacementFile replacement(fileName);

@@ -7,7 +7,8 @@
 // Handles: a routine that takes a TFileHandle* uses an open handle as it is
 // (and leaves it open); nullptr or a closed handle makes it open and close the
 // file itself. An existing file that cannot be opened throws TOpenError
-// ("Open error"). Section and key names match with letter case.
+// ("Open error"). Section and key names match with letter case. A write whose
+// section, key or value holds a line break is refused (false) untouched.
 #include <cstdint>
 #include <functional>
 #include <string>

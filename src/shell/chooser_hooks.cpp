@@ -19,6 +19,7 @@
 #include "shell/about_game.h"
 #include "shell/chooser_window.h"
 #include "shell/current_game.h"
+#include "shell/custom_games_hooks.h"
 #include "shell/later_windows.h"
 #include "shell/main_window.h"
 #include "shell/saved_game_commands.h"
@@ -98,6 +99,7 @@ void fnConnectGameChooser() {
     if (fnGameChooser()) fnGameChooser()->chkWonLostClick();
   };
   LaterWindows.setRandomTypeMenuIcons = setRandomTypeMenuIcons;
+  fnConnectCustomGames();
 }
 
 void fnConnectChooserCommands(TfrmMain& window) {
@@ -111,6 +113,7 @@ void fnConnectChooserCommands(TfrmMain& window) {
   }
   window.connectCommand("mnuGameInformation", [] { fnShowGameInformation(); });
   window.connectCommand("mnuPopGameInformation", [] { fnShowGameInformation(); });
+  fnConnectCustomGameCommands(window);
 }
 
 void fnChooserAddRecentDealNumber(const std::string& number) {

@@ -13,6 +13,8 @@
 #include "core/text_utils.h"
 #include "engine/board/main_game.h"
 #include "shell/chooser_window.h"
+#include "shell/fast_search.h"
+#include "shell/later_windows.h"
 
 namespace {
 
@@ -195,5 +197,8 @@ void TfrmOpenGame::chkWonLostClick() {
       if (code < 0) continue;
       if (const TTypeRow* row = fnTypeRowOfType(MainGame.GameTypeOfCode(code))) SetGameNodeIcon(code, *row, *it);
     }
+  // The favorites menu and the fast search show the same marks.
+  LaterWindows.buildFavoritesMenu(false);
+  fnRefreshFastSearch(false);
   QApplication::restoreOverrideCursor();
 }

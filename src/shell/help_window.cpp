@@ -10,6 +10,7 @@
 #include "core/cfg_register.h"
 #include "core/platform/folders.h"
 #include "core/text_utils.h"
+#include "shell/custom_rules_card.h"
 #include "shell/main_window.h"
 
 namespace {
@@ -62,7 +63,7 @@ void fnShowHelpContents() { showPage(kContentsTopic); }
 
 void fnShowGameRules(int code, const std::string& name) {
   if (code == -1) code = fnStrToIntDef(fnTrimStr(fnReadCfgField(m_GameCode)), -1);
-  // Custom games show the rules card of the rules wizard, which comes with it.
-  if (code < 0 || code >= kFirstCustomGame) return;
+  if (code >= kFirstCustomGame) return fnShowCustomRulesCard(code, name);
+  if (code < 0) return;
   showPage(kRulesTopicBase + code);
 }

@@ -17,6 +17,7 @@
 #include "shell/later_windows.h"
 #include "shell/main_window.h"
 #include "shell/main_window_ports.h"
+#include "shell/fast_search.h"
 #include "shell/saved_game_commands.h"
 #include "shell/stats_commands.h"
 #include "shell/stats_game_won.h"
@@ -32,8 +33,10 @@ class TProgramEndHooks : public TStatsEndHooks {
   void closeMainWindow() override { WindowEffects.close(); }
   void openChooser() override { fnOpenGame(); }
   bool chooserShowsWonLost() override { return LaterWindows.chooserShowsWonLost(); }
+  void removeWonGameFromFastSearch(int gameCode) override { fnRemoveWonGameFromFastSearch(gameCode); }
   void refreshGameIcons(int gameCode) override {
     if (TfrmOpenGame* chooser = fnGameChooser()) chooser->RefreshGameIcons(gameCode);
+    fnRefreshFastSearchIcon(gameCode);
   }
   void beginWinCelebration() override { fnInstallInputFilter(TInputFilterKind::Animation); }
   void endWinCelebration() override {

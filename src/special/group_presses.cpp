@@ -207,10 +207,11 @@ TSpecialPressAnswer fnGroupSelectionPress(const TSpecialPress& press) {
   const int card = press.card;
   if (clearsChain(code, card)) return fnPressEnds();
   if (code == 47 && fnIsCardFaceDown(card)) return fnPressEnds();
-  fnToggleSelected(card);
+  // Taking a card back out is always allowed; only a joining card is judged.
+  const bool joined = fnToggleSelected(card);
   const TCards selected = fnSelectedCards();
-  if (!rule.valid(selected, card)) return fnRefuseCard(card);
-  if (code == 47 && selected.size() == 2) FoundationPiles[0] = fnPileOfCodes({selected.front(), card});
+  if (joined && !rule.valid(selected, card)) return fnRefuseCard(card);
+  if (code == 47 && joined && selected.size() == 2) FoundationPiles[0] = fnPileOfCodes({selected.front(), card});
   fnMarkCard(card);
   TSpecialPressAnswer answer = fnPressEnds();
   if (rule.complete && rule.complete(fnSelectedCards())) answer.result = removeGroup(code, rule);

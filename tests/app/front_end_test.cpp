@@ -19,7 +19,7 @@
 #include "engine/ports/start_hooks.h"
 #include "engine/ports/table_view.h"
 #include "layout/layout_screen.h"
-#include "special/special_build_rules.h"
+#include "special/special_games.h"
 
 void PrintTo(TSlot slot, std::ostream* out) { *out << fnSlotName(slot); }
 
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(EverySlot, FrontEndSlotTest, ::testing::ValuesIn(kAllSl
 TEST(FrontEndTest, TheStartInstallsTheSpecialGamesAndTheGameStartMoves) {
   TStandIns standIns;
   const TFrontEndScope started(standIns.frontEndWithout(TSlot::TableView));
-  EXPECT_EQ(typeid(fnSpecialGames()), typeid(TSpecialGameRules));
+  EXPECT_EQ(typeid(fnSpecialGames()), typeid(TSpecialGames));
   EXPECT_NE(StartHooks.runAutoPlay, nullptr);
   EXPECT_NE(StartHooks.endGame, nullptr);
   EXPECT_NE(typeid(fnPileGeometry()), typeid(TPileGeometry));

@@ -99,6 +99,15 @@ TEST(Encoders, CipherRoundTripsAndCarriesAChangeToTheEnd) {
   EXPECT_NE(fnEncryptKeyed(text, 0x5a3c), fnEncryptKeyed(text, 0x5b3c));
 }
 
+TEST(Encoders, CipherKeyWrapsForEveryKeyAndByte) {
+  // "\xff\xff" drives the running key past the range of int (the sanitized build watches).
+  for (unsigned key = 0; key <= 0xffff; ++key) {
+    const auto k = static_cast<std::uint16_t>(key);
+    ASSERT_EQ(fnDecryptKeyed(fnEncryptKeyed("\xff\xff", k), k), "\xff\xff") << key;
+    ASSERT_EQ(fnEncryptKeyed(fnDecryptKeyed("\xff\xff", k), k), "\xff\xff") << key;
+  }
+}
+
 TEST(Encoders, DateTextLayoutsPickTheirPositions) {
   const std::string stamp = "20240917153045";
   const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";

@@ -6,6 +6,7 @@
 #include "core/cfg_file.h"
 #include "core/cfg_register.h"
 #include "core/data_folder.h"
+#include "core/messages.h"
 #include "support/temp_folder.h"
 #include "support/unprivileged.h"
 
@@ -180,4 +181,69 @@ TEST(CfgFile, LivesInTheDataFolderUnderAnyCapitals) {
   EXPECT_EQ(fnCfgReadString("Users", "User001", "gone"), "gone");
   EXPECT_EQ(temp.entryCount(), 1u);
   DataFolder.clear();
+}
+
+namespace {
+// The text as another editor may save it: UTF-16, with or without its mark.
+std::string utf16(const std::string& text, bool bigEndian, bool mark) {
+  std::string bytes = mark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+  for (char c : text) bytes += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+  return bytes;
+}
+
+class CfgFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fnInitCfgRegister();
+    DataFolder = temp.folder();
+    fnSetMessageService(&messages);
+  }
+  void TearDown() override {
+    fnSetMessageService(nullptr);
+    DataFolder.clear();
+  }
+  TTempFolder temp;
+  THeadlessMessages messages;
+};
+}  // namespace
+
+TEST_F(CfgFileTest, AUtf8ByteOrderMarkIsSkipped) {
+  temp.write("Cfg.dat", "\xEF\xBB\xBF[Preference]\r\nGame=42\r\n");
+  EXPECT_EQ(fnCfgReadInteger("Preference", "Game", 0), 42);
+  ASSERT_TRUE(fnCfgWriteString("Preference", "Card", "1"));
+  EXPECT_EQ(temp.read("Cfg.dat"), "[Preference]\r\nGame=42\r\nCard=1\r\n");  // one section, no mark
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(CfgFileTest, AFileThatIsNotSingleByteTextIsKeptAsABackupAndReportedOnce) {
+  const std::string text = "[Preference]\r\nGame=42\r\n";
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      {"UTF-16 little-endian", utf16(text, false, true)},
+      {"UTF-16 big-endian", utf16(text, true, true)},
+      {"UTF-16 without a mark", utf16(text, false, false)},
+  };
+  for (const auto& [what, bytes] : cases) {
+    SCOPED_TRACE(what);
+    TTempFolder folder;
+    DataFolder = folder.folder();
+    messages.shown.clear();
+    folder.write("Cfg.dat", bytes);
+    EXPECT_EQ(fnCfgReadInteger("Preference", "Game", 18), 18);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].find(folder / "Cfg.dat.bak"), std::string::npos) << messages.shown[0];
+    EXPECT_EQ(folder.read("Cfg.dat.bak"), bytes);
+    ASSERT_TRUE(fnCfgWriteString("Preference", "Card", "1"));
+    EXPECT_EQ(folder.read("Cfg.dat"), "[Preference]\r\nCard=1\r\n");
+    EXPECT_EQ(fnCfgReadString("Preference", "Game", "18"), "18");
+    EXPECT_EQ(messages.shown.size(), 1u);
+  }
+}
+
+TEST_F(CfgFileTest, AnEarlierBackupIsNeverOverwritten) {
+  temp.write("Cfg.dat.bak", "older");
+  temp.write("Cfg.dat", utf16("[Preference]\r\n", false, true));
+  ASSERT_TRUE(fnCfgWriteString("Preference", "Card", "1"));
+  EXPECT_EQ(temp.read("Cfg.dat.bak"), "older");
+  EXPECT_EQ(temp.read("Cfg.dat.bak1"), utf16("[Preference]\r\n", false, true));
+  EXPECT_EQ(temp.read("Cfg.dat"), "[Preference]\r\nCard=1\r\n");
 }

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "core/messages.h"
@@ -153,6 +154,33 @@ TEST_F(IniStoreTest, ValueOfAnotherWidthIsRefusedInPlace) {
     EXPECT_FALSE(fnWriteIniValue(path(), "S", "Won", value));
     EXPECT_EQ(read(), file);
   }
+}
+
+TEST_F(IniStoreTest, LineBreaksInNamesOrValuesAreRefusedByEveryWrite) {
+  const std::string file = "[S]\r\nWon=0042\r\n";
+  const std::string header = "0001\r\n[T]";  // would read back as a section of its own
+  struct TCase {
+    const char* what;
+    std::function<bool()> write;
+  };
+  const std::vector<TCase> cases = {
+      {"value in place", [&] { return fnWriteIniValue(path(), "S", "Won", "00\n2"); }},
+      {"value of a new key", [&] { return fnWriteIniValue(path(), "S", "Lost", header); }},
+      {"value of a new section", [&] { return fnWriteIniValue(path(), "T", "Lost", header); }},
+      {"key", [&] { return fnWriteIniValue(path(), "S", "Lo\rst", "1"); }},
+      {"section", [&] { return fnWriteIniValue(path(), "U\r\n[S", "Lost", "1"); }},
+      {"overwrite", [&] { return fnOverwriteIniSection(path(), "S", {"Won"}, {"0\n42"}); }},
+      {"append", [&] { return fnAppendIniSection(nullptr, path(), "T", {"Won"}, {header}); }},
+      {"rewrite", [&] { return fnRewriteIniSection(nullptr, path(), "S", {"Won", "Lost"}, {"0042", header}); }},
+      {"replace", [&] { return fnReplaceTextInFile(path(), 5, "0042", nullptr, "00\r\n42"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    write(file);
+    EXPECT_FALSE(c.write());
+    EXPECT_EQ(read(), file);
+  }
+  EXPECT_TRUE(m_messages.shown.empty());
 }
 
 TEST_F(IniStoreTest, SectionNamesMatchWholeAndWithLetterCase) {

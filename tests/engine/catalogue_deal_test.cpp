@@ -32,9 +32,11 @@ std::string fnExpectedFaces(int mode, size_t cards) {
   return faces;
 }
 
+// The faces of the cards of a pile; the gaps of a row hold no card and no face.
 std::string fnFaces(const TPileString& pile) {
   std::string faces;
-  for (int code : fnPileCodes(pile)) faces += fnIsCardFaceDown(code) ? 'd' : 'u';
+  for (int code : fnPileCodes(pile))
+    if (code != 0) faces += fnIsCardFaceDown(code) ? 'd' : 'u';
   return faces;
 }
 

@@ -55,19 +55,26 @@ inline std::string fnTestRuleLine(const std::string& number, const std::vector<s
 }
 
 // GAMES.DAT lines: catalogue lines (plain), parameter lines 1, 2, ... (plain
-// cells per game), then the three lists.
+// cells per game; the parameters not given are 0 for every game), then the
+// three lists and the closing line.
 inline std::vector<std::string> fnTestGamesFile(const std::vector<std::string>& catalogue,
                                                 const std::vector<std::vector<std::string>>& cellsByParam,
                                                 const std::vector<std::string>& selected = {}) {
   std::vector<std::string> lines{"[Sect1]"};
-  for (const auto& line : catalogue) lines.push_back(fnShiftText(line));
+  size_t shown = 0;
+  for (const auto& line : catalogue) {
+    lines.push_back(fnShiftText(line));
+    shown += line.size() < 8 || line[7] != '9';
+  }
   lines.emplace_back("[Sect2]");
-  for (size_t k = 0; k < cellsByParam.size(); ++k)
-    lines.push_back(fnTestRuleLine(fnZeroPadInt(static_cast<long long>(k) + 1, 4), cellsByParam[k]));
+  for (size_t k = 0; k < static_cast<size_t>(kLastRuleParam); ++k)
+    lines.push_back(fnTestRuleLine(fnZeroPadInt(static_cast<long long>(k) + 1, 4),
+                                   k < cellsByParam.size() ? cellsByParam[k] : std::vector<std::string>(shown, "0")));
   lines.emplace_back("[SectS]");
   for (const auto& code : selected) lines.push_back(fnShiftText(code));
   lines.emplace_back("[SectO]");
   lines.emplace_back("[SectK]");
+  lines.emplace_back(kGamesFileEnd);
   return lines;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/rules/games_file.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 #include "engine/board/main_game.h"
@@ -60,7 +62,15 @@ TEST(GamesFileTest, DamagedFilesAreRefused) {
       {"parameter number 519", [](auto& l) { l[5] = fnTestRuleLine("0519", {"1", "2", "3"}); }, "from 1 to 518"},
       {"parameter number not a number", [](auto& l) { l[5] = fnTestRuleLine("00a1", {"1", "2", "3"}); }, "from 1 to 518"},
       {"lines out of order", [](auto& l) { std::swap(l[5], l[6]); }, "holds parameter 2"},
-      {"list entry not a code", [](auto& l) { l[8] = fnShiftText("abc"); }, "[SectS]: 'abc'"},
+      {"list entry not a code", [](auto& l) { *(std::find(l.begin(), l.end(), "[SectS]") + 1) = fnShiftText("abc"); },
+       "[SectS]: 'abc'"},
+      {"parameter lines missing", [](auto& l) { l.erase(l.begin() + 7, l.begin() + 9); }, "holds 516 parameter lines"},
+      {"parameter line added", [](auto& l) { l.insert(l.begin() + 7, l[6]); }, "holds 519 parameter lines"},
+      {"section missing", [](auto& l) { l.erase(std::find(l.begin(), l.end(), "[SectO]")); }, "[SectO] is missing"},
+      {"catalogue empty", [](auto& l) { l.erase(l.begin() + 1, l.begin() + 4); }, "holds no game"},
+      {"blank catalogue line", [](auto& l) { l[2] = fnShiftText("  "); }, "empty line"},
+      {"closing line missing", [](auto& l) { l.pop_back(); }, "cut short"},
+      {"empty", [](auto& l) { l.clear(); }, "cut short"},
   };
   for (const auto& c : cases) {
     auto lines = fnTestGamesFile(fnThreeGames(), {{"1", "2", "3"}, {"4", "5", "6"}}, {"1"});
@@ -69,6 +79,26 @@ TEST(GamesFileTest, DamagedFilesAreRefused) {
     std::string error;
     EXPECT_FALSE(fnParseGamesFile(lines, data, error)) << c.what;
     EXPECT_NE(error.find(c.expected), std::string::npos) << c.what << ": " << error;
+  }
+}
+
+// The shipped file cut after any of its lines, as a full disk or a broken
+// copy leaves it; only the whole file (and blank lines after it) loads.
+TEST(GamesFileTest, ShippedFileCutAtAnyLineEndIsRefused) {
+  const char* programDir = std::getenv("CORVANTA_PROGRAM_DIR");
+  ASSERT_NE(programDir, nullptr);
+  std::vector<std::string> whole;
+  ASSERT_TRUE(fnReadLineFile(std::string(programDir) + "/" + kGamesFileName, whole));
+  TGamesFile data;
+  std::string error;
+  ASSERT_TRUE(fnParseGamesFile(whole, data, error)) << error;
+  std::vector<std::string> padded = whole;
+  padded.insert(padded.end(), {"", "  "});
+  EXPECT_TRUE(fnParseGamesFile(padded, data, error)) << error;
+  for (size_t kept = 0; kept < whole.size(); ++kept) {
+    const std::vector<std::string> cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(kept));
+    ASSERT_FALSE(fnParseGamesFile(cut, data, error)) << "cut after line " << kept;
+    ASSERT_NE(error.find("cut short"), std::string::npos) << error;
   }
 }
 
@@ -88,9 +118,16 @@ TEST(GamesFileTest, LoadFillsTheCatalogueOrReportsAndKeepsTheOldOne) {
   EXPECT_NE(capture.messages.shown[0].find("damaged"), std::string::npos);
   EXPECT_EQ(GameRuleColumns[2][1], 3);
 
-  EXPECT_FALSE(fnLoadGamesFile(folder.path() + "missing"));
+  // An empty file is damaged too, not a catalogue without games.
+  folder.write("games.dat", std::vector<std::string>{});
+  EXPECT_FALSE(fnLoadGamesFile(folder.path()));
   ASSERT_EQ(capture.messages.shown.size(), 2u);
-  EXPECT_NE(capture.messages.shown[1].find("Cannot find file"), std::string::npos);
+  EXPECT_NE(capture.messages.shown[1].find("is damaged and cannot be used"), std::string::npos);
+  EXPECT_EQ(MainGame.m_Catalogue.size(), 3u);
+
+  EXPECT_FALSE(fnLoadGamesFile(folder.path() + "missing"));
+  ASSERT_EQ(capture.messages.shown.size(), 3u);
+  EXPECT_NE(capture.messages.shown[2].find("Cannot find file"), std::string::npos);
 }
 
 }  // namespace

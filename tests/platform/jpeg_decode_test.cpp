@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "core/messages.h"
 
@@ -69,6 +71,56 @@ TEST(JpegDecode, DamagedDataIsRefused) {
     bool ok = true;
     EXPECT_TRUE(fnDecodeJpeg(data, &ok).isNull());
     EXPECT_FALSE(ok);
+  }
+}
+
+// The picture with the size its frame header declares changed; nothing else.
+QByteArray withDeclaredSize(QByteArray jpeg, quint16 width, quint16 height) {
+  for (qsizetype at = 2; at + 9 < jpeg.size(); ++at) {
+    const auto marker = static_cast<unsigned char>(jpeg[at + 1]);
+    if (static_cast<unsigned char>(jpeg[at]) != 0xFF || (marker != 0xC0 && marker != 0xC2)) continue;
+    jpeg[at + 5] = char(height >> 8);
+    jpeg[at + 6] = char(height & 0xFF);
+    jpeg[at + 7] = char(width >> 8);
+    jpeg[at + 8] = char(width & 0xFF);
+    return jpeg;
+  }
+  ADD_FAILURE() << "no frame header";
+  return jpeg;
+}
+
+TEST(JpegDecode, PicturesBeyondThePixelBudgetAreRefusedBeforeDecoding) {
+  const QByteArray whole = encodedJpeg();
+  // 65476 x 65496 pixels would take 12 GB; both sides below the format's limit.
+  for (const auto& [width, height] : {std::pair<quint16, quint16>{65476, 65496}, {40000, 16}, {16, 40000}, {9000, 9000}}) {
+    bool ok = true;
+    EXPECT_TRUE(fnDecodeJpeg(withDeclaredSize(whole, width, height), &ok).isNull()) << width << "x" << height;
+    EXPECT_FALSE(ok);
+  }
+  bool ok = false;
+  EXPECT_EQ(fnDecodeJpeg(withDeclaredSize(whole, 32, 16), &ok).size(), QSize(32, 16));
+  EXPECT_TRUE(ok);
+}
+
+TEST_F(JpegFileTest, TruncatedOrCorruptPicturesAreNotValid) {
+  const QByteArray whole = encodedJpeg();
+  QByteArray corrupt = whole;
+  corrupt[corrupt.size() - 12] = '\xFF';  // a marker in the middle of the picture data
+  corrupt[corrupt.size() - 11] = '\xD0';
+  const std::vector<std::pair<const char*, QByteArray>> cases = {
+      {"cut before its end marker", whole.left(whole.size() - 2)},
+      {"cut in its picture data", whole.left(whole.size() - 30)},
+      {"picture data broken", corrupt},
+  };
+  for (const auto& [what, bytes] : cases) {
+    SCOPED_TRACE(what);
+    QImage bitmap = before;
+    const QString path = write("damaged.jpg", bytes);
+    messages.shown.clear();
+    EXPECT_FALSE(fnLoadJpegFile(bitmap, path));
+    EXPECT_EQ(bitmap, before);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0], "Image is not valid: " + path.toStdString());
   }
 }
 

@@ -231,7 +231,7 @@ TEST(ResourceLoader, AMissingOrBrokenLibraryIsReportedWithItsPath) {
   EXPECT_FALSE(fnLoadResourceLibrary(empty.path()));
   EXPECT_EQ(fnGetResModule(), 0);
   ASSERT_EQ(messages.shown.size(), 1u);
-  const std::string path = QDir(empty.path()).filePath("COR.RGF").toStdString();
+  const std::string path = QDir(empty.path()).filePath("COR.RGF").toLower().toStdString();
   EXPECT_NE(messages.shown[0].find("Can't find/load " + path), std::string::npos) << messages.shown[0];
 
   QFile broken(QDir(empty.path()).filePath("COR.RGF"));

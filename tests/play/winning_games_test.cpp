@@ -95,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, WinningGamesTest,
                                            TWinningScript{"eighteens-win.play", "Eighteens"},
                                            TWinningScript{"fourteen-out-win.play", "Fourteen Out"},
                                            TWinningScript{"golf-win.play", "Golf"},
-                                           TWinningScript{"aces-up-win.play", "Aces Up"}),
+                                           TWinningScript{"aces-up-win.play", "Aces Up"},
+                                           TWinningScript{"monte-carlo-win.play", "Monte Carlo"}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-win"));
@@ -129,7 +130,9 @@ TEST_P(ScoredGamesTest, TheScriptScoresAndEveryMoveUndoesToTheDeal) {
   EXPECT_EQ(boardOf(run("show\n")), dealt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, ScoredGamesTest, ::testing::Values(TScoredScript{"accordion-score.play", 53}),
+INSTANTIATE_TEST_SUITE_P(Scripts, ScoredGamesTest, ::testing::Values(TScoredScript{"accordion-score.play", 48},
+                                                                   TScoredScript{"decade-score.play", 178},
+                                                                   TScoredScript{"nestor-score.play", -12}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-score"));

@@ -12,7 +12,7 @@
 #include "render/shown_game_fixture.h"
 #include "render/table_widget.h"
 #include "shell/main_window.h"
-#include "special/special_build_rules.h"
+#include "special/special_games.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ TEST_F(ProgramServicesTest, TheWindowFillsEverySlotAndTheCloseEmptiesThem) {
     TfrmMain window;
     services.connectWindow(&window, window.table());
     EXPECT_EQ(fnUnfilledSlots(TFrontEnd{}), std::vector<TSlot>{});
-    EXPECT_EQ(typeid(fnSpecialGames()), typeid(TSpecialGameRules));
+    EXPECT_EQ(typeid(fnSpecialGames()), typeid(TSpecialGames));
   }
   EXPECT_EQ(fnUnfilledSlots(TFrontEnd{}), std::vector<TSlot>(std::begin(kAllSlots), std::end(kAllSlots)));
 }

@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "core/cfg_file.h"
+#include "core/file_utils.h"
 #include "core/platform/resources.h"
 #include "core/program_end.h"
 #include "shell/current_game.h"
@@ -32,7 +33,26 @@ TEST_F(StartupDeathTest, AMissingResourceLibraryEndsTheProgram) {
   const std::string folder = programFolderWith({"GAMES.DAT"});
   messages.echoToStderr = true;
   EXPECT_EXIT(fnLoadStartupSettingsFrom(folder), ::testing::ExitedWithCode(0),
-              "Can't find/load " + folder + "COR\\.RGF");
+              "Can't find/load " + folder + "cor\\.rgf");
+}
+
+TEST_F(StartupDeathTest, ADamagedResourceLibraryEndsTheProgram) {
+  const std::string folder = programFolderWith({"GAMES.DAT"});
+  // Cut in its last 5 KB, as an interrupted copy leaves it.
+  std::string bytes;
+  ASSERT_TRUE(fnReadFileBytes(programFolder() + "COR.RGF", bytes));
+  program.write("COR.RGF", bytes.substr(0, bytes.size() - 5000));
+  messages.echoToStderr = true;
+  EXPECT_EXIT(fnLoadStartupSettingsFrom(folder), ::testing::ExitedWithCode(0),
+              "Can't find/load " + folder + "cor\\.rgf");
+}
+
+TEST_F(StartupDeathTest, AnEmptyCatalogueEndsTheProgram) {
+  const std::string folder = programFolderWith({"COR.RGF"});
+  program.write("GAMES.DAT", "");
+  messages.echoToStderr = true;
+  EXPECT_EXIT(fnLoadStartupSettingsFrom(folder), ::testing::ExitedWithCode(EXIT_FAILURE),
+              "GAMES\\.DAT is damaged and cannot be used");
 }
 
 TEST_F(StartupDeathTest, AMissingCatalogueEndsTheProgram) {

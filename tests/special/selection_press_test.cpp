@@ -87,6 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Two apart: the piles from the right one leftwards go while the row holds cards.
         TPressCase{"PilesTwoApart", 47, 1, "T3=5 T4=9 T5=18", {{"Fila03", 5}, {"Fila05", 18}}, "", 3, false},
         TPressCase{"PilesThreeApart", 47, 1, "T3=5 T6=18", {{"Fila03", 5}, {"Fila06", 18}}, "005", 0, true},
+        // Taking the middle card back breaks the run, yet is never refused.
+        TPressCase{"ACardAlwaysLeavesTheSelection", 23, 1, "T1=1.0.2.0.3",
+                   {{"Fila01", 1}, {"Fila01", 2}, {"Fila01", 3}, {"Fila01", 2}}, "001003", 0, false},
         TPressCase{"PairNotThirteenRefused", 75, 1, "T1=2 T2=3 T3=4", {{"Fila01", 2}, {"Fila02", 3}}, "002", 0, true}),
     [](const ::testing::TestParamInfo<TPressCase>& info) { return std::string(info.param.name); });
 

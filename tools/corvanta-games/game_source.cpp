@@ -306,6 +306,7 @@ std::vector<std::string> fnBuildGamesFile(const std::vector<TGameSource>& games,
   fnAppendList(out, "[SectS]", lists.selected);
   fnAppendList(out, "[SectO]", lists.original);
   fnAppendList(out, "[SectK]", lists.children);
+  out.emplace_back(kGamesFileEnd);
   return out;
 }
 

@@ -4,7 +4,10 @@
 #include <QImage>
 #include <QString>
 
-// A null image, and *ok false, when the data is not a decodable JPEG.
+// A null image, and *ok false, when the data is not a decodable JPEG: also
+// when libjpeg warns of damage (a cut or corrupt file) or the picture is
+// larger than a background could ever be (checked before anything of its
+// size is allocated).
 QImage fnDecodeJpeg(const QByteArray& data, bool* ok = nullptr);
 
 // Replaces bitmap with the picture of the file. A file that cannot be

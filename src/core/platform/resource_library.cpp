@@ -1,10 +1,12 @@
 #include "core/platform/resource_library.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QPixmap>
 #include <QResource>
 
+#include "core/resource_file_check.h"
 #include "core/resource_names.h"
 
 namespace {
@@ -19,9 +21,15 @@ TResourceLibrary::~TResourceLibrary() { close(); }
 
 bool TResourceLibrary::open(const QString& path) {
   close();
-  if (!QFileInfo(path).isFile()) return false;
+  QFile file(path);
+  if (!QFileInfo(path).isFile() || file.size() > qint64(kMaxResourceFileBytes) || !file.open(QIODevice::ReadOnly))
+    return false;
+  QByteArray bytes = file.readAll();
+  if (!fnCheckResourceFile(reinterpret_cast<const unsigned char*>(bytes.constData()), size_t(bytes.size())))
+    return false;
   const QString root = nextRoot();
-  if (!QResource::registerResource(path, root)) return false;
+  if (!QResource::registerResource(reinterpret_cast<const uchar*>(bytes.constData()), root)) return false;
+  bytes_ = std::move(bytes);
   path_ = path;
   root_ = root;
   QDirIterator it(":" + root_, QDir::Files, QDirIterator::Subdirectories);
@@ -34,7 +42,8 @@ bool TResourceLibrary::open(const QString& path) {
 
 void TResourceLibrary::close() {
   if (!isOpen()) return;
-  QResource::unregisterResource(path_, root_);
+  QResource::unregisterResource(reinterpret_cast<const uchar*>(bytes_.constData()), root_);
+  bytes_.clear();
   entries_.clear();
   root_.clear();
   path_.clear();

@@ -1,6 +1,8 @@
 #pragma once
 // One resource library file (an rcc binary) registered with Qt's resource
 // system. Entries are found by name without extension, in any letter case.
+// The file is read whole and checked before Qt sees it; Qt then reads the
+// copy held here, so a file changed on disk later cannot reach it.
 #include <QByteArray>
 #include <QCursor>
 #include <QHash>
@@ -16,7 +18,7 @@ class TResourceLibrary {
   TResourceLibrary(const TResourceLibrary&) = delete;
   TResourceLibrary& operator=(const TResourceLibrary&) = delete;
 
-  // False when the file is missing or not a resource library.
+  // False when the file is missing, damaged or not a resource library.
   bool open(const QString& path);
   void close();
   bool isOpen() const { return !root_.isEmpty(); }
@@ -37,5 +39,6 @@ class TResourceLibrary {
   QString resourcePath(const QString& name) const;
   QString path_;
   QString root_;
+  QByteArray bytes_;  // registered with Qt while open
   QHash<QString, QString> entries_;  // lower-case name -> resource path
 };

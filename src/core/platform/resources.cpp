@@ -1,6 +1,7 @@
 #include "core/platform/resources.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <map>
 #include <memory>
 
@@ -15,7 +16,8 @@ QString q(const std::string& text) { return QString::fromStdString(text); }
 struct Libraries {
   TResourceLibrary main;
   QString programFolder;
-  std::map<QString, std::unique_ptr<TResourceLibrary>> addOns;  // by lower-case file name, once loaded
+  // By lower-case file name, after the first attempt; null when it was refused.
+  std::map<QString, std::unique_ptr<TResourceLibrary>> addOns;
 };
 
 Libraries& libraries() {
@@ -24,7 +26,7 @@ Libraries& libraries() {
 }
 
 void showCannotLoad(const QString& path) {
-  fnMessages().showError(build::kProductName, ("Can't find/load " + path).toStdString());
+  fnMessages().showError(build::kProductName, ("Can't find/load " + path.toLower()).toStdString());
 }
 }  // namespace
 
@@ -57,8 +59,9 @@ TResourceLibrary* fnAddOnLibrary(const QString& fileName) {
   const QString path = QDir(libs.programFolder).filePath(QString(kAddOnFolder) + "/" + fileName);
   auto library = std::make_unique<TResourceLibrary>();
   if (!library->open(path)) {
-    if (fileName.compare(kSizeXLibraryFile, Qt::CaseInsensitive) == 0) showCannotLoad(path.toLower());
-    return nullptr;
+    // The other add-ons are optional; a damaged one is still worth a word.
+    if (fileName.compare(kSizeXLibraryFile, Qt::CaseInsensitive) == 0 || QFileInfo::exists(path)) showCannotLoad(path);
+    library.reset();
   }
   return libs.addOns.emplace(fileName.toLower(), std::move(library)).first->second.get();
 }

@@ -9,16 +9,18 @@
 #include "core/platform/resource_library.h"
 
 // Start-up: opens COR.RGF of the program folder and stores the handle
-// (fnSetResModule). A failure shows "Can't find/load " + the path and gives
-// false; the caller then stops the program.
+// (fnSetResModule). A missing or damaged file shows "Can't find/load " + the
+// path in lower case and gives false; the caller then stops the program.
 bool fnLoadResourceLibrary(const QString& programFolder);
 void fnFreeResourceLibrary();
 // The main library (`ResourceLibrary`); closed until fnLoadResourceLibrary.
 TResourceLibrary& fnResourceLibrary();
 
 // An add-on library of the plus folder by file name ("CorAdd.rgf", "c01.rgf",
-// ...); nullptr when it cannot be loaded. Size-X pictures need "CorAdd.rgf":
-// each failure to load it shows "Can't find/load " + its path in lower case.
+// ...); nullptr when it cannot be loaded. Each is opened once per run: a
+// refused one stays refused until fnLoadResourceLibrary. A damaged one, and a
+// missing "CorAdd.rgf" (size-X pictures need it), shows "Can't find/load " +
+// its path in lower case when it is refused.
 TResourceLibrary* fnAddOnLibrary(const QString& fileName);
 
 // A picture by name: size-X backs, markers, strips and joker from the

@@ -1,5 +1,6 @@
 #include "engine/rules/games_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <string_view>
@@ -79,15 +80,40 @@ bool fnParseRuleLine(const std::string& line, int lineIndex, std::vector<TRulePa
 }  // namespace
 
 bool fnParseGamesFile(const std::vector<std::string>& lines, TGamesFile& data, std::string& error) {
+  size_t last = lines.size();
+  while (last > 0 && fnTrimStr(lines[last - 1]).empty()) --last;
+  if (last == 0 || fnTrimStr(lines[last - 1]) != kGamesFileEnd) {
+    error = std::string("the file is empty or cut short: its last line is not ") + kGamesFileEnd;
+    return false;
+  }
+  for (const char* header : {"[Sect1]", "[Sect2]", "[SectS]", "[SectO]", "[SectK]"})
+    if (std::none_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.rfind(header, 0) == 0; })) {
+      error = std::string("the section ") + header + " is missing";
+      return false;
+    }
+
   TGamesFile parsed;
   for (const auto& stored : fnExtractIniSection(lines, "[Sect1]")) {
     const std::string line = fnShiftText(stored);
+    if (fnTrimStr(line).empty()) {
+      error = "[Sect1] holds an empty line";
+      return false;
+    }
     if (fnColumnText(line, 8, 1) != "9") parsed.catalogue.push_back(line);
+  }
+  if (parsed.catalogue.empty()) {
+    error = "[Sect1] holds no game";
+    return false;
   }
   parsed.columns.assign(parsed.catalogue.size(), TRuleParams{});
 
   std::vector<std::string> ruleLines = fnExtractIniSection(lines, "[Sect2]");
   while (!ruleLines.empty() && ruleLines.back().empty()) ruleLines.pop_back();
+  if (ruleLines.size() != static_cast<size_t>(kLastRuleParam)) {
+    error = "[Sect2] holds " + std::to_string(ruleLines.size()) + " parameter lines; it needs " +
+            std::to_string(kLastRuleParam);
+    return false;
+  }
   for (size_t i = 0; i < ruleLines.size(); ++i)
     if (!fnParseRuleLine(ruleLines[i], static_cast<int>(i), parsed.columns, error)) return false;
 

@@ -20,9 +20,11 @@ struct TGamesFile {
   TGameLists lists;
 };
 
-// Parses the lines of the file. False, with the reason in `error`, when a
-// parameter line is out of order or out of 1..518, or a cell of a catalogue
-// game is missing, not a number or too large.
+// Parses the lines of the file. False, with the reason in `error`, when the
+// file does not end with its closing line (it was cut short), a section is
+// missing, the catalogue holds no game or an empty line, "[Sect2]" does not
+// hold exactly one line per parameter 1..518 in order, or a cell of a
+// catalogue game is missing, not a number or too large.
 bool fnParseGamesFile(const std::vector<std::string>& lines, TGamesFile& data, std::string& error);
 
 // Reads GAMES.DAT of the program folder into MainGame.m_Catalogue,
@@ -34,6 +36,8 @@ extern std::vector<TRuleParams> GameRuleColumns;
 extern TGameLists GameLists;
 
 inline constexpr const char* kGamesFileName = "GAMES.DAT";
+// The file's last line: a file cut at any line end lacks it.
+inline constexpr const char* kGamesFileEnd = "[End]";
 inline constexpr int kCellWidth = 10;
 inline constexpr int kFirstCellColumn = 17;  // cell of catalogue index c at 17 + 11c
 inline constexpr int kCellStep = 11;
