@@ -21,7 +21,8 @@ fi
 export CCACHE_BASEDIR="$PWD"
 export CCACHE_NOHASHDIR=true
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+# Returning freed memory to the system stalled a busy machine for seconds.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}:allocator_release_to_os_interval_ms=-1
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANTA_FUZZ=ON \
@@ -37,7 +38,9 @@ for name in $targets; do
   rm -rf "$scratch"
   mkdir -p "$scratch"
   log="$build/fuzz_$name.log"
-  if "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+  # Leaks are looked for once at the end of the run: looking after every
+  # input slows the targets a hundredfold.
+  if "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -max_len=65536 -detect_leaks=0 \
       -print_final_stats=1 -artifact_prefix="$build/findings/$name-" "$scratch" "tests/fuzz/corpus/$name" >"$log" 2>&1; then
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     cover=$(grep -o 'cov: [0-9]*' "$log" | tail -1)
@@ -49,5 +52,9 @@ for name in $targets; do
     failed=$((failed + 1))
   fi
 done
-echo "fuzz: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+if [ "$failed" -eq 0 ]; then
+  echo "fuzz: no findings in $passed targets"
+else
+  echo "fuzz: findings in $failed of $((passed + failed)) targets"
+  exit 1
+fi

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatted files, builds everything
 # with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test:
-# each alone through CTest, then each test binary whole in shuffled orders.
+# each alone through CTest, then each test binary whole in shuffled orders,
+# then each fuzz target of tests/fuzz for a few seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -19,3 +20,4 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANTA_S
 cmake --build build-test
 ctest --test-dir build-test --output-on-failure -j"$(nproc)"
 bash scripts/shuffled_tests.sh build-test 1 2 3
+bash scripts/fuzz.sh

@@ -38,13 +38,11 @@ bool entryParts(const std::string& line, std::string& key, std::string& value) {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
-// Text of one byte per character. UTF-16 (with or without its mark) holds
-// zero bytes; read as lines it would find no section and get a second one.
-bool isSingleByteText(const std::string& bytes) {
-  const bool utf16Mark = bytes.size() >= 2 && ((bytes[0] == '\xFF' && bytes[1] == '\xFE') ||
-                                                (bytes[0] == '\xFE' && bytes[1] == '\xFF'));
-  return !utf16Mark && bytes.find('\0') == std::string::npos;
-}
+// Text of one byte per character. UTF-16 holds a zero byte beside every
+// ASCII letter of the section and key names; read as lines it would find no
+// section and get a second one. Its mark alone tells nothing: "\xFE\xFF" is
+// Latin-1 text too.
+bool isSingleByteText(const std::string& bytes) { return bytes.find('\0') == std::string::npos; }
 
 // Moves a file that is not single-byte text to a backup beside it, so that
 // the defaults hold and the next write starts a clean file; says so once.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/cfg_register.h"
+#include "core/flight_pace.h"
 #include "core/text_utils.h"
 #include "core/waits.h"
 #include "engine/board/card_metrics.h"
@@ -19,7 +20,7 @@ namespace {
 bool demonstrationPace() { return MainGame.m_TutorState == 3 && MainGame.m_bDealingCards == 0; }
 
 int stepDelay() {
-  int delay = std::max(0, fnStrToIntDef(fnTrimStr(fnReadCfgField(m_SpeedMoveCard)), 10));
+  int delay = std::max(0, fnStrToIntDef(fnTrimStr(fnReadCfgField(m_SpeedMoveCard)), 10)) / fnFlightSpeedFactor();
   if (demonstrationPace()) delay *= 3;
   return delay;
 }

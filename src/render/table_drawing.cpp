@@ -13,6 +13,7 @@
 #include "engine/board/pile_string.h"
 #include "engine/rules/rule_params.h"
 #include "engine/game/tableau_places.h"
+#include "engine/ports/special_hooks.h"
 #include "engine/rules/special_traits.h"
 #include "layout/pile_geometry.h"
 #include "render/board_scroll.h"
@@ -137,6 +138,7 @@ void drawCardFace(int code, int x, int y, int kind, int pileIndex, const TCanvas
 // What some games write on the table between their piles.
 void drawTableWriting() {
   if (fnSpecialHas(picRowSums)) fnDrawRowSums();
+  fnSpecialGames().drawTableIndicators();
   if (fnRuleParam(rpTableauLayout) == kArrowLayout && fnTableauPilesInUse() > 5 && fnIsShownPosition(TableauX[5])) {
     const int x = TableauX[5] + CardWidth + 5;
     fnDrawRightArrow(x, fnTableauPileY(5) + CardHeight / 2, x + 20);

@@ -64,12 +64,13 @@ class TDropView : public View {
   }
 };
 
-QToolButton* arrowButton(QWidget* parent, const char* name, const char* hint, const char* picture) {
+// Without its picture a button shows an arrow of text.
+QToolButton* arrowButton(QWidget* parent, const char* name, const char* hint, const char* picture, const char* arrow) {
   auto* button = new QToolButton(parent);
   button->setObjectName(name);
   button->setToolTip(hint);
   const QImage image = fnLoadTreePicture(picture);
-  if (image.isNull()) button->setText(QString(hint).section(' ', 0, 0));
+  if (image.isNull()) button->setText(arrow);
   else button->setIcon(QIcon(QPixmap::fromImage(image)));
   return button;
 }
@@ -159,9 +160,9 @@ TfrmFavorite::TfrmFavorite(QWidget* owner) : C_TAdvancedForm(owner) {
     else moveNode(fnFavoritePosOf(tree->currentItem()), target);
   };
 
-  btnAdd = arrowButton(this, "btnAdd", "Add the selected game(s)", "MN_ARROW_RIGHT");
-  btnRemove = arrowButton(this, "btnRemove", "Remove the selected game(s)", "MN_ARROW_LEFT");
-  btnRemoveAll = arrowButton(this, "btnRemoveAll", "Remove all games", "MN_ARROW_LEFT_ALL");
+  btnAdd = arrowButton(this, "btnAdd", "Add the selected game(s)", "MN_ARROW_RIGHT", ">");
+  btnRemove = arrowButton(this, "btnRemove", "Remove the selected game(s)", "MN_ARROW_LEFT", "<");
+  btnRemoveAll = arrowButton(this, "btnRemoveAll", "Remove all games", "MN_ARROW_LEFT_ALL", "<<");
   btnCreateFolder = new QPushButton("Ne&w Folder...", this);
   btnRenameFolder = new QPushButton("&Rename Folder...", this);
   btnOK = new QPushButton("OK", this);

@@ -7,15 +7,18 @@
 #include "core/build_constants.h"
 #include "core/platform/qt_messages.h"
 #include "core/platform/qt_waits.h"
+#include "engine/game/game_start.h"
 #include "engine/ports/end_game_hooks.h"
 #include "input/table_input.h"
 #include "render/table_drawing.h"
 #include "render/table_widget.h"
 #include "shell/chooser_window.h"
+#include "shell/cribbage_panels.h"
 #include "shell/current_game.h"
 #include "shell/input_filters.h"
 #include "shell/later_windows.h"
 #include "shell/main_window.h"
+#include "shell/memory_end_dialog.h"
 #include "shell/main_window_ports.h"
 #include "shell/fast_search.h"
 #include "shell/saved_game_commands.h"
@@ -77,6 +80,8 @@ void TProgramServices::connectWindow(QWidget* mainWindow, TTableWidget* table) {
   fnAddMainWindowPorts(frontEnd);
   fnStartFrontEnd(frontEnd);
   fnAttachTableInput(table);
+  fnInstallCribbagePanels(table);
+  fnInstallMemoryEndWindow(mainWindow, fnNewGame, fnOpenGame, [] { fnStartGame(true, true, kStoredNumber, false); });
   table->setRelayout(fnRedrawBoard);
   if (auto* window = qobject_cast<TfrmMain*>(mainWindow)) {
     fnConnectStatistics(*window);

@@ -2,6 +2,7 @@
 
 #include "engine/board/main_game.h"
 #include "engine/rules/special_traits.h"
+#include "special/memory_games.h"
 #include "special/selection_common.h"
 #include "special/special_codes.h"
 
@@ -23,6 +24,7 @@ void fnInstallSpecialGameRules() {
   static const bool registered = [] {
     fnRegisterSelectionGames();
     fnRegisterDiscardGames();
+    fnRegisterMemoryGames();
     return true;
   }();
   (void)registered;

@@ -28,6 +28,31 @@ class TSpecialGames : public TSpecialGameRules {
   bool closeRowGap(int pile) override;
   void slideRowPiles(int pile) override;
   void closeSingleRowGap(int offset) override;
+
+  // Captions, scored grids, cribbage rounds and numbered piles (scored_games.cpp).
+  void drawTableIndicators() override;
+  void drawFoundationNextCards() override;
+  void drawStockCounter() override;
+  bool isDealGroupDone() override;
+  void drawNextRankCaption() override;
+  void drawJokerValues() override;
+  void drawPileCardCounts() override;
+  void drawFoundationSuits(int foundation) override;
+  void drawPokerSquareScore(int mode, int card) override;
+  void moveTopCardToBottom(int pile) override;
+  bool isTopSumNinetyOne() override;
+  bool checkFoundationsFull() override;
+  void hideCribbagePanel() override;
+  void finishCribbageRound() override;
+  void scoreCribbageSquare() override;
+  bool cribbageStockClick() override;
+  void moveCourtCardToFoundation(int card) override;
+  void collectRankCircle() override;
+
+  // Memory games (memory_games.cpp).
+  int sequenceLength() override;
+  void showMemoryGameEnd(bool won) override;
+  bool dealStockToFoundations() override;
 };
 
 // Makes the engine ask the special games (once at start-up).

@@ -213,6 +213,14 @@ TEST_F(CfgFileTest, AUtf8ByteOrderMarkIsSkipped) {
   ASSERT_TRUE(fnCfgWriteString("Preference", "Card", "1"));
   EXPECT_EQ(temp.read("Cfg.dat"), "[Preference]\r\nGame=42\r\nCard=1\r\n");  // one section, no mark
   EXPECT_TRUE(messages.shown.empty());
+
+  // Once the mark is gone the file begins with what looks like a UTF-16 mark,
+  // and is still Latin-1 text of our own.
+  temp.write("Cfg.dat", "\xEF\xBB\xBF\xFE\xFF=1\r\n");
+  ASSERT_TRUE(fnCfgWriteString("Preference", "Game", "42"));
+  EXPECT_EQ(fnCfgReadInteger("Preference", "Game", 0), 42);
+  EXPECT_EQ(temp.read("Cfg.dat"), "\xFE\xFF=1\r\n[Preference]\r\nGame=42\r\n");
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(CfgFileTest, AFileThatIsNotSingleByteTextIsKeptAsABackupAndReportedOnce) {

@@ -63,7 +63,7 @@ const std::vector<TTinyBoard>& boards() {
       // Every pile holds a card.
       {.name = "Code9GapCounts", .code = 9, .tableau = {"AH", "--"}, .won = true, .score = 777},
       {.name = "Code59EmptyPile", .code = 59, .tableau = {"AH", ""}, .won = false, .score = 777},
-      {.name = "Code77", .code = 77, .tableau = {"AH", "2H"}, .won = true, .score = 0},
+      {.name = "Code77", .code = 77, .tableau = {"AH", "2H"}, .won = true, .score = 777},
       {.name = "Code101", .code = 101, .tableau = {"AH", "2H", ""}, .won = false, .score = -94},
       // Stock empty and pile 1 short.
       {.name = "Code21FourCards", .code = 21, .tableau = {"AH 2H 3H 4H", "KS QS JS TS 9S"}, .won = true,

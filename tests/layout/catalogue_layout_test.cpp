@@ -6,6 +6,7 @@
 
 #include "engine/rules/games_file.h"
 #include "engine/rules/rule_loader.h"
+#include "engine/rules/special_traits.h"
 #include "engine/game/tableau_places.h"
 #include "layout/layout_codes.h"
 #include "layout_fixture.h"
@@ -32,7 +33,9 @@ TEST_F(LayoutTest, EveryCatalogueGameIsPlaced) {
         EXPECT_TRUE(fnIsShown(shown, fnFoundationPileName(j))) << j;
       for (int j = 1; j <= RuleParams[rpReserveCount]; ++j) EXPECT_TRUE(fnIsShown(shown, fnReservePileName(j))) << j;
       const char* slots[] = {kStockName, kWasteName};
-      for (int slot = 0; slot < std::min<int>(RuleParams[rpStockSlotCount], 2); ++slot) {
+      // A deck dealt whole to the waste leaves the stock without a place.
+      const bool stockNeverHolds = RuleParams[rpStockDeal] == 0 && RuleParams[rpWasteDeal] > 0;
+      for (int slot = stockNeverHolds ? 1 : 0; slot < std::min<int>(RuleParams[rpStockSlotCount], 2); ++slot) {
         EXPECT_TRUE(fnIsShown(shown, slots[slot]));
       }
       if (RuleParams[rpDiscardSlotCount] > 0) {
@@ -47,7 +50,8 @@ TEST_F(LayoutTest, EveryCatalogueGameIsPlaced) {
       const int columns = piles + (leftColumn ? 1 : 0);
       const bool largeEnough = columns * (CardWidth + 20) + 60 <= width - 2 && 4 * (CardHeight + 10) + 40 <= height;
       if (!largeEnough) continue;
-      EXPECT_TRUE(fnOverlaps(shown).empty()) << fnJoined(fnOverlaps(shown));
+      // The rows of a pyramid cover one another by design.
+      if (!fnSpecialHas(rulePyramidSlots)) EXPECT_TRUE(fnOverlaps(shown).empty()) << fnJoined(fnOverlaps(shown));
       EXPECT_TRUE(fnOutside(shown, width, height).empty()) << fnJoined(fnOutside(shown, width, height));
     }
 }

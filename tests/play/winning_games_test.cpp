@@ -96,7 +96,12 @@ INSTANTIATE_TEST_SUITE_P(Scripts, WinningGamesTest,
                                            TWinningScript{"fourteen-out-win.play", "Fourteen Out"},
                                            TWinningScript{"golf-win.play", "Golf"},
                                            TWinningScript{"aces-up-win.play", "Aces Up"},
-                                           TWinningScript{"monte-carlo-win.play", "Monte Carlo"}),
+                                           TWinningScript{"monte-carlo-win.play", "Monte Carlo"},
+                                           TWinningScript{"poker-squares-win.play", "Poker Squares"},
+                                           TWinningScript{"betsy-ross-win.play", "Betsy Ross"},
+                                           TWinningScript{"ninety-one-win.play", "Ninety-One"},
+                                           TWinningScript{"hours-win.play", "Hours"},
+                                           TWinningScript{"concentration-win.play", "Concentration"}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-win"));
@@ -104,10 +109,12 @@ INSTANTIATE_TEST_SUITE_P(Scripts, WinningGamesTest,
                            return name;
                          });
 
-// A game played to its end without a win, and the score it leaves.
+// A game played to its end without a win, and the score it leaves. A game
+// whose rounds are final once scored undoes only within its last round.
 struct TScoredScript {
   const char* script;
   int score;
+  bool undoesToTheDeal = true;
 };
 
 void PrintTo(const TScoredScript& c, std::ostream* out) { *out << c.script; }
@@ -120,22 +127,30 @@ TEST_P(ScoredGamesTest, TheScriptScoresAndEveryMoveUndoesToTheDeal) {
   const std::string played = run(join(lines, 0, lines.size()) + "show\n");
   EXPECT_EQ(played.find("refused"), std::string::npos);
   EXPECT_EQ(played.find("error"), std::string::npos);
-  EXPECT_NE(played.find("won no\nscore " + std::to_string(GetParam().score) + "\n"), std::string::npos) << played;
+  // The win test may hold (a full grid) while the end of the game found the score short.
+  EXPECT_NE(played.find("\nscore " + std::to_string(GetParam().score) + "\n"), std::string::npos) << played;
+  EXPECT_EQ(played.find("\nwon\n"), std::string::npos) << played;
+  if (!GetParam().undoesToTheDeal) return;
 
+  // Short of its last move, which may end the game and its undo history.
   run(join(lines, 0, 2));
   const std::string dealt = boardOf(run("show\n"));
-  run(join(lines, 2, lines.size()));
+  run(join(lines, 2, lines.size() - 1));
   while (run("undo\n").empty()) {
   }
   EXPECT_EQ(boardOf(run("show\n")), dealt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, ScoredGamesTest, ::testing::Values(TScoredScript{"accordion-score.play", 48},
-                                                                   TScoredScript{"decade-score.play", 178},
-                                                                   TScoredScript{"nestor-score.play", -12}),
+INSTANTIATE_TEST_SUITE_P(Scripts, ScoredGamesTest,
+                         ::testing::Values(TScoredScript{"accordion-score.play", 48},
+                                           TScoredScript{"decade-score.play", 178},
+                                           TScoredScript{"nestor-score.play", -12},
+                                           TScoredScript{"clock-score.play", 168},
+                                           TScoredScript{"cribbage-solitaire-score.play", 50, false}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-score"));
+                           std::replace(name.begin(), name.end(), '-', '_');
                            return name;
                          });
 

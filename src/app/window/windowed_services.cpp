@@ -4,15 +4,19 @@
 #include "core/platform/qt_waits.h"
 #include "core/platform/resources.h"
 #include "core/platform/sound_player.h"
+#include "render/table_captions_qt.h"
 #include "render/table_view_qt.h"
 #include "render/window_services.h"
 
 TWindowedServices::TWindowedServices(QWidget* table)
     : table_(table),
       view_(std::make_unique<TRenderedTableView>()),
-      sounds_(std::make_unique<TQtSoundPlayer>(fnResourceLibrary())) {}
+      sounds_(std::make_unique<TQtSoundPlayer>(fnResourceLibrary())),
+      captions_(std::make_unique<TQtTableCaptions>()) {
+  fnSetTableCaptions(captions_.get());
+}
 
-TWindowedServices::~TWindowedServices() = default;
+TWindowedServices::~TWindowedServices() { fnSetTableCaptions(nullptr); }
 
 TFrontEnd TWindowedServices::frontEnd() const {
   const TWindowServices window = fnWindowServices(table_);

@@ -10,6 +10,7 @@
 class QWidget;
 class TRenderedTableView;
 class TQtSoundPlayer;
+class TQtTableCaptions;
 
 class TWindowedServices {
  public:
@@ -28,4 +29,5 @@ class TWindowedServices {
   QWidget* table_;
   std::unique_ptr<TRenderedTableView> view_;
   std::unique_ptr<TQtSoundPlayer> sounds_;
+  std::unique_ptr<TQtTableCaptions> captions_;
 };

@@ -4,6 +4,7 @@
 #include "core/card_codes.h"
 #include "core/cfg_register.h"
 #include "core/state.h"
+#include "core/text_utils.h"
 #include "engine/board/board_piles.h"
 #include "engine/board/board_tally.h"
 #include "engine/board/card_table.h"
@@ -231,7 +232,8 @@ int fnComputeScore() {
     case scoreDiscardsCounting: return -N + counting + kPointsPerCard * fnDiscardCount();
     case scoreCourtTriples: return -N + kPointsPerCard * fnCardCount(fnFoundationsOfGame()) + courtTriplePoints();
     case scoreGridColumns: return gridColumnScore();
-    case scoreNone: return 0;
+    // The cribbage routines keep the score; an undo or a repaint leaves it.
+    case scoreNone: return fnStrToIntDef(fnReadCfgField(m_Score), 0);
     case scoreSequenceBonus: fnSequenceBonus(score); return score;
     case scoreMagicSquare: hooks.checkMagicSquare(score); return score;
     case scoreTableauCardsOwn: return hooks.scoreTableauCards();

@@ -18,14 +18,15 @@
 #include "engine/play/auto_fill.h"
 #include "engine/play/pile_action.h"
 #include "engine/play/stock_actions.h"
+#include "engine/ports/special_hooks.h"
 #include "engine/ports/table_view.h"
 
 namespace {
 
 constexpr char kFillGapsFirst[] = "Fill in any gaps in the tableau before dealing.";
 constexpr char kFillSpacesFirst[] = "You must fill any space on the tableau before dealing.";
-constexpr char kFillFoundationsFirst[] =
-    "You must fill any space(s) on the foundations before dealing new cards to the reserve.";
+constexpr char kFillTableauFirst[] =
+    "You must fill every tableau pile but the last before dealing new cards to the reserve.";
 constexpr char kEmptyReservesFirst[] = "You must play all the cards from the Reserve piles before dealing.";
 
 // Deal values a tableau pile or reserve carries for the stock press.
@@ -75,12 +76,6 @@ bool someTableauPileEmpty() {
   for (int t = 0; t < fnRuleParam(rpTableauCount); ++t)
     if (fnIsPileEmpty(TableauPiles, t)) return true;
   return false;
-}
-
-bool everyFoundationHolds() {
-  for (int f = 0; f < fnRuleParam(rpFoundationCount); ++f)
-    if (fnIsPileEmpty(FoundationPiles, f)) return false;
-  return true;
 }
 
 // The deal actions of one press, each of which counts its own move and
@@ -302,8 +297,8 @@ bool specialPress(bool& handled) {
   handled = true;
   switch (specialCode()) {
     case 49:
-      if (everyFoundationHolds()) break;
-      fnShowInfoMsg(kFillFoundationsFirst);
+      if (fnSpecialGames().checkFoundationsFull()) break;
+      fnShowInfoMsg(kFillTableauFirst);
       return false;
     case 51: {
       const bool cardsLeft = fnStockHasCard() || fnWasteHasCard();
@@ -315,8 +310,7 @@ bool specialPress(bool& handled) {
       return cardsLeft || result;
     }
     case 56:
-      // Dealing the stock to the foundations belongs to that game's own code.
-      if (fnStockHasCard()) return false;
+      if (fnStockHasCard()) return fnSpecialGames().dealStockToFoundations();
       if (MainGame.m_PassesMade < fnRuleParam(rpStockPasses)) break;
       return false;
     case 4:
@@ -332,8 +326,7 @@ bool specialPress(bool& handled) {
       else fnRedeal();
       return true;
     case 76:
-      // The cribbage stock press belongs to that game's own code.
-      return false;
+      return fnSpecialGames().cribbageStockClick();
     case 80:
       if (fnFillTableauRowsFromStock()) return true;
       break;

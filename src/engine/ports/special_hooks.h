@@ -103,6 +103,8 @@ class TSpecialGameHooks {
   // Group: card codes of `width` characters each (3 or 4).
   virtual int tenCountPartialScore(const std::string& group, int width) { return 0; }
   virtual void drawFoundationNextCards() {}
+  // The end of every full repaint: the captions and panels the game shows.
+  virtual void drawTableIndicators() {}
   virtual void drawNextRankCaption() {}
   virtual void drawJokerValues() {}
 
@@ -149,6 +151,12 @@ class TSpecialGameHooks {
   virtual void moveCourtCardToFoundation(int card) {}
   virtual void finishCribbageRound() {}
   virtual void removeGridRun() {}
+  // Stock presses that are the game's own: the next cribbage round, the
+  // stock dealt to the foundations and piles. True when something moved.
+  virtual bool cribbageStockClick() { return false; }
+  virtual bool dealStockToFoundations() { return false; }
+  // Code 49: every tableau pile but the last holds a card.
+  virtual bool checkFoundationsFull() { return true; }
   // Code 60: whether the stock may be clicked now.
   virtual bool checkSecondRowFilled() { return true; }
   // Code 47: the row of the emptied pile now has cards in exactly one pile.

@@ -1,0 +1,120 @@
+#include "render/table_captions_qt.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <functional>
+
+#include "core/platform/resources.h"
+#include "core/resource_names.h"
+#include "engine/board/card_metrics.h"
+#include "engine/board/main_game.h"
+#include "layout/pile_geometry.h"
+#include "render/surfaces.h"
+#include "render/table_background.h"
+#include "render/table_texts.h"
+
+namespace {
+
+constexpr int kPictureGap = 2;
+
+void onBoth(const QRect& area, const std::function<void(QPainter&)>& draw) {
+  for (const TCanvas& canvas : {TCanvas::window(), TCanvas::buffer()}) {
+    QPainter painter(&canvas.image());
+    painter.translate(0, canvas.yOffset());
+    painter.setFont(fnTableTextFont());
+    draw(painter);
+    painter.end();
+    canvas.changed(area);
+  }
+}
+
+QFont captionFont(bool bold) {
+  QFont font = fnTableTextFont();
+  font.setBold(bold);
+  return font;
+}
+
+QImage suitPicture(int suit) {
+  if (suit < 0 || suit > 3) return {};
+  return fnLoadNamedPicture(QString::fromLatin1(kSuitIconNames[static_cast<size_t>(suit)]));
+}
+
+// One line of the panel: its text from x, the rest of the line cleared.
+void panelLine(QPainter& painter, const QRect& panel, int y, const QString& bold, const QString& regular) {
+  const QFontMetrics boldMetrics(captionFont(true));
+  const int height = boldMetrics.height();
+  painter.fillRect(QRect(panel.left() + 7, y, panel.width() - 10 - 7, height), Qt::white);
+  painter.setPen(Qt::black);
+  painter.setFont(captionFont(true));
+  painter.drawText(QPoint(panel.left() + 7, y + boldMetrics.ascent()), bold);
+  painter.setFont(captionFont(false));
+  painter.drawText(QPoint(panel.left() + 7 + boldMetrics.horizontalAdvance(bold), y + boldMetrics.ascent()), regular);
+}
+
+}  // namespace
+
+int TQtTableCaptions::lineHeight() { return fnTextLineHeight(); }
+
+void TQtTableCaptions::drawCaption(const TCaptionBox& box) {
+  const QString text = QString::fromLatin1(box.text.c_str());
+  const QFont font = captionFont(box.bold);
+  const QFontMetrics metrics(font);
+  const QImage picture = suitPicture(box.suit);
+  const int pictureWidth = picture.isNull() ? 0 : picture.width() + (text.isEmpty() ? 0 : kPictureGap);
+  const int contentWidth = metrics.horizontalAdvance(text) + pictureWidth;
+  const int height = std::max(lineHeight(), picture.height() + 2);
+  // A box never cuts its own text off.
+  const int width = std::max(box.width, contentWidth + (box.textLeft < 0 ? 4 : box.textLeft + 2));
+  const QRect area(box.x, box.y, width, height);
+  fnDrawTextBox(area.left(), area.top(), area.left() + width, area.top() + height);
+  const int left = box.textLeft < 0 ? box.x + (width - contentWidth) / 2 : box.x + box.textLeft;
+  onBoth(area, [&](QPainter& painter) {
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(left, box.y, contentWidth, height - 1), Qt::AlignLeft | Qt::AlignVCenter, text);
+    if (!picture.isNull())
+      painter.drawImage(QPoint(left + contentWidth - picture.width(), box.y + (height - 1 - picture.height()) / 2),
+                        picture);
+  });
+}
+
+void TQtTableCaptions::eraseCaption(int x, int y, int width) {
+  const QRect area(x, y, width, std::max(lineHeight(), 18));
+  for (const TCanvas& canvas : {TCanvas::window(), TCanvas::buffer()}) {
+    fnDrawBackgroundRect(canvas, area);
+    canvas.changed(area);
+  }
+}
+
+void TQtTableCaptions::showPokerPanel(int x, int y, const TPokerPanelLines& lines) {
+  if (!lines.handName.empty()) handName_ = lines.handName;
+  if (!lines.points.empty()) points_ = lines.points;
+  const QRect panel(x, y, kPokerPanelWidth, kPokerPanelHeight);
+  const QString total = QString::fromLatin1(lines.total.c_str());
+  const qsizetype colon = total.indexOf(':');
+  onBoth(panel, [&](QPainter& painter) {
+    painter.fillRect(panel, Qt::white);
+    painter.setPen(QPen(Qt::darkGray, 1));
+    painter.drawRect(panel.adjusted(0, 0, -1, -1));
+    panelLine(painter, panel, y + 5, QString::fromLatin1(handName_.c_str()), {});
+    panelLine(painter, panel, y + 21, {}, QString::fromLatin1(points_.c_str()));
+    panelLine(painter, panel, y + 41, colon < 0 ? total : total.left(colon), colon < 0 ? QString() : total.mid(colon));
+  });
+}
+
+void TQtTableCaptions::hidePokerPanel() {
+  handName_.clear();
+  points_.clear();
+}
+
+void TQtTableCaptions::invertTableauCards(const std::array<int, 5>& cells) {
+  QRect changed;
+  for (int cell : cells) changed |= QRect(fnTableauPileX(cell), fnTableauPileY(cell), CardWidth, CardHeight);
+  onBoth(changed, [&](QPainter& painter) {
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    for (int cell : cells)
+      painter.fillRect(QRect(fnTableauPileX(cell), fnTableauPileY(cell), CardWidth, CardHeight), Qt::white);
+  });
+  fnRepaintRect(changed);
+}

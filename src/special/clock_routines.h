@@ -1,0 +1,14 @@
+#pragma once
+// Piles numbered 1, 2, ... whose top card passes play on, and the stock and
+// sum preconditions of single games. Pile indexes are from 0.
+#include <string>
+
+// The top card goes under the pile and the next one turns up; then play passes on.
+bool fnMoveTopCardToBottom(int pile);
+// A top card of its own pile's number passes play to the next pile still
+// holding a face-down top card (the clock game only).
+bool fnCycleMatchedPile(int pile);
+// Every tableau pile but the last holds a card.
+bool fnCheckFoundationsFull();
+// The ranks of the top cards from pile 1 up to the first empty pile total 91.
+bool fnIsTopSumNinetyOne();

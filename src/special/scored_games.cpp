@@ -1,0 +1,59 @@
+// The hooks of the games with captions, scored grids, cribbage rounds and
+// numbered piles: what the engine hands over, passed to their routines.
+#include "engine/board/main_game.h"
+#include "engine/game/score.h"
+#include "engine/rules/special_traits.h"
+#include "engine/ports/table_captions.h"
+#include "special/clock_routines.h"
+#include "special/court_and_circle.h"
+#include "special/cribbage_games.h"
+#include "special/poker_square.h"
+#include "special/special_games.h"
+#include "special/stock_to_foundations.h"
+#include "special/table_indicators.h"
+
+namespace {
+constexpr int kKingsPile = 12;
+}  // namespace
+
+void TSpecialGames::drawTableIndicators() {
+  const bool cribbageRounds = fnSpecialHas(hkCribbageRounds);
+  fnCribbageView().showRoundsPanel(cribbageRounds);
+  if (cribbageRounds) {
+    fnDrawCribbageCaptions();
+    fnShowCribbagePanels();
+  }
+  if (fnSpecialHas(hkPokerSquareScore)) {
+    fnDrawPokerPanel();
+    fnDrawPokerSquareScore(-1);
+  } else {
+    MainGame.m_PanelX = -1;
+  }
+  fnDrawTableIndicators();
+  if (fnSpecialHas(ruleLostWithKingsOnPile13)) fnCycleMatchedPile(kKingsPile);
+}
+
+void TSpecialGames::drawFoundationNextCards() { fnDrawFoundationNextCards(); }
+void TSpecialGames::drawStockCounter() { fnDrawStockCounter(); }
+bool TSpecialGames::isDealGroupDone() { return fnIsDealGroupDone(); }
+void TSpecialGames::drawNextRankCaption() { fnDrawNextRankCaption(); }
+void TSpecialGames::drawJokerValues() { fnDrawJokerValues(); }
+void TSpecialGames::drawPileCardCounts() { fnDrawPileCardCounts(); }
+void TSpecialGames::drawFoundationSuits(int foundation) { fnDrawFoundationSuits(foundation); }
+void TSpecialGames::drawPokerSquareScore(int mode, int card) { fnDrawPokerSquareScore(card); }
+void TSpecialGames::moveTopCardToBottom(int pile) { fnMoveTopCardToBottom(pile); }
+bool TSpecialGames::isTopSumNinetyOne() { return fnIsTopSumNinetyOne(); }
+bool TSpecialGames::checkFoundationsFull() { return fnCheckFoundationsFull(); }
+
+void TSpecialGames::hideCribbagePanel() { fnCribbageView().hideRoundScore(); }
+void TSpecialGames::finishCribbageRound() { fnFinishCribbageRound(); }
+void TSpecialGames::scoreCribbageSquare() { fnScoreCribbageSquare(); }
+
+bool TSpecialGames::cribbageStockClick() {
+  fnCribbageStockClick();
+  return true;
+}
+
+void TSpecialGames::moveCourtCardToFoundation(int card) { fnMoveCourtCardToFoundation(card); }
+void TSpecialGames::collectRankCircle() { fnCollectRankCircle(); }
+bool TSpecialGames::dealStockToFoundations() { return fnDealStockToFoundations(); }
