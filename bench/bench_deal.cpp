@@ -3,8 +3,11 @@
 
 #include <string>
 
+#include "core/messages.h"
 #include "engine/board/board_piles.h"
 #include "engine/deal/deal.h"
+#include "engine/rules/games_file.h"
+#include "engine/rules/rule_loader.h"
 #include "engine/rules/rule_params.h"
 
 namespace {
@@ -25,21 +28,44 @@ void useGame(int cards) {
   }
 }
 
-void BM_Deal(benchmark::State& state) {
-  const int cards = static_cast<int>(state.range(0));
-  useGame(cards);
+// A new 13-digit game number each round, as a scan over deals draws them.
+std::string nextNumber(unsigned long long& number) {
+  number = (number * 6364136223846793005ull + 1442695040888963407ull) % 10000000000000ull;
+  return std::to_string(number);
+}
+
+void dealRounds(benchmark::State& state) {
   const TRuleParams rules = RuleParams;
   unsigned long long number = 1234567890123ull;
   for (auto _ : state) {
-    number = (number * 6364136223846793005ull + 1442695040888963407ull) % 10000000000000ull;
+    const std::string text = nextNumber(number);
     RuleParams = rules;
     fnInitBoard();
-    benchmark::DoNotOptimize(fnDealCardsOfNumber(std::to_string(number)));
+    benchmark::DoNotOptimize(fnDealCardsOfNumber(text));
   }
+  state.SetItemsProcessed(state.iterations());
+}
+
+void BM_Deal(benchmark::State& state) {
+  useGame(static_cast<int>(state.range(0)));
+  dealRounds(state);
+}
+
+// The shipped rules of Klondike (0), FreeCell (2) and Spider (18).
+void BM_GameDeal(benchmark::State& state) {
+  static THeadlessMessages messages;
+  fnSetMessageService(&messages);
+  static const bool loaded = fnLoadGamesFile(CORVANTA_PROGRAM_DIR_PATH);
+  if (!loaded || !fnLoadRulesOfGame(static_cast<int>(state.range(0)))) {
+    state.SkipWithError("no GAMES.DAT");
+    return;
+  }
+  dealRounds(state);
 }
 
 }  // namespace
 
 BENCHMARK(BM_Deal)->Arg(52)->Arg(104);
+BENCHMARK(BM_GameDeal)->ArgName("game")->Arg(0)->Arg(2)->Arg(18);
 
 BENCHMARK_MAIN();

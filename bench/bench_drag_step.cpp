@@ -10,7 +10,8 @@
 #include "engine/board/main_game.h"
 #include "input/table_drag.h"
 #include "input/table_press.h"
-#include "layout/hit_test.h"
+#include "engine/game/tableau_places.h"
+#include "layout/pile_geometry.h"
 #include "render/pile_show.h"
 #include "spider_table.h"
 
@@ -32,10 +33,9 @@ bool holdRun() {
   TableauPiles[0] = run;
   fnRememberShownPiles();
   view.repaintTable();
-  TRect king;
-  if (!fnFindCardRect(52, king)) return false;
-  startX = king.left + 10;
-  startY = king.top + 5;
+  // The King lies at the head of the pile, under the other twelve.
+  startX = TableauX[0] + 10;
+  startY = fnTableauPileY(0) + 5;
   fnTableMouseDown(TMouseButton::left, false, startX, startY);
   return MainGame.m_HeldCard == 52;
 }

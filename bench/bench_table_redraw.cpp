@@ -1,9 +1,10 @@
-// A full table redraw and one pile redraw of a dealt Spider at 1920x1080.
+// A full table redraw, one pile redraw and a painted game start of a dealt
+// Spider at 1920x1080.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 
-#include "render/pile_redraw.h"
+#include "render/shown_game.h"
 #include "spider_table.h"
 
 namespace {
@@ -17,12 +18,24 @@ BENCHMARK(BM_FullTableRedraw)->Unit(benchmark::kMillisecond);
 
 void BM_OnePileRedraw(benchmark::State& state) {
   view.repaintTable();
-  for (auto _ : state) {
-    fnRedrawPile("Fila1", 0, 0, false, TCanvas::buffer());
-    fnCopyBufferToForm();
-  }
+  for (auto _ : state) view.redrawPile("Fila1");
 }
 BENCHMARK(BM_OnePileRedraw)->Unit(benchmark::kMicrosecond);
+
+// Klondike (0), FreeCell (2) and Spider (18) started and painted without the
+// deal animation, each round a new game number.
+void BM_PaintedGameStart(benchmark::State& state) {
+  const int code = static_cast<int>(state.range(0));
+  unsigned long long number = 1234567890123ull;
+  for (auto _ : state) {
+    number = (number * 6364136223846793005ull + 1442695040888963407ull) % 10000000000000ull;
+    if (!fnStartShownGame(code, std::to_string(number), false)) {
+      state.SkipWithError("the game did not start");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_PaintedGameStart)->ArgName("game")->Arg(0)->Arg(2)->Arg(18)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -69,4 +69,9 @@ bool fnCodeInList(const std::string& codeText, const std::string& pile) {
   return false;
 }
 
-std::string fnCardCodeText(int code) { return fnZeroPadInt(code, 3); }
+std::string fnCardCodeText(int code) {
+  if (code < 0 || code > 999) return fnZeroPadInt(code, 3);
+  const char digits[3] = {static_cast<char>('0' + code / 100), static_cast<char>('0' + code / 10 % 10),
+                          static_cast<char>('0' + code % 10)};
+  return std::string(digits, 3);
+}

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/ascii_case.h"
+#include "core/file_cache.h"
 
 namespace fs = std::filesystem;
 
@@ -201,10 +202,8 @@ std::optional<std::string> fnFindFileCaseInsensitive(const std::string& folder, 
       continue;
     }
     std::vector<std::string> matches;
-    for (fs::directory_iterator it(found.empty() ? "." : found, ec), end; !ec && it != end; it.increment(ec)) {
-      const std::string entry = it->path().filename().string();
+    for (const std::string& entry : fnFolderNamesCached(found))
       if (fnSameText(entry, part)) matches.push_back(entry);
-    }
     if (matches.empty()) return std::nullopt;
     found += *std::min_element(matches.begin(), matches.end()) + '/';
   }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/ascii_case.h"
+#include "core/file_cache.h"
 #include "core/file_utils.h"
 #include "core/line_file.h"
 #include "core/messages.h"
@@ -195,7 +196,7 @@ bool TIniDocument::eraseSection(const std::string& section) {
 
 TIniDocument TIniFile::document() const {
   std::string bytes;
-  if (!fnReadFileBytes(path_, bytes)) bytes.clear();
+  fnReadFileBytesCached(path_, bytes);
   if (!isSingleByteText(bytes)) {
     setAsideUnreadable(path_);
     bytes.clear();

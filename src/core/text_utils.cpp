@@ -129,7 +129,22 @@ std::string fnFormatFixedReal(int width, int decimals, double value) {
 }
 
 std::string fnZeroPadInt(long long value, int width) {
-  return fnFormatFixedReal(width, 0, static_cast<double>(value));
+  if (width <= 0) return {};
+  // Digits from the right, without the floating-point path: card codes and
+  // counters are formatted by the thousand per deal.
+  unsigned long long magnitude = value < 0 ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+  char digits[20];
+  int count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  const int sign = value < 0 ? 1 : 0;
+  if (count + sign > width) return std::string(static_cast<size_t>(width), '*');
+  std::string text(static_cast<size_t>(width), '0');
+  if (sign) text[0] = '-';
+  for (int i = 0; i < count; ++i) text[static_cast<size_t>(width - 1 - i)] = digits[i];
+  return text;
 }
 
 float fnPercentOf(int a, int b) {

@@ -34,11 +34,11 @@ void fnPauseMs(int32_t ms) {
 void fnWaitMs(int32_t ms) {
   if (host) host->flushPaint();
   if (headless) return;
-  // The clock itself, not a rounded microsecond count, so the wait is
-  // never shorter than asked.
+  // Asleep to the deadline, so the wait costs no CPU and takes no input. The
+  // clock itself decides, not a rounded microsecond count: the wait is never
+  // shorter than asked, even when a sleep ends early.
   const auto until = Clock::now() + std::chrono::milliseconds(ms);
-  while (Clock::now() < until) {
-  }
+  while (Clock::now() < until) std::this_thread::sleep_until(until);
 }
 
 void fnDelayMs(int32_t ms) { fnWaitMs(ms); }

@@ -25,9 +25,21 @@ bool sidewaysTableau() {
   return type == ftRight || type == ftRightFixed || type == ftLeft || RuleParams[rpMixedFanScheme] != 0;
 }
 
-void setPixelSafe(QImage& image, int x, int y, QRgb colour) {
-  if (image.rect().contains(x, y)) reinterpret_cast<QRgb*>(image.scanLine(y))[x] = colour;
-}
+// Shadow pixels inside the picture, by address: a shadow beside a long run is
+// hundreds of them, drawn at every step of a drag.
+class TShadowPixels {
+ public:
+  explicit TShadowPixels(QImage& image)
+      : bits_(image.bits()), stride_(image.bytesPerLine()), width_(image.width()), height_(image.height()) {}
+  void put(int x, int y) const {
+    if (x >= 0 && x < width_ && y >= 0 && y < height_) reinterpret_cast<QRgb*>(bits_ + y * stride_)[x] = kShadowBlack;
+  }
+
+ private:
+  uchar* bits_;
+  qsizetype stride_;
+  int width_, height_;
+};
 
 // Writes the corners a card bitmap needs for its place, then copies it.
 void putCard(QImage& bitmap, const QRect& windowRect, int rows, const TCanvas& canvas, bool topFromCanvas,
@@ -43,7 +55,6 @@ void putCard(QImage& bitmap, const QRect& windowRect, int rows, const TCanvas& c
   canvas.changed(windowRect);
 }
 
-void drawShadowPixel(QImage& image, int x, int y) { setPixelSafe(image, x, y, kShadowBlack); }
 
 }  // namespace
 
@@ -168,8 +179,9 @@ void fnDrawDragShadow(const TCanvas& canvas, const QRect& rect) {
   fnBlitKeyed(ShadowBottomBitmap, ShadowBottomBitmap.rect(), canvas.image(),
               {rect.left() + ShadowSize - 1, bottom + offset}, kShadowKey);
   if (rect.width() >= kWideCardWidth) {
-    drawShadowPixel(canvas.image(), right - 1, bottom - 2 + offset);
-    drawShadowPixel(canvas.image(), right - 2, bottom - 1 + offset);
+    const TShadowPixels pixels(canvas.image());
+    pixels.put(right - 1, bottom - 2 + offset);
+    pixels.put(right - 2, bottom - 1 + offset);
   }
   canvas.changed(QRect(rect.left(), rect.top(), rect.width() + ShadowSize + 2, rect.height() + ShadowSize + 2));
 }
@@ -178,18 +190,18 @@ void fnDrawDitheredShadow(const TCanvas& canvas, const QRect& rect) {
   const int left = rect.left(), top = rect.top();
   const int right = rect.left() + rect.width(), bottom = rect.top() + rect.height();
   const int offset = canvas.yOffset();
-  QImage& image = canvas.image();
+  const TShadowPixels pixels(canvas.image());
   for (int i = 0; i <= 6; ++i) {
     const int start = i == 6 ? top + 9 : (i % 2 == 0 ? top + 7 : top + 8);
-    for (int y = start; y <= bottom; y += 2) drawShadowPixel(image, right + i, y + offset);
+    for (int y = start; y <= bottom; y += 2) pixels.put(right + i, y + offset);
   }
   for (int i = 0; i <= 6; ++i) {
     const int start = i == 6 ? left + 10 : (i % 2 == 0 ? left + 8 : left + 9);
     const int end = i <= 4 ? right + 6 : right + 4;
-    for (int x = start; x <= end; x += 2) drawShadowPixel(image, x, bottom + i + offset);
+    for (int x = start; x <= end; x += 2) pixels.put(x, bottom + i + offset);
   }
-  drawShadowPixel(image, right - 1, bottom - 2 + offset);
-  drawShadowPixel(image, right - 2, bottom - 1 + offset);
+  pixels.put(right - 1, bottom - 2 + offset);
+  pixels.put(right - 2, bottom - 1 + offset);
   canvas.changed(QRect(left, top, rect.width() + 8, rect.height() + 8));
 }
 

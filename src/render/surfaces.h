@@ -21,7 +21,9 @@ class TCanvas {
   // Rows to add to a window y to address this canvas.
   int yOffset() const;
   QRect toCanvas(const QRect& windowRect) const { return windowRect.translated(0, yOffset()); }
-  // Tells the window that a part of it changed (nothing for the buffer).
+  // Tells the window that a part of it changed. Every painting that does not
+  // go through fnBlit must say so, also on the buffer: a pile redraw shows
+  // only what was said to have changed.
   void changed(const QRect& windowRect) const;
 
  private:
@@ -53,6 +55,9 @@ void fnUpdateWindow();
 
 // Copies the buffer's visible part into the window picture.
 void fnCopyBufferToForm();
+// The same for only what was painted on either picture since, and painted
+// at once: a redraw of one pile copies that pile, not the whole table.
+void fnShowBufferChanges();
 void fnCopyBufferToForm2();
 // Copies a window rectangle from the buffer (at table y) to the window and
 // paints it at once.

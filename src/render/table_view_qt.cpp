@@ -18,10 +18,7 @@
 #include "render/table_drawing.h"
 #include "render/table_texts.h"
 
-void fnShowBuffer() {
-  fnCopyBufferToForm();
-  fnUpdateWindow();
-}
+void fnShowBuffer() { fnShowBufferChanges(); }
 
 void TRenderedTableView::drawTable(bool animate) {
   if (animate) {

@@ -43,5 +43,6 @@ class TRenderedTableView : public TTableView {
   void returnDraggedCards(int card) override;
 };
 
-// The buffer's picture onto the window, painted at once.
+// The buffer's picture onto the window, painted at once (only the part that
+// changed since it was last shown).
 void fnShowBuffer();

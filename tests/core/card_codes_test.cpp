@@ -1,4 +1,5 @@
 #include "core/card_codes.h"
+#include "core/text_utils.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,15 @@ TEST(CardCodes, RanksWrapAndPrint) {
   EXPECT_EQ(fnRankText(0), "");
   EXPECT_EQ(fnRankText(12), "Q");
   EXPECT_EQ(fnCardCodeText(7), "007");
+}
+
+// Every code a pile or the card order can hold, and the edges of the width.
+TEST(CardCodes, CodeTextIsTheThreeDigitFormat) {
+  for (int code = -120; code <= 1200; ++code) ASSERT_EQ(fnCardCodeText(code), fnZeroPadInt(code, 3)) << code;
+  EXPECT_EQ(fnCardCodeText(0), "000");
+  EXPECT_EQ(fnCardCodeText(212), "212");
+  EXPECT_EQ(fnCardCodeText(-1), "-01");
+  EXPECT_EQ(fnCardCodeText(1000), "***");
 }
 
 TEST(CardCodes, RepeatedRanks) {

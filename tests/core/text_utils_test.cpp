@@ -25,9 +25,19 @@ TEST(TextUtils, PaddingAndPieces) {
 
 TEST(TextUtils, ZeroPaddedNumbers) {
   struct Case { long long value; int width; const char* text; };
-  const Case cases[] = {{42, 4, "0042"}, {12345, 4, "****"}, {-5, 3, "-05"}, {0, 1, "0"}, {7, 3, "007"}, {-5, 1, "*"}};
+  const Case cases[] = {{42, 4, "0042"}, {12345, 4, "****"}, {-5, 3, "-05"}, {0, 1, "0"},      {7, 3, "007"},
+                        {-5, 1, "*"},     {999, 3, "999"},    {1000, 3, "***"}, {-99, 3, "-99"}, {-100, 3, "***"},
+                        {0, 0, ""},       {5, -2, ""},        {1234567890123, 13, "1234567890123"}};
   for (const auto& c : cases) EXPECT_EQ(fnZeroPadInt(c.value, c.width), c.text) << c.value << " width " << c.width;
   EXPECT_EQ(fnFormatFixedReal(6, 1, -3.5), "-003.5");
+}
+
+// The integer formatting must give the fixed-point format's bytes exactly.
+TEST(TextUtils, ZeroPaddedNumbersMatchTheFixedPointFormat) {
+  for (int width = -1; width <= 6; ++width)
+    for (long long value = -12000; value <= 120000; value += value > -1100 && value < 1100 ? 1 : 97)
+      ASSERT_EQ(fnZeroPadInt(value, width), fnFormatFixedReal(width, 0, static_cast<double>(value)))
+          << value << " width " << width;
 }
 
 TEST(TextUtils, FixedRealRoundsHalvesAwayFromZero) {

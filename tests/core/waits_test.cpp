@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ctime>
 
 namespace {
 
@@ -51,6 +52,20 @@ TEST_F(WaitsTest, BusyWaitPaintsButHandlesNoEvent) {
   EXPECT_GE(timed([] { fnDelayMs(3); }), std::chrono::milliseconds(3));
   EXPECT_EQ(host.eventRounds, 0);
   EXPECT_EQ(host.paintFlushes, 2);
+}
+
+// The deal animation waits between its steps: a wait that spun would hold a
+// core for the whole animation.
+TEST_F(WaitsTest, BusyWaitSleepsInsteadOfSpinning) {
+  const auto cpu = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+  };
+  const auto before = cpu();
+  EXPECT_GE(timed([] { fnWaitMs(60); }), std::chrono::milliseconds(60));
+  EXPECT_LT(cpu() - before, std::chrono::milliseconds(20));
+  EXPECT_EQ(host.eventRounds, 0);
 }
 
 TEST_F(WaitsTest, WithoutHostTheWaitsStillTakeTheirTime) {

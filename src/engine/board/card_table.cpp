@@ -11,14 +11,20 @@ constexpr size_t kFaceIndex = kCardTableLineWidth - 1;
 
 bool hasLine(const TCardTable& table, int code) { return code >= 1 && static_cast<size_t>(code) <= table.size(); }
 
-TCardTable buildCardTable() {
-  TCardTable table;
-  fnResetCardTable(table);
+// Built once: every deal starts from it, and copying into the lines already
+// there allocates nothing.
+const TCardTable& freshCardTable() {
+  static const TCardTable table = [] {
+    TCardTable lines;
+    lines.reserve(kCardTableLines);
+    for (int code = 1; code <= kCardTableLines; ++code) lines.push_back(fnCardTableLine(code, '1'));
+    return lines;
+  }();
   return table;
 }
 }  // namespace
 
-TCardTable CardTable = buildCardTable();
+TCardTable CardTable = freshCardTable();
 
 std::string fnCardTableLine(int code, char face) {
   std::string name = "JOKER";
@@ -31,11 +37,7 @@ std::string fnCardTableLine(int code, char face) {
   return fnPadRightStr(name, 15) + suitDigit + fnCardCodeText(code) + face;
 }
 
-void fnResetCardTable(TCardTable& table) {
-  table.clear();
-  table.reserve(kCardTableLines);
-  for (int code = 1; code <= kCardTableLines; ++code) table.push_back(fnCardTableLine(code, '1'));
-}
+void fnResetCardTable(TCardTable& table) { table = freshCardTable(); }
 
 void fnSetCardFace(TCardTable& table, int code, const std::string& face) {
   if (!hasLine(table, code) || face.empty()) return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/data_folder.h"
+#include "core/file_cache.h"
 #include "core/line_file.h"
 #include "core/messages.h"
 #include "core/text_utils.h"
@@ -164,8 +165,9 @@ bool TMainGame::CheckScreenForGame(int code, int screenWidth) const {
 
 void TMainGame::LoadPileTipLines(const std::string& path, const std::string& tag) {
   m_PileTips.clear();
-  std::vector<std::string> lines;
-  if (tag.empty() || !fnReadLineFile(path, lines)) return;
+  std::string bytes;
+  if (tag.empty() || !fnReadFileBytesCached(path, bytes)) return;
+  const std::vector<std::string> lines = fnSplitLines(bytes);
   const auto starts = [&tag](const std::string& line) { return line.compare(0, tag.size(), tag) == 0; };
   auto first = std::find_if(lines.begin(), lines.end(), starts);
   for (auto it = first; it != lines.end() && starts(*it); ++it) m_PileTips.push_back(*it);

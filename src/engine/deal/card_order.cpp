@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string_view>
 
 #include "core/card_codes.h"
 #include "core/messages.h"
@@ -48,17 +49,11 @@ bool isStripped(int code, int stripMode) {
   return (rank >= 2 && rank <= 6) || (stripMode == 2 && rank == 13);
 }
 
-void putCard(TCardOrder& order, int& pos, int code, bool forward) {
-  if (order[static_cast<size_t>(pos)] != kGap) pos = fnNextFreeSlot(order, pos, forward);
-  if (pos >= 0) order[static_cast<size_t>(pos)] = fnCardCodeText(code);
-}
+// The order is worked out on card codes (0 a free place) and written as text once.
+using TCodes = std::vector<int>;
 
-int rankOfEntry(const std::string& entry) { return fnCardRank(fnPileCodeAt(entry, 0)); }
-}  // namespace
-
-int fnNextFreeSlot(const TCardOrder& order, int pos, bool forward) {
-  const int size = static_cast<int>(order.size());
-  const auto isFree = [&order](int i) { return order[static_cast<size_t>(i)] == kGap; };
+template <typename IsFree>
+int freeSlot(int size, int pos, bool forward, IsFree isFree) {
   if (forward) {
     for (int i = std::max(pos, 0); i < size; ++i)
       if (isFree(i)) return i;
@@ -71,14 +66,32 @@ int fnNextFreeSlot(const TCardOrder& order, int pos, bool forward) {
   return -1;
 }
 
-void fnPlaceJokers(TCardOrder& order, int n, int row, int pos) {
+int freeSlot(const TCodes& order, int pos, bool forward) {
+  return freeSlot(static_cast<int>(order.size()), pos, forward,
+                  [&order](int i) { return order[static_cast<size_t>(i)] == kNoCard; });
+}
+
+void putCard(TCodes& order, int& pos, int code, bool forward) {
+  if (order[static_cast<size_t>(pos)] != kNoCard) pos = freeSlot(order, pos, forward);
+  if (pos >= 0) order[static_cast<size_t>(pos)] = code;
+}
+
+void placeJokers(TCodes& order, int n, int row, int pos) {
   if (n <= 0 || row < 0 || row >= static_cast<int>(kStepRows.size())) return;
   const int jokers = std::min<int>(fnRuleParam(rpJokerCount), kMaxJokers);
   for (int j = 1; j <= jokers; ++j) {
     pos = wrapPlace(pos + kStepRows[static_cast<size_t>(row)][static_cast<size_t>(j - 1)], n);
-    const int slot = fnNextFreeSlot(order, pos, true);
-    if (slot >= 0) order[static_cast<size_t>(slot)] = fnCardCodeText(208 + j);
+    const int slot = freeSlot(order, pos, true);
+    if (slot >= 0) order[static_cast<size_t>(slot)] = 208 + j;
   }
+}
+
+int rankOfEntry(const std::string& entry) { return fnCardRank(fnPileCodeAt(entry, 0)); }
+}  // namespace
+
+int fnNextFreeSlot(const TCardOrder& order, int pos, bool forward) {
+  return freeSlot(static_cast<int>(order.size()), pos, forward,
+                  [&order](int i) { return std::string_view(order[static_cast<size_t>(i)]) == kGap; });
 }
 
 TCardOrder fnCardsArrayOfNumber(const std::string& number) {
@@ -86,17 +99,16 @@ TCardOrder fnCardsArrayOfNumber(const std::string& number) {
   const int cards = fnRuleParam(rpCardCount);
   const int jokerMode = fnRuleParam(rpJokers);
   const int n = cards + (jokerMode == 1 ? fnRuleParam(rpJokerCount) : 0);
-  TCardOrder order(static_cast<size_t>(std::max(n, 0)), kGap);
-
   const int copies = copiesOfEachRank(cards);
   if (copies == 0) {
     fnShowInfoMsg("Error 01 - fnGameNumberCardsArray");
-    return order;
+    return TCardOrder(static_cast<size_t>(std::max(n, 0)), kGap);
   }
-  if (n <= 0) return order;
+  if (n <= 0) return {};
+  TCodes order(static_cast<size_t>(n), kNoCard);
 
   int pos = numberOf({t[1], t[5], t[11]});
-  if (jokerMode != 0) fnPlaceJokers(order, n, digitAt(t, 1), pos);
+  if (jokerMode != 0) placeJokers(order, n, digitAt(t, 1), pos);
 
   std::vector<int> ranks(kRanks);
   std::iota(ranks.begin(), ranks.end(), 1);
@@ -122,8 +134,11 @@ TCardOrder fnCardsArrayOfNumber(const std::string& number) {
 
   const int stripMode = fnRuleParam(rpStrippedDeck);
   if (stripMode == 1 || stripMode == 2)
-    std::erase_if(order, [stripMode](const std::string& entry) { return isStripped(fnPileCodeAt(entry, 0), stripMode); });
-  return order;
+    std::erase_if(order, [stripMode](int code) { return isStripped(code, stripMode); });
+  TCardOrder text;
+  text.reserve(order.size());
+  for (const int code : order) text.push_back(fnCardCodeText(code));
+  return text;
 }
 
 TCardOrder fnGameNumberCardsArray() { return fnCardsArrayOfNumber(fnCurrentDealNumber()); }

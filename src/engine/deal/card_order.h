@@ -16,7 +16,5 @@ TCardOrder fnCardsArrayOfNumber(const std::string& digits);
 // Failing that the first free place of all; -1 when none is free.
 int fnNextFreeSlot(const TCardOrder& order, int pos, bool forward);
 
-void fnPlaceJokers(TCardOrder& order, int n, int row, int pos);
-
 // The fixed reshuffle of deck variant 18.
 void fnRearrangeCardList(std::vector<std::string>& list);

@@ -40,7 +40,11 @@ void fnDealPileSpec(int v, TCardOrder& order, TPileGroup& group, int index) {
     fnAddCardToPile(group, index, joker, "1");
     return;
   }
-  for (int n = 0; n < v && !order.empty(); ++n) fnAddCardToPile(group, index, deal::takeAt(order, 0), "0");
+  // The first v entries leave the order in one step, not one by one from its front.
+  const auto count = static_cast<std::ptrdiff_t>(std::min(static_cast<size_t>(v), order.size()));
+  for (auto entry = order.begin(); entry != order.begin() + count; ++entry)
+    fnAddCardToPile(group, index, codeOf(*entry), "0");
+  order.erase(order.begin(), order.begin() + count);
 }
 
 bool fnAddCardIfRankAbsent(TPileGroup& group, int index, int card) {

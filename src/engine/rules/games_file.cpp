@@ -1,7 +1,9 @@
 #include "engine/rules/games_file.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
+#include <string_view>
 
 #include "core/encoders.h"
 #include "core/line_file.h"
@@ -17,6 +19,17 @@ namespace {
 
 bool fnFitsInt16(int value) {
   return value >= std::numeric_limits<int16_t>::min() && value <= std::numeric_limits<int16_t>::max();
+}
+
+// The cell as a whole number, blanks around it and a leading "+" allowed, as
+// every other number of the file is read; no text is built for it.
+bool fnCellNumber(std::string_view cell, int& value) {
+  const size_t start = cell.find_first_not_of(' ');
+  if (start == std::string_view::npos) return false;
+  cell = cell.substr(start, cell.find_last_not_of(' ') - start + 1);
+  if (cell.front() == '+') cell.remove_prefix(1);
+  const auto [end, fault] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
+  return fault == std::errc() && end == cell.data() + cell.size();
 }
 
 bool fnParseList(const std::vector<std::string>& lines, const std::string& header, std::vector<int>& codes,
@@ -47,13 +60,16 @@ bool fnParseRuleLine(const std::string& line, int lineIndex, std::vector<TRulePa
     error = where + " holds parameter " + std::to_string(number) + "; the lines must run 1, 2, 3 ... without gaps";
     return false;
   }
+  // The shift works byte by byte: the whole line at once, then its cells in place.
+  const std::string shifted = fnShiftText(line);
   for (size_t c = 0; c < columns.size(); ++c) {
-    const int first = kFirstCellColumn + kCellStep * static_cast<int>(c);
-    const std::string cell = fnRTrimStr(fnShiftText(fnColumnText(line, first, kCellWidth)));
+    const auto first = static_cast<size_t>(kFirstCellColumn - 1 + kCellStep * static_cast<int>(c));
+    const std::string_view cell =
+        first < shifted.size() ? std::string_view(shifted).substr(first, kCellWidth) : std::string_view();
     int value = 0;
-    if (!fnTryStrToInt(cell, value) || !fnFitsInt16(value)) {
+    if (!fnCellNumber(cell, value) || !fnFitsInt16(value)) {
       error = where + " (parameter " + std::to_string(number) + "), game column " + std::to_string(c) + ": '" +
-              cell + "' is not a number from -32768 to 32767";
+              fnRTrimStr(std::string(cell)) + "' is not a number from -32768 to 32767";
       return false;
     }
     columns[c][static_cast<size_t>(number)] = static_cast<int16_t>(value);
