@@ -119,5 +119,13 @@ void fnInstallCribbagePanels(QWidget* table) {
   fnSetCribbageView(nullptr);
   installed = std::make_unique<TCribbagePanels>(table);
   fnSetCribbageView(installed.get());
-  WindowEffects.hideCribbagePanels = [] { installed->showRoundsPanel(false); };
+  // The panels die with their table: a later window must not reach them.
+  QObject::connect(table, &QObject::destroyed, [owner = installed.get()] {
+    if (installed.get() != owner) return;
+    fnSetCribbageView(nullptr);
+    installed.reset();
+  });
+  WindowEffects.hideCribbagePanels = [] {
+    if (installed) installed->showRoundsPanel(false);
+  };
 }
