@@ -15,6 +15,7 @@ struct TCribRow {
   std::array<int, 5> cards;  // four cards, then the starter
   TCribbageCounts expected;
 };
+void PrintTo(const TCribRow& row, std::ostream* out) { *out << row.what; }
 
 TCribbageCounts counts(int fifteens, int pairs, int runs, int flush, int nobs) {
   return {fifteens, pairs, runs, flush, nobs};

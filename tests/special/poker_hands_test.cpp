@@ -13,6 +13,7 @@ struct THandRow {
   int points;
   const char* name;
 };
+void PrintTo(const THandRow& row, std::ostream* out) { *out << row.what; }
 
 const THandRow kHands[] = {
     {"royal flush, any order", {S(12), S(1), S(13), S(10), S(11)}, 100, "Royal Flush"},

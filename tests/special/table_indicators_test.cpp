@@ -20,6 +20,7 @@ struct TNextRankRow {
   int foundation;
   const char* caption;
 };
+void PrintTo(const TNextRankRow& row, std::ostream* out) { *out << row.what; }
 
 const TNextRankRow kNextRanks[] = {
     // Foundation f builds by f + 1: an Ace, then 2, 4, 6 ... on the second.
