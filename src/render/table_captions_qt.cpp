@@ -18,17 +18,6 @@ namespace {
 
 constexpr int kPictureGap = 2;
 
-void onBoth(const QRect& area, const std::function<void(QPainter&)>& draw) {
-  for (const TCanvas& canvas : {TCanvas::window(), TCanvas::buffer()}) {
-    QPainter painter(&canvas.image());
-    painter.translate(0, canvas.yOffset());
-    painter.setFont(fnTableTextFont());
-    draw(painter);
-    painter.end();
-    canvas.changed(area);
-  }
-}
-
 QFont captionFont(bool bold) {
   QFont font = fnTableTextFont();
   font.setBold(bold);
@@ -69,14 +58,14 @@ void TQtTableCaptions::drawCaption(const TCaptionBox& box) {
   const QRect area(box.x, box.y, width, height);
   fnDrawTextBox(area.left(), area.top(), area.left() + width, area.top() + height);
   const int left = box.textLeft < 0 ? box.x + (width - contentWidth) / 2 : box.x + box.textLeft;
-  onBoth(area, [&](QPainter& painter) {
+  fnDrawOnTable([&](QPainter& painter) {
     painter.setFont(font);
     painter.setPen(Qt::black);
     painter.drawText(QRect(left, box.y, contentWidth, height - 1), Qt::AlignLeft | Qt::AlignVCenter, text);
     if (!picture.isNull())
       painter.drawImage(QPoint(left + contentWidth - picture.width(), box.y + (height - 1 - picture.height()) / 2),
                         picture);
-  });
+  }, area);
 }
 
 void TQtTableCaptions::eraseCaption(int x, int y, int width) {
@@ -93,14 +82,14 @@ void TQtTableCaptions::showPokerPanel(int x, int y, const TPokerPanelLines& line
   const QRect panel(x, y, kPokerPanelWidth, kPokerPanelHeight);
   const QString total = QString::fromLatin1(lines.total.c_str());
   const qsizetype colon = total.indexOf(':');
-  onBoth(panel, [&](QPainter& painter) {
+  fnDrawOnTable([&](QPainter& painter) {
     painter.fillRect(panel, Qt::white);
     painter.setPen(QPen(Qt::darkGray, 1));
     painter.drawRect(panel.adjusted(0, 0, -1, -1));
     panelLine(painter, panel, y + 5, QString::fromLatin1(handName_.c_str()), {});
     panelLine(painter, panel, y + 21, {}, QString::fromLatin1(points_.c_str()));
     panelLine(painter, panel, y + 41, colon < 0 ? total : total.left(colon), colon < 0 ? QString() : total.mid(colon));
-  });
+  }, panel);
 }
 
 void TQtTableCaptions::hidePokerPanel() {
@@ -111,10 +100,10 @@ void TQtTableCaptions::hidePokerPanel() {
 void TQtTableCaptions::invertTableauCards(const std::array<int, 5>& cells) {
   QRect changed;
   for (int cell : cells) changed |= QRect(fnTableauPileX(cell), fnTableauPileY(cell), CardWidth, CardHeight);
-  onBoth(changed, [&](QPainter& painter) {
+  fnDrawOnTable([&](QPainter& painter) {
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     for (int cell : cells)
       painter.fillRect(QRect(fnTableauPileX(cell), fnTableauPileY(cell), CardWidth, CardHeight), Qt::white);
-  });
+  }, changed);
   fnRepaintRect(changed);
 }

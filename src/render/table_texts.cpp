@@ -30,18 +30,6 @@ namespace {
 constexpr int kTextRoom = 6;
 constexpr int kNoSum = 100;
 
-// Runs a drawing in window coordinates on the window and in the buffer.
-void onBoth(const std::function<void(QPainter&)>& draw, const QRect& changed) {
-  for (const TCanvas& canvas : {TCanvas::window(), TCanvas::buffer()}) {
-    QPainter painter(&canvas.image());
-    painter.translate(0, canvas.yOffset());
-    painter.setFont(fnTableTextFont());
-    draw(painter);
-    painter.end();
-    canvas.changed(changed);
-  }
-}
-
 int tableauX(int i) { return TableauX[i]; }
 int tableauY(int i) { return fnTableauPileY(i); }
 
@@ -72,7 +60,7 @@ QSize fnTextBoxSize(const QString& text, int width, int height) {
 
 void fnDrawTextBox(int left, int top, int right, int bottom) {
   const QRect box(QPoint(left, top), QPoint(right - 1, bottom - 1));
-  onBoth(
+  fnDrawOnTable(
       [&](QPainter& painter) {
         painter.fillRect(box, Qt::white);
         painter.setPen(QPen(Qt::black, 1));
@@ -84,7 +72,7 @@ void fnDrawTextBox(int left, int top, int right, int bottom) {
 
 void fnDrawTextInBox(const QRect& box, const QString& text) {
   fnDrawTextBox(box.left(), box.top(), box.left() + box.width(), box.top() + box.height());
-  onBoth(
+  fnDrawOnTable(
       [&](QPainter& painter) {
         painter.setPen(Qt::black);
         painter.drawText(box, Qt::AlignCenter, text);
@@ -94,7 +82,7 @@ void fnDrawTextInBox(const QRect& box, const QString& text) {
 
 void fnDrawInfoBalloon(int left, int top, int right, int bottom) {
   const QRect whole(QPoint(left, top), QPoint(right + 2, bottom + 2));
-  onBoth(
+  fnDrawOnTable(
       [&](QPainter& painter) {
         painter.fillRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)),
                          QGuiApplication::palette().color(QPalette::ToolTipBase));
@@ -125,7 +113,7 @@ QRect fnShowInfoBalloon(int left, int top, const QStringList& lines) {
   const int lineHeight = metrics.height();
   const QRect balloon(left, top, width + 2 * kTextRoom, static_cast<int>(lines.size()) * lineHeight + kTextRoom);
   fnDrawInfoBalloon(balloon.left(), balloon.top(), balloon.left() + balloon.width(), balloon.top() + balloon.height());
-  onBoth(
+  fnDrawOnTable(
       [&](QPainter& painter) {
         painter.setPen(Qt::black);
         for (int i = 0; i < lines.size(); ++i)
@@ -191,7 +179,7 @@ void fnDrawColumnSums() {
 
 void fnDrawRightArrow(int x1, int y, int x2) {
   const QRect changed(QPoint(std::min(x1, x2 - 12) - 2, y - 8), QPoint(std::max(x1, x2) + 2, y + 8));
-  onBoth(
+  fnDrawOnTable(
       [&](QPainter& painter) {
         painter.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(x1, y, x2, y);
@@ -220,5 +208,17 @@ void fnTurnFoundationCards(bool faceDown) {
         fnDrawCardAt(first, x, y, pkFoundation, i, TCanvas::window(), false, 0);
       }
     }
+  }
+}
+
+// Runs a drawing in window coordinates on the window and in the buffer.
+void fnDrawOnTable(const std::function<void(QPainter&)>& draw, const QRect& changed) {
+  for (const TCanvas& canvas : {TCanvas::window(), TCanvas::buffer()}) {
+    QPainter painter(&canvas.image());
+    painter.translate(0, canvas.yOffset());
+    painter.setFont(fnTableTextFont());
+    draw(painter);
+    painter.end();
+    canvas.changed(changed);
   }
 }

@@ -4,12 +4,19 @@
 // information. Everything is drawn on the window and into the buffer, in the
 // system's interface font, and every box is sized from the font so that its
 // text never spills over.
+#include <functional>
+
 #include <QFont>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 
+class QPainter;
+
 QFont fnTableTextFont();
+
+// Runs a drawing in window coordinates on the window and in the buffer.
+void fnDrawOnTable(const std::function<void(QPainter&)>& draw, const QRect& changed);
 // A one-line text box: 16 pixels at 96 pixels per inch, 17 otherwise, taller
 // when the font needs it.
 int fnTextLineHeight();
