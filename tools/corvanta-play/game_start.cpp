@@ -10,6 +10,7 @@
 #include "engine/game/table_preparation.h"
 #include "engine/ports/end_game_hooks.h"
 #include "engine/ports/table_view.h"
+#include "stats/series_play.h"
 
 namespace {
 
@@ -32,10 +33,17 @@ void setHeadlessPreferences() {
   fnWriteCfgField(m_ConfirmQuitGame, "N");
 }
 
-// Keeps the result of the last game that ended.
+// Keeps the result of the last game that ended; a series in progress
+// records its games as in the program.
 class TPlayRecords : public TEndGameHooks {
  public:
   void appendStatLog(const TGameResult& result) override { lastWon = result.won; }
+  std::string currentSeriesName() override { return fnCurrentSeriesName(); }
+  void recordSeriesResult(const TGameResult& result) override {
+    fnRecordSeriesGame(result.gameCode, result.won, result.seconds);
+  }
+  void playNextSeriesGame(bool fromDialog) override { fnPlayNextSeriesGame(fromDialog); }
+  void quitSeries() override { fnQuitSeries(false, false); }
   bool lastWon = false;
 };
 

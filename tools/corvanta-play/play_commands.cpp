@@ -8,6 +8,7 @@
 #include "corvanta-play/game_start.h"
 #include "corvanta-play/play_demo.h"
 #include "corvanta-play/play_moves.h"
+#include "corvanta-play/play_series.h"
 #include "corvanta-play/play_session.h"
 #include "engine/board/board_piles.h"
 #include "engine/board/board_snapshot.h"
@@ -135,7 +136,7 @@ const std::map<std::string, TPlayHandler>& fnPlayCommands() {
       {"redo", redoStep},         {"drop", fnPlayDrop},     {"canplace", fnPlayCanPlace}, {"stock", fnPlayStock},
       {"click", fnPlayClick},     {"auto", fnPlayAuto},     {"autoplay", fnPlayAutoplay}, {"restart", fnPlayRestart},
       {"end", fnPlayEnd},         {"layout", layoutTable},  {"press", fnPlayPress},
-      {"demo", fnPlayDemo},       {"demotally", fnPlayDemoTally},
+      {"demo", fnPlayDemo},       {"demotally", fnPlayDemoTally}, {"series", fnPlaySeriesCommand},
   };
   return commands;
 }
