@@ -26,6 +26,7 @@
 #include "shell/main_window.h"
 #include "shell/stats_clear.h"
 #include "shell/stats_format.h"
+#include "shell/toolbar_pixmap.h"
 #include "stats/player_names.h"
 #include "stats/players.h"
 #include "stats/stat_files.h"
@@ -78,16 +79,9 @@ TfrmPlayers::TfrmPlayers(QWidget* parent) : QDialog(parent) {
   auto* toolBar = new QToolBar(this);
   toolBar->setObjectName("ToolBar1");
   toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  auto tool = [this, toolBar](const char* name, const char* caption) {
-    auto* button = new QToolButton(toolBar);
-    button->setObjectName(name);
-    button->setText(caption);
-    toolBar->addWidget(button);
-    return button;
-  };
-  tbNew = tool("tbNew", "&New");
-  tbEdit = tool("tbEdit", "&Edit");
-  tbDelete = tool("tbDelete", "&Delete");
+  tbNew = fnNewToolButton(toolBar, "tbNew", "&New", "BTN_NEW");
+  tbEdit = fnNewToolButton(toolBar, "tbEdit", "&Edit", "BTN_EDIT");
+  tbDelete = fnNewToolButton(toolBar, "tbDelete", "&Delete", "BTN_DELETE");
   layout->addWidget(toolBar);
   auto* label = new QLabel("&Select a player:", this);
   lboOperatori = new QListWidget(this);

@@ -21,10 +21,13 @@
 #include "core/messages.h"
 #include "core/text_utils.h"
 #include "engine/board/main_game.h"
+#include "shell/game_list_box.h"
 #include "shell/main_window.h"
 #include "shell/stats_format.h"
 #include "shell/stats_hi_scores.h"
 #include "shell/stats_widgets.h"
+#include "shell/toolbar_pixmap.h"
+#include "shell/toolbar_prefs.h"
 #include "shell/stats_window.h"
 #include "stats/players.h"
 #include "stats/series_play.h"
@@ -45,11 +48,15 @@ QTreeWidgetItem* node(QTreeWidgetItem* parent, const QString& text, int number) 
 
 int numberOf(const QTreeWidgetItem* item) { return item ? item->data(0, Qt::UserRole).toInt() : 0; }
 
-QToolButton* toolButton(QToolBar* bar, const char* name, const char* caption) {
-  auto* button = new QToolButton(bar);
-  button->setObjectName(name);
-  button->setText(caption);
-  bar->addWidget(button);
+QString statisticsPicture() { return QString::fromStdString(fnToolbarPicturePrefix()) + "TB_STAT_SMALL"; }
+
+// The editor's arrow buttons show their picture; the text stands in when
+// the library has none.
+QPushButton* arrowButton(QWidget* parent, const char* name, const char* picture, const char* text, const char* hint) {
+  const QPixmap pixmap = fnToolbarPixmap(picture);
+  auto* button = fnNewButton(parent, name, pixmap.isNull() ? QString(text) : QString());
+  if (!pixmap.isNull()) button->setIcon(pixmap);
+  button->setToolTip(hint);
   return button;
 }
 
@@ -72,7 +79,8 @@ TfrmSeriesAdd::TfrmSeriesAdd(int id, QWidget* parent) : QDialog(parent), m_Serie
   auto* left = new QVBoxLayout;
   auto* allLabel = new QLabel("&Games list:", middle_);
   left->addWidget(allLabel);
-  lbAll = new QListWidget(middle_);
+  auto* all = new TGameListBox(middle_);
+  lbAll = all;
   allLabel->setBuddy(lbAll);
   lbAll->setObjectName("lbAll");
   lbAll->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -80,12 +88,9 @@ TfrmSeriesAdd::TfrmSeriesAdd(int id, QWidget* parent) : QDialog(parent), m_Serie
   lists->addLayout(left);
   auto* tools = new QVBoxLayout;
   tools->addStretch(1);
-  auto* add = fnNewButton(middle_, "btnAdd", ">");
-  add->setToolTip("Add the selected game");
-  auto* remove = fnNewButton(middle_, "btnRemove", "<");
-  remove->setToolTip("Remove the selected game");
-  auto* removeAll = fnNewButton(middle_, "btnRemoveAll", "<<");
-  removeAll->setToolTip("Remove all games");
+  auto* add = arrowButton(middle_, "btnAdd", "MN_ARROW_RIGHT", ">", "Add the selected game");
+  auto* remove = arrowButton(middle_, "btnRemove", "MN_ARROW_LEFT", "<", "Remove the selected game");
+  auto* removeAll = arrowButton(middle_, "btnRemoveAll", "MN_ARROW_LEFT_ALL", "<<", "Remove all games");
   tools->addWidget(add);
   tools->addWidget(remove);
   tools->addWidget(removeAll);
@@ -94,7 +99,8 @@ TfrmSeriesAdd::TfrmSeriesAdd(int id, QWidget* parent) : QDialog(parent), m_Serie
   auto* right = new QVBoxLayout;
   auto* selectedLabel = new QLabel("&Selected games:", middle_);
   right->addWidget(selectedLabel);
-  lbSelected = new QListWidget(middle_);
+  auto* selected = new TGameListBox(middle_);
+  lbSelected = selected;
   selectedLabel->setBuddy(lbSelected);
   lbSelected->setObjectName("lbSelected");
   lbSelected->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -113,6 +119,8 @@ TfrmSeriesAdd::TfrmSeriesAdd(int id, QWidget* parent) : QDialog(parent), m_Serie
   for (const std::string& name : MainGame.AllGameNames()) lbAll->addItem(fnLatin1(fnRTrimStr(name)));
   connect(add, &QPushButton::clicked, this, [this] { btnAddClick(); });
   connect(lbAll, &QListWidget::itemDoubleClicked, this, [this] { btnAddClick(); });
+  selected->onDrop = [this] { btnAddClick(); };
+  all->onDrop = [this] { btnRemoveClick(); };
   connect(remove, &QPushButton::clicked, this, [this] { btnRemoveClick(); });
   connect(lbSelected, &QListWidget::itemDoubleClicked, this, [this] { btnRemoveClick(); });
   connect(removeAll, &QPushButton::clicked, this, [this] {
@@ -159,12 +167,12 @@ TfrmSeriesManager::TfrmSeriesManager(QWidget* parent) : QDialog(parent) {
   auto* bars = new QHBoxLayout;
   auto* toolBar = new QToolBar(this);
   toolBar->setObjectName("ToolBar1");
-  tbNew = toolButton(toolBar, "tbNew", "&New");
-  tbEdit = toolButton(toolBar, "tbEdit", "&Edit");
-  tbDelete = toolButton(toolBar, "tbDelete", "&Delete");
+  tbNew = fnNewToolButton(toolBar, "tbNew", "&New", "BTN_NEW");
+  tbEdit = fnNewToolButton(toolBar, "tbEdit", "&Edit", "BTN_EDIT");
+  tbDelete = fnNewToolButton(toolBar, "tbDelete", "&Delete", "BTN_DELETE");
   auto* statBar = new QToolBar(this);
   statBar->setObjectName("tbStatRul");
-  tbStatistics = toolButton(statBar, "tbStatistics", "   Hi-Scores  ");
+  tbStatistics = fnNewToolButton(statBar, "tbStatistics", "   Hi-Scores  ", statisticsPicture());
   bars->addWidget(toolBar);
   bars->addStretch(1);
   bars->addWidget(statBar);

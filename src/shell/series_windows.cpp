@@ -20,6 +20,8 @@
 #include "shell/main_window.h"
 #include "shell/stats_format.h"
 #include "shell/stats_widgets.h"
+#include "shell/toolbar_pixmap.h"
+#include "shell/toolbar_prefs.h"
 #include "stats/series_run.h"
 #include "stats/series_store.h"
 
@@ -77,11 +79,11 @@ TfrmSeriesDisplay::TfrmSeriesDisplay(QWidget* parent) : QDialog(parent) {
   tbNext = new QToolButton(this);
   tbNext->setObjectName("tbNext");
   tbNext->setToolTip("Next game");
-  tbNext->setIcon(style()->standardIcon(QStyle::SP_MediaSeekForward));
+  tbNext->setIcon(fnLibraryIcon("BTN_NEXT", "BTN_NEXT_DIS"));
   tbStop = new QToolButton(this);
   tbStop->setObjectName("tbStop");
   tbStop->setToolTip("Quit Series");
-  tbStop->setIcon(style()->standardIcon(QStyle::SP_MediaStop));
+  tbStop->setIcon(fnLibraryIcon("BTN_STOP"));
   auto* situation = fnNewButton(this, "btnSituation", "Situation...");
   buttons->addWidget(tbNext);
   buttons->addWidget(tbStop);
@@ -186,7 +188,8 @@ TfrmSeriesSituation::TfrmSeriesSituation(QWidget* parent) : QDialog(parent) {
   legend->addWidget(new QLabel("Max score for the Game", this));
   legend->addStretch(1);
   auto* hiScores = fnNewButton(this, "tbStatistics", "  Hi-Scores ");
-  auto* ok = fnNewButton(this, "btnOK", "OK");
+  hiScores->setIcon(fnLibraryIcon(QString::fromStdString(fnToolbarPicturePrefix()) + "TB_STAT_SMALL"));
+  auto* ok = fnNewButton(this, "btnOK", "Close");
   ok->setDefault(true);
   legend->addWidget(hiScores);
   legend->addWidget(ok);

@@ -165,10 +165,23 @@ void TStatusPanels::drawRule(QPainter& painter, const QRect& rect, const QString
   flush();
 }
 
-void fnDrawPileTypeText(QPainter& painter, const QString& text, int left, int y) {
+namespace {
+
+QImage pileTypeIcon(const QString& text) {
   const QString name = pileTypePicture(text);
-  const QImage icon = name.isEmpty() ? QImage() : fnLoadNamedPicture(name);
+  return name.isEmpty() ? QImage() : fnLoadNamedPicture(name);
+}
+
+int pileTypeTextIndent(const QImage& icon) { return (icon.isNull() ? 0 : icon.width()) + 6; }
+
+}  // namespace
+
+void fnDrawPileTypeText(QPainter& painter, const QString& text, int left, int y) {
+  const QImage icon = pileTypeIcon(text);
   if (!icon.isNull()) painter.drawImage(left + 3, y, icon);
-  const int x = left + (icon.isNull() ? 0 : icon.width()) + 6;
-  painter.drawText(x, y + painter.fontMetrics().ascent(), text);
+  painter.drawText(left + pileTypeTextIndent(icon), y + painter.fontMetrics().ascent(), text);
+}
+
+int fnPileTypeTextWidth(const QFontMetrics& metrics, const QString& text) {
+  return pileTypeTextIndent(pileTypeIcon(text)) + metrics.horizontalAdvance(text);
 }

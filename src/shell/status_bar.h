@@ -40,6 +40,8 @@ class TStatusPanels : public QWidget {
 // The pile-kind picture (by the start of the text) at (left + 3, y) and
 // the text after it; without a picture the text at left + 6.
 void fnDrawPileTypeText(QPainter& painter, const QString& text, int left, int y);
+// How far right of `left` that text ends.
+int fnPileTypeTextWidth(const QFontMetrics& metrics, const QString& text);
 
 // The status bar's panel widths for large screen fonts: the factor is 1.3 on
 // screens 501 to 699 pixels high, else 1.6; nothing changes at 96 dpi.

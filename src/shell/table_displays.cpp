@@ -85,7 +85,9 @@ void fnDrawPileSizeLabel(int x, int y, const std::string& caption, const std::st
   const QString first = QString::fromLatin1(caption);
   const QString second = QString::fromLatin1(countText == "1" ? "1 card" : countText + " cards");
   const QFontMetrics metrics(labelFont());
-  const int width = std::max(metrics.horizontalAdvance(first) + 12, metrics.horizontalAdvance(second)) + 8;
+  // The caption starts right of its pile picture, which is wider than a
+  // small-font letter or two; the box grows with it so that nothing is cut.
+  const int width = std::max(fnPileTypeTextWidth(metrics, first) + 3, metrics.horizontalAdvance(second)) + 8;
   const int x0 = x + (CardWidth - width) / 2;
   const int y0 = y + (CardHeight - kLabelHeight) / 2;
   fnDrawInfoBalloon(x0, y0, x0 + width, y0 + kLabelHeight);

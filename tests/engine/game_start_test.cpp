@@ -149,6 +149,41 @@ TEST_F(GameStartTest, MultiPlayerTurnsShareOneGameNumber) {
             (std::vector<std::string>{"Now play: Ann", "Now play: Bob", "Now play: Cy", "Now play: Ann"}));
 }
 
+// Who plays each of six starts in a row, and whether a start replays the
+// number of the start before it.
+TEST_F(GameStartTest, MultiPlayerTurnOrder) {
+  struct TCase {
+    const char* third;
+    const char* same;
+    const char* players[6];
+    bool replays[6];
+  };
+  const TCase cases[] = {
+      {"", "N", {"Ann", "Bob", "Ann", "Bob", "Ann", "Bob"}, {false, false, false, false, false, false}},
+      {"", "Y", {"Ann", "Bob", "Ann", "Bob", "Ann", "Bob"}, {false, true, false, true, false, true}},
+      {"Cy", "N", {"Ann", "Bob", "Cy", "Ann", "Bob", "Cy"}, {false, false, false, false, false, false}},
+      {"Cy", "Y", {"Ann", "Bob", "Cy", "Ann", "Bob", "Cy"}, {false, true, true, false, true, true}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::string("third '") + c.third + "' same " + c.same);
+    ASSERT_TRUE(fnCfgWriteString("Multi_Player_Mode", "Player_1", "Ann"));
+    ASSERT_TRUE(fnCfgWriteString("Multi_Player_Mode", "Player_2", "Bob"));
+    ASSERT_TRUE(fnCfgWriteString("Multi_Player_Mode", "Player_3", c.third));
+    ASSERT_TRUE(fnCfgWriteString("Multi_Player_Mode", "Same_Game_Num", c.same));
+    MainGame.m_MultiPlayerTurn = 1;
+    ASSERT_TRUE(start(0, "42"));
+    std::string previous = fnReadCfgField(m_DealNumber);
+    for (int i = 0; i < 6; ++i) {
+      SCOPED_TRACE(i);
+      if (i > 0) ASSERT_TRUE(fnStartGame(true, false, kDrawNewNumber, true));
+      const std::string number = fnReadCfgField(m_DealNumber);
+      EXPECT_EQ(fnTrimStr(fnReadCfgField(m_PlayerName)), c.players[i]);
+      if (i > 0) EXPECT_EQ(number == previous, c.replays[i]);
+      previous = number;
+    }
+  }
+}
+
 int autoPlayRounds = 0;
 int autoFills = 0;
 

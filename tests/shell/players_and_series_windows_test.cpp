@@ -18,6 +18,7 @@
 #include "core/messages.h"
 #include "engine/board/main_game.h"
 #include "engine/rules/games_file.h"
+#include "shell/game_list_box.h"
 #include "shell/multi_player_windows.h"
 #include "shell/players_dialog.h"
 #include "shell/series_manager.h"
@@ -154,6 +155,34 @@ TEST_F(PlayersAndSeriesTest, TheManagerOpensOnItsGroupsAndSavesANewSeries) {
   manager.FillUserGroup();
   manager.selectNumber(5000);
   EXPECT_TRUE(manager.tbEdit->isEnabled());
+}
+
+// A drop from the other list adds or removes the selected games; the list
+// the drag came from keeps its entries, and a drop from anything else is
+// refused.
+TEST_F(PlayersAndSeriesTest, TheEditorsListsTakeDropsFromEachOther) {
+  TfrmSeriesAdd editor(-1);
+  auto* all = static_cast<TGameListBox*>(editor.lbAll);
+  auto* selected = static_cast<TGameListBox*>(editor.lbSelected);
+  const int games = all->count();
+  all->item(1)->setSelected(true);
+  all->item(3)->setSelected(true);
+  EXPECT_TRUE(selected->dropFrom(all));
+  ASSERT_EQ(selected->count(), 2);
+  EXPECT_EQ(selected->item(0)->text(), all->item(1)->text());
+  EXPECT_EQ(selected->item(1)->text(), all->item(3)->text());
+  EXPECT_EQ(all->count(), games);
+
+  EXPECT_FALSE(selected->dropFrom(selected));
+  EXPECT_FALSE(selected->dropFrom(&editor));
+  EXPECT_FALSE(selected->dropFrom(nullptr));
+  EXPECT_EQ(selected->count(), 2);
+
+  selected->item(0)->setSelected(true);
+  EXPECT_TRUE(all->dropFrom(selected));
+  ASSERT_EQ(selected->count(), 1);
+  EXPECT_EQ(selected->item(0)->text(), all->item(3)->text());
+  EXPECT_EQ(all->count(), games);
 }
 
 TEST_F(PlayersAndSeriesTest, TheSeriesWindowsFollowTheGameBeingPlayed) {

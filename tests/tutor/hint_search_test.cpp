@@ -5,7 +5,9 @@
 #include "core/messages.h"
 #include "engine/board/board_queries.h"
 #include "engine/board/main_game.h"
+#include "engine/board/pile_names.h"
 #include "engine/play/click_moves.h"
+#include "layout/pile_geometry.h"
 #include "tutor_fixture.h"
 
 namespace {
@@ -105,6 +107,22 @@ TEST_F(HintSearchTest, TheStockIsHintedAgainWhenNothingElseIsLeft) {
   EXPECT_EQ(arrow.x2, MainGame.GetStockX(0) + CardWidth / 2);
   EXPECT_EQ(arrow.y1, MainGame.GetStockY(0) + CardHeight / 2);
   EXPECT_EQ(fnCardCountOf(StockPiles, kStockSlot), 2) << "a hint moves nothing";
+}
+
+// The arrow runs from the middle of the card to be moved to the middle of
+// the card it would go on, never from that place alone.
+TEST_F(HintSearchTest, TheArrowRunsFromTheCardToItsTarget) {
+  deal(kKlondike);
+  lay("T1=S8 T2=H7");
+  EXPECT_EQ(hint(), move("H7", kTableau, 1, kTableau, 0));
+  ASSERT_FALSE(screen.arrows.empty());
+  const TArrow& arrow = screen.arrows.back();
+  const std::string source = fnTableauPileName(2);
+  EXPECT_EQ(arrow.x1, fnCardLeftInPile(source, 1, 0, false) + CardWidth / 2);
+  EXPECT_EQ(arrow.y1, fnCardTopInPile(source, 1, 0, false) + CardHeight / 2);
+  const std::string target = fnTableauPileName(1);
+  EXPECT_EQ(arrow.x2, fnCardLeftInPile(target, 0, 0, false) + CardWidth / 2);
+  EXPECT_EQ(arrow.y2, fnCardTopInPile(target, 0, 0, false) + CardHeight / 2);
 }
 
 TEST(HintHistoryTest, RecordsKeepTheirWidthAndTheLastThirty) {

@@ -294,6 +294,24 @@ Drawing die() {
   };
 }
 
+// The series editor's arrows: one game over, one back, or every game back.
+Drawing listArrow(bool right, int heads) {
+  return [right, heads](QPainter& p) {
+    p.setPen(QPen(kInk, 3));
+    p.setBrush(QColor(40, 140, 60));
+    const double step = heads == 1 ? 0 : 30;
+    for (int i = 0; i < heads; ++i) {
+      const double shift = (i - (heads - 1) / 2.0) * step;
+      QPolygonF shape;
+      if (right)
+        shape << QPointF(30 + shift, 18) << QPointF(72 + shift, 50) << QPointF(30 + shift, 82);
+      else
+        shape << QPointF(70 + shift, 18) << QPointF(28 + shift, 50) << QPointF(70 + shift, 82);
+      p.drawPolygon(shape);
+    }
+  };
+}
+
 // Status-bar pile types.
 Drawing stockPile() {
   return [](QPainter& p) {
@@ -399,7 +417,8 @@ std::vector<std::pair<QString, QImage>> drawWindowPictures() {
       {"MN_SELECT", numberSign()},   {"MN_PLAYERS", players()},          {"MN_BOOKMARK", bookmark()},
       {"MN_PAUSE", pauseBars()},     {"MN_SERIES", series()},            {"MN_FAVORITES", favourite()},
       {"MN_CUSTOMIZE", customize()}, {"MN_RULESWIZARD", wizard()},       {"MN_CARDCOUNTER", cardCounter()},
-      {"MN_WEB", globe()},           {"MN_RANDOM", die()},
+      {"MN_WEB", globe()},           {"MN_RANDOM", die()},               {"MN_ARROW_RIGHT", listArrow(true, 1)},
+      {"MN_ARROW_LEFT", listArrow(false, 1)},                              {"MN_ARROW_LEFT_ALL", listArrow(false, 2)},
   };
   for (const auto& [name, drawing] : menus) pictures.emplace_back(name, render(drawing, QSize(17, 17)));
   const std::pair<const char*, Drawing> piles[] = {

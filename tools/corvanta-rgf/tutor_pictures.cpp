@@ -87,6 +87,55 @@ QImage button(int shape) {
   return image;
 }
 
+// The buttons of the series window and of the player and series lists.
+enum class TListButton { Next, New, Edit, Delete };
+
+QImage listButton(TListButton kind) {
+  QImage image = blank(kButtonSize, kButtonSize);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  switch (kind) {
+    case TListButton::Next:
+      p.setPen(QPen(QColor(0x10, 0x40, 0x10), 1));
+      p.setBrush(QColor(0x30, 0x90, 0x30));
+      p.drawPolygon(QPolygonF({{5, 4.5}, {16.5, 12.5}, {5, 20.5}}));
+      p.drawRect(QRectF(17.5, 4.5, 3, 16));
+      break;
+    case TListButton::New:
+      p.setPen(QPen(QColor(0x40, 0x40, 0x48), 1));
+      p.setBrush(Qt::white);
+      p.drawRoundedRect(QRectF(6.5, 3.5, 12, 18), 1.5, 1.5);
+      p.setPen(QPen(QColor(0xE0, 0xA0, 0x10), 2.5, Qt::SolidLine, Qt::RoundCap));
+      p.drawLine(QPointF(18, 3), QPointF(18, 11));
+      p.drawLine(QPointF(14, 7), QPointF(22, 7));
+      break;
+    case TListButton::Edit:
+      p.setPen(QPen(QColor(0x50, 0x40, 0x10), 1));
+      p.setBrush(QColor(0xF0, 0xC0, 0x30));
+      p.drawPolygon(QPolygonF({{6, 20}, {7.5, 15}, {18, 4.5}, {21.5, 8}, {11, 18.5}}));
+      p.setBrush(QColor(0x40, 0x40, 0x48));
+      p.drawPolygon(QPolygonF({{6, 20}, {7.5, 15}, {11, 18.5}}));
+      break;
+    case TListButton::Delete:
+      p.setPen(QPen(QColor(0xC0, 0x20, 0x20), 3.5, Qt::SolidLine, Qt::RoundCap));
+      p.drawLine(QPointF(7, 7), QPointF(18, 18));
+      p.drawLine(QPointF(18, 7), QPointF(7, 18));
+      break;
+  }
+  return image;
+}
+
+QImage greyed(const QImage& picture) {
+  QImage grey = picture.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < grey.height(); ++y)
+    for (int x = 0; x < grey.width(); ++x) {
+      const QColor c = grey.pixelColor(x, y);
+      const int level = 128 + qGray(c.rgb()) / 4;
+      grey.setPixelColor(x, y, QColor(level, level, level, c.alpha()));
+    }
+  return grey;
+}
+
 }  // namespace
 
 std::vector<std::pair<QString, QImage>> drawTutorPictures() {
@@ -94,6 +143,11 @@ std::vector<std::pair<QString, QImage>> drawTutorPictures() {
   pictures.emplace_back("BTN_PLAY", button(0));
   pictures.emplace_back("BTN_PAUSE", button(1));
   pictures.emplace_back("BTN_STOP", button(2));
+  pictures.emplace_back("BTN_NEXT", listButton(TListButton::Next));
+  pictures.emplace_back("BTN_NEXT_DIS", greyed(listButton(TListButton::Next)));
+  pictures.emplace_back("BTN_NEW", listButton(TListButton::New));
+  pictures.emplace_back("BTN_EDIT", listButton(TListButton::Edit));
+  pictures.emplace_back("BTN_DELETE", listButton(TListButton::Delete));
   pictures.emplace_back("Card_None", cell(1, 0));
   for (int rank = 1; rank <= 13; ++rank) {
     const QString name = "Card_" + QString::number(rank);

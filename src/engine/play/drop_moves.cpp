@@ -225,7 +225,8 @@ bool fnTryDropOnKind(int card, const TTableRect& rect, const TDropFlags& flags, 
 
   TTableView& view = fnTableView();
   if (isTutorShowing(1) || isTutorShowing(3)) {
-    const bool shown = view.showMoveHint(card, kind == pkWaste ? 3 : kind, index, rect, target);
+    // The arrow starts at the lifted cards, not at the point they are tried at.
+    const bool shown = view.showMoveHint(card, kind == pkWaste ? 3 : kind, index, DragRect, target);
     if (isTutorShowing(1) || !shown) return shown;
   }
   if (flags.followHint && MainGame.m_bHintShown != 0 && !isTutorShowing(3) &&
