@@ -21,14 +21,7 @@ bool TGameListBox::dropFrom(const QObject* source) {
   return true;
 }
 
-void TGameListBox::dragEnterEvent(QDragEnterEvent* event) {
-  if (acceptsDropFrom(event->source())) {
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-  } else {
-    event->ignore();
-  }
-}
+void TGameListBox::dragEnterEvent(QDragEnterEvent* event) { dragMoveEvent(event); }
 
 void TGameListBox::dragMoveEvent(QDragMoveEvent* event) {
   if (acceptsDropFrom(event->source())) {
