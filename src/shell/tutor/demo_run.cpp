@@ -17,8 +17,11 @@ std::string boardPosition() {
   fnPilesToStrings(rows);
   std::string position;
   for (const std::string& row : rows) position += row + '|';
-  // A pressed empty stock turns the waste back at the next press.
-  return position + std::to_string(MainGame.m_bStockPressed);
+  // A pressed empty stock turns the waste back at the next press. The moves
+  // shown lately steer the next one: the same cards with another history
+  // may still lead somewhere new, so only board and history together make
+  // a round that would repeat for ever.
+  return position + std::to_string(MainGame.m_bStockPressed) + '|' + HintHistory;
 }
 
 }  // namespace
