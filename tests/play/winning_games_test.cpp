@@ -103,7 +103,9 @@ INSTANTIATE_TEST_SUITE_P(Scripts, WinningGamesTest,
                                            TWinningScript{"hours-win.play", "Hours"},
                                            TWinningScript{"concentration-win.play", "Concentration"},
                                            TWinningScript{"penguin-win.play", "Penguin"},
-                                           TWinningScript{"chameleon-win.play", "Chameleon"}),
+                                           TWinningScript{"chameleon-win.play", "Chameleon"},
+                                           TWinningScript{"ace-to-king-win.play", "Ace-To-King"},
+                                           TWinningScript{"pairs-win.play", "Pairs"}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-win"));
@@ -148,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScoredGamesTest,
                                            TScoredScript{"decade-score.play", 178},
                                            TScoredScript{"nestor-score.play", -12},
                                            TScoredScript{"clock-score.play", 168},
-                                           TScoredScript{"cribbage-solitaire-score.play", 50, false}),
+                                           TScoredScript{"cribbage-solitaire-score.play", 50, false},
+                                           TScoredScript{"montana-score.play", 73}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-score"));

@@ -134,7 +134,7 @@ const std::map<std::string, TPlayHandler>& fnPlayCommands() {
       {"game", chooseGame},       {"deal", dealGame},       {"show", showBoard},          {"undo", undoStep},
       {"redo", redoStep},         {"drop", fnPlayDrop},     {"canplace", fnPlayCanPlace}, {"stock", fnPlayStock},
       {"click", fnPlayClick},     {"auto", fnPlayAuto},     {"autoplay", fnPlayAutoplay}, {"restart", fnPlayRestart},
-      {"end", fnPlayEnd},         {"layout", layoutTable},  {"press", fnPlayPress},
+      {"end", fnPlayEnd},         {"layout", layoutTable},  {"press", fnPlayPress},      {"place", fnPlayPlace},      {"timed", fnPlayTimed},
       {"demo", fnPlayDemo},       {"demotally", fnPlayDemoTally},
   };
   return commands;

@@ -56,7 +56,8 @@ enum TSpecialTrait : uint8_t {
   hkRemoveFourOfAKind,
   hkRemoveGridRun,
   hkRemoveTopPairsThirteen,
-  hkRowCardMoves,  // the one row of pile 1: drops, pick-ups and foundation moves
+  hkRowCardMoves,
+  hkTenCountHint,  // the partial score of the gathered cards above them  // the one row of pile 1: drops, pick-ups and foundation moves
   hkSecondRowFilled,
   hkTopCardToBottom,
   hkTopSumNinetyOne,
