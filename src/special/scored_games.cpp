@@ -30,7 +30,7 @@ void TSpecialGames::drawTableIndicators() {
     MainGame.m_PanelX = -1;
   }
   fnDrawTableIndicators();
-  if (fnSpecialHas(hkTenCountHint)) drawTenCountHint();
+  if (fnSpecialFamily() == sgfTenCount) drawTenCountHint();
   if (fnSpecialHas(ruleLostWithKingsOnPile13)) fnCycleMatchedPile(kKingsPile);
 }
 

@@ -69,7 +69,7 @@ constexpr TSpecialGameTraits kRows[] = {
     {61, sgfOther, {prsOwnCardPress, prsTurnUpFaceDown, ruleTurnDownAfterThreeSeconds}},
     {62, sgfOther, {ruleWonAfterReserveMove}, winStockAndPiles1To9Empty, scoreReservesAndFoundations},
     {63, sgfOther, {ruleLoneCardReturns, ruleScoreAfterTableauMove, ruleWonAfterTableauMove}, winFourCardsInFirst24, scoreFirst24Piles},
-    {64, sgfTenCount, {hkTenCountHint, ruleSelectsBottomCards}, winStockAndPiles1To3Empty, scoreTenCountGroups},
+    {64, sgfTenCount, {ruleSelectsBottomCards}, winStockAndPiles1To3Empty, scoreTenCountGroups},
     {65, sgfIndicatorOnly, {}, winStockAndWasteEmpty, scoreTableauAndFoundations},
     {66, sgfOther, {ruleOncePerGameMove}},
     {67, sgfSelection, {prsSelectCard, prsSelectWasteCard, picSelectionHeldImage, rulePyramidSelection, rulePyramidSlots, ruleSelectionInSnapshots}},

@@ -56,8 +56,7 @@ enum TSpecialTrait : uint8_t {
   hkRemoveFourOfAKind,
   hkRemoveGridRun,
   hkRemoveTopPairsThirteen,
-  hkRowCardMoves,
-  hkTenCountHint,  // the partial score of the gathered cards above them  // the one row of pile 1: drops, pick-ups and foundation moves
+  hkRowCardMoves,  // the one row of pile 1: drops, pick-ups and foundation moves
   hkSecondRowFilled,
   hkTopCardToBottom,
   hkTopSumNinetyOne,
