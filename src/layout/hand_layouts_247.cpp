@@ -5,7 +5,7 @@ namespace {
 constexpr const char* kFormAndScreenGap = "if FH >= 500 { g = SH >= 800 ? 20 : SH >= 700 ? 12 : 7 } else { g = 5 }\n";
 }  // namespace
 
-// Layouts 247-277.
+// Layouts 247-278.
 const std::vector<THandLayoutText>& fnHandLayouts247() {
   static const std::vector<THandLayoutText> layouts = {
       {247, R"(
@@ -280,6 +280,14 @@ F5 = (399, 280); F6 = (578, 280); F7 = (578, 459); F8 = (399, 459); F9 = (517, 3
 F1.a = 45; F2.a = -45; F3.a = -135; F4.a = 135; F5.a = 45; F6.a = -45; F7.a = -135; F8.a = 135
 S0 = (T18.x, 240)
 fit
+)"},
+      {278, R"(
+# Ten cards to remember over their ten answer cells, the pool of twins below.
+g = 10
+x = max(HC(10CW + 9g), LM + 15)
+row F1-F10 (x, TO + 10) CW + g
+row T1-T10 (x, TO + 10 + CH + 4g) CW + g
+row T11-T20 (x, TO + 10 + 2CH + 6g) CW + g
 )"},
   };
   return layouts;

@@ -20,6 +20,9 @@
 #include "shell/later_windows.h"
 #include "shell/main_window.h"
 #include "shell/memory_end_dialog.h"
+#include "shell/swap_question.h"
+#include "shell/tick_hooks.h"
+#include "special/forget_me_not.h"
 #include "shell/main_window_ports.h"
 #include "shell/fast_search.h"
 #include "shell/pile_info_panels.h"
@@ -91,6 +94,8 @@ void TProgramServices::connectWindow(QWidget* mainWindow, TTableWidget* table) {
   fnAttachTableInput(table);
   fnInstallCribbagePanels(table);
   fnInstallMemoryEndWindow(mainWindow, fnNewGame, fnOpenGame, [] { fnStartGame(true, true, kStoredNumber, false); });
+  TickHooks.forgetMeNotTimedStep = fnForgetMeNotTimedStep;
+  fnInstallSwapQuestion(mainWindow);
   table->setRelayout(fnRedrawBoard);
   if (auto* window = qobject_cast<TfrmMain*>(mainWindow)) {
     fnConnectStatistics(*window);

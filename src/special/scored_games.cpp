@@ -30,6 +30,7 @@ void TSpecialGames::drawTableIndicators() {
     MainGame.m_PanelX = -1;
   }
   fnDrawTableIndicators();
+  if (fnSpecialFamily() == sgfTenCount) drawTenCountHint();
   if (fnSpecialHas(ruleLostWithKingsOnPile13)) fnCycleMatchedPile(kKingsPile);
 }
 

@@ -30,3 +30,5 @@ const TSpecialCodeRoutines& fnCurrentSpecialRoutines();
 // every one of them once.
 void fnRegisterSelectionGames();
 void fnRegisterDiscardGames();
+void fnRegisterGapGames();
+void fnRegisterSwapGames();

@@ -25,6 +25,8 @@ void fnInstallSpecialGameRules() {
     fnRegisterSelectionGames();
     fnRegisterDiscardGames();
     fnRegisterMemoryGames();
+    fnRegisterGapGames();
+    fnRegisterSwapGames();
     return true;
   }();
   (void)registered;

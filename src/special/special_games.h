@@ -49,8 +49,19 @@ class TSpecialGames : public TSpecialGameRules {
   void moveCourtCardToFoundation(int card) override;
   void collectRankCircle() override;
 
+  // Gap and chess-move grids (gap_games.cpp, chess_grid_games.cpp).
+  bool moveIntoGap(int card, int pileIndex, int slot) override;
+  bool moveInRowGrid(int card, int pileIndex, int slot) override;
+  int countGridRuns() override;
+
+  // Ten-count (ten_count.cpp).
+  int tenCountPartialScore(const std::string& group, int width) override;
+  void drawTenCountHint() override;
+
   // Memory games (memory_games.cpp).
   int sequenceLength() override;
+  int countForgetMeNotMatches() override;
+  void checkForgetMeNotDone() override;
   void showMemoryGameEnd(bool won) override;
   bool dealStockToFoundations() override;
 };

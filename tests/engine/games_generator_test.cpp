@@ -107,6 +107,13 @@ TEST(GameSourceTest, ValidatorRefusesGamesThatWouldBreakTheEngine) {
   };
   const std::vector<TCase> cases = {
       {"jokers 2", [](auto& g, auto&) { g[1].params[rpJokers] = 2; }, "Jokers must be 0 or 1"},
+      {"ten-count with a joker",
+       [](auto& g, auto&) {
+         g[1].params[rpSpecialGameCode] = 64;
+         g[1].params[rpJokers] = 1;
+       },
+       "deals no jokers"},
+      {"duplicate name", [](auto& g, auto&) { g[1].name = g[0].name; }, "is used by another game"},
       {"stripped deck", [](auto& g, auto&) { g[1].params[rpCardCount] = 32; }, "CardCount must be"},
       {"odd card count", [](auto& g, auto&) { g[1].params[rpCardCount] = 100; }, "not 100"},
       {"no card count", [](auto& g, auto&) { g[1].params.erase(rpCardCount); }, "not 0"},

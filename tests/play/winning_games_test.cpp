@@ -103,7 +103,14 @@ INSTANTIATE_TEST_SUITE_P(Scripts, WinningGamesTest,
                                            TWinningScript{"hours-win.play", "Hours"},
                                            TWinningScript{"concentration-win.play", "Concentration"},
                                            TWinningScript{"penguin-win.play", "Penguin"},
-                                           TWinningScript{"chameleon-win.play", "Chameleon"}),
+                                           TWinningScript{"chameleon-win.play", "Chameleon"},
+                                           TWinningScript{"ace-to-king-win.play", "Ace-To-King"},
+                                           TWinningScript{"pairs-win.play", "Pairs"},
+                                           TWinningScript{"thirties-win.play", "Thirties"},
+                                           TWinningScript{"knights-colours-win.play", "Knight's Colours"},
+                                           TWinningScript{"court-dance-win.play", "Court Dance"},
+                                           TWinningScript{"forget-me-not-win.play", "Forget Me Not"},
+                                           TWinningScript{"fourteen-square-win.play", "Fourteen Square"}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-win"));
@@ -148,7 +155,11 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScoredGamesTest,
                                            TScoredScript{"decade-score.play", 178},
                                            TScoredScript{"nestor-score.play", -12},
                                            TScoredScript{"clock-score.play", 168},
-                                           TScoredScript{"cribbage-solitaire-score.play", 50, false}),
+                                           TScoredScript{"cribbage-solitaire-score.play", 50, false},
+                                           TScoredScript{"montana-score.play", -22},
+                                           TScoredScript{"spaces-score.play", -27},
+                                           TScoredScript{"montana-ring-score.play", 73},
+                                           TScoredScript{"chess-rows-score.play", 61}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-score"));

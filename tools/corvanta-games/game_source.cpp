@@ -19,6 +19,7 @@
 #include "engine/deal/random_numbers.h"
 #include "engine/rules/rule_param_names.h"
 #include "engine/rules/rule_params.h"
+#include "engine/rules/special_traits.h"
 #include "layout/layout_codes.h"
 
 namespace fs = std::filesystem;
@@ -171,6 +172,9 @@ std::string fnCheckGame(const TGameSource& game) {
     return "the catalogue line cannot be stored: a character of the name becomes a line break or a '['";
   const int jokers = fnParam(game, rpJokers);
   if (jokers != 0 && jokers != 1) return "Jokers must be 0 or 1, not " + std::to_string(jokers);
+  // A joker's value would count in the score of the gathered cards.
+  const bool tenCount = fnSpecialTraitsOf(fnParam(game, rpSpecialGameCode)).family == sgfTenCount;
+  if (tenCount && (jokers != 0 || fnParam(game, rpJokerCount) != 0)) return "a ten-count game deals no jokers";
   const int cards = fnParam(game, rpCardCount);
   if (cards != 52 && cards != 104 && cards != 156 && cards != 208)
     return "CardCount must be 52, 104, 156 or 208, not " + std::to_string(cards);
@@ -271,11 +275,15 @@ bool fnParseListsSource(const std::vector<std::string>& lines, TGameLists& lists
 std::vector<std::string> fnValidateGames(const std::vector<TGameSource>& games, const TGameLists& lists) {
   std::vector<std::string> errors;
   std::set<int> codes;
+  std::set<std::string> names;
   for (const auto& game : games) {
     const std::string fault = fnCheckGame(game);
     if (!fault.empty()) errors.push_back(game.file + ": " + fault);
     if (game.code >= 0 && !codes.insert(game.code).second)
       errors.push_back(game.file + ": code " + std::to_string(game.code) + " is used by another game");
+    // The chooser and the driver find a game by its name.
+    if (!names.insert(fnTrimStr(game.name)).second)
+      errors.push_back(game.file + ": the name " + game.name + " is used by another game");
   }
   for (int expected = 0; expected < static_cast<int>(games.size()); ++expected)
     if (codes.count(expected) == 0) {

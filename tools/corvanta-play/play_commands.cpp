@@ -135,8 +135,8 @@ const std::map<std::string, TPlayHandler>& fnPlayCommands() {
       {"game", chooseGame},       {"deal", dealGame},       {"show", showBoard},          {"undo", undoStep},
       {"redo", redoStep},         {"drop", fnPlayDrop},     {"canplace", fnPlayCanPlace}, {"stock", fnPlayStock},
       {"click", fnPlayClick},     {"auto", fnPlayAuto},     {"autoplay", fnPlayAutoplay}, {"restart", fnPlayRestart},
-      {"end", fnPlayEnd},         {"layout", layoutTable},  {"press", fnPlayPress},
-      {"demo", fnPlayDemo},       {"demotally", fnPlayDemoTally}, {"series", fnPlaySeriesCommand},
+      {"end", fnPlayEnd},         {"layout", layoutTable},  {"press", fnPlayPress},      {"place", fnPlayPlace},
+      {"timed", fnPlayTimed},     {"demo", fnPlayDemo},     {"demotally", fnPlayDemoTally}, {"series", fnPlaySeriesCommand},
   };
   return commands;
 }

@@ -26,6 +26,7 @@
 #include "engine/ports/table_view.h"
 #include "engine/rules/rule_params.h"
 #include "engine/rules/special_traits.h"
+#include "special/forget_me_not.h"
 
 namespace {
 
@@ -187,8 +188,10 @@ TSpecialPressAnswer pressSpecial(const TSpecialPress& press) {
 }  // namespace
 
 std::string fnPlayPress(TPlaySession& session, const std::string& argument) {
-  const std::vector<std::string> list = words(argument);
-  if (list.empty() || list.size() > 2) return "press needs <pile> [<card number from the bottom>]";
+  std::vector<std::string> list = words(argument);
+  const bool right = !list.empty() && list.back() == "right";
+  if (right) list.pop_back();
+  if (list.empty() || list.size() > 2) return "press needs <pile> [<card number from the bottom>] [right]";
   TPileKind kind;
   int index = 0;
   if (!findPile(list[0], kind, index)) return "no pile is named " + list[0];
@@ -197,6 +200,7 @@ std::string fnPlayPress(TPlaySession& session, const std::string& argument) {
     const TPileString& pile = fnPileAt(*groupOf(kind), index);
     TSpecialPress press;
     press.pileName = list[0];
+    press.left = !right;
     press.card = list.size() == 2 ? nthCard(pile, fnStrToInt(list[1])) : fnPileTopCode(pile);
     if (press.card < 0) press.card = 0;
     press.rect = placeRect(list[0]);
@@ -208,6 +212,44 @@ std::string fnPlayPress(TPlaySession& session, const std::string& argument) {
     }
     session.out << (answer.beep ? "beep" : moved ? "ok" : answer.taken ? "still" : "refused") << "\n";
     fnFinishRelease();
+  });
+}
+
+std::string fnPlayPlace(TPlaySession& session, const std::string& argument) {
+  const std::vector<std::string> list = words(argument);
+  TPileKind fromKind, toKind;
+  int from = 0, to = 0;
+  if (list.size() != 4 || !isNumber(list[1]) || !isNumber(list[3]))
+    return "place needs <pile> <place> <pile> <place>, places from 1 with gaps counted";
+  if (!findPile(list[0], fromKind, from) || fromKind != pkTableau) return "no tableau pile is named " + list[0];
+  if (!findPile(list[2], toKind, to) || toKind != pkTableau) return "no tableau pile is named " + list[2];
+  const int fromPlace = fnStrToInt(list[1]), toPlace = fnStrToInt(list[3]);
+  const TPileString& source = fnPileAt(TableauPiles, from);
+  if (fromPlace < 1 || fromPlace > fnPilePositionCount(source)) return list[0] + " has no place " + list[1];
+  if (toPlace < 1 || toPlace > fnPilePositionCount(fnPileAt(TableauPiles, to))) return list[2] + " has no place " + list[3];
+  return playMove(session, [&] {
+    const int card = fnPileCodeAt(source, static_cast<size_t>(fromPlace - 1) * kCodeWidth);
+    bool moved = false;
+    if (card > 0 && fnCanPickUp(card, false, true)) {
+      const TCardPlace slot = fnPileGeometry().slotPlace(to, toPlace - 1);
+      const TTableRect rect{slot.x, slot.y, slot.x + CardWidth, slot.y + CardHeight};
+      fnHoldCards(card, 1, rect);
+      moved = fnDropCards(card, rect, TDropFlags{false, true, false, false}, pkTableau, 100 * (to + 1) + toPlace - 1);
+      if (!moved) fnTableView().returnDraggedCards(card);
+      fnReleaseHeldCards();
+    }
+    session.out << (moved ? "ok" : "refused") << "\n";
+    fnFinishRelease();
+  });
+}
+
+std::string fnPlayTimed(TPlaySession& session, const std::string& argument) {
+  if (!argument.empty()) return "timed takes no argument";
+  if (!fnSpecialHas(hkForgetMeNotTimedStep)) return "this game has no timed step";
+  return playMove(session, [&] {
+    const std::string before = boardText();
+    fnForgetMeNotTimedStep();
+    session.out << (boardText() != before ? "moved" : "still") << "\n";
   });
 }
 

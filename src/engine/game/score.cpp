@@ -31,6 +31,7 @@ void redrawCaptions() {
   auto& hooks = fnSpecialGames();
   if (fnSpecialHas(hkFoundationNextCards)) hooks.drawFoundationNextCards();
   if (fnSpecialHas(hkNextRankCaption)) hooks.drawNextRankCaption();
+  if (fnSpecialFamily() == sgfTenCount) hooks.drawTenCountHint();
   const int firstFoundationRule = RuleParams[rpFoundationBuildRule(0)];
   if (firstFoundationRule == 72 || firstFoundationRule == 75) hooks.drawJokerValues();
 }

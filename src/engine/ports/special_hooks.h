@@ -107,6 +107,7 @@ class TSpecialGameHooks {
   virtual void drawTableIndicators() {}
   virtual void drawNextRankCaption() {}
   virtual void drawJokerValues() {}
+  virtual void drawTenCountHint() {}
 
   // Game start.
   // Code 76: the cribbage score panel goes away.

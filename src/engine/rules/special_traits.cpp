@@ -115,7 +115,7 @@ constexpr TSpecialGameTraits kRows[] = {
     {106, sgfGroupDiscard, {hkCheckTopPairMatch, ruleWonAfterTableauMove}},
     {107, sgfOther, {ruleWonAfterTableauMove}, winStockAndWasteEmpty, scoreTableauCards},
     {108, sgfArithmetic, {hkEvaluateOperators, ruleWonAfterTableauMove}, winOrdinary, scoreOperators},
-    {109, sgfGridGaps, {hkDropIntoGap, prsOwnTableauRightPress}, winTwoRunsComplete, scoreTwoRuns},
+    {109, sgfGridGaps, {hkDropIntoGap, prsOwnRightPress, prsOwnTableauRightPress}, winTwoRunsComplete, scoreTwoRuns},
     {110, sgfOther, {ruleWonAfterTableauMove}, winStockAndWasteEmpty, scoreTableauAndFoundations},
     {111, sgfSelection, {}},
     {112, sgfSelection, {prsGridPair, picElevenCardRows}, winRowOfTwoLeft, scoreDiscardsCounting},
