@@ -49,6 +49,17 @@ class TSpecialGames : public TSpecialGameRules {
   void moveCourtCardToFoundation(int card) override;
   void collectRankCircle() override;
 
+  // Arithmetic and target games (arithmetic_games.cpp).
+  bool checkGroupSums(int& score) override;
+  bool checkFiveFoundationSum(int& score) override;
+  bool checkMagicSquare(int& score) override;
+  int scoreTableauCards() override;
+  void evaluateOperators() override;
+  void placeOperatorBoxes(int mode) override;
+
+  // Jump games (jump_games.cpp).
+  void jumpMove(int fromLocation, int toPile) override;
+
   // Memory games (memory_games.cpp).
   int sequenceLength() override;
   void showMemoryGameEnd(bool won) override;

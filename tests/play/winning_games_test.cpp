@@ -103,7 +103,13 @@ INSTANTIATE_TEST_SUITE_P(Scripts, WinningGamesTest,
                                            TWinningScript{"hours-win.play", "Hours"},
                                            TWinningScript{"concentration-win.play", "Concentration"},
                                            TWinningScript{"penguin-win.play", "Penguin"},
-                                           TWinningScript{"chameleon-win.play", "Chameleon"}),
+                                           TWinningScript{"chameleon-win.play", "Chameleon"},
+                                           TWinningScript{"jumping-diamond-win.play", "Jumping Diamond"},
+                                           TWinningScript{"jumping-grid-win.play", "Jumping Grid"},
+                                           TWinningScript{"target-reckoner-win.play", "Target Reckoner"},
+                                           TWinningScript{"five-digits-win.play", "Five Digits"},
+                                           TWinningScript{"four-sums-win.play", "Four Sums"},
+                                           TWinningScript{"magic-fifteen-win.play", "Magic Fifteen"}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-win"));

@@ -135,6 +135,7 @@ const std::map<std::string, TPlayHandler>& fnPlayCommands() {
       {"redo", redoStep},         {"drop", fnPlayDrop},     {"canplace", fnPlayCanPlace}, {"stock", fnPlayStock},
       {"click", fnPlayClick},     {"auto", fnPlayAuto},     {"autoplay", fnPlayAutoplay}, {"restart", fnPlayRestart},
       {"end", fnPlayEnd},         {"layout", layoutTable},  {"press", fnPlayPress},
+      {"operator", fnPlayOperator},
       {"demo", fnPlayDemo},       {"demotally", fnPlayDemoTally},
   };
   return commands;

@@ -13,6 +13,9 @@ std::string fnPlayStock(TPlaySession& session, const std::string& argument);
 // card from the bottom (gaps not counted), as a game whose presses are its
 // own takes it. Prints ok (a move), still (nothing moved), beep or refused.
 std::string fnPlayPress(TPlaySession& session, const std::string& argument);
+// `operator <box> <sign>`: the player picks an operator in one of the three
+// boxes of the two-digit target game. Prints ok when the sum was solved.
+std::string fnPlayOperator(TPlaySession& session, const std::string& argument);
 std::string fnPlayClick(TPlaySession& session, const std::string& argument);
 std::string fnPlayAuto(TPlaySession& session, const std::string& argument);
 std::string fnPlayAutoplay(TPlaySession& session, const std::string& argument);
