@@ -13,7 +13,7 @@ std::unique_ptr<TOperatorBoxes> installed;
 QListWidget* operatorList(QWidget* table, int box) {
   auto* list = new QListWidget(table);
   list->setObjectName(QStringLiteral("lbListBox%1").arg(box + 1));
-  QFont font(QStringLiteral("Courier"));
+  QFont font(QStringLiteral("Courier"), 11, QFont::Bold);
   font.setStyleHint(QFont::Monospace);
   list->setFont(font);
   for (const char* item : kItems) list->addItem(QString::fromLatin1(item));
@@ -30,15 +30,16 @@ TOperatorBoxes::TOperatorBoxes(QWidget* table) {
   for (int box = 0; box < kOperatorBoxes; ++box) {
     QListWidget* list = operatorList(table, box);
     lbListBox[static_cast<size_t>(box)] = list;
-    QObject::connect(list, &QListWidget::currentRowChanged, [this, box](int row) {
-      if (!placing_ && row >= 0) fnOperatorBoxClick(box, row);
-    });
+    // On the click's release, so that the boxes set back to "+" by a solved
+    // sum stay so.
+    QObject::connect(list, &QListWidget::itemClicked,
+                     [box, list](QListWidgetItem* item) { fnOperatorBoxClick(box, list->row(item)); });
   }
 }
 
 int TOperatorBoxes::boxWidth() {
   const QListWidget* list = lbListBox[0];
-  return QFontMetrics(list->font()).horizontalAdvance(QLatin1Char('W')) + 2 * list->frameWidth() + 10;
+  return QFontMetrics(list->font()).horizontalAdvance(QLatin1Char('W')) + 2 * list->frameWidth() + 8;
 }
 
 int TOperatorBoxes::boxHeight() {
@@ -48,8 +49,6 @@ int TOperatorBoxes::boxHeight() {
 }
 
 void TOperatorBoxes::showBoxes(const std::array<TBoxPlace, kOperatorBoxes>& places, const TOperators& ops) {
-  // Setting the rows is no choice of the player's.
-  placing_ = true;
   for (size_t box = 0; box < lbListBox.size(); ++box) {
     QListWidget* list = lbListBox[box];
     list->setGeometry(places[box].x, places[box].y, boxWidth(), boxHeight());
@@ -57,7 +56,6 @@ void TOperatorBoxes::showBoxes(const std::array<TBoxPlace, kOperatorBoxes>& plac
     list->show();
     list->raise();
   }
-  placing_ = false;
 }
 
 void TOperatorBoxes::hideBoxes() {

@@ -17,9 +17,6 @@ class TOperatorBoxes : public TOperatorBoxesView {
   bool boxesShown() override;
 
   std::array<QListWidget*, kOperatorBoxes> lbListBox{};
-
- private:
-  bool placing_ = false;
 };
 
 // Installs the boxes over the main window's table (once the window exists).
