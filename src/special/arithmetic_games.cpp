@@ -168,7 +168,7 @@ bool fnEvaluateOperators() {
 }
 
 void fnOperatorBoxClick(int box, int op) {
-  if (box < 0 || box >= kOperatorBoxes) return;
+  if (box < 0 || box >= kOperatorBoxes || code() != kOperatorGame) return;
   operators[static_cast<size_t>(box)] = op;
   // A solved sum is the player's move: one step and one move for all of it.
   TFoldedSteps steps;
