@@ -119,7 +119,7 @@ TRuleParams fnParamsOf(const TGameSource& game) {
 bool fnPlaysPartOfDeck(const TGameSource& game) {
   const auto it = game.params.find(rpDeckVariant);
   const int variant = it == game.params.end() ? 0 : it->second;
-  return variant == 19 || variant == 24 || variant == 25 || variant == 31;
+  return variant == 24 || variant == 25 || variant == 31;
 }
 
 // Deals many game numbers: every card of the deck must end on the board
