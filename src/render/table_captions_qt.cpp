@@ -68,6 +68,8 @@ void TQtTableCaptions::drawCaption(const TCaptionBox& box) {
   }, area);
 }
 
+void TQtTableCaptions::drawSumTarget(int total) { fnDrawSumTarget(total); }
+
 void TQtTableCaptions::eraseCaption(int x, int y, int width) {
   const QRect area(x, y, width, std::max(lineHeight(), 18));
   for (const TCanvas& canvas : {TCanvas::window(), TCanvas::buffer()}) {

@@ -10,6 +10,7 @@ class TQtTableCaptions : public TTableCaptions {
   int lineHeight() override;
   void drawCaption(const TCaptionBox& box) override;
   void eraseCaption(int x, int y, int width) override;
+  void drawSumTarget(int total) override;
   void showPokerPanel(int x, int y, const TPokerPanelLines& lines) override;
   void hidePokerPanel() override;
   void invertTableauCards(const std::array<int, 5>& cells) override;

@@ -15,6 +15,7 @@
 #include "shell/card_counter.h"
 #include "shell/chooser_window.h"
 #include "shell/cribbage_panels.h"
+#include "shell/operator_boxes.h"
 #include "shell/current_game.h"
 #include "shell/input_filters.h"
 #include "shell/later_windows.h"
@@ -93,6 +94,7 @@ void TProgramServices::connectWindow(QWidget* mainWindow, TTableWidget* table) {
   fnStartFrontEnd(frontEnd);
   fnAttachTableInput(table);
   fnInstallCribbagePanels(table);
+  fnInstallOperatorBoxes(table);
   fnInstallMemoryEndWindow(mainWindow, fnNewGame, fnOpenGame, [] { fnStartGame(true, true, kStoredNumber, false); });
   TickHooks.forgetMeNotTimedStep = fnForgetMeNotTimedStep;
   fnInstallSwapQuestion(mainWindow);

@@ -4,6 +4,7 @@
 #include "engine/game/score.h"
 #include "engine/rules/special_traits.h"
 #include "engine/ports/table_captions.h"
+#include "special/arithmetic_games.h"
 #include "special/clock_routines.h"
 #include "special/court_and_circle.h"
 #include "special/cribbage_games.h"
@@ -31,6 +32,9 @@ void TSpecialGames::drawTableIndicators() {
   }
   fnDrawTableIndicators();
   if (fnSpecialFamily() == sgfTenCount) drawTenCountHint();
+  // The game decided by the five foundations' total shows the total to make.
+  if (fnCurrentSpecialTraits().win == winFiveFoundationSum) fnTableCaptions().drawSumTarget(fnGetTargetTotal());
+  fnPlaceOperatorBoxes(1);
   if (fnSpecialHas(ruleLostWithKingsOnPile13)) fnCycleMatchedPile(kKingsPile);
 }
 

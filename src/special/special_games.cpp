@@ -2,6 +2,7 @@
 
 #include "engine/board/main_game.h"
 #include "engine/rules/special_traits.h"
+#include "special/arithmetic_games.h"
 #include "special/memory_games.h"
 #include "special/selection_common.h"
 #include "special/special_codes.h"
@@ -27,6 +28,7 @@ void fnInstallSpecialGameRules() {
     fnRegisterMemoryGames();
     fnRegisterGapGames();
     fnRegisterSwapGames();
+    fnRegisterArithmeticGames();
     return true;
   }();
   (void)registered;

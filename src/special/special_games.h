@@ -57,6 +57,16 @@ class TSpecialGames : public TSpecialGameRules {
   // Ten-count (ten_count.cpp).
   int tenCountPartialScore(const std::string& group, int width) override;
   void drawTenCountHint() override;
+  // Arithmetic and target games (arithmetic_games.cpp).
+  bool checkGroupSums(int& score) override;
+  bool checkFiveFoundationSum(int& score) override;
+  bool checkMagicSquare(int& score) override;
+  int scoreTableauCards() override;
+  void evaluateOperators() override;
+  void placeOperatorBoxes(int mode) override;
+
+  // Jump games (jump_games.cpp).
+  void jumpMove(int fromLocation, int toPile) override;
 
   // Memory games (memory_games.cpp).
   int sequenceLength() override;

@@ -177,7 +177,9 @@ TEST_P(MousePressTest, ClicksWinTheGame) {
 INSTANTIATE_TEST_SUITE_P(Games, MousePressTest,
                          ::testing::Values(TPressGame{"pyramid-win.play", "Pyramid"}, TPressGame{"golf-win.play", "Golf"},
                                            TPressGame{"elevens-win.play", "Elevens"},
-                                           TPressGame{"monte-carlo-win.play", "Monte Carlo"}),
+                                           TPressGame{"monte-carlo-win.play", "Monte Carlo"},
+                                           TPressGame{"four-sums-win.play", "Four Sums"},
+                                           TPressGame{"magic-fifteen-win.play", "Magic Fifteen"}),
                          [](const auto& info) {
                            const std::string name = info.param.script;
                            return name.substr(0, name.find('-'));

@@ -110,7 +110,13 @@ INSTANTIATE_TEST_SUITE_P(Scripts, WinningGamesTest,
                                            TWinningScript{"knights-colours-win.play", "Knight's Colours"},
                                            TWinningScript{"court-dance-win.play", "Court Dance"},
                                            TWinningScript{"forget-me-not-win.play", "Forget Me Not"},
-                                           TWinningScript{"fourteen-square-win.play", "Fourteen Square"}),
+                                           TWinningScript{"fourteen-square-win.play", "Fourteen Square"},
+                                           TWinningScript{"jumping-diamond-win.play", "Jumping Diamond"},
+                                           TWinningScript{"jumping-grid-win.play", "Jumping Grid"},
+                                           TWinningScript{"target-reckoner-win.play", "Target Reckoner"},
+                                           TWinningScript{"five-digits-win.play", "Five Digits"},
+                                           TWinningScript{"four-sums-win.play", "Four Sums"},
+                                           TWinningScript{"magic-fifteen-win.play", "Magic Fifteen"}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-win"));
@@ -159,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScoredGamesTest,
                                            TScoredScript{"montana-score.play", -22},
                                            TScoredScript{"spaces-score.play", -27},
                                            TScoredScript{"montana-ring-score.play", 73},
-                                           TScoredScript{"chess-rows-score.play", 61}),
+                                           TScoredScript{"chess-rows-score.play", 61},
+                                           TScoredScript{"double-calculation-score.play", 226}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-score"));

@@ -136,7 +136,8 @@ const std::map<std::string, TPlayHandler>& fnPlayCommands() {
       {"redo", redoStep},         {"drop", fnPlayDrop},     {"canplace", fnPlayCanPlace}, {"stock", fnPlayStock},
       {"click", fnPlayClick},     {"auto", fnPlayAuto},     {"autoplay", fnPlayAutoplay}, {"restart", fnPlayRestart},
       {"end", fnPlayEnd},         {"layout", layoutTable},  {"press", fnPlayPress},      {"place", fnPlayPlace},
-      {"timed", fnPlayTimed},     {"demo", fnPlayDemo},     {"demotally", fnPlayDemoTally}, {"series", fnPlaySeriesCommand},
+      {"timed", fnPlayTimed},     {"operator", fnPlayOperator}, {"demo", fnPlayDemo},   {"demotally", fnPlayDemoTally},
+      {"series", fnPlaySeriesCommand},
   };
   return commands;
 }

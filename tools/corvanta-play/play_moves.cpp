@@ -27,6 +27,7 @@
 #include "engine/rules/rule_params.h"
 #include "engine/rules/special_traits.h"
 #include "special/forget_me_not.h"
+#include "special/arithmetic_games.h"
 
 namespace {
 
@@ -341,4 +342,18 @@ std::string fnPlayRestart(TPlaySession& session, const std::string& argument) {
 std::string fnPlayEnd(TPlaySession& session, const std::string& argument) {
   if (!argument.empty()) return "end takes no argument";
   return playMove(session, [] { fnEndGame(); });
+}
+
+std::string fnPlayOperator(TPlaySession& session, const std::string& argument) {
+  const std::vector<std::string> list = words(argument);
+  static const std::string kSigns = "+-*/";
+  if (list.size() != 2 || !isNumber(list[0]) || list[1].size() != 1 || kSigns.find(list[1][0]) == std::string::npos)
+    return "operator needs <box 1 to 3> <+, -, * or />";
+  const int box = fnStrToInt(list[0]);
+  if (box < 1 || box > kOperatorBoxes) return "operator needs <box 1 to 3> <+, -, * or />";
+  return playMove(session, [&] {
+    const int discards = fnCardCountOf(StockPiles, kDiscardSlot);
+    fnOperatorBoxClick(box - 1, static_cast<int>(kSigns.find(list[1][0])));
+    session.out << (fnCardCountOf(StockPiles, kDiscardSlot) != discards ? "ok" : "still") << "\n";
+  });
 }

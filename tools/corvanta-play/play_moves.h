@@ -18,6 +18,9 @@ std::string fnPlayPress(TPlaySession& session, const std::string& argument);
 std::string fnPlayPlace(TPlaySession& session, const std::string& argument);
 // `timed`: the clock's timed step of the game, as after ten seconds.
 std::string fnPlayTimed(TPlaySession& session, const std::string& argument);
+// `operator <box> <sign>`: the player picks an operator in one of the three
+// boxes of the two-digit target game. Prints ok when the sum was solved.
+std::string fnPlayOperator(TPlaySession& session, const std::string& argument);
 std::string fnPlayClick(TPlaySession& session, const std::string& argument);
 std::string fnPlayAuto(TPlaySession& session, const std::string& argument);
 std::string fnPlayAutoplay(TPlaySession& session, const std::string& argument);

@@ -179,6 +179,8 @@ void targetDigitPiles(TDealRun& run) {
     }
     fnAddCardToPile(TableauPiles, filled++, code, "1");
   }
+  // The game is played with the ten cards alone.
+  while (!run.order.empty()) run.removed(takeAt(run.order, 0));
 }
 
 // Variant 20: Kings of tableau piles 1-4 into empty foundations, while there are some.

@@ -38,6 +38,8 @@ class TTableCaptions {
   virtual void drawCaption(const TCaptionBox& box) {}
   // The table's background shows again where the box was.
   virtual void eraseCaption(int x, int y, int width) {}
+  // "Select the 5 cards whose sum is: " and the total, over the first five foundations.
+  virtual void drawSumTarget(int total) {}
   // The poker panel beside the grid, its top left corner at (x, y).
   virtual void showPokerPanel(int x, int y, const TPokerPanelLines& lines) {}
   virtual void hidePokerPanel() {}
