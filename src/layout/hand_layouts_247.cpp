@@ -5,7 +5,7 @@ namespace {
 constexpr const char* kFormAndScreenGap = "if FH >= 500 { g = SH >= 800 ? 20 : SH >= 700 ? 12 : 7 } else { g = 5 }\n";
 }  // namespace
 
-// Layouts 247-277.
+// Layouts 247-278.
 const std::vector<THandLayoutText>& fnHandLayouts247() {
   static const std::vector<THandLayoutText> layouts = {
       {247, R"(
@@ -280,6 +280,14 @@ F5 = (399, 280); F6 = (578, 280); F7 = (578, 459); F8 = (399, 459); F9 = (517, 3
 F1.a = 45; F2.a = -45; F3.a = -135; F4.a = 135; F5.a = 45; F6.a = -45; F7.a = -135; F8.a = 135
 S0 = (T18.x, 240)
 fit
+)"},
+      // A square of four by four with the stock and the waste in a column on
+      // its left; room is left for a score beside each row and under each column.
+      {278, R"(
+g = SH >= 500 ? 10 : 4; s = SH >= 500 ? 40 : 20
+x0 = max(HC(5CW + 3g + s + 36) + CW + s, LM + CW + s)
+grid 4 T1-T16 (x0, max(VC(4CH + 3g + 29), TO + 2)) (CW + g, CH + g)
+S0 = (T1.x - CW - s, T1.y); S1 = (S0.x, T3.y)
 )"},
   };
   return layouts;

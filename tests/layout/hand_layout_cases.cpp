@@ -256,6 +256,7 @@ const std::vector<THandLayoutCase>& fnHandLayoutCases() {
       {275, 32, 8, 4, 2, 0, kS0 | kS1, 3},
       {276, 6, 4, 2, 0, 0, 0},
       {277, 22, 9, 0, 1, 0, kS0, 3},
+      {278, 16, 0, 0, 2, 0, kS0 | kS1},
   };
   return cases;
 }

@@ -103,7 +103,14 @@ INSTANTIATE_TEST_SUITE_P(Scripts, WinningGamesTest,
                                            TWinningScript{"hours-win.play", "Hours"},
                                            TWinningScript{"concentration-win.play", "Concentration"},
                                            TWinningScript{"penguin-win.play", "Penguin"},
-                                           TWinningScript{"chameleon-win.play", "Chameleon"}),
+                                           TWinningScript{"chameleon-win.play", "Chameleon"},
+                                           TWinningScript{"baroness-win.play", "Baroness"},
+                                           TWinningScript{"royal-marriage-win.play", "Royal Marriage"},
+                                           TWinningScript{"courtship-win.play", "Courtship"},
+                                           TWinningScript{"cribbage-squares-win.play", "Cribbage Squares"},
+                                           TWinningScript{"putt-putt-win.play", "Putt Putt"},
+                                           TWinningScript{"black-hole-win.play", "Black Hole"},
+                                           TWinningScript{"monte-carlo-thirteens-win.play", "Monte Carlo Thirteens"}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-win"));
