@@ -156,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScoredGamesTest,
                                            TScoredScript{"decade-score.play", 178},
                                            TScoredScript{"nestor-score.play", -12},
                                            TScoredScript{"clock-score.play", 168},
-                                           TScoredScript{"cribbage-solitaire-score.play", 50, false}),
+                                           TScoredScript{"cribbage-solitaire-score.play", 50, false},
+                                           TScoredScript{"pyramid-of-sevens-score.play", 153}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-score"));
