@@ -111,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, WinningGamesTest,
                                            TWinningScript{"putt-putt-win.play", "Putt Putt"},
                                            TWinningScript{"black-hole-win.play", "Black Hole"},
                                            TWinningScript{"monte-carlo-thirteens-win.play", "Monte Carlo Thirteens"},
-                                           TWinningScript{"aces-square-win.play", "Aces Square"}),
+                                           TWinningScript{"aces-square-win.play", "Aces Square"},
+                                           TWinningScript{"nines-win.play", "Nines"}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-win"));
