@@ -113,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, WinningGamesTest,
                                            TWinningScript{"monte-carlo-thirteens-win.play", "Monte Carlo Thirteens"},
                                            TWinningScript{"aces-square-win.play", "Aces Square"},
                                            TWinningScript{"nines-win.play", "Nines"},
-                                           TWinningScript{"isabel-win.play", "Isabel"}),
+                                           TWinningScript{"isabel-win.play", "Isabel"},
+                                           TWinningScript{"sphinx-win.play", "Sphinx"}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-win"));
