@@ -114,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, WinningGamesTest,
                                            TWinningScript{"aces-square-win.play", "Aces Square"},
                                            TWinningScript{"nines-win.play", "Nines"},
                                            TWinningScript{"isabel-win.play", "Isabel"},
-                                           TWinningScript{"sphinx-win.play", "Sphinx"}),
+                                           TWinningScript{"sphinx-win.play", "Sphinx"},
+                                           TWinningScript{"three-steps-win.play", "Three Steps"}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-win"));
