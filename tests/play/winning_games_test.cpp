@@ -115,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, WinningGamesTest,
                                            TWinningScript{"nines-win.play", "Nines"},
                                            TWinningScript{"isabel-win.play", "Isabel"},
                                            TWinningScript{"sphinx-win.play", "Sphinx"},
-                                           TWinningScript{"three-steps-win.play", "Three Steps"}),
+                                           TWinningScript{"three-steps-win.play", "Three Steps"},
+                                           TWinningScript{"odd-sums-win.play", "Odd Sums"}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-win"));
