@@ -287,7 +287,7 @@ fit
 g = SH >= 500 ? 10 : 4; s = SH >= 500 ? 40 : 20
 x0 = max(HC(5CW + 3g + s + 36) + CW + s, LM + CW + s)
 grid 4 T1-T16 (x0, max(VC(4CH + 3g + 29), TO + 2)) (CW + g, CH + g)
-S0 = (T1.x - CW - s, T1.y); S1 = (S0.x, T3.y)
+S0 = (T1.x - CW - s, T1.y); S1 = (S0.x, T5.y)
 )"},
       // Seventeen fans in rows of five, fanned to the right, under the discard
       // pile in the middle of the top row.
