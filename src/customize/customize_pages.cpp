@@ -1,9 +1,11 @@
 #include "customize/customize_pages.h"
 
+#include "customize/animations_page.h"
 #include "customize/backgrounds_page.h"
 #include "customize/cards_page.h"
 #include "customize/decks_page.h"
 #include "customize/general_page.h"
+#include "customize/sounds_page.h"
 
 TCustomizePage* fnMakeCustomizePage(int index, TCustomizeState& state, QWidget* parent) {
   switch (index) {
@@ -11,6 +13,8 @@ TCustomizePage* fnMakeCustomizePage(int index, TCustomizeState& state, QWidget* 
     case kCardsPage: return new TCardsPage(state, parent);
     case kDecksPage: return new TDecksPage(state, parent);
     case kBackgroundsPage: return new TBackgroundsPage(state, parent);
+    case kAnimationsPage: return new TAnimationsPage(state, parent);
+    case kSoundsPage: return new TSoundsPage(state, parent);
     default:
       // A page still to come shows empty.
       return new TCustomizePage(state, parent);

@@ -6,12 +6,14 @@
 #include "core/cfg_register.h"
 #include "customize/customize_dialog.h"
 #include "customize/customize_host.h"
+#include "customize/options_advanced.h"
 #include "customize/random_look.h"
 #include "engine/ports/shell_services.h"
 #include "render/winning_animation.h"
 #include "shell/input_filters.h"
 #include "shell/later_windows.h"
 #include "shell/main_window.h"
+#include "shell/stats_clear.h"
 #include "shell/window_effects.h"
 
 namespace {
@@ -68,5 +70,6 @@ void fnConnectCustomizeCommands(TfrmMain& window) {
   CustomizeHost.showStatusBar = [main](bool shown) { main->statusBar()->setVisible(shown); };
   CustomizeHost.setTableCursor = [](int number) { WindowEffects.setTableCursor(number == 0 ? 10 : number); };
   CustomizeHost.endProgram = [] { WindowEffects.close(); };
+  fnInstallAdvancedOptionsDialog([] { fnShowClearValues(); });
   LaterWindows.applyRandomLook = [] { fnApplyRandomLook(); };
 }
