@@ -5,7 +5,7 @@ namespace {
 constexpr const char* kFormAndScreenGap = "if FH >= 500 { g = SH >= 800 ? 20 : SH >= 700 ? 12 : 7 } else { g = 5 }\n";
 }  // namespace
 
-// Layouts 247-279.
+// Layouts 247-280.
 const std::vector<THandLayoutText>& fnHandLayouts247() {
   static const std::vector<THandLayoutText> layouts = {
       {247, R"(
@@ -283,7 +283,7 @@ fit
 )"},
       // A square of four by four with the stock and the waste in a column on
       // its left; room is left for a score beside each row and under each column.
-      {278, R"(
+      {279, R"(
 g = SH >= 500 ? 10 : 4; s = SH >= 500 ? 40 : 20
 x0 = max(HC(5CW + 3g + s + 36) + CW + s, LM + CW + s)
 grid 4 T1-T16 (x0, max(VC(4CH + 3g + 29), TO + 2)) (CW + g, CH + g)
@@ -291,7 +291,7 @@ S0 = (T1.x - CW - s, T1.y); S1 = (S0.x, T5.y)
 )"},
       // Seventeen fans in rows of five, fanned to the right, under the discard
       // pile in the middle of the top row.
-      {279, R"(
+      {280, R"(
 if SH < 500 { N = 1 } else if SH < 700 { N = 3 } else if SH < 800 { N = 15 } else { N = 20 }
 O = 11CW / 5; left = max(HC(5O), LM + 15)
 top = max(VC(5CH + 4N), MinTop)
