@@ -5,7 +5,7 @@ namespace {
 constexpr const char* kFormAndScreenGap = "if FH >= 500 { g = SH >= 800 ? 20 : SH >= 700 ? 12 : 7 } else { g = 5 }\n";
 }  // namespace
 
-// Layouts 247-278.
+// Layouts 247-280.
 const std::vector<THandLayoutText>& fnHandLayouts247() {
   static const std::vector<THandLayoutText> layouts = {
       {247, R"(
@@ -288,6 +288,26 @@ x = max(HC(10CW + 9g), LM + 15)
 row F1-F10 (x, TO + 10) CW + g
 row T1-T10 (x, TO + 10 + CH + 4g) CW + g
 row T11-T20 (x, TO + 10 + 2CH + 6g) CW + g
+)"},
+      // A square of four by four with the stock and the waste in a column on
+      // its left; room is left for a score beside each row and under each column.
+      {279, R"(
+g = SH >= 500 ? 10 : 4; s = SH >= 500 ? 40 : 20
+x0 = max(HC(5CW + 3g + s + 36) + CW + s, LM + CW + s)
+grid 4 T1-T16 (x0, max(VC(4CH + 3g + 29), TO + 2)) (CW + g, CH + g)
+S0 = (T1.x - CW - s, T1.y); S1 = (S0.x, T5.y)
+)"},
+      // Seventeen fans in rows of five, fanned to the right, under the discard
+      // pile in the middle of the top row.
+      {280, R"(
+if SH < 500 { N = 1 } else if SH < 700 { N = 3 } else if SH < 800 { N = 15 } else { N = 20 }
+O = 11CW / 5; left = max(HC(5O), LM + 15)
+top = max(VC(5CH + 4N), MinTop)
+S2 = (left + 2O, top)
+row T1-T5 (left, top + CH + N) O
+row T6-T10 (left, T1.y + CH + N) O
+row T11-T15 (left, T6.y + CH + N) O
+T16 = (left + O, T11.y + CH + N); T17 = (left + 3O, T16.y)
 )"},
   };
   return layouts;

@@ -129,7 +129,8 @@ bool onPile(const TSpecialPress& press, TOn on, bool topOnly) {
 }
 
 TSpecialPressAnswer stockPress(const TSpecialPress& press, int code, TStock stock) {
-  const bool stockAlone = code == 47 || code == 81 || code == 91;
+  // Code 7 deals its rows from the stock alone: a press on the discard pile is no deal.
+  const bool stockAlone = code == 7 || code == 47 || code == 81 || code == 91;
   if (stockAlone ? press.pileName != kStockName : !startsWith(press.pileName, kStockName)) return fnPressEnds();
   switch (stock) {
     case TStock::none: return fnPressEnds();
@@ -236,7 +237,7 @@ const std::map<int, TGroupRule>& groupRules() {
               if (selectionTarget() == 15) return allPips && rankTotal(c) == 15;
               return allPips && c.size() == 2 && rankTotal(c) == 10;
             }};
-    r[7] = {.topOnly = true, .valid = atMost(2),
+    r[7] = {.stock = TStock::addRow, .leftAnywhere = true, .topOnly = true, .valid = atMost(2),
             .complete = [](const TCards& c) { return rankTotal(c) == selectionTarget(); }};
     r[8] = {.on = TOn::tableauOrReserve, .stock = TStock::monteCarlo, .leftAnywhere = true, .refill = false,
             .valid = [](const TCards& c, int) {

@@ -257,6 +257,8 @@ const std::vector<THandLayoutCase>& fnHandLayoutCases() {
       {276, 6, 4, 2, 0, 0, 0},
       {277, 22, 9, 0, 1, 0, kS0, 3},
       {278, 20, 10, 0, 0, 1, 0},
+      {279, 16, 0, 0, 2, 0, kS0 | kS1},
+      {280, 17, 0, 0, 0, 1, kS2, 3},
   };
   return cases;
 }

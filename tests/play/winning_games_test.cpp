@@ -116,7 +116,19 @@ INSTANTIATE_TEST_SUITE_P(Scripts, WinningGamesTest,
                                            TWinningScript{"target-reckoner-win.play", "Target Reckoner"},
                                            TWinningScript{"five-digits-win.play", "Five Digits"},
                                            TWinningScript{"four-sums-win.play", "Four Sums"},
-                                           TWinningScript{"magic-fifteen-win.play", "Magic Fifteen"}),
+                                           TWinningScript{"magic-fifteen-win.play", "Magic Fifteen"},
+                                           TWinningScript{"baroness-win.play", "Baroness"},
+                                           TWinningScript{"courtship-win.play", "Courtship"},
+                                           TWinningScript{"cribbage-squares-win.play", "Cribbage Squares"},
+                                           TWinningScript{"putt-putt-win.play", "Putt Putt"},
+                                           TWinningScript{"black-hole-win.play", "Black Hole"},
+                                           TWinningScript{"monte-carlo-thirteens-win.play", "Monte Carlo Thirteens"},
+                                           TWinningScript{"aces-square-win.play", "Aces Square"},
+                                           TWinningScript{"nines-win.play", "Nines"},
+                                           TWinningScript{"isabel-win.play", "Isabel"},
+                                           TWinningScript{"sphinx-win.play", "Sphinx"},
+                                           TWinningScript{"three-steps-win.play", "Three Steps"},
+                                           TWinningScript{"odd-sums-win.play", "Odd Sums"}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-win"));
@@ -166,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScoredGamesTest,
                                            TScoredScript{"spaces-score.play", -27},
                                            TScoredScript{"montana-ring-score.play", 73},
                                            TScoredScript{"chess-rows-score.play", 61},
-                                           TScoredScript{"double-calculation-score.play", 226}),
+                                           TScoredScript{"double-calculation-score.play", 226},
+                                           TScoredScript{"pyramid-of-sevens-score.play", 153}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-score"));
