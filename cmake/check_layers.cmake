@@ -15,12 +15,13 @@ set(rules
   "special||render input shell catalogue stats customize app saved"
   "catalogue||core/platform render input shell special stats customize app saved"
   "stats||core/platform render input shell special catalogue customize app saved"
+  "customize||shell app saved"
   "app|app/window/|core/platform render input shell"
   "app/window||shell"
   "shell/tutor||core/platform render input special catalogue stats customize app saved"
   "saved||core/platform layout render input shell special catalogue stats customize app")
 # Only these folders may include Qt.
-set(qt_folders render input app/window)
+set(qt_folders render input app/window customize)
 set(failures "")
 foreach(rule IN LISTS rules)
   string(REPLACE "|" ";" parts "${rule}")

@@ -1,5 +1,6 @@
 #include "render/card_images.h"
 
+#include "render/look_names.h"
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -17,6 +18,7 @@
 #include "engine/board/card_table.h"
 #include "engine/rules/rule_params.h"
 #include "render/display_info.h"
+#include "render/look_names.h"
 
 std::array<QImage, kCardPictures> CardBitmaps;
 QImage CardBackBitmap;
@@ -31,7 +33,6 @@ QRect CardRect;
 
 namespace {
 
-constexpr const char* kPreference = "Preference";
 constexpr const char* kRandomLookFile = "Rnd_read.dat";
 constexpr const char* kReinstallLine = "Please install again Corvanta Graphics Pack";
 constexpr int kSetColumns = 5;
@@ -48,8 +49,8 @@ char sizeLetter() {
   return letter.empty() ? 'B' : letter[0];
 }
 
-void writePreference(const char* key, const std::string& value) { fnCfgWriteString(kPreference, key, value); }
-std::string readPreference(const char* key) { return fnCfgReadString(kPreference, key, ""); }
+void writePreference(const char* key, const std::string& value) { fnWriteLookPreference(key, value); }
+std::string readPreference(const char* key) { return fnReadLookPreference(key); }
 
 std::string standardCardSet() { return fnMoreThan256Colours() ? "001" : "003"; }
 
@@ -397,7 +398,10 @@ std::string fnCatalogValueOfKey(const std::string& key, const std::string& catal
 std::string fnEntryToCatalogKey(const std::string& entry) {
   std::string text = fnRTrimStr(entry);
   if (!text.empty()) text.pop_back();
-  const size_t open = text.find(" (");
+  // A file name holds no "/", so the folder starts at the first " (/"; a name
+  // may hold " (" too, so anything else splits at the last one.
+  size_t open = text.find(" (/");
+  if (open == std::string::npos) open = text.rfind(" (");
   if (open == std::string::npos) return text;
   return text.substr(open + 2) + text.substr(0, open);
 }

@@ -19,12 +19,12 @@
 #include "core/text_utils.h"
 #include "render/card_images.h"
 #include "render/display_info.h"
+#include "render/look_names.h"
 
 namespace {
 
 constexpr QRgb kTableGreen = 0xff008000u;
 constexpr int kFirstDrawnOnce = 500;
-constexpr const char* kPreference = "Preference";
 
 bool scrollBarVisible = false;
 
@@ -59,10 +59,10 @@ void fallBackToDefault(const TCanvas& canvas) {
   fnWriteCfgField(m_AdditionalBackground, "N");
   fnWriteCfgField(m_BackgroundDef, "Y");
   fnWriteCfgField(m_FadeBackground, "Y");
-  fnCfgWriteString(kPreference, "Customized_Background", "");
-  fnCfgWriteString(kPreference, "Additional_Background", "");
-  fnCfgWriteString(kPreference, "Background_Def", "Y");
-  fnCfgWriteString(kPreference, "Fade_Background", "Y");
+  fnWriteLookPreference("Customized_Background", "");
+  fnWriteLookPreference("Additional_Background", "");
+  fnWriteLookPreference("Background_Def", "Y");
+  fnWriteLookPreference("Fade_Background", "Y");
   fnPaintChosenBackground(canvas);
 }
 
@@ -112,7 +112,7 @@ void fnPaintBackground(const TCanvas& canvas, int kind, int32_t colour, int32_t 
       fillColour(targets, fnColourOfTColor(fixedColour > 0 ? fixedColour : colour));
       break;
     case bkPlayerPicture: {
-      const std::string name = fileOrKey.empty() ? fnCfgReadString(kPreference, "Customized_Background", "") : fileOrKey;
+      const std::string name = fileOrKey.empty() ? fnReadLookPreference("Customized_Background") : fileOrKey;
       const std::string path = playerPicturePath(name);
       const QImage picture = name.empty() ? QImage() : fnLoadPictureFile(path);
       if (picture.isNull()) {
@@ -127,7 +127,7 @@ void fnPaintBackground(const TCanvas& canvas, int kind, int32_t colour, int32_t 
       break;
     }
     case bkAddOnPicture: {
-      const std::string key = fileOrKey.empty() ? fnCfgReadString(kPreference, "Additional_Background", "") : fileOrKey;
+      const std::string key = fileOrKey.empty() ? fnReadLookPreference("Additional_Background") : fileOrKey;
       const QImage picture = key.empty() ? QImage() : fnOpaque(fnDecodeJpeg(fnAddOnBackgroundJpeg(q(key))));
       if (picture.isNull()) {
         fnShowInfoMsg("Error loading the Background: " + key + "\rPlease install again Corvanta Graphics Pack");

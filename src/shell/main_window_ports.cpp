@@ -10,6 +10,7 @@
 #include "shell/card_counter.h"
 #include "shell/chooser_hooks.h"
 #include "shell/command_state.h"
+#include "shell/later_windows.h"
 #include "shell/main_window.h"
 
 namespace {
@@ -54,7 +55,7 @@ class TMainWindowShell : public TShellServices {
   void blockInput(bool block) override { inner_.blockInput(block); }
   void addRecentDealNumber(const std::string& number) override { fnChooserAddRecentDealNumber(number); }
   void addLastPlayedGame(int gameCode) override { fnChooserAddLastPlayedGame(gameCode); }
-  void applyRandomLook() override { inner_.applyRandomLook(); }
+  void applyRandomLook() override { LaterWindows.applyRandomLook(); }
 
  private:
   TShellServices& inner_;

@@ -16,6 +16,7 @@
 #include "shell/chooser_hooks.h"
 #include "shell/command_state.h"
 #include "shell/current_game.h"
+#include "shell/customize_commands.h"
 #include "shell/first_activation.h"
 #include "shell/help_commands.h"
 #include "shell/input_filters.h"
@@ -70,6 +71,7 @@ void connectCommands(TfrmMain& window) {
   window.connectCommand("mnuHoldAndExit", [] { fnHoldAndExitCommand(); });
   fnConnectChooserCommands(window);
   fnConnectHelpCommands(window);
+  fnConnectCustomizeCommands(window);
 }
 
 void connectWindowEffects(TfrmMain& window) {

@@ -129,10 +129,9 @@ Recipe recipeOf(const BackgroundSpec& item) {
 }  // namespace
 
 std::vector<BackgroundSpec> builtInBackgrounds() {
-  return {{301, "Green felt", ""},   {302, "Blue felt", ""},    {303, "Red felt", ""},
-          {311, "Oak", ""},          {312, "Walnut", ""},       {321, "White marble", ""},
-          {322, "Green marble", ""}, {323, "Emerald baize", ""}, {331, "Linen", ""},
-          {332, "Sand canvas", ""},  {341, "Green evening", ""}, {342, "Blue evening", ""}};
+  // The numbers the Customize dialog offers are drawn by numbered_backgrounds.
+  return {{322, "Green marble", ""}, {331, "Linen", ""},          {332, "Sand canvas", ""},
+          {341, "Green evening", ""}, {342, "Blue evening", ""}};
 }
 
 std::vector<BackgroundSpec> addOnBackgrounds() {

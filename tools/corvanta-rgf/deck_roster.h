@@ -7,8 +7,10 @@ struct BuiltInSet {
   const char* number;
   const char* deck;
 };
-// 001 the standard look, 003 flat with few colours, 004 for children.
-inline const std::vector<BuiltInSet> kBuiltInSets = {{"001", "paris"}, {"003", "plastic"}, {"004", "ornamental"}};
+// 001 the standard look, 002 the classic Italian-style look, 003 flat with
+// few colours, 004 for children.
+inline const std::vector<BuiltInSet> kBuiltInSets = {
+    {"001", "paris"}, {"002", "tigullio"}, {"003", "plastic"}, {"004", "ornamental"}};
 
 struct AddOnItem {
   const char* deck;

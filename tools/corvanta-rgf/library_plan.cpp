@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "backgrounds.h"
+#include "numbered_backgrounds.h"
 #include "backs.h"
 #include "bundle.h"
 #include "card_art.h"
@@ -90,6 +91,8 @@ void addMainLibrary(Bundle& cor, Bundle& sizeX, DeckShelf& shelf) {
   for (int i = 0; i < 2; ++i) cor.addPicture(kPausePictureNames[i], drawPausePicture(i + 1));
   for (int i = 0; i < 4; ++i) cor.addPicture(kSuitIconNames[i], drawSuitIcon(kSuitLetters[i]));
   for (const auto& item : builtInBackgrounds()) cor.addJpeg(q(fnBackgroundPictureName(item.number)), drawBackground(item));
+  for (const auto& item : numberedBackgrounds())
+    cor.addJpeg(q(fnBackgroundPictureName(item.number)), drawNumberedBackground(item));
   for (const auto& item : builtInWholeTablePictures())
     cor.addPicture(q(fnBackgroundPictureName(item.number)), drawWholeTablePicture(item));
   for (const auto& cursor : kCursorSpecs) {

@@ -1,0 +1,3 @@
+#include "customize/customize_host.h"
+
+TCustomizeHost CustomizeHost;

@@ -1,0 +1,3 @@
+#include "customize/customize_page.h"
+
+void TCustomizePage::closeDialog() { window()->close(); }

@@ -1,0 +1,23 @@
+#include "customize/random_config.h"
+
+#include <filesystem>
+
+#include "core/data_folder.h"
+#include "core/file_utils.h"
+
+TIniDocument fnRandomConfig() { return TIniFile(DataFolder + kRandomConfigFile).document(); }
+
+bool fnSaveRandomConfig(const std::vector<std::pair<std::string, TIniValues>>& sections) {
+  const TIniFile file(DataFolder + kRandomConfigFile);
+  TIniDocument rnd = file.document();
+  rnd.writeString("Version", "V01", "1900");
+  for (const auto& [section, values] : sections) {
+    rnd.eraseSection(section);
+    for (const auto& [key, value] : values) rnd.writeString(section, key, value);
+  }
+  if (!fnWriteFileAtomic(file.fileName(), rnd.bytes())) return false;
+  const std::string marker = DataFolder + kRandomReadFile;
+  std::error_code ec;
+  if (!std::filesystem::exists(marker, ec)) fnCreateEmptyFile(marker);
+  return true;
+}

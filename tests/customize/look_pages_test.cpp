@@ -1,0 +1,142 @@
+// The Cards, Decks and Backgrounds pages in the dialog: Preview tries a look
+// without storing it, Cancel puts the table back, OK stores what was chosen.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <filesystem>
+
+#include "core/data_folder.h"
+#include "customize/look_page.h"
+#include "customize_fixture.h"
+#include "render/card_images.h"
+#include "render/look_names.h"
+#include "support/modal_answer.h"
+
+namespace {
+
+class LookPagesTest : public CustomizeFixture {
+ protected:
+  void TearDown() override {
+    fnSetWorkingLookNames(std::nullopt);
+    CustomizeFixture::TearDown();
+  }
+  static TLookPage* look(TfrmCustomize& dialog, int index) { return dynamic_cast<TLookPage*>(dialog.page(index)); }
+  static void choose(TfrmCustomize& dialog, int index, const std::string& text, int number) {
+    ASSERT_TRUE(look(dialog, index)->tree->selectWhere(
+        [&](const TLookNode& node) { return node.text == text && node.number == number; }))
+        << text;
+  }
+};
+
+TEST_F(LookPagesTest, PreviewsChangeTheTableButNeverCfgAndCancelPutsThemBack) {
+  const std::string before = cfgBytes();
+  const QImage back = CardBackBitmap;
+  {
+    TfrmCustomize dialog(nullptr, 2);
+    choose(dialog, kDecksPage, "Eagle", 18);
+    look(dialog, kDecksPage)->btnPreview->click();
+    EXPECT_EQ(fnReadCfgField(m_BackCard), "018");
+    EXPECT_NE(CardBackBitmap, back);
+    choose(dialog, kBackgroundsPage, "Cloth", 323);
+    look(dialog, kBackgroundsPage)->btnPreview->click();
+    EXPECT_EQ(fnReadCfgField(m_BackgroundBmp), "323");
+    EXPECT_EQ(fnReadCfgField(m_BackgroundDef), "N");
+    choose(dialog, kCardsPage, "Classic small", 7);
+    look(dialog, kCardsPage)->btnPreview->click();
+    EXPECT_EQ(CardWidth, 49);
+    EXPECT_EQ(cfgBytes(), before);
+    dialog.btnCancel->click();
+  }
+  EXPECT_EQ(cfgBytes(), before);
+  EXPECT_EQ(fnReadCfgField(m_BackCard), "029");
+  EXPECT_EQ(fnReadCfgField(m_BackgroundDef), "Y");
+  EXPECT_EQ(fnReadCfgField(m_CardSize), "B");
+  EXPECT_EQ(CardWidth, 71);
+  EXPECT_EQ(CardBackBitmap, back);
+}
+
+TEST_F(LookPagesTest, PreviewThenOkStoresThePreviewedChoices) {
+  TfrmCustomize dialog(nullptr, 2);
+  choose(dialog, kDecksPage, "Eagle", 18);
+  choose(dialog, kBackgroundsPage, "Cloth", 323);
+  choose(dialog, kCardsPage, "Classic small", 7);
+  look(dialog, kDecksPage)->btnPreview->click();
+  dialog.btnOK->click();
+  EXPECT_EQ(pref("Back_Card"), "18");
+  EXPECT_EQ(pref("Background_bmp"), "323");
+  EXPECT_EQ(pref("Background_Def"), "N");
+  EXPECT_EQ(pref("Card"), "3");
+  EXPECT_EQ(pref("Card_Size"), "N");
+  EXPECT_EQ(pref("Customized_Deck"), "");
+  EXPECT_EQ(fnReadCfgField(m_CardSize), "N");
+  EXPECT_FALSE(fnWorkingLookNames()) << "after OK the loaders read the file again";
+}
+
+TEST_F(LookPagesTest, UntouchedOkKeepsTheLookAndWritesTheRandomLists) {
+  TfrmCustomize dialog(nullptr, 0);
+  dialog.btnOK->click();
+  EXPECT_EQ(pref("Background_Def"), "Y");
+  EXPECT_EQ(pref("Background_Fixed_Col"), "0");
+  EXPECT_EQ(pref("Card"), "1");
+  EXPECT_EQ(pref("Card_Size"), "B");
+  EXPECT_EQ(pref("Back_Card"), "29");
+  EXPECT_EQ(fnReadCfgField(m_BackgroundDef), "Y");
+  TIniFile rnd(DataFolder + "Rnd_cfg.dat");
+  EXPECT_EQ(rnd.readString("Version", "V01", ""), "1900");
+  EXPECT_EQ(rnd.readString("Cards", "Default", ""), "yB001");
+  EXPECT_EQ(rnd.readString("Decks", "Eagle", ""), "y 18");
+  EXPECT_EQ(rnd.readString("Backgrounds", "Cloth", ""), "y 323");
+  EXPECT_TRUE(std::filesystem::exists(DataFolder + "Rnd_read.dat"));
+}
+
+// The player's own background: previewed through the loaders' working names,
+// never through the file.
+TEST_F(LookPagesTest, PreviewOfTheirOwnPictureLeavesCfgAlone) {
+  QImage picture(40, 30, QImage::Format_RGB32);
+  picture.fill(qRgb(200, 10, 10));
+  const std::string folder = DataFolder + "pics (old)/";
+  std::filesystem::create_directories(folder);
+  ASSERT_TRUE(picture.save(QString::fromStdString(folder + "Copy (2).bmp")));
+  fnCfgWriteString("Customized backgrounds", "Background000", "Copy (2).bmp (" + folder + ")");
+  const std::string before = cfgBytes();
+  TfrmCustomize dialog(nullptr, 3);
+  choose(dialog, kBackgroundsPage, "Copy (2).bmp (" + folder + ")", kCustomizedItem);
+  look(dialog, kBackgroundsPage)->btnPreview->click();
+  EXPECT_EQ(cfgBytes(), before);
+  EXPECT_EQ(fnReadCfgField(m_CustomizedBackground), "Y");
+  ASSERT_TRUE(fnWorkingLookNames());
+  EXPECT_EQ(fnWorkingLookNames()->customizedBackground, folder + "Copy (2).bmp");
+  EXPECT_EQ(BackgroundBitmap.pixel(5, 5), qRgb(200, 10, 10));
+  dialog.btnCancel->click();
+  EXPECT_FALSE(fnWorkingLookNames());
+  EXPECT_EQ(fnReadCfgField(m_CustomizedBackground), "N");
+}
+
+TEST_F(LookPagesTest, OkWithoutADeckIsRefused) {
+  TfrmCustomize dialog(nullptr, 0);
+  dialog.show();
+  look(dialog, kDecksPage)->tree->setCurrentItem(nullptr);
+  const std::string before = cfgBytes();
+  dialog.btnOK->click();
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(cfgBytes(), before);
+  ASSERT_FALSE(messages_.shown.empty());
+  EXPECT_EQ(messages_.shown.back(), "Please select a Deck.");
+  dialog.btnCancel->click();
+}
+
+TEST_F(LookPagesTest, DeletingAnOwnBackgroundKeepsTheListContiguous) {
+  for (const char* entry : {"a.jpg (/p/)", "b.jpg (/p/)", "c.jpg (/p/)"})
+    fnCfgWriteString("Customized backgrounds", "Background00" + std::to_string(entry[0] - 'a'), entry);
+  TfrmCustomize dialog(nullptr, 3);
+  choose(dialog, kBackgroundsPage, "b.jpg (/p/)", kCustomizedItem);
+  TModalAnswerer yes({[](QWidget* box) { static_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click(); }});
+  QTest::keyClick(look(dialog, kBackgroundsPage)->tree, Qt::Key_Delete);
+  EXPECT_EQ(fnCfgReadString("Customized backgrounds", "Background001", ""), "c.jpg (/p/)");
+  EXPECT_EQ(fnCfgReadString("Customized backgrounds", "Background002", "(none)"), "(none)");
+  EXPECT_EQ(look(dialog, kBackgroundsPage)->tree->currentNode()->text, "a.jpg (/p/)");
+  dialog.btnCancel->click();
+}
+
+}  // namespace
