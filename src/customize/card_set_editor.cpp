@@ -186,6 +186,7 @@ void TfrmCustomizeCardSet::SaveCardSetImage() {
 }
 
 bool TfrmCustomizeCardSet::StoreCardSetFile(const std::string& name) {
+  prepare();
   const std::string target = fnCustomCardSetPath(name);
   std::string reason;
   if (fnSavePictureFile(m_SetImage, target, reason)) return true;

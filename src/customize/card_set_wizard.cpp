@@ -331,6 +331,7 @@ void TfrmCustomizeCardSetAdd1::runModifySet() {
   fnCfgWriteString(kPreference, "Customized_Cards_Set", name);
   fnLoadCardSet();
   TfrmCustomizeCardSet editor(this, QRect(0, 0, CardWidth, CardHeight), true, name);
+  editor.prepare();
   runEditor(editor);
   if (editor.m_bSaved) {
     m_SetName = editor.setName();

@@ -4,6 +4,7 @@
 #include "customize/cards_page.h"
 #include "customize/decks_page.h"
 #include "customize/general_page.h"
+#include "customize/skins_page.h"
 
 TCustomizePage* fnMakeCustomizePage(int index, TCustomizeState& state, QWidget* parent) {
   switch (index) {
@@ -15,6 +16,8 @@ TCustomizePage* fnMakeCustomizePage(int index, TCustomizeState& state, QWidget* 
       return new TDecksPage(state, parent);
     case kBackgroundsPage:
       return new TBackgroundsPage(state, parent);
+    case kSkinsPage:
+      return new TSkinsPage(state, parent);
     default:
       // A page still to come shows empty.
       return new TCustomizePage(state, parent);

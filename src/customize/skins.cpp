@@ -12,6 +12,7 @@
 #include "core/resource_names.h"
 #include "core/platform/resource_library.h"
 #include "core/text_utils.h"
+#include "customize/look_page.h"
 #include "engine/board/main_game.h"
 
 TSkinHost SkinHost;
@@ -22,15 +23,14 @@ QString skinFolder;
 
 QString q(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<int>(text.size())); }
 
-QString programFolder() {
-  return skinFolder.isEmpty() ? QCoreApplication::applicationDirPath() : skinFolder;
-}
 
 bool isAddOnPath(const std::string& path) { return path.find(kAddOnFolder) != std::string::npos; }
 
 }  // namespace
 
 void fnSetSkinFolder(const QString& folder) { skinFolder = folder; }
+
+QString fnSkinFolder() { return skinFolder.isEmpty() ? q(fnCustomizeProgramFolder()) : skinFolder; }
 
 std::vector<std::string> fnReadSkinList(const std::string& listFile) {
   std::vector<std::string> names;
@@ -151,7 +151,7 @@ bool fnLoadSkinFromArchive(const std::string& archiveFile, const std::string& li
 bool fnActivateSkin(const std::string& skinName) {
   bool loaded = false;
   if (!fnTrimStr(skinName).empty()) {
-    const QDir folder(programFolder());
+    const QDir folder(fnSkinFolder());
     const std::string main = folder.filePath(kSkinArchiveFile).toLatin1().toStdString();
     const std::string mainList = folder.filePath(kSkinListFile).toLatin1().toStdString();
     loaded = fnLoadSkinFromArchive(main, mainList, skinName);

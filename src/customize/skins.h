@@ -52,8 +52,9 @@ class TSkinData {
 
 TSkinData& SkinData1();
 
-// Program folder of the skin pair; the executable's folder unless set (tests).
+// Folder of the skin pair: the program folder unless set (tests).
 void fnSetSkinFolder(const QString& programFolder);
+QString fnSkinFolder();
 
 bool fnLoadSkinFromArchive(const std::string& archiveFile, const std::string& listFile, const std::string& skinName);
 bool fnActivateSkin(const std::string& skinName);

@@ -1,6 +1,5 @@
 #include "customize/skins_page.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -27,11 +26,6 @@ constexpr int kSkinItem = -102;
 
 QString q(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<int>(text.size())); }
 std::string s(const QString& text) { return text.toLatin1().toStdString(); }
-
-QString programFolder() {
-  const QString library = fnResourceLibrary().path();
-  return library.isEmpty() ? QCoreApplication::applicationDirPath() : QFileInfo(library).absolutePath();
-}
 }  // namespace
 
 TSkinsPage::TSkinsPage(TCustomizeState& state, QWidget* parent) : TCustomizePage(state, parent) {
@@ -81,7 +75,7 @@ void TSkinsPage::loadSettings() {
   (skins ? rbSelectSkin : rbNoSkins)->setChecked(true);
   rgSkinsClick();
   trvSkins->clear();
-  const QDir folder(programFolder());
+  const QDir folder(fnSkinFolder());
   LoadSkinList(s(folder.filePath(kSkinListFile)));
   LoadSkinList(s(folder.filePath(QString(kAddOnFolder) + "/" + kAddOnSkinListFile)));
   trvSkins->sortItems(0, Qt::AscendingOrder);

@@ -67,6 +67,8 @@ INSTANTIATE_TEST_SUITE_P(AllSizes, NewSetTest,
                                            TNewSetRow{"rbSSmall", 245, 792}));
 
 TEST_F(CardSetWizardTest, ClosingPutsBackTheLookItTriedOn) {
+  TfrmCustomizeCardSet mine(nullptr, QRect(0, 0, 71, 96));
+  ASSERT_TRUE(mine.StoreCardSetFile("Mine"));
   fnWriteCfgField(m_CustomizedCardSet, "Y");
   fnWriteCfgField(m_AdditionalCardSet, "N");
   fnCfgWriteString("Preference", "Customized_Cards_Set", "Mine");

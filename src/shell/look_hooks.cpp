@@ -1,14 +1,27 @@
-#include "shell/skin_hooks.h"
+#include "shell/look_hooks.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QStatusBar>
 
+#include "customize/card_set_wizard.h"
+#include "customize/card_single_editor.h"
+#include "customize/customize_host.h"
 #include "customize/skins.h"
 #include "engine/ports/shell_services.h"
 #include "shell/later_windows.h"
 #include "shell/main_window.h"
 
-void fnConnectSkinHooks(TfrmMain& window) {
+namespace {
+// The background the Customize dialog shows its samples on.
+QImage sampleBackground(QWidget* owner) {
+  const QWidget* dialog = owner ? owner->window() : nullptr;
+  const auto* sample = dialog ? dialog->findChild<QLabel*>("imgBackgroundsSample") : nullptr;
+  return sample ? sample->pixmap().toImage() : QImage();
+}
+}  // namespace
+
+void fnConnectLookHooks(TfrmMain& window) {
   TfrmMain* main = &window;
   SkinHost.showActiveToolbar = [main] { main->ShowActiveToolbar(); };
   SkinHost.enableLookMenus = [main](bool skinned) {
@@ -23,4 +36,8 @@ void fnConnectSkinHooks(TfrmMain& window) {
   SkinHost.recreateChooser = [] { LaterWindows.createGameChooser(); };
   SkinHost.refreshWindows = [] { fnShellServices().refreshWindows(); };
   LaterWindows.applySkin = fnApplySkin;
+  CustomizeHost.runDeckEditor = [](QWidget* owner) { return fnRunDeckEditor(owner); };
+  CustomizeHost.runCardSetWizard = [](QWidget* owner, const std::string& selected) {
+    return fnRunCardSetWizard(owner, sampleBackground(owner), selected);
+  };
 }
