@@ -6,18 +6,18 @@
 
 struct TAdvancedOptions {
   // Dialog boxes.
-  bool confirmQuit = false;            // ConfirmQuit
-  bool confirmQuitGame = true;         // ConfirmQuitGame, register 185
-  bool confirmEnterHiScores = true;    // ConfirmEnterHiScores, register 186
-  bool showGameWonDialog = true;       // Show_Game_Won_Dialog_Box
-  bool tipsAtStartUp = false;          // Tips_StartUp
+  bool confirmQuit = false;          // ConfirmQuit
+  bool confirmQuitGame = true;       // ConfirmQuitGame, register 185
+  bool confirmEnterHiScores = true;  // ConfirmEnterHiScores, register 186
+  bool showGameWonDialog = true;     // Show_Game_Won_Dialog_Box
+  bool tipsAtStartUp = false;        // Tips_StartUp
   // 0 unlimited, 1 one undo and one redo, 2 none (Undo_Enabled, register 137).
   int undoLevel = 0;
   // Unfinished game on exit: ask, or without asking 0 abandon (one loss), 1 finish later.
   bool confirmSaveAndExit = false;
   int saveAndExitType = 0;
-  bool statisticsOff = false;          // Disable_Statistics
-  bool dragAndDrop = true;             // false: point and click
+  bool statisticsOff = false;  // Disable_Statistics
+  bool dragAndDrop = true;     // false: point and click
   // Mark of a completed foundation and its colour: indexes of the advanced
   // dialog's lists.
   int foundationMark = 0;

@@ -65,8 +65,8 @@ TBackgroundsPage::TBackgroundsPage(TCustomizeState& state, QWidget* parent)
 }
 
 void TBackgroundsPage::loadCustomizedItems() {
-  catalogue_.setCustomizedItems(fnCustomizedBackgrounds(fnCfgFile().document()));
-  tree->rebuild();
+  tree->rebuild(
+      [](TLookCatalogue& catalogue) { catalogue.setCustomizedItems(fnCustomizedBackgrounds(fnCfgFile().document())); });
 }
 
 void TBackgroundsPage::loadSettings() {
@@ -177,8 +177,7 @@ void TBackgroundsPage::paintSample() {
     const QColor colour(fnColourOfTColor(tcolor));
     if (chkFadeBackground->isChecked() && state().fadeAllowed)
       fnFillGradientV(painter, sample.rect(), colour, Qt::black);
-    else
-      painter.fillRect(sample.rect(), colour);
+    else painter.fillRect(sample.rect(), colour);
   };
   if (keepDefault_ || !node || !node->isItem()) {
     sample.fill(qRgb(0, 128, 0));
@@ -201,11 +200,11 @@ void TBackgroundsPage::paintSample() {
 }
 
 void TBackgroundsPage::addBackground() {
-  const QString start = lastFolder_.empty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                            : q(lastFolder_);
-  const QString file = QFileDialog::getOpenFileName(
-      this, "Add a background", start,
-      "All image files (*.jpg *.jpeg *.bmp);;Bitmaps (*.bmp);;JPG files (*.jpg *.jpeg)");
+  const QString start =
+      lastFolder_.empty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : q(lastFolder_);
+  const QString file =
+      QFileDialog::getOpenFileName(this, "Add a background", start,
+                                   "All image files (*.jpg *.jpeg *.bmp);;Bitmaps (*.bmp);;JPG files (*.jpg *.jpeg)");
   if (file.isEmpty()) return;
   // Cfg.dat holds Latin-1: a path beyond it could not be found again.
   if (QString::fromLatin1(file.toLatin1()) != file) {

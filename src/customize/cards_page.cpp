@@ -64,8 +64,9 @@ TCardsPage::TCardsPage(TCustomizeState& state, QWidget* parent) : TLookPage(stat
 }
 
 void TCardsPage::loadCustomizedItems() {
-  catalogue_.setCustomizedItems(fnCustomizedFileItems(DataFolder + kCustomCardSetFolder, ".crs"));
-  tree->rebuild();
+  tree->rebuild([](TLookCatalogue& catalogue) {
+    catalogue.setCustomizedItems(fnCustomizedFileItems(DataFolder + kCustomCardSetFolder, ".crs"));
+  });
 }
 
 void TCardsPage::loadSettings() {

@@ -27,10 +27,21 @@ namespace {
 
 // The look's register positions that a preview changes and a close without
 // OK puts back.
-constexpr std::array<CfgField, 15> kSavedFields = {
-    m_CardSize,     m_CardSet,         m_FadeBackground, m_BackCard,          m_BackgroundBmp,
-    m_BackgroundCol, m_BackgroundFixedCol, m_BackgroundDef, m_CustomizedBackground, m_AdditionalBackground,
-    m_CustomizedDeck, m_AdditionalDeck, m_CustomizedCardSet, m_AdditionalCardSet, m_PilesTT};
+constexpr std::array<CfgField, 15> kSavedFields = {m_CardSize,
+                                                   m_CardSet,
+                                                   m_FadeBackground,
+                                                   m_BackCard,
+                                                   m_BackgroundBmp,
+                                                   m_BackgroundCol,
+                                                   m_BackgroundFixedCol,
+                                                   m_BackgroundDef,
+                                                   m_CustomizedBackground,
+                                                   m_AdditionalBackground,
+                                                   m_CustomizedDeck,
+                                                   m_AdditionalDeck,
+                                                   m_CustomizedCardSet,
+                                                   m_AdditionalCardSet,
+                                                   m_PilesTT};
 
 class TWaitCursor {
  public:
@@ -131,10 +142,8 @@ void TfrmCustomize::ApplyPreview() {
     }
     for (TCustomizePage* each : pages_) each->applyToRegister();
     // Until OK has stored them, the loaders take the chosen names from here.
-    if (stored_)
-      fnSetWorkingLookNames(std::nullopt);
-    else
-      fnSetWorkingLookNames(state_.lookNames);
+    if (stored_) fnSetWorkingLookNames(std::nullopt);
+    else fnSetWorkingLookNames(state_.lookNames);
   }
   fnReloadLook();
   fnShellServices().refreshWindows();

@@ -8,16 +8,11 @@
 
 TCustomizePage* fnMakeCustomizePage(int index, TCustomizeState& state, QWidget* parent) {
   switch (index) {
-    case kGeneralPage:
-      return new TGeneralPage(state, parent);
-    case kCardsPage:
-      return new TCardsPage(state, parent);
-    case kDecksPage:
-      return new TDecksPage(state, parent);
-    case kBackgroundsPage:
-      return new TBackgroundsPage(state, parent);
-    case kSkinsPage:
-      return new TSkinsPage(state, parent);
+    case kGeneralPage: return new TGeneralPage(state, parent);
+    case kCardsPage: return new TCardsPage(state, parent);
+    case kDecksPage: return new TDecksPage(state, parent);
+    case kBackgroundsPage: return new TBackgroundsPage(state, parent);
+    case kSkinsPage: return new TSkinsPage(state, parent);
     default:
       // A page still to come shows empty.
       return new TCustomizePage(state, parent);

@@ -25,16 +25,11 @@ std::string customDeckPath(const std::string& name) { return DataFolder + kCusto
 // The sample's size follows the picture's width.
 QSize sampleSizeOfWidth(int width) {
   switch (width) {
-    case 49:
-      return {49, 66};
-    case 59:
-      return {59, 80};
-    case 85:
-      return {85, 115};
-    case 102:
-      return {102, 138};
-    default:
-      return {71, 96};
+    case 49: return {49, 66};
+    case 59: return {59, 80};
+    case 85: return {85, 115};
+    case 102: return {102, 138};
+    default: return {71, 96};
   }
 }
 
@@ -59,8 +54,9 @@ TDecksPage::TDecksPage(TCustomizeState& state, QWidget* parent) : TLookPage(stat
 }
 
 void TDecksPage::loadCustomizedItems() {
-  catalogue_.setCustomizedItems(fnCustomizedFileItems(DataFolder + kCustomDeckFolder, ".bmp"));
-  tree->rebuild();
+  tree->rebuild([](TLookCatalogue& catalogue) {
+    catalogue.setCustomizedItems(fnCustomizedFileItems(DataFolder + kCustomDeckFolder, ".bmp"));
+  });
 }
 
 void TDecksPage::loadSettings() {

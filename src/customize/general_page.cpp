@@ -96,8 +96,8 @@ TGeneralPage::TGeneralPage(TCustomizeState& state, QWidget* parent) : TCustomize
 
 void TGeneralPage::loadSettings() {
   const TIniDocument cfg = fnCfgFile().document();
-  chkTBLargeIcons->setChecked(cfg.readString(kPreferenceSection, "ToolBar_Large", fnScreenHeight() <= 500 ? "N" : "Y") ==
-                              "Y");
+  chkTBLargeIcons->setChecked(
+      cfg.readString(kPreferenceSection, "ToolBar_Large", fnScreenHeight() <= 500 ? "N" : "Y") == "Y");
   chkTBFlatBtn->setChecked(fnPrefWhenY(cfg, "ToolBar_Flat", "Y"));
   showFlag(chkShowToolTips, m_ShowToolTips, false);
   showFlag(chkVertScrollBar, m_VertScrollBar, false);

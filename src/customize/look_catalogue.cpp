@@ -16,47 +16,61 @@ struct TBuiltInItem {
 };
 
 constexpr TBuiltInItem kCardSets[] = {
-    {"Large size", "Classic large", 4},   {"Normal size", "Classic", 2},
+    {"Large size", "Classic large", 4},           {"Normal size", "Classic", 2},
     {"Normal size", "Classic 02 (16 colors)", 3}, {"Normal size", "Default", 1},
-    {"Medium size", "Classic medium", 6}, {"Small size", "Classic small", 7},
+    {"Medium size", "Classic medium", 6},         {"Small size", "Classic small", 7},
 };
 
 constexpr TBuiltInItem kDecks[] = {
-    {"Animals", "Birds", 27},          {"Animals", "Eagle", 18},
-    {"Animals", "Penguin", 24},        {"Animals", "Tropical fish", 19},
-    {"Children", "Dragon", 4},         {"Children", "Flowers", 5},
-    {"Children", "Snowman", 3},        {"Children", "Teddy Bear", 13},
-    {"Classics", "Classic", 8},        {"Classics", "Classic Blue", 29},
-    {"Classics", "Classic Blue 02", 6}, {"Classics", "Classic Blue 03", 16},
-    {"Classics", "Classic Green", 7},  {"Classics", "Classic Red", 9},
-    {"Classics", "Classic Red 02", 17}, {"Classics", "Classic Red 03", 25},
-    {"Classics", "Plaiting", 11},      {"Famous pictures", "Monet", 2},
-    {"Famous pictures", "Van Gogh", 1}, {"Famous pictures", "Klimt", 28},
-    {"Famous pictures", "Seurat", 12}, {"Flowers", "Red Rose", 10},
-    {"Flowers", "Roses", 14},          {"Flowers", "Yellow Flowers", 15},
-    {"Nature", "Clouds", 21},          {"Nature", "Hills", 26},
-    {"Nature", "Lake", 20},            {"Nature", "Mountains", 23},
+    {"Animals", "Birds", 27},
+    {"Animals", "Eagle", 18},
+    {"Animals", "Penguin", 24},
+    {"Animals", "Tropical fish", 19},
+    {"Children", "Dragon", 4},
+    {"Children", "Flowers", 5},
+    {"Children", "Snowman", 3},
+    {"Children", "Teddy Bear", 13},
+    {"Classics", "Classic", 8},
+    {"Classics", "Classic Blue", 29},
+    {"Classics", "Classic Blue 02", 6},
+    {"Classics", "Classic Blue 03", 16},
+    {"Classics", "Classic Green", 7},
+    {"Classics", "Classic Red", 9},
+    {"Classics", "Classic Red 02", 17},
+    {"Classics", "Classic Red 03", 25},
+    {"Classics", "Plaiting", 11},
+    {"Famous pictures", "Monet", 2},
+    {"Famous pictures", "Van Gogh", 1},
+    {"Famous pictures", "Klimt", 28},
+    {"Famous pictures", "Seurat", 12},
+    {"Flowers", "Red Rose", 10},
+    {"Flowers", "Roses", 14},
+    {"Flowers", "Yellow Flowers", 15},
+    {"Nature", "Clouds", 21},
+    {"Nature", "Hills", 26},
+    {"Nature", "Lake", 20},
+    {"Nature", "Mountains", 23},
     {"Nature", "Sea", 22},
 };
 
 constexpr TBuiltInItem kBackgrounds[] = {
-    {"Abstract", "Abstract", 297},      {"Abstract", "Abstract 02", 299},   {"Abstract", "Blue", 274},
-    {"Abstract", "Bubbles", 265},       {"Abstract", "Honeycomb", 405},     {"Abstract", "Zigzag", 276},
-    {"Bricks", "Brick", 403},           {"Bricks", "Brick 02", 404},        {"Bricks", "Brick 03", 406},
-    {"Colors", "(Custom color)", 1},    {"Colors", "Blue", 16711680},       {"Colors", "Green", 32768},
-    {"Colors", "Navy", 8388608},        {"Colors", "Olive", 32896},         {"Colors", "Teal", 8421376},
-    {"Colors", "White", 16777215},      {"Colors fantasy", "Fantasy", 279}, {"Colors fantasy", "Puzzle", 316},
-    {"Fabrics", "Carpet", 267},         {"Fabrics", "Cloth", 323},          {"Fabrics", "Flowers", 266},
-    {"Fabrics", "Moquette", 321},       {"Fabrics", "Tablecloth", 268},     {"Fabrics", "Yellow", 296},
-    {"Floors", "Floor", 285},           {"Floors", "Floor 02", 407},        {"Marble", "Marble", 401},
-    {"Marble", "Marble 02", 260},       {"Metallic", "Metallic", 272},      {"Metallic", "Ribbon", 301},
-    {"Nature", "Algae", 408},           {"Nature", "Meadow", 324},          {"Nature", "Ocean", 257},
-    {"Paper", "Fold paper", 303},       {"Paper", "Rough paper", 259},      {"Paper", "Straw", 258},
-    {"Patterns", "Pattern", 302},       {"Patterns", "Pattern 02", 318},    {"Patterns", "Pattern 03", 319},
-    {"Patterns", "Pattern 04", 320},    {"Stucco", "Letters", 284},         {"Stucco", "Stucco", 291},
-    {"Stucco", "Stucco 02", 306},       {"Stucco", "Stucco 03", 402},       {"Stucco", "Stucco 04", 288},
-    {"Wood", "Carved wood", 270},       {"Wood", "Dark brown", 315},        {"Wood", "Light", 269},
-    {"Wood", "Light 02", 313},          {"Wood", "Light brown", 312},       {"Wood", "Parquet", 311},
+    {"Abstract", "Abstract", 297},   {"Abstract", "Abstract 02", 299},   {"Abstract", "Blue", 274},
+    {"Abstract", "Bubbles", 265},    {"Abstract", "Honeycomb", 405},     {"Abstract", "Zigzag", 276},
+    {"Bricks", "Brick", 403},        {"Bricks", "Brick 02", 404},        {"Bricks", "Brick 03", 406},
+    {"Colors", "(Custom color)", 1}, {"Colors", "Blue", 16711680},       {"Colors", "Green", 32768},
+    {"Colors", "Navy", 8388608},     {"Colors", "Olive", 32896},         {"Colors", "Teal", 8421376},
+    {"Colors", "White", 16777215},   {"Colors fantasy", "Fantasy", 279}, {"Colors fantasy", "Puzzle", 316},
+    {"Fabrics", "Carpet", 267},      {"Fabrics", "Cloth", 323},          {"Fabrics", "Flowers", 266},
+    {"Fabrics", "Moquette", 321},    {"Fabrics", "Tablecloth", 268},     {"Fabrics", "Yellow", 296},
+    {"Floors", "Floor", 285},        {"Floors", "Floor 02", 407},        {"Marble", "Marble", 401},
+    {"Marble", "Marble 02", 260},    {"Metallic", "Metallic", 272},      {"Metallic", "Ribbon", 301},
+    {"Nature", "Algae", 408},        {"Nature", "Meadow", 324},          {"Nature", "Ocean", 257},
+    {"Paper", "Fold paper", 303},    {"Paper", "Rough paper", 259},      {"Paper", "Straw", 258},
+    {"Patterns", "Pattern", 302},    {"Patterns", "Pattern 02", 318},    {"Patterns", "Pattern 03", 319},
+    {"Patterns", "Pattern 04", 320}, {"Stucco", "Letters", 284},         {"Stucco", "Stucco", 291},
+    {"Stucco", "Stucco 02", 306},    {"Stucco", "Stucco 03", 402},       {"Stucco", "Stucco 04", 288},
+    {"Wood", "Carved wood", 270},    {"Wood", "Dark brown", 315},        {"Wood", "Light", 269},
+    {"Wood", "Light 02", 313},       {"Wood", "Light brown", 312},       {"Wood", "Parquet", 311},
     {"Wood", "Ply-wood", 289},
 };
 
@@ -110,15 +124,9 @@ int hexDigit(char c) {
 
 TLookCatalogue::TLookCatalogue(TLookKind kind) : kind_(kind) {
   switch (kind) {
-    case TLookKind::Cards:
-      nodes_ = treeOf(kCardSets, includedIcon());
-      break;
-    case TLookKind::Decks:
-      nodes_ = treeOf(kDecks, includedIcon());
-      break;
-    case TLookKind::Backgrounds:
-      nodes_ = treeOf(kBackgrounds, includedIcon());
-      break;
+    case TLookKind::Cards: nodes_ = treeOf(kCardSets, includedIcon()); break;
+    case TLookKind::Decks: nodes_ = treeOf(kDecks, includedIcon()); break;
+    case TLookKind::Backgrounds: nodes_ = treeOf(kBackgrounds, includedIcon()); break;
   }
 }
 
@@ -137,7 +145,8 @@ void TLookCatalogue::mergeAddOnIndex(const TIniDocument& index) {
         break;
       }
     }
-    if (category == nodes_.end()) category = nodes_.insert(nodes_.end(), TLookNode{section, kCategoryNode, kCategoryIcon, {}});
+    if (category == nodes_.end())
+      category = nodes_.insert(nodes_.end(), TLookNode{section, kCategoryNode, kCategoryIcon, {}});
     for (const auto& [key, name] : index.sectionValues(section)) {
       auto& children = category->children;
       const auto place =
@@ -153,7 +162,8 @@ void TLookCatalogue::setCustomizedItems(const std::vector<std::string>& names) {
     node.children.clear();
     for (const std::string& name : names) node.children.push_back({name, kCustomizedItem, includedIcon(), {}});
     if (node.children.empty() && kind_ != TLookKind::Cards) {
-      const char* text = kind_ == TLookKind::Decks ? "(Double click to add a deck)" : "(Double click to add a background)";
+      const char* text =
+          kind_ == TLookKind::Decks ? "(Double click to add a deck)" : "(Double click to add a background)";
       node.children.push_back({text, kPlaceholderItem, includedIcon(), {}});
     }
     return;
@@ -186,7 +196,8 @@ TIniValues TLookCatalogue::randomList(
       std::string value;
       if (kind_ == TLookKind::Cards) {
         const std::string code = fnBuiltInCardSetCode(item.number);
-        value = flag + sizeLetter(item, category.text) + (code.empty() ? std::to_string(item.number) : code.substr(0, 3));
+        value =
+            flag + sizeLetter(item, category.text) + (code.empty() ? std::to_string(item.number) : code.substr(0, 3));
       } else {
         value = flag + " " + std::to_string(item.number);
       }

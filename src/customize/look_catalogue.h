@@ -62,8 +62,8 @@ class TLookCatalogue {
 
   // The random look's list of this tree: one value per item (see SaveRandomList).
   // sizeLetter gives a card-set item its card-size letter.
-  TIniValues randomList(const std::function<std::string(const TLookNode& item, const std::string& category)>&
-                            sizeLetter) const;
+  TIniValues randomList(
+      const std::function<std::string(const TLookNode& item, const std::string& category)>& sizeLetter) const;
   // Marks each item included or excluded from the list's values; items the
   // list does not hold count as included.
   void applyRandomList(const TIniValues& values);

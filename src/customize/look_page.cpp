@@ -60,8 +60,7 @@ TLookPage::TLookPage(TCustomizeState& state, TLookKind kind, const char* prefix,
 }
 
 bool TLookPage::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == tree && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+  if (watched == tree && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
     deleteSelected();
     return true;
   }
@@ -73,7 +72,7 @@ void TLookPage::mergeAddOnIndex(const char* file) {
   if (!fnDirExists(folder)) return;
   std::string bytes;
   if (!fnReadFileBytes(folder + file, bytes)) return;
-  catalogue_.mergeAddOnIndex(TIniDocument(bytes));
+  tree->rebuild([&](TLookCatalogue& catalogue) { catalogue.mergeAddOnIndex(TIniDocument(bytes)); });
 }
 
 void TLookPage::addTreeMenu(const char* addCaption, const char* deleteCaption, const std::function<void()>& add) {
@@ -104,10 +103,8 @@ void TLookPage::selectSavedItem(const std::string& name) {
 
 QImage TLookPage::sampleOnBackground() const {
   QImage sample(imgSample->contentsRect().size().expandedTo(QSize(240, 210)), QImage::Format_RGB32);
-  if (state().backgroundSample.isNull())
-    sample.fill(qRgb(0, 128, 0));
-  else
-    QPainter(&sample).drawImage(0, 0, state().backgroundSample);
+  if (state().backgroundSample.isNull()) sample.fill(qRgb(0, 128, 0));
+  else QPainter(&sample).drawImage(0, 0, state().backgroundSample);
   return sample;
 }
 
@@ -116,7 +113,7 @@ TIniValues TLookPage::randomList() const {
 }
 
 void TLookPage::loadRandomList(const TIniValues& values) {
-  catalogue_.applyRandomList(values);
+  catalogue_.applyRandomList(values);  // flags only: the rows stay
   tree->refreshRows();
   pnlRandom->updateButtons();
 }

@@ -26,15 +26,17 @@ TLookTree::TLookTree(TLookCatalogue& catalogue, QWidget* parent) : QTreeWidget(p
   rebuild();
 }
 
-void TLookTree::rebuild() {
+void TLookTree::rebuild(const std::function<void(TLookCatalogue&)>& change) {
   const TLookNode* before = currentNode();
-  const std::string text = before ? before->text : std::string();
-  const int number = before ? before->number : kCategoryNode;
+  const bool selected = before != nullptr;
+  const std::string text = selected ? before->text : std::string();
+  const int number = selected ? before->number : kCategoryNode;
   QSignalBlocker quiet(this);
   clear();
+  if (change) change(catalogue_);
   addRows(catalogue_.nodes(), nullptr, this);
   refreshRows();
-  if (before) selectWhere([&](const TLookNode& node) { return node.text == text && node.number == number; });
+  if (selected) selectWhere([&](const TLookNode& node) { return node.text == text && node.number == number; });
 }
 
 TLookNode* TLookTree::nodeOf(const QTreeWidgetItem* item) const {
@@ -73,8 +75,8 @@ void TLookTree::decorate(QTreeWidgetItem* item) const {
   if (!node->isItem() && node->number != kPlaceholderItem) {
     item->setIcon(0, style->standardIcon(QStyle::SP_DirIcon));
   } else {
-    const QIcon icon = style->standardIcon(node->number == kPlaceholderItem ? QStyle::SP_FileDialogNewFolder
-                                                                            : QStyle::SP_FileIcon);
+    const QIcon icon =
+        style->standardIcon(node->number == kPlaceholderItem ? QStyle::SP_FileDialogNewFolder : QStyle::SP_FileIcon);
     item->setIcon(0, excluded ? QIcon(icon.pixmap(16, QIcon::Disabled)) : icon);
   }
   item->setForeground(0, excluded ? QBrush(Qt::gray) : QBrush());

@@ -11,8 +11,10 @@ class TLookTree : public QTreeWidget {
   TLookTree(TLookCatalogue& catalogue, QWidget* parent);
 
   TLookCatalogue& catalogue() const { return catalogue_; }
-  // Builds the rows again from the catalogue, keeping the selected item where it still exists.
-  void rebuild();
+  // Changes the catalogue and builds the rows again, keeping the selected
+  // item where it still exists (the rows point into the catalogue, so every
+  // change of it goes through here).
+  void rebuild(const std::function<void(TLookCatalogue&)>& change = {});
   // The node of the current row, or nullptr.
   TLookNode* currentNode() const;
   TLookNode* nodeOf(const QTreeWidgetItem* item) const;

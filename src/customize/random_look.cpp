@@ -50,10 +50,12 @@ TDrawn draw(const TIniValues& lines, const std::string& fallback, const std::fun
 }
 
 bool addOnLibraryIsNewer() {
-  const QFileInfo library(QString::fromLatin1((fnCustomizeProgramFolder() + kAddOnFolder + "/" + kSizeXLibraryFile).c_str()));
+  const QFileInfo library(
+      QString::fromLatin1((fnCustomizeProgramFolder() + kAddOnFolder + "/" + kSizeXLibraryFile).c_str()));
   if (!library.exists()) return false;
   const QDate fileDate = library.lastModified().date();
-  QDate stored = QDate::fromString(QString::fromLatin1(fnCfgReadString("Parameters", "Plus_Date", "").c_str()), "yyyyMMdd");
+  QDate stored =
+      QDate::fromString(QString::fromLatin1(fnCfgReadString("Parameters", "Plus_Date", "").c_str()), "yyyyMMdd");
   if (!stored.isValid()) stored = QDate(2000, 1, 1);
   if (fileDate <= stored) return false;
   fnCfgWriteString("Parameters", "Plus_Date", fileDate.toString("yyyyMMdd").toStdString());
@@ -82,10 +84,8 @@ void drawBackground(TLookNames& names) {
     fnWriteCfgField(m_BackgroundDef, "Y");
   } else if (drawn.number == kCustomColourItem) {
     const int colour = fnCfgReadInteger("Preference", "Background_Col", 0);
-    if (colour != 0)
-      fnWriteCfgField(m_BackgroundCol, std::to_string(colour));
-    else
-      fnWriteCfgField(m_BackgroundDef, "Y");
+    if (colour != 0) fnWriteCfgField(m_BackgroundCol, std::to_string(colour));
+    else fnWriteCfgField(m_BackgroundDef, "Y");
   } else if (drawn.number <= kLastPictureItem) {
     fnWriteCfgField(m_BackgroundBmp, std::to_string(drawn.number));
   } else {

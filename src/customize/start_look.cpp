@@ -10,7 +10,9 @@ TStartLook fnStartLook() {
   const TIniDocument cfg = fnCfgFile().document();
   const TLookNames stored = fnStoredLookNames();
   const TLookNames shown = fnWorkingLookNames().value_or(stored);
-  const auto text = [&](const char* key, const char* fallback) { return cfg.readString(kPreferenceSection, key, fallback); };
+  const auto text = [&](const char* key, const char* fallback) {
+    return cfg.readString(kPreferenceSection, key, fallback);
+  };
   TStartLook look;
   look.names = shown;
   if (fnCfgFlag(m_RandomCard)) {

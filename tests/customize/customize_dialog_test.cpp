@@ -18,7 +18,8 @@ TEST_F(DialogTest, ShowsSevenPagesInOrderAndStartsOnTheAskedPage) {
   TfrmCustomize dialog(nullptr, 3);
   EXPECT_EQ(dialog.windowTitle(), "Customize");
   ASSERT_EQ(dialog.TabbedNotebook1->count(), 7);
-  const char* captions[] = {"&General", "  &Cards  ", " Dec&ks  ", "&Backgrounds", "S&kins", "Anima&tions", " &Sounds "};
+  const char* captions[] = {"&General", "  &Cards  ",  " Dec&ks  ", "&Backgrounds",
+                            "S&kins",   "Anima&tions", " &Sounds "};
   for (int i = 0; i < 7; ++i) EXPECT_EQ(dialog.TabbedNotebook1->tabText(i), captions[i]) << i;
   EXPECT_EQ(dialog.btnAdvanced->text(), "A&dvanced...");
   dialog.show();
@@ -79,21 +80,19 @@ TEST_P(GeneralOptionTest, OkStoresTheFlippedBox) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryBox, GeneralOptionTest,
-    ::testing::Values(TGeneralRow{"chkTBLargeIcons", "ToolBar_Large", {0, 0}},
-                      TGeneralRow{"chkTBFlatBtn", "ToolBar_Flat", {0, 0}},
-                      TGeneralRow{"chkShowToolTips", "Show_ToolTips", m_ShowToolTips},
-                      TGeneralRow{"chkShowTime", "Show_Time", m_ShowTime},
-                      TGeneralRow{"chkShowScore", "Show_Score", m_ShowScore},
-                      TGeneralRow{"chkVertScrollBar", "VertScrollBar", m_VertScrollBar},
-                      TGeneralRow{"chkPilesSize", "ShowPilesSize", m_ShowPilesSize},
-                      TGeneralRow{"chkStatusbar", "Statusbar", {0, 0}},
-                      TGeneralRow{"chkShowMoves", "Show_Total_Moves", {0, 0}},
-                      TGeneralRow{"chkRightFoundations", "RightClick_To_Foundations", m_RightClickToFoundations},
-                      TGeneralRow{"chkRightTableaus", "RightClick_To_Tableaus", m_RightClickToTableaus},
-                      TGeneralRow{"chkDoubleFoundations", "DoubleClick_To_Foundations", m_DoubleClickToFoundations},
-                      TGeneralRow{"chkDoubleTableaus", "DoubleClick_To_Tableaus", m_DoubleClickToTableaus},
-                      TGeneralRow{"chkMainPopupMenu", "Show_Main_PopUp_Menu", m_ShowMainPopupMenu},
-                      TGeneralRow{"chkPartialHiddenCard", "Show_Partial_Hidden_Card", m_ShowPartialHiddenCard}));
+    ::testing::Values(
+        TGeneralRow{"chkTBLargeIcons", "ToolBar_Large", {0, 0}}, TGeneralRow{"chkTBFlatBtn", "ToolBar_Flat", {0, 0}},
+        TGeneralRow{"chkShowToolTips", "Show_ToolTips", m_ShowToolTips},
+        TGeneralRow{"chkShowTime", "Show_Time", m_ShowTime}, TGeneralRow{"chkShowScore", "Show_Score", m_ShowScore},
+        TGeneralRow{"chkVertScrollBar", "VertScrollBar", m_VertScrollBar},
+        TGeneralRow{"chkPilesSize", "ShowPilesSize", m_ShowPilesSize}, TGeneralRow{"chkStatusbar", "Statusbar", {0, 0}},
+        TGeneralRow{"chkShowMoves", "Show_Total_Moves", {0, 0}},
+        TGeneralRow{"chkRightFoundations", "RightClick_To_Foundations", m_RightClickToFoundations},
+        TGeneralRow{"chkRightTableaus", "RightClick_To_Tableaus", m_RightClickToTableaus},
+        TGeneralRow{"chkDoubleFoundations", "DoubleClick_To_Foundations", m_DoubleClickToFoundations},
+        TGeneralRow{"chkDoubleTableaus", "DoubleClick_To_Tableaus", m_DoubleClickToTableaus},
+        TGeneralRow{"chkMainPopupMenu", "Show_Main_PopUp_Menu", m_ShowMainPopupMenu},
+        TGeneralRow{"chkPartialHiddenCard", "Show_Partial_Hidden_Card", m_ShowPartialHiddenCard}));
 
 // The panels and the toolbar follow OK at once, without a new start.
 TEST_F(DialogTest, OkShowsThePanelsAndTheToolbarAsStored) {

@@ -24,7 +24,8 @@ const TLookNode& category(const TLookCatalogue& catalogue, const std::string& te
 
 TEST(LookCatalogue, AddOnSectionsJoinOrSortInAmongTheCategories) {
   TLookCatalogue decks(TLookKind::Decks);
-  decks.mergeAddOnIndex(TIniDocument("[Animals]\r\nDFox=Fox\r\nDAnt=Ant\r\n[Aquarium]\r\nDShark=Shark\r\n[Zoo]\r\nDEmu=Emu\r\n"));
+  decks.mergeAddOnIndex(
+      TIniDocument("[Animals]\r\nDFox=Fox\r\nDAnt=Ant\r\n[Aquarium]\r\nDShark=Shark\r\n[Zoo]\r\nDEmu=Emu\r\n"));
   EXPECT_EQ(textsOf(category(decks, "Animals").children),
             (std::vector<std::string>{"Ant", "Birds", "Eagle", "Fox", "Penguin", "Tropical fish"}));
   const std::vector<std::string> top = textsOf(decks.nodes());
@@ -132,8 +133,7 @@ TEST(CustomizedBackgrounds, KeysStayContiguousAfterADelete) {
   EXPECT_EQ(cfg.readString("Customized backgrounds", "Background001", ""), "c.jpg (/p/)");
   EXPECT_FALSE(cfg.valueExists("Customized backgrounds", "Background002"));
   fnAddCustomizedBackground(cfg, "d.jpg (/p/)");
-  EXPECT_EQ(fnCustomizedBackgrounds(cfg),
-            (std::vector<std::string>{"a.jpg (/p/)", "c.jpg (/p/)", "d.jpg (/p/)"}));
+  EXPECT_EQ(fnCustomizedBackgrounds(cfg), (std::vector<std::string>{"a.jpg (/p/)", "c.jpg (/p/)", "d.jpg (/p/)"}));
 }
 
 // Names and folders may both hold " (": the entry still gives the path back.

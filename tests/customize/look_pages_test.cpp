@@ -23,9 +23,9 @@ class LookPagesTest : public CustomizeFixture {
   }
   static TLookPage* look(TfrmCustomize& dialog, int index) { return dynamic_cast<TLookPage*>(dialog.page(index)); }
   static void choose(TfrmCustomize& dialog, int index, const std::string& text, int number) {
-    ASSERT_TRUE(look(dialog, index)->tree->selectWhere(
-        [&](const TLookNode& node) { return node.text == text && node.number == number; }))
-        << text;
+    ASSERT_TRUE(look(dialog, index)->tree->selectWhere([&](const TLookNode& node) {
+      return node.text == text && node.number == number;
+    })) << text;
   }
 };
 

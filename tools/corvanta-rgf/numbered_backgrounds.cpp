@@ -14,8 +14,8 @@ constexpr int kTile = 256;
 constexpr double kTau = 2 * M_PI;
 
 enum class Style {
-  Grain,      // fine noise: fabrics, plaster, paper
-  Cloud,      // coarse soft noise: water, meadow, abstract
+  Grain,  // fine noise: fabrics, plaster, paper
+  Cloud,  // coarse soft noise: water, meadow, abstract
   Wood,
   Parquet,
   Marble,
@@ -168,14 +168,15 @@ QImage draw(const Recipe& r) {
     }
     case Style::Honeycomb:
       return shapes(r, [&](QPainter& p) {
-        const double side = 16, w = side * std::sqrt(3.0);
+        // Eight cells across and ten rows down, so the comb joins at the tile's edges.
+        const double w = kTile / 8.0, rowStep = kTile / 10.0, side = rowStep / 1.5;
         p.setPen(QPen(QColor(r.light), 3));
         p.setBrush(QColor(mix(r.dark, r.light, 0.45)));
-        for (int row = 0; row < 11; ++row)
-          for (int col = 0; col < 10; ++col) {
-            const double cx = col * w + (row % 2 ? w / 2 : 0), cy = row * side * 1.5;
-            QPolygonF hex;
-            for (int k = 0; k < 6; ++k) hex << QPointF(cx + side * std::sin(k * kTau / 6), cy + side * std::cos(k * kTau / 6));
+        for (int row = 0; row < 10; ++row)
+          for (int col = 0; col < 8; ++col) {
+            const double cx = col * w + (row % 2 ? w / 2 : 0), cy = row * rowStep;
+            const QPolygonF hex{{cx, cy - side}, {cx + w / 2, cy - side / 2}, {cx + w / 2, cy + side / 2},
+                                {cx, cy + side}, {cx - w / 2, cy + side / 2}, {cx - w / 2, cy - side / 2}};
             p.drawPolygon(hex);
           }
       });
@@ -290,9 +291,15 @@ QImage draw(const Recipe& r) {
       });
     }
     case Style::Straw: {
-      TileNoise blades(seed, kTile, 16, 2);
+      // Blades: a brightness per column, softened sideways, over a light grain.
+      Random random(seed);
+      std::vector<double> blade(kTile);
+      for (double& v : blade) v = random.uniform();
+      TileNoise grain(seed + 1, kTile, 16, 3);
       return shade(r, [&](int x, int y) {
-        return 0.2 + 0.8 * blades.fractal(x * 6.0, y * 0.4) * (0.6 + 0.4 * std::sin(kTau * x / 16.0));
+        const double column =
+            (blade[(x + kTile - 1) % kTile] + 2 * blade[static_cast<size_t>(x)] + blade[(x + 1) % kTile]) / 4;
+        return 0.15 + 0.55 * column + 0.3 * grain.fractal(x, y);
       });
     }
   }
