@@ -119,7 +119,7 @@ QToolBar { background-image: url(skin:%ID%_BAR); border: none; }
 QToolBar QToolButton { color: %BARTEXT%; }
 QToolBar QToolButton:hover { background: %ACCENT%; border-radius: 3px; }
 QStatusBar { background-color: %STATUS%; color: %TEXT%; }
-QPushButton { color: %TEXT%; border-image: url(skin:%ID%_BUTTON) 4 4 4 4 stretch stretch; border-width: 4px; padding: 0px 8px; min-height: 14px; }
+QPushButton { color: %TEXT%; border-image: url(skin:%ID%_BUTTON) 4 4 4 4 stretch stretch; border-width: 3px; padding: 1px 3px; min-height: 15px; }
 QPushButton:hover { border-image: url(skin:%ID%_BUTTON_HOT) 4 4 4 4 stretch stretch; }
 QPushButton:pressed, QPushButton:checked { border-image: url(skin:%ID%_BUTTON_DOWN) 4 4 4 4 stretch stretch; color: white; }
 QPushButton:disabled { color: #8a8a8a; }
