@@ -16,7 +16,7 @@ namespace {
 // The background the Customize dialog shows its samples on.
 QImage sampleBackground(QWidget* owner) {
   const QWidget* dialog = owner ? owner->window() : nullptr;
-  const auto* sample = dialog ? dialog->findChild<QLabel*>("imgBackgroundsSample") : nullptr;
+  const auto* sample = dialog ? dialog->findChild<QLabel*>("imgBackGroundsSample") : nullptr;
   return sample ? sample->pixmap().toImage() : QImage();
 }
 }  // namespace
