@@ -2,10 +2,13 @@
 // and the deck is saved under a name that can be a file name.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "card_editors_fixture.h"
 #include "customize/card_single_editor.h"
@@ -66,6 +69,23 @@ TEST_F(DeckEditorTest, ZoomIsCappedAndANonNumberKeepsTheSize) {
   zoom->setCurrentText("big");
   editor.moveFrameTo({1000, 1000});
   EXPECT_EQ(editor.framePosition(), QPoint(120, 80));
+}
+
+TEST_F(DeckEditorTest, PastedPictureIsWorkedLikeALoadedOne) {
+  TfrmCustomizeCardSingle editor;
+  QApplication::clipboard()->clear();
+  editor.findChild<QToolButton*>("btnPaste")->click();
+  EXPECT_TRUE(said("Invalid ClipBoard Data"));
+  EXPECT_FALSE(editor.findChild<QPushButton*>("btnOK")->isEnabled());
+
+  QImage pasted(40, 25, QImage::Format_RGB32);
+  pasted.fill(kRed);
+  QApplication::clipboard()->setImage(pasted);
+  editor.findChild<QToolButton*>("btnPaste")->click();
+  EXPECT_TRUE(editor.findChild<QPushButton*>("btnOK")->isEnabled());
+  editor.findChild<QComboBox*>("cboZoom")->setCurrentText("200%");
+  editor.moveFrameTo({1000, 1000});
+  EXPECT_EQ(editor.framePosition(), QPoint(80, 50));
 }
 
 TEST_F(DeckEditorTest, SavesUnderAFileNameAndRefusesNamesThatAreNot) {
