@@ -24,10 +24,7 @@ void createPointerFile(const std::string& pointer, const TDataFolderPlaces& plac
   if (line.empty()) line = kDefaultDataFolderMark;
   std::error_code ec;
   fs::create_directories(places.pointerFolder, ec);
-  if (!fnWriteFileAtomic(pointer, line + "\r\n"))
-    fnShowInfoMsg("Error saving the file: " + pointer + "\n" +
-                  "Note: In Windows XP, only the User designated as \"Administrator\" has the right to save this "
-                  "file.");
+  if (!fnWriteFileAtomic(pointer, line + "\r\n")) fnShowInfoMsg(fnPointerFileSaveError(pointer));
 }
 
 std::string firstLine(const std::string& bytes) {
@@ -36,6 +33,11 @@ std::string firstLine(const std::string& bytes) {
   return line;
 }
 }  // namespace
+
+std::string fnPointerFileSaveError(const std::string& pointer) {
+  return "Error saving the file: " + pointer + "\n" +
+         "Note: In Windows XP, only the User designated as \"Administrator\" has the right to save this file.";
+}
 
 std::string fnDataFolderPointerFolder(const std::string& programFolder, const std::string& configFolder) {
   return ::access(programFolder.c_str(), W_OK) == 0 ? fnWithTrailingSlash(programFolder)

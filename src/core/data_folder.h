@@ -31,6 +31,9 @@ struct TDataFolderPlaces {
 // reported to the player and the default folder is used.
 std::string fnGetDataFolder(const TDataFolderPlaces& places);
 
+// What the player is told when the pointer file cannot be saved.
+std::string fnPointerFileSaveError(const std::string& pointer);
+
 // Sets DataFolder and creates the folder with its missing parents (a failure
 // is ignored: the player's files then cannot be saved, which each writer
 // reports).

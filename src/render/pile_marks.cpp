@@ -202,11 +202,9 @@ QRgb fnHighlightColor(int paletteIndex, QRgb fallback) {
                                                                : fallback;
 }
 
-void fnDrawHighlightMark(int x, int y, int width, int height, const TCanvas& canvas, int style, int paletteIndex,
-                         bool wholeRect) {
+void fnPaintHighlightMark(QImage& image, int x, int y, int width, int height, int style, int paletteIndex,
+                          bool wholeRect) {
   if (style == hsNone) return;
-  const QRect shown(x, y, width, height);
-  y += canvas.yOffset();
   if (!wholeRect) {
     ++x;
     ++y;
@@ -228,16 +226,22 @@ void fnDrawHighlightMark(int x, int y, int width, int height, const TCanvas& can
       for (int i = 0; i <= width; i += 2) painter.drawLine(i, 0, i + height, height);
     }
     if (!wholeRect) fnSetCardCorners(kWhite, lines, QRect(0, 0, width, height));
-    fnBlitKeyed(lines, lines.rect(), canvas.image(), {x, y}, kWhite);
+    fnBlitKeyed(lines, lines.rect(), image, {x, y}, kWhite);
   } else {
     Qt::BrushStyle brush = Qt::SolidPattern;
     if (style == hsBackDiagonal) brush = Qt::BDiagPattern;
     if (style == hsCross) brush = Qt::CrossPattern;
     if (style == hsDiagCross) brush = Qt::DiagCrossPattern;
-    QPainter painter(&canvas.image());
+    QPainter painter(&image);
     painter.fillRect(QRect(x, y, width, height), QBrush(colour, brush));
   }
-  canvas.changed(shown);
+}
+
+void fnDrawHighlightMark(int x, int y, int width, int height, const TCanvas& canvas, int style, int paletteIndex,
+                         bool wholeRect) {
+  if (style == hsNone) return;
+  fnPaintHighlightMark(canvas.image(), x, y + canvas.yOffset(), width, height, style, paletteIndex, wholeRect);
+  canvas.changed(QRect(x, y, width, height));
 }
 
 void fnHighlightFoundations(int foundationIndex) {

@@ -1,6 +1,7 @@
 #pragma once
 // What an empty pile shows, the mark over a completed foundation, and the
 // inverted look of selected cards.
+#include <QImage>
 #include <QRect>
 #include <QRgb>
 #include <string>
@@ -26,6 +27,9 @@ QRgb fnHighlightColor(int paletteIndex, QRgb fallback);
 enum THighlightStyle : int { hsNone = 0, hsDiagonalLines = 1, hsSolid = 2, hsBackDiagonal = 3, hsCross = 4, hsDiagCross = 5 };
 void fnDrawHighlightMark(int x, int y, int width, int height, const TCanvas& canvas, int style, int paletteIndex,
                          bool wholeRect);
+// The same mark on any picture (the advanced options' sample).
+void fnPaintHighlightMark(QImage& image, int x, int y, int width, int height, int style, int paletteIndex,
+                          bool wholeRect);
 void fnHighlightFoundations(int foundationIndex);
 
 // onWindow false inverts in the buffer (at table y); the rectangle is in

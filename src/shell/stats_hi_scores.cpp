@@ -21,6 +21,7 @@
 #include "core/build_constants.h"
 #include "core/cfg_file.h"
 #include "core/cfg_register.h"
+#include "core/platform/sort_grid.h"
 #include "core/sounds.h"
 #include "core/text_utils.h"
 #include "engine/board/main_game.h"
@@ -123,21 +124,18 @@ TfrmHiScore::TfrmHiScore(QWidget* parent, bool series) : QDialog(parent), m_bSer
   left->addWidget(lsbGames);
   top->addLayout(left);
 
-  slScores = new QTableWidget(20, 7, this);
+  auto* grid = new TSortGrid(20, 7, this);
+  // White, the score column to the right.
+  grid->m_CellsColor = 0;
+  grid->m_CellsAlignment = "LLRLLLL";
+  slScores = grid;
   slScores->setObjectName("slScores");
   slScores->setHorizontalHeaderLabels(series ? QStringList{"N.", "Player", "Score", "Max", "Time", "W/L", "Date"}
                                              : QStringList{"N.", "Player", "Score", "Time", "W/L", "Date", "Game number"});
-  slScores->verticalHeader()->hide();
-  slScores->verticalHeader()->setDefaultSectionSize(16);
   slScores->setSelectionBehavior(QAbstractItemView::SelectRows);
   slScores->setSelectionMode(QAbstractItemView::SingleSelection);
-  slScores->setEditTriggers(QAbstractItemView::NoEditTriggers);
   slScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   slScores->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  slScores->setSortingEnabled(false);
-  slScores->horizontalHeader()->setSectionsClickable(true);
-  connect(slScores->horizontalHeader(), &QHeaderView::sectionClicked, this,
-          [this](int column) { slScores->sortItems(column); });
   const int gameWidths[] = {24, 140, 48, 62, 36, 96, 110};
   const int seriesWidths[] = {24, 140, 48, 34, 62, 36, 96};
   int total = 4;

@@ -16,6 +16,7 @@
 
 #include "core/cfg_register.h"
 #include "core/messages.h"
+#include "core/platform/sort_grid.h"
 #include "core/text_utils.h"
 #include "engine/board/main_game.h"
 #include "engine/game/end_game.h"
@@ -83,10 +84,7 @@ TfrmStatisLog::TfrmStatisLog(QWidget* parent) : QDialog(parent) {
                          {"Date", "Start", "Time", "Game", "W/L", "Score", "Moves", "Player", "Game number"},
                          {64, 35, 43, 111, 30, 36, 37, 82, 91}, "LLLLLRRLL");
   // Sorted on a header click only: the log lists newest first.
-  connect(stgLog->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
-    stgLog->sortItems(column, stgLog->horizontalHeader()->sortIndicatorOrder());
-  });
-  stgLog->horizontalHeader()->setSortIndicatorShown(true);
+  static_cast<TSortGrid*>(stgLog)->m_CellsColor = 1;
   layout->addWidget(stgLog, 1);
 
   auto* bottom = new QHBoxLayout;

@@ -6,18 +6,15 @@
 #include <QStyle>
 #include <QTableWidget>
 
-QTableWidget* fnNewStatGrid(QWidget* parent, const char* name, const QStringList& headers,
+TSortGrid* fnNewStatGrid(QWidget* parent, const char* name, const QStringList& headers,
                             const std::vector<int>& widths, const QString& alignment) {
-  auto* grid = new QTableWidget(0, static_cast<int>(headers.size()), parent);
+  auto* grid = new TSortGrid(0, static_cast<int>(headers.size()), parent);
   grid->setObjectName(name);
   grid->setHorizontalHeaderLabels(headers);
   grid->setProperty("alignment", alignment);
+  grid->m_CellsAlignment = alignment;
   grid->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid->setSelectionMode(QAbstractItemView::SingleSelection);
-  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid->verticalHeader()->hide();
-  grid->verticalHeader()->setDefaultSectionSize(16);
-  grid->horizontalHeader()->setHighlightSections(false);
   for (std::size_t i = 0; i < widths.size(); ++i) grid->setColumnWidth(static_cast<int>(i), widths[i]);
   grid->horizontalHeader()->setStretchLastSection(true);
   return grid;

@@ -1,16 +1,18 @@
 #pragma once
-// Pieces the statistics windows share. Grids: a header row, whole-row
-// selection, 16-pixel rows, each column aligned left or right ("LRRL...").
+// Pieces the statistics windows share. Grids: the sortable grid with a header
+// row, whole-row selection, each column aligned left or right ("LRRL...").
 #include <QString>
 #include <QStringList>
 #include <vector>
+
+#include "core/platform/sort_grid.h"
 
 class QLabel;
 class QPushButton;
 class QTableWidget;
 class QWidget;
 
-QTableWidget* fnNewStatGrid(QWidget* parent, const char* name, const QStringList& headers,
+TSortGrid* fnNewStatGrid(QWidget* parent, const char* name, const QStringList& headers,
                             const std::vector<int>& widths, const QString& alignment);
 
 // Sets a cell, aligned as its column.

@@ -23,6 +23,7 @@
 #include "core/cfg_file.h"
 #include "core/cfg_register.h"
 #include "core/messages.h"
+#include "core/platform/sort_grid.h"
 #include "core/text_utils.h"
 #include "engine/board/main_game.h"
 #include "engine/game/end_game.h"
@@ -322,20 +323,17 @@ QWidget* TfrmStatistics::buildListPage() {
   count->addWidget(lblTotGames);
   count->addStretch(1);
   left->addLayout(count);
-  stgGames = new QTableWidget(1, 5, page);
+  auto* grid = new TSortGrid(1, 5, page);
+  grid->m_CellsAlignment = "LRRRR";
+  stgGames = grid;
   stgGames->setObjectName("stgGames");
   stgGames->setHorizontalHeaderLabels({"Game", "Won", "Lost", "%Won", "%Av"});
-  stgGames->verticalHeader()->hide();
-  stgGames->verticalHeader()->setDefaultSectionSize(16);
   stgGames->setSelectionBehavior(QAbstractItemView::SelectRows);
   stgGames->setSelectionMode(QAbstractItemView::SingleSelection);
-  stgGames->setEditTriggers(QAbstractItemView::NoEditTriggers);
   const int widths[] = {190, 50, 50, 50, 44};
   for (int c = 0; c < 5; ++c) stgGames->setColumnWidth(c, widths[c]);
   stgGames->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
   stgGames->setMinimumWidth(404);
-  connect(stgGames->horizontalHeader(), &QHeaderView::sectionClicked, this,
-          [this](int column) { stgGames->sortItems(column); });
   left->addWidget(stgGames, 1);
   layout->addLayout(left, 1);
 
@@ -463,7 +461,6 @@ void TfrmStatistics::ShowGamesList() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const std::vector<std::string>& chances = chanceList();
   const TListFilter& filter = kFilters[std::max(0, rgbType->checkedId())];
-  stgGames->setSortingEnabled(false);
   stgGames->clearContents();
   const std::vector<std::string> names = MainGame.AllGameNames();
   stgGames->setRowCount(static_cast<int>(names.size()) + 1);

@@ -100,6 +100,7 @@ TEST_F(LookPagesTest, PreviewOfTheirOwnPictureLeavesCfgAlone) {
   ASSERT_TRUE(picture.save(QString::fromStdString(folder + "Copy (2).bmp")));
   fnCfgWriteString("Customized backgrounds", "Background000", "Copy (2).bmp (" + folder + ")");
   const std::string before = cfgBytes();
+  const std::string flag = fnReadCfgField(m_CustomizedBackground);
   TfrmCustomize dialog(nullptr, 3);
   choose(dialog, kBackgroundsPage, "Copy (2).bmp (" + folder + ")", kCustomizedItem);
   look(dialog, kBackgroundsPage)->btnPreview->click();
@@ -110,7 +111,7 @@ TEST_F(LookPagesTest, PreviewOfTheirOwnPictureLeavesCfgAlone) {
   EXPECT_EQ(BackgroundBitmap.pixel(5, 5), qRgb(200, 10, 10));
   dialog.btnCancel->click();
   EXPECT_FALSE(fnWorkingLookNames());
-  EXPECT_EQ(fnReadCfgField(m_CustomizedBackground), "N");
+  EXPECT_EQ(fnReadCfgField(m_CustomizedBackground), flag);
 }
 
 TEST_F(LookPagesTest, OkWithoutADeckIsRefused) {

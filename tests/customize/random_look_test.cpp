@@ -17,8 +17,10 @@ class RandomLookTest : public CustomizeFixture {
     fnSetWorkingLookNames(std::nullopt);
     CustomizeFixture::TearDown();
   }
-  // A built list: Rnd_cfg.dat with its version and the marker beside it.
+  // A built list: Rnd_cfg.dat with its version and the marker beside it, for
+  // the add-on library as it is.
   void writeLists(const std::string& sections) {
+    fnCfgWriteString("Parameters", "Plus_Date", "29991231");
     fnWriteFileAtomic(DataFolder + "Rnd_cfg.dat", "[Version]\r\nV01=1900\r\n" + sections);
     fnWriteFileAtomic(DataFolder + "Rnd_read.dat", "");
   }
@@ -68,8 +70,8 @@ TEST_F(RandomLookTest, DrawsTheirOwnPictureWithoutTouchingCfg) {
   EXPECT_EQ(BackgroundBitmap.pixel(3, 3), qRgb(10, 20, 200));
 }
 
-// Without the marker the lists are built again from the catalogues, keeping
-// what the player left out.
+// Without the marker, or for a newer add-on library, the lists are built
+// again from the catalogues, keeping what the player left out.
 TEST_F(RandomLookTest, ARebuildKeepsTheExclusions) {
   fnWriteCfgField(m_RandomDeck, "Y");
   writeLists("[Decks]\r\nEagle=n 18\r\n[Backgrounds]\r\nCloth=n 323\r\n");
@@ -81,6 +83,20 @@ TEST_F(RandomLookTest, ARebuildKeepsTheExclusions) {
   EXPECT_EQ(rnd.readString("Backgrounds", "Cloth", ""), "n 323");
   EXPECT_TRUE(std::filesystem::exists(DataFolder + "Rnd_read.dat"));
   EXPECT_NE(fnReadCfgField(m_BackCard), "018");
+}
+
+TEST_F(RandomLookTest, ANewerAddOnLibraryRebuildsOnceAndKeepsItsDate) {
+  fnWriteCfgField(m_RandomDeck, "Y");
+  writeLists("[Decks]\r\nEagle=n 18\r\n");
+  fnCfgWriteString("Parameters", "Plus_Date", "20000101");
+  fnApplyRandomLook();
+  const std::string date = fnCfgReadString("Parameters", "Plus_Date", "");
+  EXPECT_GT(date, "20000101");
+  EXPECT_EQ(TIniFile(DataFolder + "Rnd_cfg.dat").readString("Decks", "Birds", ""), "y 27");
+  fnWriteFileAtomic(DataFolder + "Rnd_cfg.dat", "[Version]\r\nV01=1900\r\n[Decks]\r\nEagle=y 18\r\n");
+  fnApplyRandomLook();
+  EXPECT_EQ(fnReadCfgField(m_BackCard), "018") << "the same date builds nothing again";
+  EXPECT_EQ(fnCfgReadString("Parameters", "Plus_Date", ""), date);
 }
 
 // OK while the random look is on keeps the player's own back, not the drawn one.

@@ -22,6 +22,7 @@
 #include "sounds.h"
 #include "table_marks.h"
 #include "toolbar_pictures.h"
+#include "customize_pictures.h"
 #include "tutor_pictures.h"
 
 namespace {
@@ -103,6 +104,7 @@ void addMainLibrary(Bundle& cor, Bundle& sizeX, DeckShelf& shelf) {
   for (const auto& [name, picture] : drawWindowPictures()) cor.addPicture(name, picture);
   for (const auto& [name, picture] : drawTutorPictures()) cor.addPicture(name, picture);
   for (const auto& [name, picture] : drawEditorPictures()) cor.addPicture(name, picture);
+  for (const auto& [name, picture] : drawCustomizePictures()) cor.addPicture(name, picture);
   for (const auto& [name, picture] : drawChooserPictures(build::kBuiltInGameCount)) cor.addPicture(name, picture);
 }
 

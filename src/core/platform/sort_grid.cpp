@@ -1,0 +1,296 @@
+#include "core/platform/sort_grid.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+namespace {
+
+const QColor kCyan(222, 255, 255);
+const QColor kGreen(204, 255, 204);
+const QColor kYellow(255, 255, 200);
+const QColor kTeal(0, 128, 128);
+
+class TSortGridHeader : public QHeaderView {
+ public:
+  explicit TSortGridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+ protected:
+  void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    initStyleOptionForIndex(&option, logicalIndex);
+    option.rect = rect;
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, &option, this);
+    const QFontMetrics metrics(font());
+    option.text = fnFitHeaderCaption(option.text, rect.width() - 1 - 2 * margin,
+                                     [&](const QString& text) { return metrics.horizontalAdvance(text); });
+    style()->drawControl(QStyle::CE_Header, &option, painter, this);
+  }
+};
+
+class TSortGridDelegate : public QStyledItemDelegate {
+ public:
+  explicit TSortGridDelegate(TSortGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const TCellFormat format = grid_->GetCellFormat(index.column(), index.row());
+    const QRect cell = option.rect;
+    painter->save();
+    painter->fillRect(cell, format.brush);
+    if (!format.hideText) {
+      const QString text = index.data(Qt::DisplayRole).toString();
+      const QFontMetrics metrics(format.font);
+      const int width = metrics.horizontalAdvance(text);
+      const int height = metrics.height();
+      int x = 2;
+      if (format.alignmentHorz & Qt::AlignRight) x = cell.width() - width - 2;
+      if (format.alignmentHorz & Qt::AlignHCenter) x = (cell.width() - width) / 2;
+      const QString letters = grid_->m_CellsAlignment;
+      if (index.column() < letters.size()) {
+        const QChar letter = letters[index.column()];
+        if (letter == 'L') x = 2;
+        if (letter == 'R') x = cell.width() - width - 3;
+        if (letter == 'C') x = (cell.width() - width) / 2;
+      }
+      int y = 2;
+      if (format.alignmentVert & Qt::AlignBottom) y = cell.height() - height - 3;
+      if (format.alignmentVert & Qt::AlignVCenter) y = (cell.height() - height) / 2;
+      painter->setClipRect(cell);
+      painter->setFont(format.font);
+      painter->setPen(format.fontColor);
+      painter->drawText(QPoint(cell.left() + x, cell.top() + y + metrics.ascent()), text);
+    }
+    if (format.bevel != TCellBevelStyle::cbNone && grid_->showGrid()) {
+      painter->setPen(format.darkColor);
+      painter->drawLine(cell.topRight(), cell.bottomRight());
+      painter->drawLine(cell.bottomLeft(), cell.bottomRight());
+      painter->setPen(format.lightColor);
+      painter->drawLine(cell.topLeft(), cell.topRight());
+      painter->drawLine(cell.topLeft(), cell.bottomLeft());
+    }
+    painter->restore();
+  }
+
+ private:
+  TSortGrid* grid_;
+};
+
+}  // namespace
+
+TSortGrid::TSortGrid(QWidget* parent) : QTableWidget(parent) { init(); }
+
+TSortGrid::TSortGrid(int rows, int columns, QWidget* parent) : QTableWidget(rows, columns, parent) { init(); }
+
+void TSortGrid::init() {
+  setHorizontalHeader(new TSortGridHeader(this));
+  horizontalHeader()->setSectionsClickable(true);
+  horizontalHeader()->setHighlightSections(false);
+  horizontalHeader()->viewport()->installEventFilter(this);
+  verticalHeader()->hide();
+  verticalHeader()->setDefaultSectionSize(16);
+  setItemDelegate(new TSortGridDelegate(this));
+  setSortingEnabled(false);
+  setWordWrap(false);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  m_LastRows = rowCount();
+  m_LastColumns = columnCount();
+  connect(model(), &QAbstractItemModel::rowsInserted, this, &TSortGrid::countsChanged);
+  connect(model(), &QAbstractItemModel::rowsRemoved, this, &TSortGrid::countsChanged);
+  connect(model(), &QAbstractItemModel::columnsInserted, this, &TSortGrid::countsChanged);
+  connect(model(), &QAbstractItemModel::columnsRemoved, this, &TSortGrid::countsChanged);
+  connect(this, &QTableWidget::currentCellChanged, this, [this] { viewport()->update(); });
+}
+
+QString TSortGrid::CellText(int row, int column) const {
+  const QTableWidgetItem* cell = item(row, column);
+  return cell ? cell->text() : QString();
+}
+
+void TSortGrid::SetCellText(int row, int column, const QString& text) {
+  if (QTableWidgetItem* cell = item(row, column)) {
+    cell->setText(text);
+    return;
+  }
+  setItem(row, column, new QTableWidgetItem(text));
+}
+
+TSortStyle TSortGrid::DetectSortStyle(int column) const {
+  QStringList texts;
+  for (int row = 0; row < rowCount(); ++row) texts << CellText(row, column);
+  return fnDetectSortStyle(texts);
+}
+
+void TSortGrid::SortByColumn(int column) {
+  if (!isVisible()) return;
+  const TSortStyle savedStyle = SortOptions.SortStyle;
+  emit BeginSort(column);
+  BeginUpdate();
+  SortOptions.SortCol = column;
+  const std::vector<int> columns = fnSortColumns(column, SecondaryIndex);
+  for (auto key = columns.rbegin(); key != columns.rend(); ++key) {
+    if (*key >= columnCount() || rowCount() < 2) continue;
+    QStringList texts;
+    for (int row = 0; row < rowCount(); ++row) texts << CellText(row, *key);
+    const TSortRule rule{SortOptions.SortStyle, SortOptions.SortCaseSensitive, SortOptions.SortDirection};
+    const std::vector<int> order = fnSortedOrder(texts, rule);
+    // Rows travel whole, with the data the windows keep in their items.
+    std::vector<std::vector<QTableWidgetItem*>> rows(order.size());
+    for (int row = 0; row < rowCount(); ++row)
+      for (int c = 0; c < columnCount(); ++c) rows[static_cast<std::size_t>(row)].push_back(takeItem(row, c));
+    for (std::size_t target = 0; target < order.size(); ++target)
+      for (int c = 0; c < columnCount(); ++c)
+        if (QTableWidgetItem* cell = rows[static_cast<std::size_t>(order[target])][static_cast<std::size_t>(c)])
+          setItem(static_cast<int>(target), c, cell);
+    emit EndSort(*key);
+  }
+  SortOptions.SortStyle = savedStyle;
+  EndUpdate();
+  const int row = currentRow();
+  if (row >= 0) {
+    const bool lastColumn = column == columnCount() - 1;
+    setCurrentCell(row, lastColumn && !horizontalScrollBar()->isVisible() ? 0 : column);
+  }
+}
+
+TCellFormat TSortGrid::GetCellFormat(int column, int row) const {
+  TCellFormat format;
+  format.brush = palette().color(QPalette::Base);
+  format.fontColor = palette().color(QPalette::Text);
+  format.font = font();
+  format.alignmentHorz = AlignmentHorz;
+  format.alignmentVert = AlignmentVert;
+  format.bevel = BevelStyle;
+  const QColor light = palette().color(QPalette::Light);
+  const QColor dark = palette().color(QPalette::Dark);
+  if (BevelStyle == TCellBevelStyle::cbRaised) {
+    format.lightColor = light;
+    format.darkColor = dark;
+  } else if (BevelStyle == TCellBevelStyle::cbLowered) {
+    format.lightColor = dark;
+    format.darkColor = light;
+  } else {
+    format.lightColor = format.darkColor = palette().color(QPalette::Window);
+  }
+  // Counted as below a header row, so the first data row is odd.
+  const bool evenRow = (row + 1) % 2 == 0;
+  const bool evenColumn = column % 2 == 0;
+  switch (m_CellsColor) {
+    case 0: break;
+    case 1: format.brush = evenRow ? kCyan : QColor(Qt::white); break;
+    case 2:
+      if (evenRow) format.brush = evenColumn ? kGreen : kCyan;
+      else format.brush = evenColumn ? kYellow : QColor(Qt::white);
+      break;
+    case 3: format.brush = evenRow ? kYellow : QColor(Qt::white); break;
+    default: format.brush = Qt::black;
+  }
+  if (row == currentRow()) {
+    format.brush = kTeal;
+    format.fontColor = Qt::white;
+  }
+  emit GetCellFormatHook(column, row, format);
+  return format;
+}
+
+QString TSortGrid::HeaderCaption(int column) const {
+  const QTableWidgetItem* header = horizontalHeaderItem(column);
+  const QString text = header ? header->text() : QString();
+  QStyleOptionHeader option;
+  const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, &option, horizontalHeader());
+  const QFontMetrics metrics(horizontalHeader()->font());
+  return fnFitHeaderCaption(text, columnWidth(column) - 1 - 2 * margin,
+                            [&](const QString& caption) { return metrics.horizontalAdvance(caption); });
+}
+
+void TSortGrid::BeginUpdate() {
+  if (m_UpdateDepth++ > 0) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QWidget* held = parentWidget() ? parentWidget() : this;
+  held->setUpdatesEnabled(false);
+  m_SavedUpdateOnSizeChange = UpdateOnSizeChange;
+  UpdateOnSizeChange = false;
+}
+
+void TSortGrid::EndUpdate() {
+  if (m_UpdateDepth == 0 || --m_UpdateDepth > 0) return;
+  QWidget* held = parentWidget() ? parentWidget() : this;
+  held->setUpdatesEnabled(true);
+  UpdateOnSizeChange = m_SavedUpdateOnSizeChange;
+  QApplication::restoreOverrideCursor();
+}
+
+void TSortGrid::headerReleased(int column, bool rightButton) {
+  const bool sameAscending =
+      column == SortOptions.SortCol && SortOptions.SortDirection == TSortDirection::sdAscending;
+  SortOptions.SortDirection =
+      rightButton || sameAscending ? TSortDirection::sdDescending : TSortDirection::sdAscending;
+  SortByColumn(column);
+  if (rowCount() <= 1) viewport()->update();
+}
+
+bool TSortGrid::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != horizontalHeader()->viewport()) return QTableWidget::eventFilter(watched, event);
+  if (event->type() == QEvent::MouseButtonPress) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    m_PressedColumn = horizontalHeader()->logicalIndexAt(mouse->position().toPoint());
+    m_PressedScroll = horizontalScrollBar()->value();
+    m_PressedWidths.clear();
+    for (int c = 0; c < columnCount(); ++c) m_PressedWidths.push_back(columnWidth(c));
+  } else if (event->type() == QEvent::MouseButtonRelease && m_PressedColumn >= 0) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const int column = horizontalHeader()->logicalIndexAt(mouse->position().toPoint());
+    std::vector<int> widths;
+    for (int c = 0; c < columnCount(); ++c) widths.push_back(columnWidth(c));
+    const bool resized = widths != m_PressedWidths;
+    const int pressed = m_PressedColumn;
+    m_PressedColumn = -1;
+    if (column == pressed && !resized) {
+      headerReleased(column, mouse->button() == Qt::RightButton);
+      horizontalScrollBar()->setValue(m_PressedScroll);
+    }
+  }
+  return QTableWidget::eventFilter(watched, event);
+}
+
+void TSortGrid::keyboardSearch(const QString& search) {
+  if (search.isEmpty() || rowCount() == 0) return;
+  const QChar letter = search.back().toLower();
+  const auto starts = [&](int row) {
+    const QString text = CellText(row, 0);
+    return !text.isEmpty() && text.front().toLower() == letter;
+  };
+  const int current = std::max(currentRow(), 0);
+  for (int row = current + 1; row < rowCount(); ++row)
+    if (starts(row)) return setCurrentCell(row, 0);
+  for (int row = 0; row <= current; ++row)
+    if (starts(row)) return setCurrentCell(row, 0);
+}
+
+void TSortGrid::showEvent(QShowEvent* event) {
+  fitRowHeight();
+  QTableWidget::showEvent(event);
+}
+
+// Rows as high as the header's text needs, so the cells' text is never cut.
+void TSortGrid::fitRowHeight() {
+  const QTableWidgetItem* header = horizontalHeaderItem(0);
+  if (!header || header->text().isEmpty()) return;
+  const int height = QFontMetrics(font()).height() + 3;
+  if (height != verticalHeader()->defaultSectionSize()) verticalHeader()->setDefaultSectionSize(height);
+}
+
+void TSortGrid::countsChanged() {
+  const int oldRows = m_LastRows;
+  const int oldColumns = m_LastColumns;
+  m_LastRows = rowCount();
+  m_LastColumns = columnCount();
+  emit SizeChanged(oldColumns, oldRows);
+  if (!UpdateOnSizeChange || m_UpdateDepth > 0) return;
+  // Not inside the model's own signal: the rows are moved afterwards.
+  QMetaObject::invokeMethod(
+      this, [this] { SortByColumn(SortOptions.SortCol); }, Qt::QueuedConnection);
+}

@@ -1,0 +1,195 @@
+#include "core/platform/sort_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <ostream>
+
+namespace {
+
+struct TOrderCase {
+  const char* what;
+  QStringList texts;
+  TSortRule rule;
+  QStringList sorted;
+};
+
+void PrintTo(const TOrderCase& row, std::ostream* out) { *out << row.what; }
+
+class SortOrderTest : public ::testing::TestWithParam<TOrderCase> {};
+
+constexpr TSortRule kAuto{};
+constexpr TSortRule kAutoDown{TSortStyle::ssAutomatic, false, TSortDirection::sdDescending};
+constexpr TSortRule kNormalCase{TSortStyle::ssNormal, true, TSortDirection::sdAscending};
+constexpr TSortRule kNumeric{TSortStyle::ssNumeric, false, TSortDirection::sdAscending};
+constexpr TSortRule kTime{TSortStyle::ssTime, false, TSortDirection::sdAscending};
+constexpr TSortRule kNormal{TSortStyle::ssNormal, false, TSortDirection::sdAscending};
+
+TEST_P(SortOrderTest, SortsTheTexts) {
+  const TOrderCase& row = GetParam();
+  QStringList sorted;
+  for (int index : fnSortedOrder(row.texts, row.rule)) sorted << row.texts[index];
+  EXPECT_EQ(sorted, row.sorted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, SortOrderTest,
+    ::testing::Values(
+        TOrderCase{"numbers found by themselves", {"10", "9", "100", "2.5"}, kAuto, {"2.5", "9", "10", "100"}},
+        TOrderCase{"numbers descending", {"10", "9", "100"}, kAutoDown, {"100", "10", "9"}},
+        TOrderCase{"blanks among numbers go first", {"5", "", "-3"}, kNumeric, {"", "-3", "5"}},
+        TOrderCase{"text without regard to case", {"beta", "Alpha", "alpha2", "Gamma"}, kAuto,
+                   {"Alpha", "alpha2", "beta", "Gamma"}},
+        TOrderCase{"text with regard to case", {"b", "a", "B", "A"}, kNormalCase, {"A", "B", "a", "b"}},
+        TOrderCase{"numbers read as text", {"10", "9", "100"}, kNormal, {"10", "100", "9"}},
+        TOrderCase{"dates found by themselves", {"2024-01-05", "2023-12-31", "", "2024-01-04"}, kAuto,
+                   {"", "2023-12-31", "2024-01-04", "2024-01-05"}},
+        TOrderCase{"times of day", {"9:05", "10:00", "0:30"}, kTime, {"0:30", "9:05", "10:00"}},
+        TOrderCase{"equal keys keep their order", {"b", "a", "B", "a"}, kAuto, {"a", "a", "b", "B"}},
+        TOrderCase{"equal keys keep their order descending", {"a", "b", "A", "B"}, kAutoDown,
+                   {"b", "B", "a", "A"}}));
+
+TEST(SortRules, DetectsTheStyleOfAColumn) {
+  EXPECT_EQ(fnDetectSortStyle({"", "  "}), TSortStyle::ssNumeric);
+  EXPECT_EQ(fnDetectSortStyle({"12", "", "3.5 "}), TSortStyle::ssNumeric);
+  EXPECT_EQ(fnDetectSortStyle({"2024-01-05", " "}), TSortStyle::ssDateTime);
+  EXPECT_EQ(fnDetectSortStyle({"12", "Klondike"}), TSortStyle::ssNormal);
+}
+
+TEST(SortRules, TieBreakersFollowTheClickedColumn) {
+  EXPECT_EQ(fnSortColumns(1, ""), std::vector<int>({1}));
+  EXPECT_EQ(fnSortColumns(1, "2, 1,0,x"), std::vector<int>({1, 2, 0}));
+}
+
+TEST(SortRules, WideCaptionsEndInTwoDots) {
+  const auto tenEach = [](const QString& text) { return 10 * static_cast<int>(text.size()); };
+  EXPECT_EQ(fnFitHeaderCaption("Score", 50, tenEach), "Score");
+  EXPECT_EQ(fnFitHeaderCaption("Game number", 60, tenEach), "Game..");
+  EXPECT_EQ(fnFitHeaderCaption("Game number", 5, tenEach), "G..");
+}
+
+// A shown grid of games, won counts and players, with a code kept in each row's first item.
+class SortGridTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    grid.setColumnCount(3);
+    grid.setHorizontalHeaderLabels({"Game", "Won", "Player"});
+    const QStringList rows[] = {{"Klondike", "10", "Ann"}, {"spider", "9", "bob"}, {"Canfield", "10", "Cid"},
+                                {"Beleaguered", "100", "dan"}};
+    grid.setRowCount(4);
+    for (int row = 0; row < 4; ++row) {
+      for (int column = 0; column < 3; ++column) grid.SetCellText(row, column, rows[row][column]);
+      grid.item(row, 0)->setData(Qt::UserRole, row);
+    }
+    grid.resize(400, 200);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+  }
+
+  QStringList column(int c) const {
+    QStringList texts;
+    for (int row = 0; row < grid.rowCount(); ++row) texts << grid.CellText(row, c);
+    return texts;
+  }
+
+  void clickHeader(int c, Qt::MouseButton button = Qt::LeftButton) {
+    QWidget* header = grid.horizontalHeader()->viewport();
+    const int x = grid.horizontalHeader()->sectionViewportPosition(c) + grid.columnWidth(c) / 2;
+    QTest::mouseClick(header, button, {}, QPoint(x, 5));
+  }
+
+  TSortGrid grid;
+};
+
+TEST_F(SortGridTest, HeaderClicksSortUpThenDownAndRightClicksAlwaysDown) {
+  clickHeader(1);
+  EXPECT_EQ(column(1), QStringList({"9", "10", "10", "100"}));
+  EXPECT_EQ(column(0), QStringList({"spider", "Klondike", "Canfield", "Beleaguered"}));
+  clickHeader(1);
+  EXPECT_EQ(column(1), QStringList({"100", "10", "10", "9"}));
+  clickHeader(0);
+  EXPECT_EQ(column(0), QStringList({"Beleaguered", "Canfield", "Klondike", "spider"}));
+  clickHeader(2, Qt::RightButton);
+  EXPECT_EQ(column(2), QStringList({"dan", "Cid", "bob", "Ann"}));
+  clickHeader(2, Qt::RightButton);
+  EXPECT_EQ(column(2), QStringList({"dan", "Cid", "bob", "Ann"}));
+  EXPECT_EQ(grid.SortOptions.SortCol, 2);
+}
+
+TEST_F(SortGridTest, RowsTravelWholeWithTheirData) {
+  grid.SortOptions.SortDirection = TSortDirection::sdAscending;
+  grid.SortByColumn(0);
+  EXPECT_EQ(column(2), QStringList({"dan", "Cid", "Ann", "bob"}));
+  EXPECT_EQ(grid.item(0, 0)->data(Qt::UserRole).toInt(), 3);
+  EXPECT_EQ(grid.item(3, 0)->data(Qt::UserRole).toInt(), 1);
+}
+
+TEST_F(SortGridTest, SecondaryColumnsBreakTies) {
+  grid.SecondaryIndex = "2";
+  grid.SortOptions.SortDirection = TSortDirection::sdDescending;
+  grid.SortByColumn(1);
+  // The two tens are ordered by player, descending as well.
+  EXPECT_EQ(column(0), QStringList({"Beleaguered", "Canfield", "Klondike", "spider"}));
+}
+
+TEST_F(SortGridTest, OneRowAndAHiddenGridStayAsTheyAre) {
+  grid.setRowCount(1);
+  clickHeader(0);
+  EXPECT_EQ(column(0), QStringList({"Klondike"}));
+  grid.setRowCount(2);
+  grid.SetCellText(1, 0, "Acme");
+  grid.hide();
+  grid.SortByColumn(0);
+  EXPECT_EQ(column(0), QStringList({"Klondike", "Acme"}));
+}
+
+TEST_F(SortGridTest, RowColoursFollowTheScheme) {
+  grid.setCurrentCell(3, 0);
+  struct TColourCase {
+    int scheme;
+    int row;
+    int column;
+    QColor brush;
+  };
+  const TColourCase cases[] = {
+      {1, 0, 0, Qt::white},          {1, 1, 0, QColor(222, 255, 255)}, {2, 0, 0, QColor(255, 255, 200)},
+      {2, 0, 1, Qt::white},          {2, 1, 0, QColor(204, 255, 204)}, {2, 1, 1, QColor(222, 255, 255)},
+      {3, 1, 2, QColor(255, 255, 200)}, {3, 2, 2, Qt::white},            {7, 0, 0, Qt::black},
+  };
+  for (const TColourCase& c : cases) {
+    grid.m_CellsColor = c.scheme;
+    EXPECT_EQ(grid.GetCellFormat(c.column, c.row).brush, c.brush) << c.scheme << " " << c.row << " " << c.column;
+  }
+  const TCellFormat current = grid.GetCellFormat(1, 3);
+  EXPECT_EQ(current.brush, QColor(0, 128, 128));
+  EXPECT_EQ(current.fontColor, QColor(Qt::white));
+}
+
+TEST_F(SortGridTest, TypingALetterFindsTheNextRowWrappingRound) {
+  grid.SetCellText(3, 0, "Simple Simon");
+  grid.setCurrentCell(0, 1);
+  QTest::keyClick(&grid, Qt::Key_S);
+  EXPECT_EQ(grid.currentRow(), 1);
+  EXPECT_EQ(grid.currentColumn(), 0);
+  QTest::qWait(QApplication::keyboardInputInterval() + 50);
+  QTest::keyClick(&grid, Qt::Key_S);
+  EXPECT_EQ(grid.currentRow(), 3);
+  QTest::qWait(QApplication::keyboardInputInterval() + 50);
+  QTest::keyClick(&grid, Qt::Key_S);
+  EXPECT_EQ(grid.currentRow(), 1);
+  QTest::qWait(QApplication::keyboardInputInterval() + 50);
+  QTest::keyClick(&grid, Qt::Key_Z);
+  EXPECT_EQ(grid.currentRow(), 1);
+}
+
+TEST_F(SortGridTest, ReSortsAfterARowIsAddedWhenAsked) {
+  grid.SortOptions.SortDirection = TSortDirection::sdAscending;
+  grid.SortByColumn(0);
+  grid.UpdateOnSizeChange = true;
+  grid.insertRow(4);
+  grid.SetCellText(4, 0, "Aces Up");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(grid.CellText(0, 0), "Aces Up");
+}
+
+}  // namespace
