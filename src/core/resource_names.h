@@ -68,6 +68,13 @@ inline constexpr const char* kBackgroundLibraryFile = "b01.rgf";
 inline constexpr const char* kCardSetCatalogFile = "c01.dat";
 inline constexpr const char* kDeckCatalogFile = "d01.dat";
 inline constexpr const char* kBackgroundCatalogFile = "b01.dat";
+// The skin list and archive, in the program folder and, as K01, in plus/.
+inline constexpr const char* kSkinListFile = "cork.dat";
+inline constexpr const char* kSkinArchiveFile = "cork.rgf";
+inline constexpr const char* kAddOnSkinListFile = "K01.dat";
+inline constexpr const char* kAddOnSkinArchiveFile = "K01.rgf";
+// The add-on set that gives the standard faces at size X.
+inline constexpr const char* kExtraLargeStandardSetKey = "B_CLASSIC_EXTRA_LARGE_1";
 
 std::string fnSuitPictureName(char size, std::string_view set, char suit);
 std::string fnJokerPictureName(char size);

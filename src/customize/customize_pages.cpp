@@ -6,6 +6,7 @@
 #include "customize/decks_page.h"
 #include "customize/general_page.h"
 #include "customize/sounds_page.h"
+#include "customize/skins_page.h"
 
 TCustomizePage* fnMakeCustomizePage(int index, TCustomizeState& state, QWidget* parent) {
   switch (index) {
@@ -15,6 +16,7 @@ TCustomizePage* fnMakeCustomizePage(int index, TCustomizeState& state, QWidget* 
     case kBackgroundsPage: return new TBackgroundsPage(state, parent);
     case kAnimationsPage: return new TAnimationsPage(state, parent);
     case kSoundsPage: return new TSoundsPage(state, parent);
+    case kSkinsPage: return new TSkinsPage(state, parent);
     default:
       // A page still to come shows empty.
       return new TCustomizePage(state, parent);

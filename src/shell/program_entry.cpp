@@ -20,6 +20,7 @@
 #include "shell/first_activation.h"
 #include "shell/help_commands.h"
 #include "shell/input_filters.h"
+#include "shell/look_hooks.h"
 #include "shell/later_windows.h"
 #include "shell/main_window.h"
 #include "shell/program_close.h"
@@ -72,6 +73,7 @@ void connectCommands(TfrmMain& window) {
   fnConnectChooserCommands(window);
   fnConnectHelpCommands(window);
   fnConnectCustomizeCommands(window);
+  fnConnectLookHooks(window);
 }
 
 void connectWindowEffects(TfrmMain& window) {

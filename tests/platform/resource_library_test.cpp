@@ -208,8 +208,10 @@ TEST_F(ResourceLibraryTest, EveryAddOnCatalogueEntryHasItsPicture) {
   for (const QString& key : cardSets) {
     const QImage set = fnAddOnCardSetPicture(key);
     ASSERT_FALSE(set.isNull()) << qPrintable(key);
-    // The key begins with the size letter that the picture's size gives.
-    const QSize cell = cardOf(key[0].toLatin1());
+    // The key begins with the size letter that the picture's size gives;
+    // the classic extra-large set keeps the key its catalogue has always had.
+    const char size = key == kExtraLargeStandardSetKey ? 'X' : key[0].toLatin1();
+    const QSize cell = cardOf(size);
     EXPECT_EQ(set.size(), QSize(cell.width() * 5, cell.height() * 12)) << qPrintable(key);
   }
   for (const QString& key : catalogueKeys(kDeckCatalogFile)) EXPECT_FALSE(fnAddOnDeckPicture(key).isNull()) << qPrintable(key);

@@ -16,6 +16,7 @@ class Bundle {
   void addJpeg(const QString& name, const QImage& image, int quality = 88);
   void addSound(const QString& name, const QByteArray& wave);
   void addCursor(const QString& name, const QImage& image, QPoint hotSpot);
+  void addSkin(const QString& name, const QByteArray& data) { add("skins", name, "qss", data); }
 
   // Writes <dir>/<id>/<kind>/<name>.<ext> and <dir>/<id>.qrc.
   void write(const QString& dir) const;

@@ -16,7 +16,9 @@
 #include "core/resource_names.h"
 #include "cursors.h"
 #include "deck_roster.h"
+#include "editor_pictures.h"
 #include "miniatures.h"
+#include "skins.h"
 #include "sounds.h"
 #include "table_marks.h"
 #include "toolbar_pictures.h"
@@ -101,6 +103,7 @@ void addMainLibrary(Bundle& cor, Bundle& sizeX, DeckShelf& shelf) {
   for (const char* sound : kSoundNames) cor.addSound(sound, synthesizeSound(sound));
   for (const auto& [name, picture] : drawWindowPictures()) cor.addPicture(name, picture);
   for (const auto& [name, picture] : drawTutorPictures()) cor.addPicture(name, picture);
+  for (const auto& [name, picture] : drawEditorPictures()) cor.addPicture(name, picture);
   for (const auto& [name, picture] : drawCustomizePictures()) cor.addPicture(name, picture);
   for (const auto& [name, picture] : drawChooserPictures(build::kBuiltInGameCount)) cor.addPicture(name, picture);
 }
@@ -143,6 +146,8 @@ void addAddOns(Bundle& cardSets, Bundle& decks, Bundle& backgrounds, DeckShelf& 
       cardSets.addPicture(key, item.sixteenColours ? sixteenColours(picture) : picture);
       cardCatalogue.add(item.category, key, item.name);
     }
+  cardSets.addPicture(kExtraLargeStandardSetKey, shelf.get(kBuiltInSets.front().deck).cardSetPicture(cardSize('X')));
+  cardCatalogue.add("Extra large size", kExtraLargeStandardSetKey, "Classic extra large");
   for (const auto& item : kAddOnDecks) {
     const QString key = QString(item.sizes[0]) + item.name;
     decks.addPicture(key, shelf.get(item.deck).back(cardSize(item.sizes[0])));
@@ -160,11 +165,12 @@ void addAddOns(Bundle& cardSets, Bundle& decks, Bundle& backgrounds, DeckShelf& 
 
 int writeLibraries(const PlanOptions& options) {
   DeckShelf shelf(options.decksFolder);
-  Bundle cor("cor"), sizeX("coradd"), cardSets("c01"), decks("d01"), backgrounds("b01");
+  Bundle cor("cor"), sizeX("coradd"), cardSets("c01"), decks("d01"), backgrounds("b01"), skins("cork");
   addMainLibrary(cor, sizeX, shelf);
   addAddOns(cardSets, decks, backgrounds, shelf, options.addOnFolder);
+  addSkins(skins, QDir::cleanPath(options.addOnFolder + "/../" + kSkinListFile));
   int total = 0;
-  for (const Bundle* bundle : {&cor, &sizeX, &cardSets, &decks, &backgrounds}) {
+  for (const Bundle* bundle : {&cor, &sizeX, &cardSets, &decks, &backgrounds, &skins}) {
     bundle->write(options.stagingFolder);
     total += bundle->count();
   }

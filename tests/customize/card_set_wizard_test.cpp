@@ -1,0 +1,148 @@
+// The card-set wizard: a new set of each size, a set modified in place, the
+// choice page without sets, and the look put back however it ends.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <ostream>
+
+#include "card_editors_fixture.h"
+#include "core/cfg_file.h"
+#include "customize/card_set_editor.h"
+#include "customize/card_set_wizard.h"
+#include "engine/board/card_metrics.h"
+
+namespace {
+
+using TPage = TfrmCustomizeCardSetAdd1::TPage;
+
+class CardSetWizardTest : public CardEditorsFixture {
+ protected:
+  static void check(TfrmCustomizeCardSetAdd1& wizard, const char* name) {
+    auto* button = wizard.findChild<QRadioButton*>(name);
+    ASSERT_NE(button, nullptr) << name;
+    button->click();
+  }
+  // Runs the editor as the player who names the set and finishes.
+  static void nameAndFinish(TfrmCustomizeCardSetAdd1& wizard, const std::string& name) {
+    wizard.runEditor = [name](TfrmCustomizeCardSet& editor) {
+      editor.askName = [name](std::string& given) {
+        given = name;
+        return true;
+      };
+      editor.btnNextClick();
+    };
+  }
+};
+
+struct TNewSetRow {
+  const char* button;
+  int width, height;
+};
+void PrintTo(const TNewSetRow& row, std::ostream* os) { *os << row.button; }
+
+class NewSetTest : public CardSetWizardTest, public ::testing::WithParamInterface<TNewSetRow> {};
+
+TEST_P(NewSetTest, UneditedSetIsStoredWithTheStandardFacesOfItsSize) {
+  const TNewSetRow row = GetParam();
+  {
+    TfrmCustomizeCardSetAdd1 wizard(nullptr, QImage());
+    wizard.show();
+    wizard.btnNextClick();
+    wizard.btnNextClick();
+    ASSERT_EQ(wizard.page(), TPage::pgAddDefault);
+    check(wizard, row.button);
+    nameAndFinish(wizard, "Plain");
+    wizard.btnNextClick();
+    EXPECT_EQ(wizard.m_SetName, "Plain");
+    EXPECT_EQ(wizard.result(), QDialog::Accepted);
+  }
+  EXPECT_EQ(pictureSize(fnCustomCardSetPath("Plain")), QSize(row.width, row.height));
+  EXPECT_EQ(CardWidth, 71) << "the table's faces come back";
+}
+
+INSTANTIATE_TEST_SUITE_P(AllSizes, NewSetTest,
+                         ::testing::Values(TNewSetRow{"rbSExtraLarge", 510, 1656}, TNewSetRow{"rbSLarge", 425, 1380},
+                                           TNewSetRow{"rbSNormal", 355, 1152}, TNewSetRow{"rbSMedium", 295, 960},
+                                           TNewSetRow{"rbSSmall", 245, 792}));
+
+TEST_F(CardSetWizardTest, ClosingPutsBackTheLookItTriedOn) {
+  TfrmCustomizeCardSet mine(nullptr, QRect(0, 0, 71, 96));
+  ASSERT_TRUE(mine.StoreCardSetFile("Mine"));
+  fnWriteCfgField(m_CustomizedCardSet, "Y");
+  fnWriteCfgField(m_AdditionalCardSet, "N");
+  fnCfgWriteString("Preference", "Customized_Cards_Set", "Mine");
+  fnCfgWriteString("Preference", "Additional_Cards_Set", "");
+  {
+    TfrmCustomizeCardSetAdd1 wizard(nullptr, QImage());
+    wizard.show();
+    wizard.btnNextClick();
+    wizard.btnNextClick();
+    check(wizard, "rbSExtraLarge");
+    EXPECT_EQ(fnReadCfgField(m_CardSize), "X");
+    EXPECT_EQ(fnCfgReadString("Preference", "Additional_Cards_Set", ""), "B_CLASSIC_EXTRA_LARGE_1");
+    check(wizard, "rbSSmall");
+    EXPECT_EQ(CardWidth, 49);
+    wizard.reject();
+  }
+  EXPECT_EQ(fnReadCfgField(m_CustomizedCardSet), "Y");
+  EXPECT_EQ(fnReadCfgField(m_AdditionalCardSet), "N");
+  EXPECT_EQ(fnReadCfgField(m_CardSet), "001");
+  EXPECT_EQ(fnReadCfgField(m_CardSize), "B");
+  EXPECT_EQ(fnCfgReadString("Preference", "Customized_Cards_Set", "?"), "Mine");
+  EXPECT_EQ(fnCfgReadString("Preference", "Additional_Cards_Set", "?"), "");
+}
+
+TEST_F(CardSetWizardTest, ModifyWithoutSetsStaysOnTheChoicePage) {
+  TfrmCustomizeCardSetAdd1 wizard(nullptr, QImage());
+  wizard.show();
+  wizard.btnNextClick();
+  check(wizard, "chkModify");
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    messages_.shown.clear();
+    wizard.btnNextClick();
+    EXPECT_EQ(wizard.page(), TPage::pgDefault) << attempt;
+    EXPECT_TRUE(said("There aren't Customized Card Set to modify.")) << attempt;
+  }
+}
+
+TEST_F(CardSetWizardTest, ModifyRewritesTheChosenSetWithoutAskingItsName) {
+  for (const char* name : {"Alpha", "Beta"}) {
+    TfrmCustomizeCardSet editor(nullptr, QRect(0, 0, 59, 80));
+    editor.prepare();
+    ASSERT_TRUE(editor.StoreCardSetFile(name));
+  }
+  TfrmCustomizeCardSetAdd1 wizard(nullptr, QImage(), "beta");
+  wizard.show();
+  wizard.btnNextClick();
+  check(wizard, "chkModify");
+  wizard.btnNextClick();
+  ASSERT_EQ(wizard.page(), TPage::pgModify);
+  std::string edited;
+  wizard.runEditor = [&](TfrmCustomizeCardSet& editor) {
+    edited = editor.setName();
+    editor.askName = [](std::string&) {
+      ADD_FAILURE() << "a modified set keeps its name";
+      return false;
+    };
+    editor.btnNextClick();
+  };
+  wizard.btnNextClick();
+  EXPECT_EQ(edited, "Beta") << "the preselected set, whatever its letter case";
+  EXPECT_EQ(wizard.m_SetName, "Beta");
+  EXPECT_EQ(fnCustomCardSetNames(), (std::vector<std::string>{"Alpha", "Beta"}));
+}
+
+TEST_F(CardSetWizardTest, BackFromTheEditorReturnsToTheSizePage) {
+  TfrmCustomizeCardSetAdd1 wizard(nullptr, QImage());
+  wizard.show();
+  wizard.btnNextClick();
+  wizard.btnNextClick();
+  wizard.runEditor = [](TfrmCustomizeCardSet& editor) { editor.findChild<QPushButton*>("btnBack")->click(); };
+  wizard.btnNextClick();
+  EXPECT_EQ(wizard.page(), TPage::pgAddDefault);
+  EXPECT_TRUE(wizard.m_SetName.empty());
+  EXPECT_NE(wizard.result(), QDialog::Accepted);
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+// The deck editor: the part of the picture under the frame becomes the card,
+// and the deck is saved under a name that can be a file name.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "card_editors_fixture.h"
+#include "customize/card_single_editor.h"
+
+namespace {
+
+constexpr QRgb kRed = 0xffd00000;
+
+class DeckEditorTest : public CardEditorsFixture {
+ protected:
+  void load(TfrmCustomizeCardSingle& editor, QSize size = {100, 100}) {
+    const std::string path = writePicture("red.bmp", size, kRed);
+    editor.choosePictureFile = [path](QWidget*) { return QString::fromStdString(path); };
+    ASSERT_TRUE(editor.ChooseAndLoadPicture());
+  }
+  static void setName(TfrmCustomizeCardSingle& editor, const QString& name) {
+    editor.findChild<QLineEdit*>("edtName")->setText(name);
+  }
+  static void pressOK(TfrmCustomizeCardSingle& editor) { editor.findChild<QPushButton*>("btnOK")->click(); }
+};
+
+TEST_F(DeckEditorTest, FrameBeyondThePictureCopiesOnlyWhatLiesOnIt) {
+  TfrmCustomizeCardSingle editor;
+  load(editor);
+  editor.findChild<QCheckBox*>("chkNoBorder")->click();
+  editor.moveFrameTo({60, 60});
+  const QImage card = editor.preview();
+  ASSERT_EQ(card.size(), QSize(71, 96));
+  EXPECT_EQ(card.pixel(5, 5), kRed) << "on the picture";
+  EXPECT_EQ(card.pixel(45, 5), 0xffffffffu) << "right of the picture";
+  EXPECT_EQ(card.pixel(5, 45), 0xffffffffu) << "below the picture";
+  EXPECT_NE(card.pixel(0, 0), kRed) << "corner pixels take the face colour";
+  EXPECT_NE(card.pixel(1, 0), kRed) << "a card 71 wide has three pixels per corner";
+
+  editor.moveFrameTo({500, -40});
+  EXPECT_EQ(editor.framePosition(), QPoint(100, 0)) << "the frame stops at the picture's edges";
+}
+
+TEST_F(DeckEditorTest, BorderKeepsItsMarginsAroundThePicture) {
+  TfrmCustomizeCardSingle editor;
+  load(editor);
+  const QImage card = editor.preview();
+  EXPECT_EQ(card.pixel(10, 10), kRed);
+  EXPECT_NE(card.pixel(2, 40), kRed) << "the 4-pixel border stays";
+}
+
+TEST_F(DeckEditorTest, ZoomIsCappedAndANonNumberKeepsTheSize) {
+  TfrmCustomizeCardSingle editor;
+  load(editor, {30, 20});
+  auto* zoom = editor.findChild<QComboBox*>("cboZoom");
+  zoom->setCurrentText("200%");
+  editor.moveFrameTo({1000, 1000});
+  EXPECT_EQ(editor.framePosition(), QPoint(60, 40));
+  zoom->setCurrentText("900%");
+  EXPECT_EQ(zoom->currentText(), "400%");
+  editor.moveFrameTo({1000, 1000});
+  EXPECT_EQ(editor.framePosition(), QPoint(120, 80));
+  zoom->setCurrentText("big");
+  editor.moveFrameTo({1000, 1000});
+  EXPECT_EQ(editor.framePosition(), QPoint(120, 80));
+}
+
+TEST_F(DeckEditorTest, PastedPictureIsWorkedLikeALoadedOne) {
+  TfrmCustomizeCardSingle editor;
+  QApplication::clipboard()->clear();
+  editor.findChild<QToolButton*>("btnPaste")->click();
+  EXPECT_TRUE(said("Invalid ClipBoard Data"));
+  EXPECT_FALSE(editor.findChild<QPushButton*>("btnOK")->isEnabled());
+
+  QImage pasted(40, 25, QImage::Format_RGB32);
+  pasted.fill(kRed);
+  QApplication::clipboard()->setImage(pasted);
+  editor.findChild<QToolButton*>("btnPaste")->click();
+  EXPECT_TRUE(editor.findChild<QPushButton*>("btnOK")->isEnabled());
+  editor.findChild<QComboBox*>("cboZoom")->setCurrentText("200%");
+  editor.moveFrameTo({1000, 1000});
+  EXPECT_EQ(editor.framePosition(), QPoint(80, 50));
+}
+
+TEST_F(DeckEditorTest, SavesUnderAFileNameAndRefusesNamesThatAreNot) {
+  TfrmCustomizeCardSingle editor;
+  load(editor);
+  editor.findChild<QComboBox*>("cboSize")->setCurrentIndex(2);
+  for (const char* bad : {"", "a/b", "..", "x..y", " Lead", "back\\slash"}) {
+    messages_.shown.clear();
+    setName(editor, bad);
+    pressOK(editor);
+    EXPECT_FALSE(editor.m_bSaved) << bad;
+    EXPECT_EQ(messages_.shown.size(), 1u) << bad;
+    EXPECT_FALSE(said("has been saved")) << bad;
+  }
+  EXPECT_TRUE(said("Deck")) << "the refusal names what is refused";
+  EXPECT_EQ(QFileInfo(QString::fromStdString(DataFolder + "custom decks")).exists(), false);
+
+  messages_.shown.clear();
+  setName(editor, "Blue sky");
+  pressOK(editor);
+  EXPECT_TRUE(editor.m_bSaved);
+  EXPECT_TRUE(said("The Deck has been saved as: Blue sky"));
+  EXPECT_EQ(pictureSize(fnCustomDeckPath("Blue sky")), QSize(59, 80));
+
+  std::string path;
+  EXPECT_TRUE(editor.SaveDeck(path)) << "the name this window saved may be saved again";
+  TfrmCustomizeCardSingle other;
+  load(other);
+  setName(other, "Blue sky");
+  messages_.shown.clear();
+  EXPECT_FALSE(other.SaveDeck(path));
+  EXPECT_TRUE(said("Name already in use. Please change it."));
+}
+
+TEST_F(DeckEditorTest, FailedSaveKeepsTheOldDeckAndSaysSo) {
+  TfrmCustomizeCardSingle editor;
+  load(editor);
+  setName(editor, "Old");
+  std::string path;
+  ASSERT_TRUE(editor.SaveDeck(path));
+  std::string before;
+  ASSERT_TRUE(fnReadFileBytes(path, before));
+  editor.findChild<QCheckBox*>("chkNoBorder")->click();
+  expectUnwritable(DataFolder + "custom decks", [&] {
+    messages_.shown.clear();
+    pressOK(editor);
+    return !editor.m_bSaved && said("The Deck could not be saved") && !said("has been saved");
+  });
+  std::string after;
+  ASSERT_TRUE(fnReadFileBytes(path, after));
+  EXPECT_EQ(after, before);
+}
+
+}  // namespace
