@@ -8,7 +8,7 @@
 
 namespace {
 
-struct SkinSpec {
+struct SkinDesign {
   const char* id;    // resource name and picture prefix
   const char* name;  // shown to the player
   QColor base;       // window face
@@ -21,7 +21,7 @@ struct SkinSpec {
   uint64_t seed;
 };
 
-const SkinSpec kSkins[] = {
+const SkinDesign kSkins[] = {
     {"SKIN_SLATE", "Slate", QColor(196, 204, 216), QColor(226, 231, 238), QColor(58, 72, 96), QColor(70, 110, 170),
      QColor(20, 26, 36), QColor(240, 244, 250), QColor(176, 190, 210), 11},
     {"SKIN_MEADOW", "Meadow", QColor(200, 222, 190), QColor(232, 243, 226), QColor(46, 96, 52), QColor(72, 140, 64),
@@ -32,7 +32,7 @@ const SkinSpec kSkins[] = {
 
 QString hex(const QColor& colour) { return colour.name(QColor::HexRgb); }
 
-QImage buttonPicture(const SkinSpec& skin, int state) {
+QImage buttonPicture(const SkinDesign& skin, int state) {
   // 0 normal, 1 under the pointer, 2 pressed.
   QImage image(24, 24, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
@@ -49,7 +49,7 @@ QImage buttonPicture(const SkinSpec& skin, int state) {
   return image;
 }
 
-QImage barPicture(const SkinSpec& skin) {
+QImage barPicture(const SkinDesign& skin) {
   QImage image(8, 40, QImage::Format_RGB32);
   QPainter painter(&image);
   QLinearGradient fill(0, 0, 0, 40);
@@ -60,7 +60,7 @@ QImage barPicture(const SkinSpec& skin) {
 }
 
 // A quiet texture for the window faces, tileable.
-QImage facePicture(const SkinSpec& skin) {
+QImage facePicture(const SkinDesign& skin) {
   constexpr int kTile = 96;
   const TileNoise noise(skin.seed, kTile, 6, 3);
   QImage image(kTile, kTile, QImage::Format_RGB32);
@@ -73,7 +73,7 @@ QImage facePicture(const SkinSpec& skin) {
   return image;
 }
 
-QImage indicatorPicture(const SkinSpec& skin, bool checked, bool round) {
+QImage indicatorPicture(const SkinDesign& skin, bool checked, bool round) {
   QImage image(13, 13, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
@@ -102,7 +102,7 @@ QImage indicatorPicture(const SkinSpec& skin, bool checked, bool round) {
   return image;
 }
 
-QString styleSheet(const SkinSpec& skin) {
+QString styleSheet(const SkinDesign& skin) {
   const QString id = skin.id;
   QString sheet = QString(R"(Status-Color: %STATUS%
 
@@ -154,7 +154,7 @@ QToolTip { background-color: %LIGHT%; color: %TEXT%; border: 1px solid %DARK%; }
 
 void addSkins(Bundle& archive, const QString& listPath) {
   QByteArray list = "[Skins]\r\n";
-  for (const SkinSpec& skin : kSkins) {
+  for (const SkinDesign& skin : kSkins) {
     const QString id = skin.id;
     archive.addSkin(id, styleSheet(skin).toUtf8());
     archive.addPicture(id + "_FACE", facePicture(skin));
