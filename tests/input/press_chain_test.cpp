@@ -112,8 +112,8 @@ const TPressCase kPresses[] = {
      false, TPressRow::rightClickMove, 0},
     {"GridGameOwnsTheRightPress", "T1=5", {}, special(32), [] { return on(5); }, TMouseButton::right, false,
      TPressRow::specialGame, 0},
-    {"GridGameWithoutItsOwnRightPressMovesByClick", "T1=5", {}, special(109), [] { return on(5); },
-     TMouseButton::right, false, TPressRow::rightClickMove, 0},
+    {"SpacesTakesTheRightPressForItsGaps", "T1=5", {}, special(109), [] { return on(5); }, TMouseButton::right,
+     false, TPressRow::specialGame, 0},
     // The discard pile's 9 leaves the 5 where it is: the press ends with a beep.
     {"DiscardGameTakesTheMiddleButtonAsTheLeft", "T1=5 D=9", {}, special(15), [] { return on(5); },
      TMouseButton::middle, false, TPressRow::specialGame, 0},
