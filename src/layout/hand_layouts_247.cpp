@@ -283,12 +283,11 @@ fit
 )"},
       {278, R"(
 # Ten cards to remember over their ten answer cells, the pool of twins below.
-g = 10
-x = max(HC(10CW + 9g), LM + 15)
+g = SH >= 700 ? 10 : 2
+x = max(HC(10CW + 9g), LM + 2)
 row F1-F10 (x, TO + 10) CW + g
 row T1-T10 (x, TO + 10 + CH + 4g) CW + g
 row T11-T20 (x, TO + 10 + 2CH + 6g) CW + g
-fit
 )"},
       // A square of four by four with the stock and the waste in a column on
       // its left; room is left for a score beside each row and under each column.
