@@ -382,8 +382,11 @@ TPressOutcome fnTableMouseDown(TMouseButton button, bool ctrl, int x, int y) {
   if (const int pile = fnPileNumberOfName(p.hit.pileName, kTableauPrefix, kTableauCount);
       pile > 0 && reversesBuildOrder(p, pile)) {
     // Turning the order itself belongs to the special games' code.
-    if (fnStockHasCard()) fnShowInfoMsg(kStockMustBeExhausted);
-    return {TPressRow::reverseBuildOrder, false};
+    if (fnStockHasCard()) {
+      fnShowInfoMsg(kStockMustBeExhausted);
+      return {TPressRow::reverseBuildOrder, false};
+    }
+    return {TPressRow::reverseBuildOrder, fnSpecialGames().reversePileOrder(pile - 3)};
   }
   if (fnRuleParam(rpClickToMove) == 1) {
     fnMoveCardByClick(TClickKind::leftClick, true, true, p.hit.pileName, p.card(), p.rect());

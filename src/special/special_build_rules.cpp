@@ -11,6 +11,7 @@
 #include "engine/board/main_game.h"
 #include "engine/board/undo_history.h"
 #include "engine/rules/special_traits.h"
+#include "special/pile_directions.h"
 
 namespace {
 
@@ -186,12 +187,7 @@ bool TSpecialGameRules::isGridLineOpen(int cell) {
   return tableauEmpty(column[0]) || tableauEmpty(column[1]) || tableauEmpty(row[0]) || tableauEmpty(row[1]);
 }
 
-int TSpecialGameRules::pileDirection(int index) {
-  if (index < 0 || index > 7) return 0;
-  const int digits = index <= 3 ? MainGame.m_PileDirs1 : MainGame.m_PileDirs2;
-  static constexpr std::array<int, 4> kPlace{1000, 100, 10, 1};
-  return digits / kPlace[static_cast<size_t>(index % 4)] % 10;
-}
+int TSpecialGameRules::pileDirection(int index) { return fnGetPileDirection(index); }
 
 bool TSpecialGameRules::isRowPileUncovered(int cardOrCell) {
   const int pile = cardOrCell < 0 ? -cardOrCell : fnLocateCard(cardOrCell);

@@ -74,6 +74,10 @@ class TSpecialGames : public TSpecialGameRules {
   void checkForgetMeNotDone() override;
   void showMemoryGameEnd(bool won) override;
   bool dealStockToFoundations() override;
+
+  // Piles building each their own way (pile_directions.cpp).
+  bool reversePileOrder(int index) override;
+  void carryStepMark(int mark) override;
 };
 
 // Makes the engine ask the special games (once at start-up).

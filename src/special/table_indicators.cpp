@@ -221,6 +221,10 @@ void fnDrawJokerValues() {
   MainGame.m_JokerLabel = static_cast<int16_t>(joker.rank == 14 ? -1 : joker.key);
 }
 
+void fnDrawDirectionCaptionsNow() {
+  if (RuleParams[rpTableauLayout] != kOwnLayoutMark) showAll(fnDirectionCaptions());
+}
+
 void fnDrawTableIndicators() {
   const TSpecialGameTraits& traits = fnCurrentSpecialTraits();
   if (traits.has(hkFoundationNextCards)) return fnDrawFoundationNextCards();

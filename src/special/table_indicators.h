@@ -45,3 +45,5 @@ void fnDrawNextRankCaption();
 void fnDrawPileCardCounts();
 void fnDrawFoundationSuits(int foundation);
 void fnDrawJokerValues();
+// After a pile turned over.
+void fnDrawDirectionCaptionsNow();

@@ -293,4 +293,42 @@ TEST_F(DealTest, UnsoundRuleCasesAreGuarded) {
   }
 }
 
+// The Aces dealt into the first reserve open the foundations from the second
+// on, while the waste hands the reserve as many cards from its bottom up and
+// its first Ace to the first foundation.
+TEST_F(DealTest, ReserveAcesGoHomeAndTheWasteFillsTheReserveInOrder) {
+  const TTestGame plain = fnSmallGame({{rpReserveCount, 1}, {rpReserveDeal(0), 13}, {rpWasteDeal, 8}});
+  TTestGame aces = plain;
+  aces[rpSpecialGameCode] = 11;
+  int acesMoved = 0;
+  for (int number = 1; number <= 300; ++number) {
+    const std::string digits = std::to_string(number * 1234567);
+    deal(plain, digits);
+    const std::vector<int> reserveBefore = codes(ReservePiles[0]), wasteBefore = codes(StockPiles[kWasteSlot]);
+    deal(aces, digits);
+    const std::vector<int> reserve = codes(ReservePiles[0]), waste = codes(StockPiles[kWasteSlot]);
+    int reserveAces = 0, foundationAces = 0;
+    for (int c : reserveBefore) reserveAces += fnCardRank(c) == 1;
+    for (int f = 1; f < 4; ++f) {
+      ASSERT_LE(codes(FoundationPiles[static_cast<size_t>(f)]).size(), 1u) << digits;
+      foundationAces += !FoundationPiles[static_cast<size_t>(f)].empty();
+    }
+    ASSERT_LE(codes(FoundationPiles[0]).size(), 1u) << digits;
+    EXPECT_EQ(foundationAces, std::min(reserveAces, 3)) << digits << ": no Ace goes past the last foundation";
+    acesMoved += foundationAces;
+    // The reserve lost its Aces and took as many waste cards, from the bottom
+    // of the waste up; the rest stays in the waste in the order dealt.
+    std::vector<int> rest;
+    for (int c : wasteBefore)
+      if (c != fnPileCodeAt(FoundationPiles[0], 0)) rest.push_back(c);
+    const size_t taken = reserve.size() + foundationAces - reserveBefore.size();
+    ASSERT_LE(taken, rest.size()) << digits;
+    EXPECT_EQ(std::vector<int>(reserve.end() - static_cast<std::ptrdiff_t>(taken), reserve.end()),
+              std::vector<int>(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(taken)))
+        << digits;
+    EXPECT_EQ(waste, std::vector<int>(rest.begin() + static_cast<std::ptrdiff_t>(taken), rest.end())) << digits;
+  }
+  EXPECT_GT(acesMoved, 0);
+}
+
 }  // namespace

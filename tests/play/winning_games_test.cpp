@@ -124,7 +124,9 @@ INSTANTIATE_TEST_SUITE_P(Scripts, WinningGamesTest,
                                            TWinningScript{"isabel-win.play", "Isabel"},
                                            TWinningScript{"sphinx-win.play", "Sphinx"},
                                            TWinningScript{"three-steps-win.play", "Three Steps"},
-                                           TWinningScript{"odd-sums-win.play", "Odd Sums"}),
+                                           TWinningScript{"odd-sums-win.play", "Odd Sums"},
+                                           TWinningScript{"nine-to-one-win.play", "Nine to One"},
+                                           TWinningScript{"suit-parade-win.play", "Suit Parade"}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-win"));
@@ -175,7 +177,16 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScoredGamesTest,
                                            TScoredScript{"montana-ring-score.play", 73},
                                            TScoredScript{"chess-rows-score.play", 61},
                                            TScoredScript{"double-calculation-score.play", 226},
-                                           TScoredScript{"pyramid-of-sevens-score.play", 153}),
+                                           TScoredScript{"pyramid-of-sevens-score.play", 153},
+                                           TScoredScript{"poker-draw-score.play", 12},
+                                           TScoredScript{"quartets-score.play", -37},
+                                           TScoredScript{"full-circle-score.play", 83},
+                                           TScoredScript{"hit-or-miss-score.play", 28},
+                                           TScoredScript{"harvestman-score.play", -52},
+                                           TScoredScript{"turnabout-score.play", -74},
+                                           TScoredScript{"royal-wedding-score.play", -37},
+                                           TScoredScript{"red-row-score.play", -32},
+                                           TScoredScript{"ace-harbour-score.play", -37}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-score"));

@@ -192,7 +192,9 @@ std::string fnPlayPress(TPlaySession& session, const std::string& argument) {
   std::vector<std::string> list = words(argument);
   const bool right = !list.empty() && list.back() == "right";
   if (right) list.pop_back();
-  if (list.empty() || list.size() > 2) return "press needs <pile> [<card number from the bottom>] [right]";
+  const bool ctrl = !right && !list.empty() && list.back() == "ctrl";
+  if (ctrl) list.pop_back();
+  if (list.empty() || list.size() > 2) return "press needs <pile> [<card number from the bottom>] [right | ctrl]";
   TPileKind kind;
   int index = 0;
   if (!findPile(list[0], kind, index)) return "no pile is named " + list[0];
@@ -205,7 +207,10 @@ std::string fnPlayPress(TPlaySession& session, const std::string& argument) {
     press.card = list.size() == 2 ? nthCard(pile, fnStrToInt(list[1])) : fnPileTopCode(pile);
     if (press.card < 0) press.card = 0;
     press.rect = placeRect(list[0]);
-    const TSpecialPressAnswer answer = pressSpecial(press);
+    // Ctrl turns a pile that builds its own way over.
+    const TSpecialPressAnswer answer =
+        ctrl ? TSpecialPressAnswer{.taken = true, .result = kind == pkTableau && fnSpecialGames().reversePileOrder(index - 2)}
+             : pressSpecial(press);
     bool moved = answer.result;
     if (answer.discard && press.card > 0) {
       moved = fnDoPileAction(static_cast<int16_t>(press.card), "Waste");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/cfg_register.h"
+#include "core/text_utils.h"
 #include "core/sounds.h"
 #include "core/state.h"
 #include "engine/board/board_piles.h"
@@ -11,6 +12,7 @@
 #include "engine/rules/rule_params.h"
 #include "engine/game/score.h"
 #include "engine/board/seq_lists.h"
+#include "engine/ports/special_hooks.h"
 #include "engine/ports/table_view.h"
 #include "engine/rules/special_traits.h"
 
@@ -90,6 +92,8 @@ void carryMark(bool undo, bool passesAdjusted) {
   if (fnSeqListLastHasCode(from, kMarkRedeal) && !passesAdjusted)
     MainGame.m_PassesMade = static_cast<int16_t>(MainGame.m_PassesMade + step);
   if (fnSeqListLastHasCode(from, kMarkSpecialMove)) MainGame.m_PileDirs1 = undo ? 0 : 1;
+  if (const std::string mark = fnSeqListLast(from); mark.size() >= kCodeWidth)
+    fnSpecialGames().carryStepMark(fnStrToIntDef(mark.substr(0, kCodeWidth), 0));
   fnSeqListDropLast(to);
   fnSeqListAppend(to, fnSeqListLast(from));
   fnSeqListDropLast(from);

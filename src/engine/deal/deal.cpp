@@ -92,9 +92,10 @@ void acesFromReserveAndWaste(TDealRun& run) {
       offset += kCodeWidth;
       continue;
     }
-    if (moved + 1 >= kFoundationCount) {
-      run.guard("special game 11: more Aces than foundations");
-      break;
+    // An Ace with no foundation left for it stays where it was dealt.
+    if (moved + 1 >= fnFoundationsInUse()) {
+      offset += kCodeWidth;
+      continue;
     }
     reserve.erase(offset, kCodeWidth);
     putAlone(run, FoundationPiles, 1 + moved++, code, "", "special game 11");
@@ -102,9 +103,10 @@ void acesFromReserveAndWaste(TDealRun& run) {
   }
   TPileString& waste = StockPiles[kWasteSlot];
   bool aceToFoundation = false;
-  for (size_t offset = 0; offset < waste.size(); offset += kCodeWidth) {
+  // The cards after one taken close up to its place: the offset stays.
+  for (size_t offset = 0; offset < waste.size();) {
     const int code = fnPileCodeAt(waste, offset);
-    if (code > 0 && fnCardRank(code) == 1) {
+    if (code > 0 && fnCardRank(code) == 1 && !aceToFoundation) {
       waste.erase(offset, kCodeWidth);
       fnAddCardToPile(FoundationPiles, 0, code, "1");
       aceToFoundation = true;
@@ -113,6 +115,8 @@ void acesFromReserveAndWaste(TDealRun& run) {
       fnAddCardToPile(ReservePiles, 0, code, "");
       fnSetPileFaces(reserve, fnPilePositionCount(reserve), "1");
       --moved;
+    } else {
+      offset += kCodeWidth;
     }
     if (moved == 0 && aceToFoundation) break;
   }

@@ -156,6 +156,10 @@ class TSpecialGameHooks {
   // stock dealt to the foundations and piles. True when something moved.
   virtual bool cribbageStockClick() { return false; }
   virtual bool dealStockToFoundations() { return false; }
+  // Ctrl+press: pile 3 + index turns over with its building direction.
+  virtual bool reversePileOrder(int index) { return false; }
+  // Undo or redo carries a step's mark across: the game's own marks.
+  virtual void carryStepMark(int mark) {}
   // Code 49: every tableau pile but the last holds a card.
   virtual bool checkFoundationsFull() { return true; }
   // Code 60: whether the stock may be clicked now.
