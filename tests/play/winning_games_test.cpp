@@ -124,7 +124,15 @@ INSTANTIATE_TEST_SUITE_P(Scripts, WinningGamesTest,
                                            TWinningScript{"isabel-win.play", "Isabel"},
                                            TWinningScript{"sphinx-win.play", "Sphinx"},
                                            TWinningScript{"three-steps-win.play", "Three Steps"},
-                                           TWinningScript{"odd-sums-win.play", "Odd Sums"}),
+                                           TWinningScript{"odd-sums-win.play", "Odd Sums"},
+                                           TWinningScript{"cheops-win.play", "Cheops"},
+                                           TWinningScript{"courtship-win.play", "Courtship"},
+                                           TWinningScript{"twin-turns-win.play", "Twin Turns"},
+                                           TWinningScript{"covered-elevens-win.play", "Covered Elevens"},
+                                           TWinningScript{"tapestry-win.play", "Tapestry"},
+                                           TWinningScript{"four-links-win.play", "Four Links"},
+                                           TWinningScript{"octagon-win.play", "Octagon"},
+                                           TWinningScript{"royal-marriage-win.play", "Royal Marriage"}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-win"));
@@ -175,7 +183,9 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScoredGamesTest,
                                            TScoredScript{"montana-ring-score.play", 73},
                                            TScoredScript{"chess-rows-score.play", 61},
                                            TScoredScript{"double-calculation-score.play", 226},
-                                           TScoredScript{"pyramid-of-sevens-score.play", 153}),
+                                           TScoredScript{"pyramid-of-sevens-score.play", 153},
+                                           TScoredScript{"sandwich-score.play", 153},
+                                           TScoredScript{"twin-pyramids-score.play", 238}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-score"));

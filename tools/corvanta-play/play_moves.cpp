@@ -206,6 +206,8 @@ std::string fnPlayPress(TPlaySession& session, const std::string& argument) {
     if (press.card < 0) press.card = 0;
     press.rect = placeRect(list[0]);
     const TSpecialPressAnswer answer = pressSpecial(press);
+    // A selection game's stock press is carried out when the button comes up, as on the table.
+    fnReleasePressedStock();
     bool moved = answer.result;
     if (answer.discard && press.card > 0) {
       moved = fnDoPileAction(static_cast<int16_t>(press.card), "Waste");
