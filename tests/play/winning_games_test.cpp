@@ -132,6 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, WinningGamesTest,
                                            TWinningScript{"tapestry-win.play", "Tapestry"},
                                            TWinningScript{"four-links-win.play", "Four Links"},
                                            TWinningScript{"octagon-win.play", "Octagon"},
+                                           TWinningScript{"twin-pyramids-win.play", "Twin Pyramids"},
                                            TWinningScript{"royal-marriage-win.play", "Royal Marriage"}),
                          [](const auto& info) {
                            std::string name = info.param.script;
@@ -184,8 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScoredGamesTest,
                                            TScoredScript{"chess-rows-score.play", 61},
                                            TScoredScript{"double-calculation-score.play", 226},
                                            TScoredScript{"pyramid-of-sevens-score.play", 153},
-                                           TScoredScript{"sandwich-score.play", 153},
-                                           TScoredScript{"twin-pyramids-score.play", 238}),
+                                           TScoredScript{"sandwich-score.play", 153}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-score"));
