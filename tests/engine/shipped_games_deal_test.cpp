@@ -36,9 +36,11 @@ TEST(ShippedGamesDeal, EveryCardOnceForManyGameNumbers) {
       EXPECT_EQ(fnDealConservationFault(fnCardsArrayOfNumber(number), report, false), "")
           << MainGame.GameNameOfCode(code) << " " << number;
       // A card moved into a face-down stock after the deal must not show its face there.
-      if (RuleParams[rpStockFaceDown] != 0)
-        for (const int card : fnPileCodes(StockPiles[kStockSlot]))
+      if (RuleParams[rpStockFaceDown] != 0) {
+        for (const int card : fnPileCodes(StockPiles[kStockSlot])) {
           EXPECT_TRUE(card <= 0 || fnIsCardFaceDown(card)) << MainGame.GameNameOfCode(code) << " " << number << ": " << card;
+        }
+      }
     }
   }
   RuleParams.fill(0);
