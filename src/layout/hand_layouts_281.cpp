@@ -33,7 +33,7 @@ S0 = (HC0(2CW + 2gap) + h(gap), T(n).y + CH + 20); S2 = (S0.x + CW + gap, S0.y)
       {283, R"(
 cells = P(54) == 112 ? 11 : P(45) > 0 ? P(45) : 9; d = CW + GridGapX
 T1.x = max(HC0(cells * d - GridGapX), 5); T1.y = TO + CH + 25
-S0 = (T1.x, TO + 10); S2 = (T1.x + d, TO + 10)
+S0 = (T1.x, TO + 10); if WasteCount > 0 { S2 = (T1.x + d, TO + 10) }
 )"},
       // Two rows of six foundations over the one-row tableau, the stock and
       // the discard pile beside them; foundation 1 holds the selection and is
@@ -41,7 +41,7 @@ S0 = (T1.x, TO + 10); S2 = (T1.x + d, TO + 10)
       {284, R"(
 cells = P(45) > 0 ? P(45) : 9; g = GridGapX; d = CW + g
 x0 = max(HC0(cells * d - g), 5)
-S0 = (x0, TO + 10); S2 = (x0, TO + 20 + CH)
+S0 = (x0, TO + 10); if WasteCount > 0 { S2 = (x0, TO + 20 + CH) }
 F1.x = -10000; F1.y = TO
 row F2-F7 (x0 + 3d, TO + 10) d
 row F8-F13 (x0 + 3d, TO + 20 + CH) d

@@ -133,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, WinningGamesTest,
                                            TWinningScript{"four-links-win.play", "Four Links"},
                                            TWinningScript{"octagon-win.play", "Octagon"},
                                            TWinningScript{"twin-pyramids-win.play", "Twin Pyramids"},
-                                           TWinningScript{"royal-marriage-win.play", "Royal Marriage"}),
+                                           TWinningScript{"royal-marriage-win.play", "Royal Marriage"},
+                                           TWinningScript{"counting-house-win.play", "Counting House"}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-win"));
