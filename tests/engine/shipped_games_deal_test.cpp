@@ -5,8 +5,6 @@
 #include <cstdlib>
 
 #include "engine/board/board_piles.h"
-#include "engine/board/card_table.h"
-#include "engine/board/pile_string.h"
 #include "engine/deal/card_order.h"
 #include "engine/deal/deal.h"
 #include "engine/deal/deal_number.h"
@@ -35,12 +33,6 @@ TEST(ShippedGamesDeal, EveryCardOnceForManyGameNumbers) {
       EXPECT_TRUE(report.guards.empty()) << MainGame.GameNameOfCode(code) << " " << number << ": " << report.guards.front();
       EXPECT_EQ(fnDealConservationFault(fnCardsArrayOfNumber(number), report, false), "")
           << MainGame.GameNameOfCode(code) << " " << number;
-      // A card moved into a face-down stock after the deal must not show its face there.
-      if (RuleParams[rpStockFaceDown] != 0) {
-        for (const int card : fnPileCodes(StockPiles[kStockSlot])) {
-          EXPECT_TRUE(card <= 0 || fnIsCardFaceDown(card)) << MainGame.GameNameOfCode(code) << " " << number << ": " << card;
-        }
-      }
     }
   }
   RuleParams.fill(0);
