@@ -7,9 +7,9 @@ const std::vector<THandLayoutText>& fnHandLayouts297() {
       // redeals of the gap games) goes over the first column.
       {297, R"(
 s = HorzSpreadStep; g = SH >= 700 ? 12 : 6; k = StockCount > 0 ? 1 : 0
-x0 = max(HC(13CW + 12s), LM + 2)
+x0 = max(HC(13CW + 12s), 4)
 y0 = max(VC((4 + k) * CH + (3 + k) * g), TO + 5)
-S0 = (x0, y0)
+if k > 0 { S0 = (x0, y0) }
 col T1-T4 (x0, y0 + k * (CH + g)) CH + g
 )"},
       // Four rows of seven places a wide step apart, the cards out of play on
@@ -19,7 +19,7 @@ s = HorzSpreadStep; g = SH >= 700 ? 12 : 6
 x0 = max(HC(8CW + 6s + 4g), LM + 2)
 y0 = max(VC(4CH + 3g), TO + 5)
 col T1-T4 (x0, y0) CH + g
-S2 = (x0 + 7CW + 6s + 4g, y0)
+if WasteCount > 0 { S2 = (x0 + 7CW + 6s + 4g, y0) }
 )"},
       // Eight foundations in a row, each with the card that names its
       // column's suit laid over it a strip lower, over one row of cards laid
@@ -39,9 +39,9 @@ T1 = (x0, y0 + CH + t + 2GridGapY)
 g = SH >= 700 ? 20 : 10
 x0 = max(HC(6CW + 2g + 130), LM + 2)
 y0 = max(VC(CH + 80), TO + 45)
-S0 = (x0, y0)
+if StockCount > 0 { S0 = (x0, y0) }
 row T1-T3 (x0 + 2CW, y0) CW + g
-S2 = (x0 + 6CW + 2g, y0)
+if WasteCount > 0 { S2 = (x0 + 6CW + 2g, y0) }
 )"},
   };
   return layouts;
