@@ -127,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, WinningGamesTest,
                                            TWinningScript{"odd-sums-win.play", "Odd Sums"},
                                            TWinningScript{"four-alike-win.play", "Four Alike"},
                                            TWinningScript{"one-colour-win.play", "One Colour"},
-                                           TWinningScript{"colour-swap-win.play", "Colour Swap"}),
+                                           TWinningScript{"colour-swap-win.play", "Colour Swap"},
+                                           TWinningScript{"ring-of-thirteen-win.play", "Ring of Thirteen"}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-win"));
@@ -181,7 +182,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScoredGamesTest,
                                            TScoredScript{"pyramid-of-sevens-score.play", 153},
                                            TScoredScript{"rank-towers-score.play", 8},
                                            TScoredScript{"court-pairs-score.play", 128},
-                                           TScoredScript{"thirteen-in-suit-score.play", 38}),
+                                           TScoredScript{"thirteen-in-suit-score.play", 38},
+                                           TScoredScript{"grid-runs-score.play", 88}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-score"));
