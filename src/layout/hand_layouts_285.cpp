@@ -18,6 +18,19 @@ row T1-T7 (x0 + h(d), y0 + e + s) d
 T8 = (T7.x - h(d), T1.y + e)
 for i = 9 to 13 { T(i) = (T(i - 1).x - d, T8.y) }
 )"},
+      // The same ring for the game of exchanges: the picked card shows on
+      // the first foundation, the closed rings go to the second.
+      {286, R"(
+g = SH >= 500 ? 12 : 5; s = SH >= 500 ? 25 : 10
+d = CW + g; e = CH + g
+x0 = max(HC(8CW + 7g), LM + 5)
+y0 = max(VC(3CH + 2g + s), MinTop)
+S0 = (x0, y0); S1 = (x0 + d, y0)
+F1 = (x0 + 4d - h(d), y0); F2 = (x0 + 7d, y0)
+row T1-T7 (x0 + h(d), y0 + e + s) d
+T8 = (T7.x - h(d), T1.y + e)
+for i = 9 to 13 { T(i) = (T(i - 1).x - d, T8.y) }
+)"},
   };
   return layouts;
 }

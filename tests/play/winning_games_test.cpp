@@ -128,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, WinningGamesTest,
                                            TWinningScript{"four-alike-win.play", "Four Alike"},
                                            TWinningScript{"one-colour-win.play", "One Colour"},
                                            TWinningScript{"colour-swap-win.play", "Colour Swap"},
-                                           TWinningScript{"ring-of-thirteen-win.play", "Ring of Thirteen"}),
+                                           TWinningScript{"ring-of-thirteen-win.play", "Ring of Thirteen"},
+                                           TWinningScript{"circle-exchange-win.play", "Circle Exchange"}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-win"));
