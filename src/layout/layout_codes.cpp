@@ -86,7 +86,8 @@ int fnLayoutRow(const std::string& code) { return fnIsWellFormed(code) ? code[0]
 int fnLayoutNumber(const std::string& code) { return fnIsWellFormed(code) ? fnStrToInt(code.substr(1)) : -1; }
 
 bool fnIsHandWrittenLayout(int number) {
-  return (number >= 51 && number <= 280 && number != 102 && number != 242) || number == 285 || number == 286;
+  return (number >= 51 && number <= 280 && number != 102 && number != 242) || number == 285 || number == 286 ||
+         (number >= 297 && number <= 300);
 }
 
 std::string fnLayoutCodesFault(const TLayoutCodes& codes) {
