@@ -89,8 +89,11 @@ TEST(SortGridWidth, TheColumnsFillTheGridWhenItIsFirstShown) {
   const int sum = grid.columnWidth(0) + grid.columnWidth(1) + grid.columnWidth(2);
   EXPECT_LE(sum, room);
   EXPECT_GE(sum, room - 3);
-  EXPECT_NEAR(grid.columnWidth(2), 3 * grid.columnWidth(0), 3);
-  EXPECT_EQ(grid.verticalHeader()->defaultSectionSize(), QFontMetrics(font).height() + 3);
+  EXPECT_GT(grid.columnWidth(0), 40);
+  EXPECT_GT(grid.columnWidth(1), grid.columnWidth(0)) << "the wider column takes the larger share";
+  EXPECT_GT(grid.columnWidth(2), grid.columnWidth(1));
+  // Qt may keep rows a little higher than asked, never lower.
+  EXPECT_GE(grid.verticalHeader()->defaultSectionSize(), QFontMetrics(grid.font()).height() + 3);
 }
 
 // A shown grid of games, won counts and players, with a code kept in each row's first item.

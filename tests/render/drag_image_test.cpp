@@ -105,6 +105,8 @@ TEST_F(DragImageTest, AFlightThatEndsWithoutLandingLeavesNoShadowOnTheWindow) {
   fnWriteCfgField(m_CardsShadowed, "Y");
   // Deals keep the shadow while the card flies; other flights drop it.
   for (int dealing : {1, 0}) {
+    TableBuffer.fill(kBlue);
+    FormImage.fill(kBlue);
     MainGame.m_bDealingCards = static_cast<int16_t>(dealing);
     fnAnimateCardMove(1, 10, 10, 100, 60 + 10 * dealing, 0);
     EXPECT_TRUE(windowShowsBufferOutside(QRect(100, 60 + 10 * dealing, CardWidth, CardHeight))) << dealing;
