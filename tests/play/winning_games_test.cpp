@@ -124,7 +124,10 @@ INSTANTIATE_TEST_SUITE_P(Scripts, WinningGamesTest,
                                            TWinningScript{"isabel-win.play", "Isabel"},
                                            TWinningScript{"sphinx-win.play", "Sphinx"},
                                            TWinningScript{"three-steps-win.play", "Three Steps"},
-                                           TWinningScript{"odd-sums-win.play", "Odd Sums"}),
+                                           TWinningScript{"odd-sums-win.play", "Odd Sums"},
+                                           TWinningScript{"four-alike-win.play", "Four Alike"},
+                                           TWinningScript{"one-colour-win.play", "One Colour"},
+                                           TWinningScript{"colour-swap-win.play", "Colour Swap"}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-win"));
@@ -175,7 +178,10 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScoredGamesTest,
                                            TScoredScript{"montana-ring-score.play", 73},
                                            TScoredScript{"chess-rows-score.play", 61},
                                            TScoredScript{"double-calculation-score.play", 226},
-                                           TScoredScript{"pyramid-of-sevens-score.play", 153}),
+                                           TScoredScript{"pyramid-of-sevens-score.play", 153},
+                                           TScoredScript{"rank-towers-score.play", 8},
+                                           TScoredScript{"court-pairs-score.play", 128},
+                                           TScoredScript{"thirteen-in-suit-score.play", 38}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-score"));
