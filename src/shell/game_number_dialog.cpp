@@ -121,7 +121,8 @@ TfrmSelectGameNumber::TfrmSelectGameNumber(QWidget* owner) : C_TAdvancedForm(own
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(TabbedNotebook1);
   layout->addLayout(buttons);
-  resize(420, 330);
+  // Room for the grids' columns with the texts they hold.
+  resize(520, 360);
 
   for (const std::string& number : fnRecentDealNumbers(fnCfgFile())) cboNumbers->addItem(QString::fromLatin1(number));
   cboNumbers->setEditText(QString::fromLatin1(fnTrimStr(fnReadCfgField(m_DealNumber))));

@@ -71,7 +71,7 @@ TEST(SortRules, WideCaptionsEndInTwoDots) {
 TEST(SortRules, ColumnsShareTheRoomLeftInProportion) {
   EXPECT_EQ(fnWidenedColumns({50, 100}, 301), std::vector<int>({100, 200}));
   EXPECT_EQ(fnWidenedColumns({30, 30, 30}, 100), std::vector<int>({33, 33, 33})) << "shares are cut, never rounded up";
-  EXPECT_EQ(fnWidenedColumns({100, 100}, 101), std::vector<int>({50, 50})) << "too wide: the columns shrink";
+  EXPECT_EQ(fnWidenedColumns({100, 100}, 101), std::vector<int>({100, 100})) << "too wide: the columns stay";
   EXPECT_EQ(fnWidenedColumns({0, 0}, 300), std::vector<int>({0, 0}));
 }
 

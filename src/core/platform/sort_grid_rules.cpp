@@ -153,7 +153,8 @@ std::vector<int> fnSortColumns(int column, const QString& secondary) {
 
 std::vector<int> fnWidenedColumns(const std::vector<int>& widths, int width) {
   const long long sum = std::accumulate(widths.begin(), widths.end(), 0LL);
-  if (sum <= 0) return widths;
+  // Narrower columns would cut their texts: a grid too small keeps its scroll bar.
+  if (sum <= 0 || width - sum - 1 <= 0) return widths;
   std::vector<int> widened;
   // The share is cut toward zero, so the columns never overrun the width.
   for (int each : widths) widened.push_back(each + static_cast<int>((width - sum - 1) * each / sum));
