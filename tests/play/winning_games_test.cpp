@@ -128,6 +128,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, WinningGamesTest,
                                            TWinningScript{"four-alike-win.play", "Four Alike"},
                                            TWinningScript{"one-colour-win.play", "One Colour"},
                                            TWinningScript{"colour-swap-win.play", "Colour Swap"},
+                                           TWinningScript{"ring-of-thirteen-win.play", "Ring of Thirteen"},
+                                           TWinningScript{"circle-exchange-win.play", "Circle Exchange"},
                                            TWinningScript{"knights-colours-win.play", "Knight's Colours"},
                                            TWinningScript{"court-dance-win.play", "Court Dance"},
                                            TWinningScript{"forget-me-not-win.play", "Forget Me Not"},
@@ -186,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScoredGamesTest,
                                            TScoredScript{"pyramid-of-sevens-score.play", 153},
                                            TScoredScript{"rank-towers-score.play", 8},
                                            TScoredScript{"court-pairs-score.play", 128},
-                                           TScoredScript{"thirteen-in-suit-score.play", 38}),
+                                           TScoredScript{"thirteen-in-suit-score.play", 38},
+                                           TScoredScript{"grid-runs-score.play", 88}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-score"));
