@@ -19,7 +19,10 @@ const std::vector<THandLayoutText>& fnHandLayouts154();
 const std::vector<THandLayoutText>& fnHandLayouts186();
 const std::vector<THandLayoutText>& fnHandLayouts216();
 const std::vector<THandLayoutText>& fnHandLayouts247();
+const std::vector<THandLayoutText>& fnHandLayouts281();
+const std::vector<THandLayoutText>& fnHandLayouts285();
 const std::vector<THandLayoutText>& fnHandLayouts289();
+const std::vector<THandLayoutText>& fnHandLayouts297();
 
 // The arrangement that layouts 146 and 173 share.
 std::string fnRowBetweenReserveColumns();
