@@ -19,6 +19,7 @@ const std::vector<THandLayoutText>& fnHandLayouts154();
 const std::vector<THandLayoutText>& fnHandLayouts186();
 const std::vector<THandLayoutText>& fnHandLayouts216();
 const std::vector<THandLayoutText>& fnHandLayouts247();
+const std::vector<THandLayoutText>& fnHandLayouts293();
 
 // The arrangement that layouts 146 and 173 share.
 std::string fnRowBetweenReserveColumns();

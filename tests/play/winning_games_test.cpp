@@ -124,7 +124,16 @@ INSTANTIATE_TEST_SUITE_P(Scripts, WinningGamesTest,
                                            TWinningScript{"isabel-win.play", "Isabel"},
                                            TWinningScript{"sphinx-win.play", "Sphinx"},
                                            TWinningScript{"three-steps-win.play", "Three Steps"},
-                                           TWinningScript{"odd-sums-win.play", "Odd Sums"}),
+                                           TWinningScript{"odd-sums-win.play", "Odd Sums"},
+                                           TWinningScript{"crossroads-win.play", "Crossroads"},
+                                           TWinningScript{"cellar-win.play", "Cellar"},
+                                           TWinningScript{"through-the-pack-win.play", "Through the Pack"},
+                                           TWinningScript{"haystacks-win.play", "Haystacks"},
+                                           TWinningScript{"harvest-win.play", "Harvest"},
+                                           TWinningScript{"kings-guard-win.play", "King's Guard"},
+                                           TWinningScript{"levellers-win.play", "Levellers"},
+                                           TWinningScript{"nine-wells-win.play", "Nine Wells"},
+                                           TWinningScript{"handfuls-win.play", "Handfuls"}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-win"));
