@@ -184,7 +184,12 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScoredGamesTest,
                                            TScoredScript{"montana-ring-score.play", 73},
                                            TScoredScript{"chess-rows-score.play", 61},
                                            TScoredScript{"double-calculation-score.play", 226},
-                                           TScoredScript{"pyramid-of-sevens-score.play", 153}),
+                                           TScoredScript{"pyramid-of-sevens-score.play", 153},
+                                           TScoredScript{"throne-room-score.play", -47},
+                                           TScoredScript{"recall-score.play", -37},
+                                           TScoredScript{"the-wall-score.play", -47},
+                                           TScoredScript{"gallery-score.play", -37},
+                                           TScoredScript{"court-parade-score.play", -37}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-score"));
