@@ -26,6 +26,7 @@
 #include "engine/rules/rule_params.h"
 #include "engine/rules/special_traits.h"
 #include "layout/pile_geometry.h"
+#include "special/court_and_circle.h"
 #include "special/folded_steps.h"
 #include "special/selection_common.h"
 #include "special/selection_rules.h"
@@ -36,6 +37,7 @@ namespace {
 
 constexpr int kOperatorGame = 108;
 constexpr int kGroupSumGame = 57;
+constexpr int kRankCircleGame = 91;
 constexpr int kFirstOperandCell = 7;  // cells 8 to 11
 constexpr int kHandCells = 7;         // cells 1 to 7
 constexpr int kGroupCells = 16;
@@ -128,6 +130,15 @@ void exchange(int first, int pressed) {
   view.flyCard(first, placeName(a), placeName(b), false);
   view.showPile(placeName(b));
   fnAddMove();
+}
+
+// The next stock card and a completed circle belong to the exchange: the
+// player undoes all of it in one step.
+void turnStockAndCollectCircle() {
+  TFoldedSteps turn;
+  fnDoPileAction(0, "Mazzo_Vis");
+  turn.fold();
+  fnCollectRankCircle();
 }
 
 }  // namespace
@@ -233,13 +244,14 @@ TSpecialPressAnswer fnExchangePress(const TSpecialPress& press) {
   if (selected.size() == 2) {
     exchange(selected[0], selected[1]);
     answer.result = true;
+    if (code() == kRankCircleGame) turnStockAndCollectCircle();
     fnUpdateScore();
     if (fnRefreshWonFlag()) fnEndGame();
   }
   return answer;
 }
 
-void fnRegisterArithmeticGames() { fnRegisterSpecialCodes({57, 81}, {.selectionPress = fnExchangePress}); }
+void fnRegisterArithmeticGames() { fnRegisterSpecialCodes({57, 81, 91}, {.selectionPress = fnExchangePress}); }
 
 bool TSpecialGames::checkGroupSums(int& score) { return fnCheckGroupSums(score); }
 bool TSpecialGames::checkFiveFoundationSum(int& score) { return fnCheckFiveFoundationSum(score); }

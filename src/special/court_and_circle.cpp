@@ -42,12 +42,10 @@ int fnFindRankCircleStart() {
 
 bool fnCollectRankCircle() {
   if (fnFindRankCircleStart() < 0) return false;
-  // The exchange game keeps its selection on the first foundation; there the
-  // stock card turned after the exchange joins the exchange's step. After an
-  // ordinary move the player's own step stays.
-  const bool afterExchange = fnSpecialHas(prsExchangeTwoCards);
-  const int target = afterExchange ? 2 : 1;
-  if (afterExchange) fnDropUndoSteps(1);
+  // The exchange game keeps its selection on the first foundation. The move
+  // or exchange that completed the circle keeps its own undo step; the
+  // collection joins it.
+  const int target = fnSpecialHas(prsExchangeTwoCards) ? 2 : 1;
   for (int pile = 0; pile < kCirclePiles; ++pile) {
     const int card = fnBottomCardOf(TableauPiles, pile);
     fnSetCardFace(CardTable, card, "0");

@@ -2,6 +2,7 @@
 // that one Undo takes back whole.
 #include "special/group_discards.h"
 
+#include "engine/board/board_queries.h"
 #include "engine/board/board_snapshot.h"
 #include "engine/board/pile_string.h"
 #include "engine/executor_fixture.h"
@@ -75,7 +76,16 @@ INSTANTIATE_TEST_SUITE_P(
         TDiscardCase{"CoveredCard", 99, 4, "T1=5 T2=20", 20, "Fila01", 1, 1, 0},
         TDiscardCase{"TopPairMatch", 106, 4, "T1=11 T2=25", 25, "Fila01", 1, 2, 0},
         TDiscardCase{"PairsOfThirteen", 103, 4, "T1=8.5.6 T2=7", 7, "Fila01", 1, 0, 4},
-        TDiscardCase{"GridRun", 86, 16, "T1=1 T2=2 T3=3 T5=4", 4, "Fila04", 1, 4, 0}),
+        TDiscardCase{"GridRun", 86, 16, "T1=1 T2=2 T3=3 T5=4", 4, "Fila04", 1, 4, 0},
+        // Each matching pile gets a new card, and each new card is a move.
+        TDiscardCase{"MatchingPiles", 88, 3, "T1=2.5 T2=15 T3=31 W=40 S=41", 31, "Fila02", 3, 4, 0},
+        // The column falls into the emptied bottom cell; the stock fills the top.
+        TDiscardCase{"GridColumnFalls", 89, 20, "T1=4 T6=3 T11=2 T16=1 S=5", 1, "Dest01", 1, 0, 1},
+        TDiscardCase{"CardFromUnderTop", 90, 4, "T1=35.5 T2=45", 5, "Fila02", 1, 0, 0},
+        // The completed circle counts as one move of its own.
+        TDiscardCase{"RankCircle", 92, 14,
+                     "T1=1 T2=2 T3=3 T4=4 T5=5 T6=6 T7=7 T8=8 T9=9 T10=10 T11=11 T12=12 T14=13", 13, "Fila13", 2, 0,
+                     13}),
     [](const ::testing::TestParamInfo<TDiscardCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GroupDiscardTest, AMoveThatCompletesNothingDiscardsNothing) {
@@ -96,6 +106,64 @@ TEST_F(GroupDiscardTest, MatchingPilesGoAndEachGetsANewCard) {
   EXPECT_EQ(TableauPiles[1], "041");  // then the stock's
   ASSERT_TRUE(fnUndoRedo(1));
   EXPECT_EQ(TableauPiles[1], "015");
+}
+
+TEST_F(GroupDiscardTest, TheColumnsOfTheGridFallIntoEmptiedCells) {
+  fnSetTestParams({{rpSpecialGameCode, 89}, {rpTableauCount, 20}, {rpStockSlotCount, 2}});
+  // A full grid of four rows of five.
+  fnSetTestBoard(
+      "T1=4 T6=3 T11=2 T16=1 T2=8 T7=7 T12=10 T17=9 T3=20 T4=21 T5=22 T8=23 T9=24 T10=25 T13=26 T14=27 T15=28 "
+      "T18=29 T19=30 T20=31 W=6 S=5");
+  ASSERT_TRUE(fnDoPileAction(1, "Dest01"));
+  EXPECT_EQ(TableauPiles[15], "002");
+  EXPECT_EQ(TableauPiles[10], "003");
+  EXPECT_EQ(TableauPiles[5], "004");
+  EXPECT_EQ(TableauPiles[0], "006");  // the waste's card before the stock's
+  ASSERT_TRUE(fnDoPileAction(9, "Dest01"));
+  EXPECT_EQ(TableauPiles[16], "010");
+  EXPECT_EQ(TableauPiles[11], "007");
+  EXPECT_EQ(TableauPiles[6], "008");
+  EXPECT_EQ(TableauPiles[1], "005");
+}
+
+TEST_F(GroupDiscardTest, ACardOnTheOtherColourSendsTheCoveredCardBack) {
+  fnSetTestParams({{rpSpecialGameCode, 90}, {rpTableauCount, 4}});
+  fnSetTestBoard("T1=35.5 T2=45 T3=44");
+  ASSERT_TRUE(fnDoPileAction(5, "Fila02"));
+  EXPECT_EQ(TableauPiles[0], "035045");
+  EXPECT_EQ(TableauPiles[1], "005");
+  // Onto its own colour the card stays on top.
+  ASSERT_TRUE(fnDoPileAction(45, "Fila03"));
+  EXPECT_EQ(TableauPiles[2], "044045");
+  EXPECT_EQ(TableauPiles[0], "035");
+}
+
+TEST_F(GroupDiscardTest, AnExchangeThatClosesTheCircleIsOneMoveAndOneUndoStepMore) {
+  fnSetTestParams({{rpSpecialGameCode, 91}, {rpSelectionBuffer, 1}, {rpTableauCount, 13}, {rpStockSlotCount, 2}, {rpStockTurnCount, 1}});
+  // The Queen and the King lie in each other's places.
+  fnSetTestBoard("T1=1 T2=2 T3=3 T4=4 T5=5 T6=6 T7=7 T8=8 T9=9 T10=10 T11=11 T12=13 T13=12 S=30.31 W=29");
+  const TBoardSnapshot dealt = board();
+  const auto press = [](const char* pile, int card) {
+    TSpecialPress p;
+    p.pileName = pile;
+    p.card = card;
+    return fnSpecialGames().pressSelection(p);
+  };
+  press("Fila12", 13);
+  EXPECT_TRUE(press("Fila13", 12).result);
+  EXPECT_EQ(fnPilePositionCount(FoundationPiles[1]), 13);
+  EXPECT_EQ(fnTopCardOf(StockPiles, kWasteSlot), 31);  // the stock turned once
+  EXPECT_EQ(moves(), 2);                              // the exchange and the circle
+  EXPECT_EQ(fnUndoStepCount(), 1);
+  ASSERT_TRUE(fnUndoRedo(1));
+  EXPECT_EQ(board(), dealt);
+
+  // An exchange that closes nothing still turns the stock within its step.
+  press("Fila1", 1);
+  press("Fila2", 2);
+  EXPECT_EQ(moves(), 3);
+  EXPECT_EQ(fnUndoStepCount(), 1);
+  EXPECT_TRUE(FoundationPiles[1].empty());
 }
 
 TEST_F(GroupDiscardTest, RowsOfSevenSlideTheirPilesLeft) {
