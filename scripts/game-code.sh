@@ -2,8 +2,8 @@
 # Game codes are columns of the rule table and run from 0 without gaps.
 #   scripts/game-code.sh next           prints the first free code
 #   scripts/game-code.sh move OLD NEW   gives game OLD the free code NEW: its source file,
-#                                       `code =` line, rules page, chooser lists and the
-#                                       play scripts that name it by number
+#                                       `code =` line, rules page, chooser lists, pile tips
+#                                       and the play scripts that name it by number
 #   scripts/game-code.sh check          lists duplicate and missing codes
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,6 +31,7 @@ case "${1:-}" in
     sed -i "s/^code = $old\$/code = $new/" "$dest"
     git mv "data/help/$((3000 + old)).html" "data/help/$((3000 + new)).html"
     sed -i -E "/^(selected|original|children) =/ s/(^|[ =])$old( |\$)/\1$new\2/g" data/games/lists
+    sed -i -E "s/^( *)$old( +[SWTFR])/\1$new\2/" data/pile-tips.txt
     for play in tests/play/*.play; do
       grep -q "^game $old\$" "$play" && sed -i "s/^game $old\$/game $new/" "$play"
     done

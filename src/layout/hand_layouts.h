@@ -20,6 +20,7 @@ const std::vector<THandLayoutText>& fnHandLayouts186();
 const std::vector<THandLayoutText>& fnHandLayouts216();
 const std::vector<THandLayoutText>& fnHandLayouts247();
 const std::vector<THandLayoutText>& fnHandLayouts293();
+const std::vector<THandLayoutText>& fnHandLayouts297();
 
 // The arrangement that layouts 146 and 173 share.
 std::string fnRowBetweenReserveColumns();

@@ -288,6 +288,7 @@ x = max(HC(10CW + 9g), LM + 2)
 row F1-F10 (x, TO + 10) CW + g
 row T1-T10 (x, TO + 10 + CH + 4g) CW + g
 row T11-T20 (x, TO + 10 + 2CH + 6g) CW + g
+if WasteCount > 0 { S2 = (x, TO + 26 + 3CH + 6g) }
 )"},
       // A square of four by four with the stock and the waste in a column on
       // its left; room is left for a score beside each row and under each column.

@@ -83,7 +83,9 @@ int fnLayoutRow(const std::string& code) { return fnIsWellFormed(code) ? code[0]
 
 int fnLayoutNumber(const std::string& code) { return fnIsWellFormed(code) ? fnStrToInt(code.substr(1)) : -1; }
 
-bool fnIsHandWrittenLayout(int number) { return number >= 51 && number <= 280 && number != 102 && number != 242; }
+bool fnIsHandWrittenLayout(int number) {
+  return (number >= 51 && number <= 280 && number != 102 && number != 242) || (number >= 297 && number <= 300);
+}
 
 std::string fnLayoutCodesFault(const TLayoutCodes& codes) {
   for (const std::string& fault :

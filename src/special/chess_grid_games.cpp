@@ -13,6 +13,7 @@
 #include "engine/ports/table_view.h"
 #include "engine/rules/rule_params.h"
 #include "special/chess_moves.h"
+#include "special/column_suit_games.h"
 #include "special/gap_games.h"
 #include "special/special_games.h"
 
@@ -27,7 +28,7 @@ void writeCode(TGridPlace at, int code) {
 }  // namespace
 
 bool TSpecialGames::moveInRowGrid(int card, int pileIndex, int slot) {
-  if (RuleParams[rpSpecialGameCode] == kColumnSuits) return false;
+  if (RuleParams[rpSpecialGameCode] == kColumnSuits) return fnSwapColumnCards(card, slot);
   const TGapGrid grid = fnTableauGrid();
   const TGridPlace from = fnFindOnGrid(grid, card);
   const TGridPlace to{pileIndex, slot - 1};

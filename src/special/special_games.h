@@ -53,6 +53,8 @@ class TSpecialGames : public TSpecialGameRules {
   bool moveIntoGap(int card, int pileIndex, int slot) override;
   bool moveInRowGrid(int card, int pileIndex, int slot) override;
   int countGridRuns() override;
+  // The row whose columns each take one suit (column_suit_games.cpp).
+  void moveRowCard(int card, const std::vector<int>& workList) override;
 
   // Ten-count (ten_count.cpp).
   int tenCountPartialScore(const std::string& group, int width) override;

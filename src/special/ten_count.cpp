@@ -40,7 +40,7 @@ void fnDrawTenCountHint() {
   const int left = fnTableauPileX(0), right = fnTableauPileX(2) + CardWidth;
   captions.drawCaption({left + (right - left - kScoreBoxWidth) / 2, fnTableauPileY(0) - (line + 15), kScoreBoxWidth,
                         text, false, -1, 2});
-  constexpr int kNoteWidth = 130;
+  constexpr int kNoteWidth = 140;
   const int x = MainGame.GetStockX(kDiscardSlot);
   const int y = fnTableauPileY(0) + CardHeight + 15;
   captions.drawCaption({x, y, kNoteWidth, " Click on the Waste", false, -1, 2});

@@ -83,6 +83,17 @@ TEST_F(EndGameTest, ScoredGamesDecideTheirResultAndShowIt) {
   EXPECT_EQ(box.substr(box.size() - 11), "Game:  Lost");
 }
 
+// A game won by its score shows the same result it records, finished or not.
+TEST_F(EndGameTest, AnUnfinishedGameWonByItsScoreShowsAWin) {
+  fnSetTestParams({{rpSpecialGameCode, 113}, {rpTargetScore, 100}});
+  fnWriteCfgField(m_Score, "102");
+  StateInts[siMoveCount] = 36;
+  EXPECT_TRUE(fnEndGame());
+  EXPECT_TRUE(records.results.front().won);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].substr(messages.shown[0].size() - 10), "Game:  Won");
+}
+
 TEST_F(EndGameTest, ASeriesRecordsTheResultAndPlaysOnAfterAWin) {
   MainGame.m_SeriesGameNum = 2;
   StateFlags[sfGameWon] = true;

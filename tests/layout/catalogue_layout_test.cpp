@@ -50,8 +50,9 @@ TEST_F(LayoutTest, EveryCatalogueGameIsPlaced) {
       const int columns = piles + (leftColumn ? 1 : 0);
       const bool largeEnough = columns * (CardWidth + 20) + 60 <= width - 2 && 4 * (CardHeight + 10) + 40 <= height;
       if (!largeEnough) continue;
-      // The rows of a pyramid cover one another by design.
-      if (!fnSpecialHas(rulePyramidSlots)) EXPECT_TRUE(fnOverlaps(shown).empty()) << fnJoined(fnOverlaps(shown));
+      // The rows of a pyramid cover one another by design, and so do the
+      // one-row game's foundations and the cards that name their suits.
+      if (!fnSpecialHas(rulePyramidSlots) && !fnSpecialHas(hkRowCardMoves)) EXPECT_TRUE(fnOverlaps(shown).empty()) << fnJoined(fnOverlaps(shown));
       EXPECT_TRUE(fnOutside(shown, width, height).empty()) << fnJoined(fnOutside(shown, width, height));
     }
 }

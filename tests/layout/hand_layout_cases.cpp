@@ -256,9 +256,15 @@ const std::vector<THandLayoutCase>& fnHandLayoutCases() {
       {275, 32, 8, 4, 2, 0, kS0 | kS1, 3},
       {276, 6, 4, 2, 0, 0, 0},
       {277, 22, 9, 0, 1, 0, kS0, 3},
-      {278, 20, 10, 0, 0, 1, 0},
+      {278, 20, 10, 0, 0, 1, kS2},
       {279, 16, 0, 0, 2, 0, kS0 | kS1},
       {280, 17, 0, 0, 0, 1, kS2, 3},
+      // The thirteen places of a row run past narrow windows at the cases' wide spread step.
+      {297, 4, 0, 0, 0, 0, 0, 3, {}, 810},
+      {297, 4, 0, 0, 1, 0, kS0, 2, {}, 810},
+      {298, 4, 0, 0, 0, 1, kS2},
+      {299, 1, 16, 0, 0, 0, 0, 3, {{rpGridRowCards, 8}}},
+      {300, 3, 0, 0, 1, 1, kS0 | kS2},
   };
   return cases;
 }

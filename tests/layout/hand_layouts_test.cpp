@@ -85,7 +85,7 @@ class HandLayouts : public LayoutTest {
 };
 
 TEST_F(HandLayouts, EveryNumberHasALayoutThatReads) {
-  for (int number = 51; number <= 280; ++number) {
+  for (int number = 51; number <= 300; ++number) {
     if (!fnIsHandWrittenLayout(number)) continue;
     const TParsedLayout* layout = fnHandLayout(number);
     ASSERT_NE(layout, nullptr) << number;

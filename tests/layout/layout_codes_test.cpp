@@ -21,7 +21,7 @@ TEST(LayoutCodesTest, CodeIsRowDigitThenThreeDigits) {
 
 TEST(LayoutCodesTest, HandWrittenNumbersSkip102And242) {
   const std::vector<std::pair<int, bool>> cases = {{50, false}, {51, true},   {101, true}, {102, false},
-                                                   {241, true}, {242, false}, {280, true}, {281, false}};
+                                                   {241, true}, {242, false}, {300, true}, {301, false}};
   for (const auto& [number, handWritten] : cases) EXPECT_EQ(fnIsHandWrittenLayout(number), handWritten) << number;
 }
 

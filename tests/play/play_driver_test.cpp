@@ -140,6 +140,25 @@ TEST_F(PlayDriverTest, OneUndoTakesBackADealtRow) {
   EXPECT_NE(board(run("game 18\ndeal 1\nstock\nshow\n")), board(dealt));
 }
 
+// In the row whose columns take one suit each, an exchange and the cards it
+// sends on to the foundations are one undo step, and the undo leaves the
+// step before it alone.
+TEST_F(PlayDriverTest, AnExchangeAndTheCardsItSendsOnUndoInOneStep) {
+  const auto board = [](const std::string& shown) {
+    const size_t from = shown.find("Dest1");
+    return shown.substr(from, shown.find("moves ") - from);
+  };
+  const std::string start = "game \"Suit Columns\"\ndeal 1\n";
+  const std::string first = "place Fila1 33 Fila1 37\n";
+  const std::string second = "place Fila1 15 Fila1 53\n";
+  const std::string dealt = board(run(start + "show\n"));
+  const std::string afterFirst = board(run(start + first + "show\n"));
+  ASSERT_NE(afterFirst, dealt);
+  ASSERT_NE(board(run(start + first + second + "show\n")), afterFirst);
+  EXPECT_EQ(board(run(start + first + second + "undo\nshow\n")), afterFirst);
+  EXPECT_EQ(board(run(start + first + second + "undo\nundo\nshow\n")), dealt);
+}
+
 // The moves of Klondike's game number 1, whose pile 7 shows the Ace of hearts.
 TEST_F(PlayDriverTest, MovesAnswerAsTheMouseWould) {
   int errors = 0;

@@ -32,6 +32,9 @@ std::vector<TShownCard> shownCards() {
   };
   for (int i = 0; i < fnTableauPilesInUse(); ++i)
     if (fnIsShownPosition(TableauX[i])) addPile(fnTableauPileName(i + 1), i, TableauPiles[static_cast<size_t>(i)]);
+  for (int i = 0; i < fnFoundationsInUse(); ++i)
+    if (fnIsShownPosition(MainGame.GetFoundationX(i)) && !FoundationPiles[static_cast<size_t>(i)].empty())
+      cards.push_back({fnFoundationPileName(i + 1), MainGame.GetFoundationX(i), MainGame.GetFoundationY(i)});
   for (int i = 0; i < fnReservesInUse(); ++i)
     if (fnIsShownPosition(MainGame.GetReserveX(i))) addPile(fnReservePileName(i + 1), i, ReservePiles[static_cast<size_t>(i)]);
   for (int slot = 0; slot < 2; ++slot)

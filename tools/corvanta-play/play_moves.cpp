@@ -70,6 +70,7 @@ bool findPile(const std::string& name, TPileKind& kind, int& index) {
   index = 0;
   if (name == kWasteName) index = kWasteSlot;
   else if (name == kStockName) index = kStockSlot;
+  else if (name == kDiscardName) index = kDiscardSlot;
   else if (kind == pkTableau) index = fnPileNumberOfName(name, kTableauPrefix, kTableauCount) - 1;
   else if (kind == pkFoundation) index = fnPileNumberOfName(name, kFoundationPrefix, kFoundationCount) - 1;
   else if (kind == pkReserve) index = fnPileNumberOfName(name, kReservePrefix, kReserveCount) - 1;
@@ -195,6 +196,12 @@ TSpecialPressAnswer pressSpecial(const TSpecialPress& press) {
     fnReleasePressedStock();
     return stock;
   }
+  if (press.pileName == kDiscardName) {
+    TSpecialPressAnswer discard;
+    discard.taken = true;
+    discard.result = fnPressSecondWaste();
+    return discard;
+  }
   const bool ownWastePress = selectsStockAndWaste || fnSpecialHas(prsOwnCardPress);
   if (fnPileKindOfName(press.pileName) == pkTableau || (press.pileName == kWasteName && ownWastePress))
     return special.pressCard(press);
@@ -222,6 +229,8 @@ std::string fnPlayPress(TPlaySession& session, const std::string& argument) {
     press.rect = placeRect(list[0]);
     const TSpecialPressAnswer answer = pressSpecial(press);
     bool moved = answer.result;
+    // A right press the game leaves alone sends the card on, as on the table.
+    if (!answer.taken && right && press.card > 0) moved = fnRightClickMove(press.pileName, press.card, press.rect);
     if (answer.discard && press.card > 0) {
       moved = fnDoPileAction(static_cast<int16_t>(press.card), "Waste");
       if (fnGetStateFlag(sfGameWon)) fnEndGame();

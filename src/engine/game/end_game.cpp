@@ -35,7 +35,8 @@ std::string totalsText(bool won) {
 }
 
 // The games that decide their own result at the end and show how they were
-// scored: won within a number of moves, or with a score.
+// scored: finished within a number of moves, or ended with a score, finished
+// or not.
 struct TEndScoring {
   int code;
   const char* cardPoints;
@@ -43,6 +44,7 @@ struct TEndScoring {
   const char* howWon;
   int mostMoves;
   int leastScore;
+  bool mustFinish = true;
 };
 constexpr int kAnyMoves = std::numeric_limits<int>::max();
 constexpr int kAnyScore = std::numeric_limits<int>::min();
@@ -52,13 +54,13 @@ constexpr TEndScoring kEndScorings[] = {
     {99, "Score for each card removed:  20", "Score for each move made:  -5",
      "The game is won when finished within 18 moves.", 18, kAnyScore},
     {113, "Score for each card correctly placed:  10", "Score for each move made:  -1",
-     "The game is won when your score is 100 points or more.", kAnyMoves, 100},
+     "The game is won when your score is 100 points or more.", kAnyMoves, 100, false},
 };
 
 void settleScoredGame(int code) {
   const auto row = std::ranges::find(kEndScorings, code, &TEndScoring::code);
   if (row == std::end(kEndScorings)) return;
-  const bool won = fnGetStateFlag(sfGameWon) && movesMade() <= row->mostMoves &&
+  const bool won = (fnGetStateFlag(sfGameWon) || !row->mustFinish) && movesMade() <= row->mostMoves &&
                    storedScore() >= row->leastScore;
   const std::string text = std::string(row->cardPoints) + kCR + row->movePoints + kCR + kCR + row->howWon;
   fnSetStateFlag(sfGameWon, won);
