@@ -43,6 +43,8 @@ std::string fnHandLayoutCountFault(int number, const TRuleParams& params) {
     case 82: return atLeast(piles == 20 ? 10 : piles == 13 ? 7 : 6);
     case 211: return atLeast(6);
     case 280: return atLeast(17);
+    case 285:
+    case 286: return atLeast(13);
     case 236:
     case 238: return atLeast(8);
     case 226:
@@ -84,7 +86,8 @@ int fnLayoutRow(const std::string& code) { return fnIsWellFormed(code) ? code[0]
 int fnLayoutNumber(const std::string& code) { return fnIsWellFormed(code) ? fnStrToInt(code.substr(1)) : -1; }
 
 bool fnIsHandWrittenLayout(int number) {
-  return (number >= 51 && number <= 280 && number != 102 && number != 242) || (number >= 297 && number <= 300);
+  return (number >= 51 && number <= 280 && number != 102 && number != 242) || number == 285 || number == 286 ||
+         (number >= 297 && number <= 300);
 }
 
 std::string fnLayoutCodesFault(const TLayoutCodes& codes) {

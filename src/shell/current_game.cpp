@@ -19,6 +19,7 @@
 #include "engine/game/table_preparation.h"
 #include "engine/ports/table_view.h"
 #include "shell/later_windows.h"
+#include "shell/pile_info_panels.h"
 #include "shell/window_effects.h"
 
 namespace {
@@ -113,7 +114,10 @@ bool fnSelectGame(int code, const std::string& name, const std::string& player, 
     preparedGame = code;
   }
   if (!WindowEffects.gameCommandsEnabled()) WindowEffects.enableGameCommands(true);
-  if (gameChanges) WindowEffects.clearSaveFileName();
+  if (gameChanges) {
+    WindowEffects.clearSaveFileName();
+    fnClearPileInfo();
+  }
   fnStartGame(true, true, numberMode, false);
   fnUpdateMainCaption();
   if (remember) {

@@ -138,6 +138,14 @@ void fnShowPileInfo(bool asTip, int x, int y) {
   if (none) panels->repaint();
 }
 
+void fnClearPileInfo() {
+  fnShowPileTipPanels(false);
+  if (!frmMain) return;
+  TStatusPanels* panels = frmMain->statusPanels();
+  for (int panel = 0; panel <= 4; ++panel) panels->setPanelText(panel, QString());
+  panels->repaint();
+}
+
 void fnConnectPileInfo(TfrmMain& window) {
   if (!pnlPilesSize) {
     pnlPilesSize = new TTipPanel(window.table(), "pnlPilesSize");

@@ -9,6 +9,9 @@ class QWidget;
 void fnShowPileInfo(bool asTip, int x, int y);
 // Shows or hides the tip and the redeal panel.
 void fnShowPileTipPanels(bool visible);
+// Empties the status-bar panels of the pile under the pointer, so that another
+// game never shows the piles of the one before.
+void fnClearPileInfo();
 bool fnPileTipShown();
 // The tip panels (hidden) over the table, and the hooks of the table's
 // mouse, keys and clock that show and hide them.

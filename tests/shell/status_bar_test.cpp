@@ -1,5 +1,6 @@
 // The status bar's pile-information panels.
 #include "main_window_fixture.h"
+#include "shell/current_game.h"
 #include "shell/status_bar.h"
 
 namespace {
@@ -29,6 +30,21 @@ TEST(StatusPanels, LargeFontsWidenThePanelsByTheScreenHeight) {
       {144, 1024, {123, 36, 91, 560, 150, 16}},
   };
   for (const auto& c : cases) EXPECT_EQ(fnScaledStatusWidths(c.dpi, c.screenHeight), c.widths) << c.dpi << " " << c.screenHeight;
+}
+
+class PileInfoPanelsTest : public TMainWindowFixture {};
+
+TEST_F(PileInfoPanelsTest, AnotherGameNeverShowsThePilesOfTheOneBefore) {
+  ASSERT_TRUE(fnSelectGame(0, "Klondike", "Ann", false, kDrawNewNumber));
+  TStatusPanels* panels = window_->statusPanels();
+  const char* const shown[] = {"Tableau", "7", "3 cards", "Build down in alternating colors", "Unlimited redeals"};
+  for (int panel = 0; panel < 5; ++panel) panels->setPanelText(panel, shown[panel]);
+
+  ASSERT_TRUE(fnSelectGame(0, "Klondike", "Bob", false, kDrawNewNumber));
+  EXPECT_EQ(panels->panelText(3).toStdString(), shown[3]) << "the same game keeps the pointer's pile";
+
+  ASSERT_TRUE(fnSelectGame(2, "FreeCell", "Bob", false, kDrawNewNumber));
+  for (int panel = 0; panel < 5; ++panel) EXPECT_TRUE(panels->panelText(panel).isEmpty()) << panel;
 }
 
 }  // namespace
