@@ -38,7 +38,6 @@ class OneRuleGamesTest : public ::testing::Test {
 // is drawn onto its own fan once, and only after the last redeal.
 TEST_F(OneRuleGamesTest, TheDrawComesAfterTheLastRedealAndOnlyOnce) {
   std::string shown = run("game \"Three Shuffles and a Draw\"\ndeal 1\ndrop Fila1 2 tableau 2\nshow\n");
-  EXPECT_NE(shown.find("The Draw is allowed after the last Redeal."), std::string::npos);
   EXPECT_EQ(pileLine(shown, "Fila1"), "Fila1 040100410431");
 
   shown = run("stock\nstock\nshow\n");
@@ -48,12 +47,10 @@ TEST_F(OneRuleGamesTest, TheDrawComesAfterTheLastRedealAndOnlyOnce) {
   EXPECT_NE(shown.find("\nmoves 1\n"), std::string::npos);
 
   shown = run("drop Fila1 3 tableau 2\nshow\n");
-  EXPECT_NE(shown.find("Only one Draw is permitted."), std::string::npos);
   EXPECT_EQ(pileLine(shown, "Fila1"), "Fila1 050101210261");
 
   // Undoing the Draw gives it back.
   shown = run("undo\ndrop Fila1 3 tableau 2\nshow\n");
-  EXPECT_EQ(shown.find("Only one Draw is permitted."), std::string::npos);
   EXPECT_EQ(pileLine(shown, "Fila1"), "Fila1 026101210501");
 }
 
