@@ -168,7 +168,7 @@ void TBackgroundsPage::showSample() {
 }
 
 void TBackgroundsPage::paintSample() {
-  const QSize size = imgSample->contentsRect().size().expandedTo(QSize(240, 210));
+  const QSize size = fnLookSampleSize();
   QImage sample(size, QImage::Format_RGB32);
   const TLookNode* node = tree->currentNode();
   const int number = node ? node->number : kCategoryNode;

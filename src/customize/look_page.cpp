@@ -13,6 +13,14 @@
 #include "core/platform/resources.h"
 #include "core/resource_names.h"
 #include "customize/customize_dialog.h"
+#include "engine/board/card_metrics.h"
+
+QSize fnLookSampleSize() {
+  // Six cards of the largest size, two rows of three, 5 pixels from the edges.
+  int width = 71, height = 96;
+  fnCardSizeOfLetter('X', width, height);
+  return {3 * width + 4 + 10, 2 * height + 2 + 10};
+}
 
 std::string fnCustomizeProgramFolder() {
   return QFileInfo(fnResourceLibrary().path()).absolutePath().toLatin1().toStdString() + "/";
@@ -26,9 +34,10 @@ TLookPage::TLookPage(TCustomizeState& state, TLookKind kind, const char* prefix,
   lblName->setObjectName(QString("lbl%1Name").arg(prefix));
   imgSample = new QLabel(this);
   imgSample->setObjectName(QString("img%1Sample").arg(prefix));
-  imgSample->setFixedSize(250, 220);
   imgSample->setAlignment(Qt::AlignCenter);
   imgSample->setFrameShape(QFrame::StyledPanel);
+  const int frame = 2 * imgSample->frameWidth();
+  imgSample->setFixedSize(fnLookSampleSize() + QSize(frame, frame));
   btnPreview = new QPushButton("Pre&view", this);
   btnPreview->setObjectName(QString("btnPreview%1").arg(prefix));
   chkRandom = new QCheckBox(this);
@@ -102,7 +111,7 @@ void TLookPage::selectSavedItem(const std::string& name) {
 }
 
 QImage TLookPage::sampleOnBackground() const {
-  QImage sample(imgSample->contentsRect().size().expandedTo(QSize(240, 210)), QImage::Format_RGB32);
+  QImage sample(fnLookSampleSize(), QImage::Format_RGB32);
   if (state().backgroundSample.isNull()) sample.fill(qRgb(0, 128, 0));
   else QPainter(&sample).drawImage(0, 0, state().backgroundSample);
   return sample;

@@ -53,5 +53,9 @@ class TLookPage : public TCustomizePage {
   TLookCatalogue catalogue_;
 };
 
+// The sample area of the Cards, Decks and Backgrounds pages: room for the
+// card sample at the largest card size.
+QSize fnLookSampleSize();
+
 // The program folder, ending in "/".
 std::string fnCustomizeProgramFolder();

@@ -26,6 +26,15 @@ QIcon buttonIcon(const char* name) {
   return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
 }
 
+// An event that is off shows no picture, but keeps the room of one so that
+// its name stays in line with the others.
+QIcon blankIcon() {
+  const QImage image = fnLoadNamedPicture("SOUND_ENABLED");
+  QPixmap blank(image.isNull() ? QSize(16, 16) : image.size());
+  blank.fill(Qt::transparent);
+  return QIcon(blank);
+}
+
 }  // namespace
 
 TSoundsPage::TSoundsPage(TCustomizeState& state, QWidget* parent) : TCustomizePage(state, parent) {
@@ -111,7 +120,7 @@ bool TSoundsPage::eventOn(int number) const {
 void TSoundsPage::setEventOn(QTreeWidgetItem* item, bool on) {
   if (!item || item->data(0, kNumberRole).toInt() < 0) return;
   item->setData(0, kOnRole, on);
-  item->setIcon(0, on ? buttonIcon("SOUND_ENABLED") : QIcon());
+  item->setIcon(0, on ? buttonIcon("SOUND_ENABLED") : blankIcon());
 }
 
 int TSoundsPage::selectedEvent() const {

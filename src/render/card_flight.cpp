@@ -97,6 +97,8 @@ void fnAnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool dr
     if (delay > 0) fnWaitMs(2 * delay);
   }
   const bool moved = fnMoveDragImage(toX, toY, drop, true, angle);
+  // A card at rest casts no shadow; the buffer never holds the one just drawn.
+  if (!drop && angle == 0 && fnCardsShadowed()) fnEraseDragShadow();
   if (drop && !moved && angle == 0) {
     const QRect at(toX, toY + fnScrollPosition(), CardWidth, DragRect.bottom - DragRect.top);
     fnBlit(DragBitmap, DragSrcRect, TableBuffer, at.topLeft());

@@ -209,4 +209,9 @@ void fnEraseDragShadow() {
   const int left = DragRect.left, top = DragRect.top, right = DragRect.right, bottom = DragRect.bottom;
   fnRepaintRect(QRect(QPoint(left + ShadowSize - 1, bottom), QPoint(right + ShadowSize - 1, bottom + ShadowSize - 1)));
   fnRepaintRect(QRect(QPoint(right, top + ShadowSize - 2), QPoint(right + ShadowSize - 1, bottom + ShadowSize - 1)));
+  // The two shadow pixels in the rounded corner of a wide card.
+  if (right - left >= kWideCardWidth) {
+    fnRepaintRect(QRect(right - 1, bottom - 2, 1, 1));
+    fnRepaintRect(QRect(right - 2, bottom - 1, 1, 1));
+  }
 }

@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -35,20 +34,16 @@ QString shortDate(const std::string& date) {
   return day.isValid() ? QLocale::system().toString(day, QLocale::ShortFormat) : QString();
 }
 
-QTableWidget* grid(QWidget* parent, const QStringList& titles, const QList<int>& widths) {
-  auto* table = new QTableWidget(1, static_cast<int>(titles.size()), parent);
+TSortGrid* grid(QWidget* parent, const QStringList& titles, const QList<int>& widths) {
+  auto* table = new TSortGrid(1, static_cast<int>(titles.size()), parent);
   table->setHorizontalHeaderLabels(titles);
-  table->verticalHeader()->hide();
-  table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->setSelectionMode(QAbstractItemView::SingleSelection);
-  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   for (int i = 0; i < widths.size(); ++i) table->setColumnWidth(i, widths[i]);
   return table;
 }
 
-void fillRow(QTableWidget* table, int row, const QStringList& cells) {
-  for (int column = 0; column < cells.size(); ++column)
-    table->setItem(row, column, new QTableWidgetItem(cells[column]));
+void fillRow(TSortGrid* table, int row, const QStringList& cells) {
+  for (int column = 0; column < cells.size(); ++column) table->SetCellText(row, column, cells[column]);
 }
 
 void fillGames(QComboBox* combo) {
@@ -58,9 +53,8 @@ void fillGames(QComboBox* combo) {
   combo->setCurrentIndex(MainGame.GameNameIndex(names, code));
 }
 
-QString cellText(const QTableWidget* table, int row, int column) {
-  const QTableWidgetItem* item = row < 0 ? nullptr : table->item(row, column);
-  return item ? item->text() : QString();
+QString cellText(const TSortGrid* table, int row, int column) {
+  return row < 0 ? QString() : table->CellText(row, column);
 }
 
 }  // namespace
@@ -127,7 +121,8 @@ TfrmSelectGameNumber::TfrmSelectGameNumber(QWidget* owner) : C_TAdvancedForm(own
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(TabbedNotebook1);
   layout->addLayout(buttons);
-  resize(420, 330);
+  // Room for the grids' columns with the texts they hold.
+  resize(520, 360);
 
   for (const std::string& number : fnRecentDealNumbers(fnCfgFile())) cboNumbers->addItem(QString::fromLatin1(number));
   cboNumbers->setEditText(QString::fromLatin1(fnTrimStr(fnReadCfgField(m_DealNumber))));
@@ -154,7 +149,6 @@ void TfrmSelectGameNumber::FillPrevious() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   ++m_LogReads;
   const auto games = fnPreviousGames(fnReadGameLog(), kPreviousRows);
-  stgPrevious->setSortingEnabled(false);
   stgPrevious->clearContents();
   stgPrevious->setRowCount(games.empty() ? 1 : static_cast<int>(games.size()));
   for (size_t row = 0; row < games.size(); ++row) {
@@ -163,7 +157,6 @@ void TfrmSelectGameNumber::FillPrevious() {
             {QString::fromLatin1(game.number), QString::fromLatin1(game.gameName), game.won ? "Won" : "Lost",
              shortDate(game.date), QString::fromLatin1(game.player)});
   }
-  stgPrevious->setSortingEnabled(true);
   QApplication::restoreOverrideCursor();
 }
 
@@ -171,14 +164,12 @@ void TfrmSelectGameNumber::FillLost() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   ++m_LogReads;
   const auto lost = fnLostGameNumbers(fnReadGameLog(), cboGamesLost->currentText().toLatin1().toStdString());
-  stgLostGames->setSortingEnabled(false);
   stgLostGames->clearContents();
   stgLostGames->setRowCount(lost.empty() ? 1 : static_cast<int>(lost.size()));
   for (size_t row = 0; row < lost.size(); ++row)
     fillRow(stgLostGames, static_cast<int>(row),
             {QString::fromLatin1(lost[row].number), lost[row].won ? "Won" : "Lost", shortDate(lost[row].date),
              QString::fromLatin1(lost[row].player)});
-  stgLostGames->setSortingEnabled(true);
   QApplication::restoreOverrideCursor();
 }
 

@@ -5,9 +5,9 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
 
 #include "core/platform/advanced_form.h"
+#include "core/platform/sort_grid.h"
 
 class TfrmSelectGameNumber : public C_TAdvancedForm {
   Q_OBJECT
@@ -17,9 +17,9 @@ class TfrmSelectGameNumber : public C_TAdvancedForm {
   QTabWidget* TabbedNotebook1;
   QComboBox* cboNumbers;
   QComboBox* cboGames;
-  QTableWidget* stgPrevious;
+  TSortGrid* stgPrevious;
   QComboBox* cboGamesLost;
-  QTableWidget* stgLostGames;
+  TSortGrid* stgLostGames;
   QPushButton* btnViewLog;
   QPushButton* btnOk;
   QPushButton* btnAnnulla;

@@ -188,6 +188,7 @@ TEST_F(PagesTest, EventButtonsFollowTheSelection) {
   page->trvSounds->setCurrentItem(page->eventItem(8));
   page->btnSounds_Delete->click();
   EXPECT_FALSE(page->eventOn(8));
+  EXPECT_FALSE(page->eventItem(8)->icon(0).isNull()) << "its name stays in line with the others";
   page->trvSounds->setCurrentItem(page->trvSounds->topLevelItem(1));
   EXPECT_FALSE(page->btnSounds_Add->isEnabled());
   EXPECT_FALSE(page->btnSounds_Delete->isEnabled());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QMessageBox>
 #include <filesystem>
 
@@ -124,6 +125,34 @@ TEST_F(LookPagesTest, OkWithoutADeckIsRefused) {
   EXPECT_EQ(cfgBytes(), before);
   ASSERT_FALSE(messages_.shown.empty());
   EXPECT_EQ(messages_.shown.back(), "Please select a Deck.");
+  dialog.btnCancel->click();
+}
+
+TEST_F(LookPagesTest, TheCardSampleShowsSixWholeCardsAtEverySize) {
+  struct TSampleCase {
+    const char* set;
+    int number;
+    QRect lastCard;
+  };
+  // Large cards start at 5, 5; smaller ones are centred in the sample.
+  const QSize area = fnLookSampleSize();
+  const int smallLeft = (area.width() - 3 * 49 - 4) / 2, smallTop = (area.height() - 2 * 66 - 2) / 2;
+  const TSampleCase cases[] = {
+      {"Classic large", 4, QRect(5 + 2 * 87, 5 + 117, 85, 115)},
+      {"Classic small", 7, QRect(smallLeft + 2 * 51, smallTop + 68, 49, 66)},
+  };
+  TfrmCustomize dialog(nullptr, 1);
+  dialog.show();
+  const QLabel* sample = look(dialog, kCardsPage)->imgSample;
+  for (const TSampleCase& c : cases) {
+    choose(dialog, kCardsPage, c.set, c.number);
+    const QImage shown = sample->pixmap().toImage();
+    EXPECT_EQ(shown.size(), sample->contentsRect().size()) << c.set << ": the label shows all of its picture";
+    EXPECT_TRUE(QRect(QPoint(0, 0), shown.size()).contains(c.lastCard)) << c.set;
+    // Inside the King's corner, not the background around it.
+    const QPoint inside = c.lastCard.bottomRight() - QPoint(8, 8);
+    EXPECT_NE(shown.pixel(inside), shown.pixel(1, 1)) << c.set;
+  }
   dialog.btnCancel->click();
 }
 

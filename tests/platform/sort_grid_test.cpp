@@ -68,6 +68,34 @@ TEST(SortRules, WideCaptionsEndInTwoDots) {
   EXPECT_EQ(fnFitHeaderCaption("Game number", 5, tenEach), "G..");
 }
 
+TEST(SortRules, ColumnsShareTheRoomLeftInProportion) {
+  EXPECT_EQ(fnWidenedColumns({50, 100}, 301), std::vector<int>({100, 200}));
+  EXPECT_EQ(fnWidenedColumns({30, 30, 30}, 100), std::vector<int>({33, 33, 33})) << "shares are cut, never rounded up";
+  EXPECT_EQ(fnWidenedColumns({100, 100}, 101), std::vector<int>({100, 100})) << "too wide: the columns stay";
+  EXPECT_EQ(fnWidenedColumns({0, 0}, 300), std::vector<int>({0, 0}));
+}
+
+TEST(SortGridWidth, TheColumnsFillTheGridWhenItIsFirstShown) {
+  TSortGrid grid(2, 3);
+  grid.setHorizontalHeaderLabels({"Game", "Won", "Player"});
+  QFont font = grid.font();
+  font.setPixelSize(20);
+  grid.setFont(font);
+  for (int c : {0, 1, 2}) grid.setColumnWidth(c, 40 * (c + 1));
+  grid.resize(500, 200);
+  grid.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+  const int room = grid.viewport()->width() - 1;
+  const int sum = grid.columnWidth(0) + grid.columnWidth(1) + grid.columnWidth(2);
+  EXPECT_LE(sum, room);
+  EXPECT_GE(sum, room - 3);
+  EXPECT_GT(grid.columnWidth(0), 40);
+  EXPECT_GT(grid.columnWidth(1), grid.columnWidth(0)) << "the wider column takes the larger share";
+  EXPECT_GT(grid.columnWidth(2), grid.columnWidth(1));
+  // Qt may keep rows a little higher than asked, never lower.
+  EXPECT_GE(grid.verticalHeader()->defaultSectionSize(), QFontMetrics(grid.font()).height() + 3);
+}
+
 // A shown grid of games, won counts and players, with a code kept in each row's first item.
 class SortGridTest : public ::testing::Test {
  protected:

@@ -95,6 +95,26 @@ TEST_F(DragImageTest, AFlightInPlaceDrawsOnceAtTheTarget) {
   EXPECT_EQ(DragRect.left, 50);
 }
 
+TEST_F(DragImageTest, AFlightThatEndsWithoutLandingLeavesNoShadowOnTheWindow) {
+  QImage right(ShadowSize, CardHeight - 7, QImage::Format_RGB32);
+  QImage bottom(CardWidth + 1, ShadowSize, QImage::Format_RGB32);
+  right.fill(Qt::black);
+  bottom.fill(Qt::black);
+  ShadowRightBitmap = right;
+  ShadowBottomBitmap = bottom;
+  fnWriteCfgField(m_CardsShadowed, "Y");
+  // Deals keep the shadow while the card flies; other flights drop it.
+  for (int dealing : {1, 0}) {
+    TableBuffer.fill(kBlue);
+    FormImage.fill(kBlue);
+    MainGame.m_bDealingCards = static_cast<int16_t>(dealing);
+    fnAnimateCardMove(1, 10, 10, 100, 60 + 10 * dealing, 0);
+    EXPECT_TRUE(windowShowsBufferOutside(QRect(100, 60 + 10 * dealing, CardWidth, CardHeight))) << dealing;
+  }
+  ShadowRightBitmap = QImage();
+  ShadowBottomBitmap = QImage();
+}
+
 TEST_F(DragImageTest, AFlightToAHiddenPileLeavesOverTheTopLeft) {
   fnAnimateCardMove(1, 50, 50, -10000, -10000, false, false, false, true, 0);
   EXPECT_EQ(DragRect.left, -3 * CardWidth);

@@ -1,3 +1,4 @@
+#include <QHeaderView>
 #include <QTest>
 #include <algorithm>
 
@@ -147,6 +148,39 @@ TEST_F(CustomGamesWindowsTest, TheGameNumberDialogWantsDigitsAndIgnoresZero) {
   dialog.cboNumbers->setEditText("42");
   dialog.btnOkClick();
   EXPECT_EQ(fnTrimStr(fnReadCfgField(m_DealNumber)), "0000000000042");
+}
+
+TEST_F(CustomGamesWindowsTest, ThePreviousGamesSortByTheClickedColumnWithoutRegardToCase) {
+  std::vector<std::string> lines;
+  for (const char* player : {"cid", "Bob", "ann"}) {
+    TStatLogLine logged;
+    logged.date = "20240301";
+    logged.timeOfDay = "10:00:00";
+    logged.gameCode = 2;
+    logged.gameName = MainGame.GameNameOfCode(2);
+    logged.player = player;
+    logged.dealNumber = "0000000000777";
+    lines.push_back(fnFormatStatLogLine(logged));
+  }
+  ASSERT_TRUE(fnWriteLineFileAtomic(DataFolder + "Stat_log.dat", lines));
+  TfrmSelectGameNumber dialog;
+  dialog.show();
+  dialog.TabbedNotebook1->setCurrentIndex(1);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  TSortGrid* grid = dialog.stgPrevious;
+  const auto players = [grid] {
+    QStringList texts;
+    for (int row = 0; row < grid->rowCount(); ++row) texts << grid->CellText(row, 4);
+    return texts;
+  };
+  const auto click = [grid](Qt::MouseButton button) {
+    const int x = grid->horizontalHeader()->sectionViewportPosition(4) + grid->columnWidth(4) / 2;
+    QTest::mouseClick(grid->horizontalHeader()->viewport(), button, {}, QPoint(x, 5));
+  };
+  click(Qt::LeftButton);
+  EXPECT_EQ(players(), QStringList({"ann", "Bob", "cid"}));
+  click(Qt::RightButton);
+  EXPECT_EQ(players(), QStringList({"cid", "Bob", "ann"}));
 }
 
 TEST_F(CustomGamesWindowsTest, FastSearchViewsLeaveOutUnknownCodesAndLoseWonGames) {

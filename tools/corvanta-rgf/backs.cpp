@@ -16,23 +16,24 @@ struct BackStyle {
   QRgb ink;
 };
 
-// Number n is entry n - 1. 011 is the classic blue diamonds of the standard look, 029 the fallback.
+// Number n is entry n - 1, coloured as its name in the Decks page says. 011 is
+// the classic blue diamonds of the standard look, 029 the fallback.
 constexpr BackStyle kStyles[kBuiltInBackCount] = {
     {Pattern::Lattice, 0xff1d3f8f, 0xff9fb8ef},  {Pattern::Lattice, 0xff9c1b1b, 0xfff0a0a0},
     {Pattern::Stripes, 0xff1f6b34, 0xffa5dcb0},  {Pattern::Checks, 0xff1d3f8f, 0xff5d7fcf},
-    {Pattern::Diamonds, 0xff9c1b1b, 0xffd25454}, {Pattern::Waves, 0xff0f6470, 0xff8fd7df},
-    {Pattern::Dots, 0xff1a2a5a, 0xffd8c27a},     {Pattern::Lattice, 0xff1f6b34, 0xffc9e8b0},
-    {Pattern::Stripes, 0xff9c1b1b, 0xfff2c2a0},  {Pattern::Diamonds, 0xff5a2a7a, 0xffb58fd6},
+    {Pattern::Diamonds, 0xff9c1b1b, 0xffd25454}, {Pattern::Waves, 0xff1d3f8f, 0xffb8cbf5},
+    {Pattern::Dots, 0xff1f6b34, 0xffd8efc0},     {Pattern::Lattice, 0xff1f6b34, 0xffc9e8b0},
+    {Pattern::Stripes, 0xff9c1b1b, 0xfff2c2a0},  {Pattern::Diamonds, 0xffa0142c, 0xffe87890},
     {Pattern::Diamonds, 0xff1d3f8f, 0xff4a6fc4}, {Pattern::Frames, 0xff7a1530, 0xffe8b7c4},
     {Pattern::Weave, 0xff5b3a1a, 0xffd9b07a},    {Pattern::Checks, 0xff9c1b1b, 0xffc94040},
-    {Pattern::Waves, 0xff1d3f8f, 0xffb8cbf5},    {Pattern::Dots, 0xff9c1b1b, 0xfff7e0a0},
-    {Pattern::Frames, 0xff1f6b34, 0xffe0d08a},   {Pattern::Weave, 0xff1d3f8f, 0xff9fb8ef},
-    {Pattern::Stripes, 0xff2b2b2b, 0xffc8a040},  {Pattern::Lattice, 0xff5a2a7a, 0xffe0c8f0},
-    {Pattern::Checks, 0xff1f6b34, 0xff3f9b5c},   {Pattern::Waves, 0xff9c4a10, 0xfff7c890},
+    {Pattern::Waves, 0xffc89a10, 0xfffff2b0},    {Pattern::Dots, 0xff1d3f8f, 0xfff7e0a0},
+    {Pattern::Frames, 0xff9c1b1b, 0xffe0d08a},   {Pattern::Weave, 0xff1d3f8f, 0xff9fb8ef},
+    {Pattern::Stripes, 0xff2b2b2b, 0xffc8a040},  {Pattern::Lattice, 0xff1f5f8f, 0xffb8d8f0},
+    {Pattern::Checks, 0xff4f86c6, 0xffdce8f6},   {Pattern::Waves, 0xff0f3f7a, 0xff8fc7ef},
     {Pattern::Diamonds, 0xff0f6470, 0xff3fa0ac}, {Pattern::Dots, 0xff2b2b2b, 0xffe05050},
-    {Pattern::Frames, 0xff1a2a5a, 0xff9fb8ef},   {Pattern::Weave, 0xff7a1530, 0xffe8b7c4},
+    {Pattern::Frames, 0xff6e0f1a, 0xfff0b0a0},   {Pattern::Weave, 0xff3f6b1f, 0xffc8e0a0},
     {Pattern::Stripes, 0xff0f6470, 0xfff0f0e0},  {Pattern::Checks, 0xff5a2a7a, 0xff8a5aaa},
-    {Pattern::Lattice, 0xffa01818, 0xffffc8c8},
+    {Pattern::Lattice, 0xff1a3a8c, 0xffc8d8ff},
 };
 
 void drawPattern(QPainter& p, const QRectF& r, const BackStyle& style, double unit) {

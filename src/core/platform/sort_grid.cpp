@@ -275,12 +275,18 @@ void TSortGrid::showEvent(QShowEvent* event) {
   QTableWidget::showEvent(event);
 }
 
-// Rows as high as the header's text needs, so the cells' text is never cut.
+// Rows as high as the header's text needs, so the cells' text is never cut;
+// the first time, the columns also spread over the grid's width.
 void TSortGrid::fitRowHeight() {
   const QTableWidgetItem* header = horizontalHeaderItem(0);
   if (!header || header->text().isEmpty()) return;
   const int height = QFontMetrics(font()).height() + 3;
-  if (height != verticalHeader()->defaultSectionSize()) verticalHeader()->setDefaultSectionSize(height);
+  if (height == verticalHeader()->defaultSectionSize()) return;
+  verticalHeader()->setDefaultSectionSize(height);
+  std::vector<int> widths;
+  for (int c = 0; c < columnCount(); ++c) widths.push_back(columnWidth(c));
+  const std::vector<int> widened = fnWidenedColumns(widths, viewport()->width());
+  for (int c = 0; c < columnCount(); ++c) setColumnWidth(c, widened[static_cast<std::size_t>(c)]);
 }
 
 void TSortGrid::countsChanged() {

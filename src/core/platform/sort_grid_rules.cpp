@@ -151,6 +151,16 @@ std::vector<int> fnSortColumns(int column, const QString& secondary) {
   return columns;
 }
 
+std::vector<int> fnWidenedColumns(const std::vector<int>& widths, int width) {
+  const long long sum = std::accumulate(widths.begin(), widths.end(), 0LL);
+  // Narrower columns would cut their texts: a grid too small keeps its scroll bar.
+  if (sum <= 0 || width - sum - 1 <= 0) return widths;
+  std::vector<int> widened;
+  // The share is cut toward zero, so the columns never overrun the width.
+  for (int each : widths) widened.push_back(each + static_cast<int>((width - sum - 1) * each / sum));
+  return widened;
+}
+
 QString fnFitHeaderCaption(const QString& caption, int width, const std::function<int(const QString&)>& textWidth) {
   if (textWidth(caption) <= width || caption.size() < 2) return caption;
   QString fitted = caption.left(caption.size() - 2) + "..";

@@ -41,6 +41,11 @@ std::vector<int> fnSortedOrder(const QStringList& texts, TSortRule rule);
 // comma-separated tie-breakers of `secondary` (without the column itself).
 std::vector<int> fnSortColumns(int column, const QString& secondary);
 
+// The column widths spread over a client `width`: each column grows by its
+// share of the room left, so together they fill the grid; columns that are
+// already too wide stay as they are.
+std::vector<int> fnWidenedColumns(const std::vector<int>& widths, int width);
+
 // A header caption that fits `width` pixels: a wider one ends in "..", with
 // characters removed before the dots until it fits or three remain.
 QString fnFitHeaderCaption(const QString& caption, int width, const std::function<int(const QString&)>& textWidth);

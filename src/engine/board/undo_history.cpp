@@ -194,6 +194,8 @@ bool fnUndoRedo(int mode) {
   return true;
 }
 
+bool fnRedoAvailable() { return !isRefused(false); }
+
 void fnClearUndoHistory() {
   clearHistory(kUndo);
   clearHistory(kRedo);
