@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QWidget>
 
-#include "engine/board/undo_history.h"
 #include "engine/play/autoplay_toggle.h"
 #include "engine/rules/rule_params.h"
 #include "render/table_widget.h"
@@ -23,15 +22,7 @@ void fnSetAutoplayEnabled(bool enabled) {
   fnSyncAutoplayCheck();
 }
 
-void fnSetUndoEnabled(bool enabled) {
-  setEnabled({"mnuUndo"}, enabled);
-  fnSyncRedoEnabled();
-}
-
-void fnSyncRedoEnabled() {
-  const QAction* undo = frmMain ? frmMain->action("mnuUndo") : nullptr;
-  setEnabled({"mnuRedo"}, undo && undo->isEnabled() && fnRedoAvailable());
-}
+void fnSetUndoEnabled(bool enabled) { setEnabled({"mnuUndo", "mnuRedo"}, enabled); }
 
 void fnSetRestartEnabled(bool enabled) { setEnabled({"mnuRestartGame"}, enabled); }
 

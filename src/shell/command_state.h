@@ -9,11 +9,8 @@ class QWidget;
 
 void fnEnableGameCommands(bool enabled);
 void fnSetAutoplayEnabled(bool enabled);
-// Undo as the game allows; Redo with it, but only while a step waits to be
-// redone.
+// Undo and Redo together.
 void fnSetUndoEnabled(bool enabled);
-// Redo again after the histories changed.
-void fnSyncRedoEnabled();
 void fnSetRestartEnabled(bool enabled);
 void fnSetSaveEnabled(bool enabled);
 // "Show a legal move" and "Game Demo": on only while a game is open and its

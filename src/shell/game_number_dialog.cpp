@@ -91,7 +91,9 @@ TfrmSelectGameNumber::TfrmSelectGameNumber(QWidget* owner) : C_TAdvancedForm(own
   stgPrevious = grid(second, {"Game number", "Game", "W/L", "Date", "Player"}, {83, 108, 28, 62, 86});
   stgPrevious->setObjectName("stgPrevious");
   auto* secondLayout = new QVBoxLayout(second);
-  secondLayout->addWidget(new QLabel("  &Select a previous played game:", second));
+  auto* previousLabel = new QLabel("  &Select a previous played game:", second);
+  previousLabel->setBuddy(stgPrevious);
+  secondLayout->addWidget(previousLabel);
   secondLayout->addWidget(stgPrevious);
   TabbedNotebook1->addTab(second, "&Previous games");
 

@@ -204,14 +204,8 @@ void TfrmMain::applyEnabled(const QString& name) {
 }
 
 void TfrmMain::connectOwnCommands() {
-  connectCommand("mnuUndo", [] {
-    fnUndoRedo(1);
-    fnSyncRedoEnabled();
-  });
-  connectCommand("mnuRedo", [] {
-    fnUndoRedo(0);
-    fnSyncRedoEnabled();
-  });
+  connectCommand("mnuUndo", [] { fnUndoRedo(1); });
+  connectCommand("mnuRedo", [] { fnUndoRedo(0); });
   connectCommand("mnuAutoPlay", [this] { mnuAutoPlayClick(); });
   connectCommand("mnuPause", [this] { mnuPauseClick(); });
   connectCommand("mnuPopPause", [this] { mnuPauseClick(); });

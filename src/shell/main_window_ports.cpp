@@ -75,8 +75,6 @@ TMainWindowScoreView scoreView;
 
 void TMainWindowTableView::showMoveCount(int moves) {
   if (frmMain) frmMain->showMoveCount(moves);
-  // A move clears the redo history; a new game starts without one.
-  fnSyncRedoEnabled();
 }
 
 void TMainWindowTableView::beep() { QApplication::beep(); }

@@ -19,7 +19,6 @@ class KeysTest : public TMainWindowFixture {
                              "mnuAddFavorites", "mnuOrganizeFavorite", "mnuRandomFavorites", "mnuRules"})
       window_->connectCommand(name, [this, name] { ran_.push_back(name); });
     fnEnableGameCommands(true);
-    window_->setCommandEnabled("mnuRedo", true);  // as after an undo
   }
   std::vector<std::string> ran_;
 };

@@ -194,8 +194,6 @@ bool fnUndoRedo(int mode) {
   return true;
 }
 
-bool fnRedoAvailable() { return !isRefused(false); }
-
 void fnClearUndoHistory() {
   clearHistory(kUndo);
   clearHistory(kRedo);

@@ -34,9 +34,6 @@ bool fnLastTableauSnapshot(TPileGroup& piles);
 // Mode 1 undoes one step, mode 0 redoes one. False when refused (with a beep).
 bool fnUndoRedo(int mode);
 
-// A step waits to be redone and the player's undo option allows it now.
-bool fnRedoAvailable();
-
 // Both histories and both sequence lists; a new deal starts with none.
 void fnClearUndoHistory();
 // Steps of the undo history (whole steps that every list holds).
