@@ -34,7 +34,8 @@ std::string fnFavoriteValue(const TFavoriteEntry& entry) {
 
 bool fnWriteFavorites(TIniFile& prefs, const std::vector<TFavoriteEntry>& entries) {
   TIniValues values;
-  for (size_t i = 0; i < entries.size(); ++i) values.emplace_back(entryKey(static_cast<int>(i)), fnFavoriteValue(entries[i]));
+  for (size_t i = 0; i < entries.size(); ++i)
+    values.emplace_back(entryKey(static_cast<int>(i)), fnFavoriteValue(entries[i]));
   if (!prefs.eraseSection(kFavoritesSection)) return false;
   return values.empty() || prefs.writeValues(kFavoritesSection, values);
 }
@@ -65,4 +66,3 @@ void fnMigrateFavorites(TIniFile& prefs) {
   if (values.empty()) return;
   if (prefs.writeValues(kFavoritesSection, values)) prefs.eraseSection(kOldSection);
 }
-

@@ -73,7 +73,8 @@ bool isStorableName(const std::string& name, const char* forbidden) {
 }  // namespace
 
 TIniDocument::TIniDocument(const std::string& bytes)
-    : lines_(fnSplitLines(bytes.compare(0, kUtf8Mark.size(), kUtf8Mark) == 0 ? bytes.substr(kUtf8Mark.size()) : bytes)) {}
+    : lines_(
+          fnSplitLines(bytes.compare(0, kUtf8Mark.size(), kUtf8Mark) == 0 ? bytes.substr(kUtf8Mark.size()) : bytes)) {}
 
 std::string TIniDocument::bytes() const {
   std::string result;

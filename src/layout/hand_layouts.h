@@ -19,6 +19,7 @@ const std::vector<THandLayoutText>& fnHandLayouts154();
 const std::vector<THandLayoutText>& fnHandLayouts186();
 const std::vector<THandLayoutText>& fnHandLayouts216();
 const std::vector<THandLayoutText>& fnHandLayouts247();
+const std::vector<THandLayoutText>& fnHandLayouts281();
 const std::vector<THandLayoutText>& fnHandLayouts285();
 const std::vector<THandLayoutText>& fnHandLayouts293();
 const std::vector<THandLayoutText>& fnHandLayouts297();

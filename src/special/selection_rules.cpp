@@ -151,13 +151,15 @@ bool fnIsCardFreeTwoHalves(int card) {
 }
 
 bool fnIsSelectionContiguous() {
-  const std::vector<int> selected = fnSelectedCards();
-  if (selected.empty()) return false;
   const std::vector<int> row = fnRowCards();
+  // A court card taken from a foundation (code 41) has no place in the row to keep.
+  const auto inRow = std::count_if(row.begin(), row.end(), [](int card) { return fnIsSelected(card); });
+  if (inRow == 0) return false;
   size_t start = 0;
   while (start < row.size() && !fnIsSelected(row[start])) ++start;
-  if (start + selected.size() > row.size()) return false;
-  for (size_t i = start; i < start + selected.size(); ++i)
+  const size_t selected = static_cast<size_t>(inRow);
+  if (start + selected > row.size()) return false;
+  for (size_t i = start; i < start + selected; ++i)
     if (!fnIsSelected(row[i])) return false;
   return true;
 }

@@ -26,7 +26,8 @@ bool fnIsCardFree(int card, bool selectionMayCover);
 // Two pyramids over the tableau rows (code 104).
 bool fnIsCardFreeTwoHalves(int card);
 
-// The selected cards stand next to each other in the row.
+// The selected cards of the row stand next to each other; cards selected
+// elsewhere are not counted.
 bool fnIsSelectionContiguous();
 // The cards just before and after the selection match in rank or suit.
 bool fnAreSelectionNeighboursMatched();

@@ -89,10 +89,8 @@ TEST_P(FrontEndSlotTest, ASlotLeftAtItsDefaultIsReported) {
   testing::internal::CaptureStderr();
   fnStartFrontEnd(frontEnd);
   const std::string printed = testing::internal::GetCapturedStderr();
-  if (filledByTheStart)
-    EXPECT_EQ(printed, "");
-  else
-    EXPECT_NE(printed.find(fnSlotName(GetParam())), std::string::npos) << printed;
+  if (filledByTheStart) EXPECT_EQ(printed, "");
+  else EXPECT_NE(printed.find(fnSlotName(GetParam())), std::string::npos) << printed;
 }
 
 TEST_P(FrontEndSlotTest, ASlotLeftHeadlessOnPurposeIsNotReported) {

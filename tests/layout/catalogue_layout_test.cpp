@@ -29,7 +29,9 @@ TEST_F(LayoutTest, EveryCatalogueGameIsPlaced) {
       const auto shown = fnShownPiles();
       const int piles = RuleParams[rpTableauCount];
       for (int j = 1; j <= piles; ++j) EXPECT_TRUE(fnIsShown(shown, fnTableauPileName(j))) << j;
-      for (int j = 1; j <= RuleParams[rpFoundationCount]; ++j)
+      // Foundation 1 of a selection game holds the selection, never shown as a pile.
+      const int firstShownFoundation = RuleParams[rpSelectionBuffer] != 0 ? 2 : 1;
+      for (int j = firstShownFoundation; j <= RuleParams[rpFoundationCount]; ++j)
         EXPECT_TRUE(fnIsShown(shown, fnFoundationPileName(j))) << j;
       for (int j = 1; j <= RuleParams[rpReserveCount]; ++j) EXPECT_TRUE(fnIsShown(shown, fnReservePileName(j))) << j;
       const char* slots[] = {kStockName, kWasteName};
@@ -52,7 +54,8 @@ TEST_F(LayoutTest, EveryCatalogueGameIsPlaced) {
       if (!largeEnough) continue;
       // The rows of a pyramid cover one another by design, and so do the
       // one-row game's foundations and the cards that name their suits.
-      if (!fnSpecialHas(rulePyramidSlots) && !fnSpecialHas(hkRowCardMoves)) EXPECT_TRUE(fnOverlaps(shown).empty()) << fnJoined(fnOverlaps(shown));
+      if (!fnSpecialHas(rulePyramidSlots) && !fnSpecialHas(hkRowCardMoves))
+        EXPECT_TRUE(fnOverlaps(shown).empty()) << fnJoined(fnOverlaps(shown));
       EXPECT_TRUE(fnOutside(shown, width, height).empty()) << fnJoined(fnOutside(shown, width, height));
     }
 }

@@ -92,7 +92,8 @@ QByteArray withDeclaredSize(QByteArray jpeg, quint16 width, quint16 height) {
 TEST(JpegDecode, PicturesBeyondThePixelBudgetAreRefusedBeforeDecoding) {
   const QByteArray whole = encodedJpeg();
   // 65476 x 65496 pixels would take 12 GB; both sides below the format's limit.
-  for (const auto& [width, height] : {std::pair<quint16, quint16>{65476, 65496}, {40000, 16}, {16, 40000}, {9000, 9000}}) {
+  for (const auto& [width, height] :
+       {std::pair<quint16, quint16>{65476, 65496}, {40000, 16}, {16, 40000}, {9000, 9000}}) {
     bool ok = true;
     EXPECT_TRUE(fnDecodeJpeg(withDeclaredSize(whole, width, height), &ok).isNull()) << width << "x" << height;
     EXPECT_FALSE(ok);

@@ -90,7 +90,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TRowCase{"T1=5.0.22.0.28.0.44.0.7 F1=5", true, false},        // at the start of the row
                       TRowCase{"T1=5.0.22.0.28.0.44.0.7 F1=7", true, false},        // at its end
                       TRowCase{"T1=5.0.22.0.28.0.44.0.7 F1=44", true, false},       // 2C and 7H: neither
-                      TRowCase{"T1=5.0.22.0.28.0.44.0.7", false, false}));
+                      TRowCase{"T1=5.0.22.0.28.0.44.0.7", false, false},
+                      // a court card from a foundation beside two neighbours of the row
+                      TRowCase{"T1=5.0.22.0.28.0.44.0.7 F1=24.22.28 F2=24", true, false},
+                      TRowCase{"T1=5.0.22.0.28.0.44.0.7 F1=24.22.44 F2=24", false, false},
+                      TRowCase{"T1=5.0.22.0.28.0.44.0.7 F1=24 F2=24", false, false}));
 
 TEST_F(SelectionRulesTest, RowPairsLieOneOrThreePlacesApartAndMatch) {
   // Row: 5H 9D 2C 5S 7H 9H.

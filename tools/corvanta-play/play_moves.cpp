@@ -228,6 +228,8 @@ std::string fnPlayPress(TPlaySession& session, const std::string& argument) {
     if (press.card < 0) press.card = 0;
     press.rect = placeRect(list[0]);
     const TSpecialPressAnswer answer = pressSpecial(press);
+    // A selection game's press on the stock is carried out when the button comes up, as on the table.
+    if (press.pileName == kStockName) fnReleasePressedStock();
     bool moved = answer.result;
     // A right press the game leaves alone sends the card on, as on the table.
     if (!answer.taken && right && press.card > 0) moved = fnRightClickMove(press.pileName, press.card, press.rect);

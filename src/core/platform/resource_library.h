@@ -39,6 +39,6 @@ class TResourceLibrary {
   QString resourcePath(const QString& name) const;
   QString path_;
   QString root_;
-  QByteArray bytes_;  // registered with Qt while open
+  QByteArray bytes_;                 // registered with Qt while open
   QHash<QString, QString> entries_;  // lower-case name -> resource path
 };

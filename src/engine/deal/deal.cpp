@@ -128,7 +128,8 @@ void heartsPair(TDealRun& run) {
     present[i] = fnTakeCard(code) != pkNotFound || takeFromOrder(run.order, code);
     if (!present[i]) run.guard("special game 22: card " + fnCardCodeText(code) + " is not in the deck");
   }
-  if (present[1]) fnAddCardToPile(StockPiles, kStockSlot, 13, "");
+  // The King may have been dealt face up into the row; in the stock it shows as the stock does.
+  if (present[1]) fnAddCardToPile(StockPiles, kStockSlot, 13, fnRuleParam(rpStockFaceDown) != 0 ? "0" : "1");
   if (present[0]) fnAddCardToPile(TableauPiles, 0, 12, "1");
 }
 

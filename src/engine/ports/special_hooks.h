@@ -20,13 +20,13 @@ struct TSpecialPress {
 
 // What the game made of the press.
 struct TSpecialPressAnswer {
-  bool taken = false;      // the game decided; false: the press goes on as in an ordinary game
-  bool goesOn = false;     // the generic pick-up goes on with the lift flags below
+  bool taken = false;   // the game decided; false: the press goes on as in an ordinary game
+  bool goesOn = false;  // the generic pick-up goes on with the lift flags below
   bool mayLift = false;
   bool liftAlone = false;
-  bool result = false;     // a move or a deal was made, or a playable card found
-  bool discard = false;    // the lifted card flies to the discard pile at once
-  bool beep = false;       // refused with a beep
+  bool result = false;   // a move or a deal was made, or a playable card found
+  bool discard = false;  // the lifted card flies to the discard pile at once
+  bool beep = false;     // refused with a beep
 };
 
 class TSpecialGameHooks {
