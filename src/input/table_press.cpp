@@ -138,6 +138,7 @@ bool tableauCardPress(TPress& p, int pile, TPressOutcome& outcome) {
   }
   if (fnSpecialHas(prsOwnCardPress)) {
     outcome.row = TPressRow::specialGame;
+    takeAnswer(p, fnSpecialGames().pressCard(specialPressOf(p)), outcome);
     return false;
   }
   if (fanType == ftDownWide || fanType == ftDownWider) {

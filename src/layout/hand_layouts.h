@@ -22,6 +22,7 @@ const std::vector<THandLayoutText>& fnHandLayouts247();
 const std::vector<THandLayoutText>& fnHandLayouts281();
 const std::vector<THandLayoutText>& fnHandLayouts285();
 const std::vector<THandLayoutText>& fnHandLayouts289();
+const std::vector<THandLayoutText>& fnHandLayouts293();
 const std::vector<THandLayoutText>& fnHandLayouts297();
 
 // The arrangement that layouts 146 and 173 share.

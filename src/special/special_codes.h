@@ -32,3 +32,5 @@ void fnRegisterSelectionGames();
 void fnRegisterDiscardGames();
 void fnRegisterGapGames();
 void fnRegisterSwapGames();
+void fnRegisterRowFreedomGames();
+void fnRegisterRecallGame();

@@ -29,6 +29,8 @@ void fnInstallSpecialGameRules() {
     fnRegisterGapGames();
     fnRegisterSwapGames();
     fnRegisterArithmeticGames();
+    fnRegisterRowFreedomGames();
+    fnRegisterRecallGame();
     return true;
   }();
   (void)registered;

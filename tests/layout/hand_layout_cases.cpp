@@ -259,6 +259,9 @@ const std::vector<THandLayoutCase>& fnHandLayoutCases() {
       {278, 20, 10, 0, 0, 1, kS2},
       {279, 16, 0, 0, 2, 0, kS0 | kS1},
       {280, 17, 0, 0, 0, 1, kS2, 3},
+      {293, 40, 4, 8, 2, 0, kS0 | kS1, 2},
+      {294, 16, 4, 0, 0, 0, 0},
+      {295, 4, 4, 8, 2, 0, kS0 | kS1},
       // The thirteen places of a row run past narrow windows at the cases' wide spread step.
       {297, 4, 0, 0, 0, 0, 0, 3, {}, 810},
       {297, 4, 0, 0, 1, 0, kS0, 2, {}, 810},

@@ -129,11 +129,25 @@ std::string parseDrop(const std::string& argument, bool indexRequired, TDropOrde
   return {};
 }
 
+// A game whose own tableau press decides the lift refuses what that press
+// would not let the mouse lift.
+bool ownPressLifts(const TDropOrder& order) {
+  if (!fnSpecialHas(prsOwnTableauPressGoesOn)) return true;
+  TSpecialPress press;
+  press.pileName = order.pileName;
+  press.card = order.card;
+  press.rect = placeRect(order.pileName);
+  const TSpecialPressAnswer answer = fnSpecialGames().pressCard(press);
+  return !answer.taken || answer.mayLift;
+}
+
 // The press: may these cards be lifted?
 bool liftCards(const TDropOrder& order) {
   if (order.card <= 0 || fnIsCardFaceDown(order.card)) return false;
   switch (order.sourceKind) {
     case pkTableau:
+      if (!ownPressLifts(order)) return false;
+      return fnCanPickUp(order.card, false, true);
     case pkReserve: return fnCanPickUp(order.card, false, true);
     case pkWaste:
     case pkFoundation: MainGame.m_HeldTopCard = static_cast<int16_t>(order.card); return order.count == 1;
@@ -188,7 +202,8 @@ TSpecialPressAnswer pressSpecial(const TSpecialPress& press) {
     discard.result = fnPressSecondWaste();
     return discard;
   }
-  if (fnPileKindOfName(press.pileName) == pkTableau || (press.pileName == kWasteName && selectsStockAndWaste))
+  const bool ownWastePress = selectsStockAndWaste || fnSpecialHas(prsOwnCardPress);
+  if (fnPileKindOfName(press.pileName) == pkTableau || (press.pileName == kWasteName && ownWastePress))
     return special.pressCard(press);
   return {};
 }
