@@ -155,7 +155,10 @@ INSTANTIATE_TEST_SUITE_P(Scripts, WinningGamesTest,
                                            TWinningScript{"nine-wells-win.play", "Nine Wells"},
                                            TWinningScript{"handfuls-win.play", "Handfuls"},
                                            TWinningScript{"nine-to-one-win.play", "Nine to One"},
-                                           TWinningScript{"suit-parade-win.play", "Suit Parade"}),
+                                           TWinningScript{"suit-parade-win.play", "Suit Parade"},
+                                           TWinningScript{"twin-piles-win.play", "Twin Piles"},
+                                           TWinningScript{"landslide-win.play", "Landslide"},
+                                           TWinningScript{"six-streams-win.play", "Six Streams"}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-win"));
@@ -224,7 +227,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScoredGamesTest,
                                            TScoredScript{"turnabout-score.play", -74},
                                            TScoredScript{"royal-wedding-score.play", -37},
                                            TScoredScript{"red-row-score.play", -32},
-                                           TScoredScript{"ace-harbour-score.play", -37}),
+                                           TScoredScript{"ace-harbour-score.play", -37},
+                                           TScoredScript{"six-streams-score.play", 136}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-score"));
