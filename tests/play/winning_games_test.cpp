@@ -156,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, WinningGamesTest,
                                            TWinningScript{"handfuls-win.play", "Handfuls"},
                                            TWinningScript{"nine-to-one-win.play", "Nine to One"},
                                            TWinningScript{"suit-parade-win.play", "Suit Parade"},
-                                           TWinningScript{"stepping-stones-win.play", "Stepping Stones"}),
+                                           TWinningScript{"stepping-stones-win.play", "Stepping Stones"},
+                                           TWinningScript{"turnstile-win.play", "Turnstile"}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-win"));
