@@ -155,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, WinningGamesTest,
                                            TWinningScript{"nine-wells-win.play", "Nine Wells"},
                                            TWinningScript{"handfuls-win.play", "Handfuls"},
                                            TWinningScript{"nine-to-one-win.play", "Nine to One"},
-                                           TWinningScript{"suit-parade-win.play", "Suit Parade"}),
+                                           TWinningScript{"suit-parade-win.play", "Suit Parade"},
+                                           TWinningScript{"stepping-stones-win.play", "Stepping Stones"}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-win"));
