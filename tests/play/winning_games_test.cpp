@@ -226,7 +226,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScoredGamesTest,
                                            TScoredScript{"turnabout-score.play", -74},
                                            TScoredScript{"royal-wedding-score.play", -37},
                                            TScoredScript{"red-row-score.play", -32},
-                                           TScoredScript{"ace-harbour-score.play", -37}),
+                                           TScoredScript{"ace-harbour-score.play", -37},
+                                           TScoredScript{"royal-parade-score.play", 206}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-score"));

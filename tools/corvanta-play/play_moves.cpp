@@ -137,8 +137,7 @@ bool ownPressLifts(const TDropOrder& order) {
   press.pileName = order.pileName;
   press.card = order.card;
   press.rect = placeRect(order.pileName);
-  const TSpecialPressAnswer answer = fnSpecialGames().pressCard(press);
-  return !answer.taken || answer.mayLift;
+  return fnSpecialGames().pressCard(press).mayLift;
 }
 
 // The press: may these cards be lifted?
