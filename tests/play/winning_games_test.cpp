@@ -156,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, WinningGamesTest,
                                            TWinningScript{"handfuls-win.play", "Handfuls"},
                                            TWinningScript{"nine-to-one-win.play", "Nine to One"},
                                            TWinningScript{"suit-parade-win.play", "Suit Parade"},
-                                           TWinningScript{"stepping-stones-win.play", "Stepping Stones"}),
+                                           TWinningScript{"stepping-stones-win.play", "Stepping Stones"},
+                                           TWinningScript{"hidden-forty-win.play", "Hidden Forty"}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-win"));
@@ -225,7 +226,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScoredGamesTest,
                                            TScoredScript{"turnabout-score.play", -74},
                                            TScoredScript{"royal-wedding-score.play", -37},
                                            TScoredScript{"red-row-score.play", -32},
-                                           TScoredScript{"ace-harbour-score.play", -37}),
+                                           TScoredScript{"ace-harbour-score.play", -37},
+                                           TScoredScript{"hidden-forty-score.play", 95}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-score"));
