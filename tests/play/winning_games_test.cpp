@@ -227,6 +227,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScoredGamesTest,
                                            TScoredScript{"royal-wedding-score.play", -37},
                                            TScoredScript{"red-row-score.play", -32},
                                            TScoredScript{"ace-harbour-score.play", -37},
+                                           TScoredScript{"royal-parade-score.play", 206},
                                            TScoredScript{"hidden-forty-score.play", 95}),
                          [](const auto& info) {
                            std::string name = info.param.script;
