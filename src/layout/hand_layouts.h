@@ -26,6 +26,7 @@ const std::vector<THandLayoutText>& fnHandLayouts293();
 const std::vector<THandLayoutText>& fnHandLayouts297();
 const std::vector<THandLayoutText>& fnHandLayouts301();
 const std::vector<THandLayoutText>& fnHandLayouts309();
+const std::vector<THandLayoutText>& fnHandLayouts313();
 
 // The arrangement that layouts 146 and 173 share.
 std::string fnRowBetweenReserveColumns();

@@ -157,7 +157,9 @@ INSTANTIATE_TEST_SUITE_P(Scripts, WinningGamesTest,
                                            TWinningScript{"furrows-win.play", "Furrows"},
                                            TWinningScript{"nine-to-one-win.play", "Nine to One"},
                                            TWinningScript{"suit-parade-win.play", "Suit Parade"},
-                                           TWinningScript{"stepping-stones-win.play", "Stepping Stones"}),
+                                           TWinningScript{"stepping-stones-win.play", "Stepping Stones"},
+                                           TWinningScript{"turnstile-win.play", "Turnstile"},
+                                           TWinningScript{"hidden-forty-win.play", "Hidden Forty"}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-win"));
@@ -227,7 +229,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScoredGamesTest,
                                            TScoredScript{"royal-wedding-score.play", -37},
                                            TScoredScript{"red-row-score.play", -32},
                                            TScoredScript{"ace-harbour-score.play", -37},
-                                           TScoredScript{"royal-parade-score.play", 206}),
+                                           TScoredScript{"royal-parade-score.play", 206},
+                                           TScoredScript{"hidden-forty-score.play", 95}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-score"));
