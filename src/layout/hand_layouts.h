@@ -24,6 +24,9 @@ const std::vector<THandLayoutText>& fnHandLayouts285();
 const std::vector<THandLayoutText>& fnHandLayouts289();
 const std::vector<THandLayoutText>& fnHandLayouts293();
 const std::vector<THandLayoutText>& fnHandLayouts297();
+const std::vector<THandLayoutText>& fnHandLayouts301();
+const std::vector<THandLayoutText>& fnHandLayouts309();
+const std::vector<THandLayoutText>& fnHandLayouts313();
 const std::vector<THandLayoutText>& fnHandLayouts305();
 
 // The arrangement that layouts 146 and 173 share.

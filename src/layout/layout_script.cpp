@@ -511,6 +511,7 @@ class TRunner {
     if (n == "HorzStepFaceUp") return {MainGame.m_HorzStepFaceUp, false};
     if (n == "HorzSpreadStep") return {MainGame.m_HorzSpreadStep, false};
     if (n == "RowGapY") return {MainGame.m_RowGapY, false};
+    if (n == "VertStepFaceUp") return {MainGame.m_VertStepFaceUp, false};
     if (n == "GridGapX") return {MainGame.m_GridGapX, false};
     if (n == "GridGapY") return {MainGame.m_GridGapY, false};
     if (n == "NoJitter") return {fnReadCfgField(m_PilesTT) == "N" ? 1 : 0, false};

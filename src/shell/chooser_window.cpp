@@ -55,6 +55,11 @@ constexpr TViewButton kViewButtons[] = {
     {"tbRecentGames", "Recent", "List the games most recently played", 21},
 };
 
+QTreeWidgetItem* selectedNodeOf(const QTreeWidget* tree) {
+  const QList<QTreeWidgetItem*> selected = tree->selectedItems();
+  return selected.isEmpty() ? nullptr : selected.first();
+}
+
 // Delete in a tree runs the pop-up's "Delete".
 class TTreeKeys : public QObject {
  public:
@@ -141,7 +146,9 @@ void TfrmOpenGame::buildWindow() {
     tree->setContextMenuPolicy(Qt::CustomContextMenu);
     tree->setMinimumSize(260, 330);
     tree->installEventFilter(keys);
-    connect(tree, &QTreeWidget::currentItemChanged, this, [this, tree] { trvGamesChange(tree); });
+    // A mouse press makes the node current before it selects it: only the
+    // selection tells which game the player picked.
+    connect(tree, &QTreeWidget::itemSelectionChanged, this, [this, tree] { trvGamesChange(tree); });
     connect(tree, &QTreeWidget::itemDoubleClicked, this, [this, tree] { trvGamesDblClick(tree); });
     connect(tree, &QTreeWidget::itemExpanded, this, [this, tree](QTreeWidgetItem* item) {
       if (m_TreesEnabled) {
@@ -270,8 +277,8 @@ QTreeWidget* TfrmOpenGame::currentTree() const {
 TSelectedNode TfrmOpenGame::GetSelectedGame() const {
   TSelectedNode selected;
   QTreeWidget* tree = currentTree();
-  if (!tree || !tree->currentItem() || !tree->currentItem()->isSelected()) return selected;
-  QTreeWidgetItem* node = tree->currentItem();
+  QTreeWidgetItem* node = tree ? selectedNodeOf(tree) : nullptr;
+  if (!node) return selected;
   selected.code = selected.stateIndex = node->data(0, Qt::UserRole).toInt();
   selected.name = node->text(0).toLatin1().toStdString();
   selected.treeNumber = static_cast<int>(std::find(trees.begin(), trees.end(), tree) - trees.begin());
@@ -380,7 +387,7 @@ void TfrmOpenGame::btnOKClick() {
 }
 
 void TfrmOpenGame::trvGamesDblClick(QTreeWidget* tree) {
-  QTreeWidgetItem* node = tree->currentItem();
+  QTreeWidgetItem* node = selectedNodeOf(tree);
   if (!node) return;
   const int code = node->data(0, Qt::UserRole).toInt();
   if (code >= 0) {
@@ -397,7 +404,7 @@ void TfrmOpenGame::trvGamesDblClick(QTreeWidget* tree) {
 void TfrmOpenGame::trvGamesChange(QTreeWidget* tree) {
   if (!m_TreesEnabled) return;
   THourglass busy;
-  if (QTreeWidgetItem* node = tree->currentItem()) FillGroupNode(node, -1, tree);
+  if (QTreeWidgetItem* node = selectedNodeOf(tree)) FillGroupNode(node, -1, tree);
   RefreshPreview(true);
 }
 

@@ -86,6 +86,10 @@ TfrmNews::TfrmNews(QWidget* owner) : C_TAdvancedForm(owner) {
 
   fnSetDesignSize(this, 348, 144);
 
+  // Shown at start-up while the player may be typing: a stray key must not
+  // tick the check box.
+  btnSend->setFocus();
+
   connect(btnSend, &QPushButton::clicked, this, &TfrmNews::btnSendClick);
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -195,6 +199,8 @@ TfrmReminderUpgrade::TfrmReminderUpgrade(QWidget* owner) : C_TAdvancedForm(owner
   layout->addWidget(chkNotDisplay);
 
   fnSetDesignSize(this, 283, 137);
+
+  btnClose->setFocus();
 
   // The page opens and the reminder stays.
   connect(Button1, &QPushButton::clicked, this, [] { fnOpenWebPage(TWebPage::ProductNews); });

@@ -34,3 +34,4 @@ void fnRegisterGapGames();
 void fnRegisterSwapGames();
 void fnRegisterRowFreedomGames();
 void fnRegisterRecallGame();
+void fnRegisterClockGames();

@@ -31,6 +31,7 @@ void fnInstallSpecialGameRules() {
     fnRegisterArithmeticGames();
     fnRegisterRowFreedomGames();
     fnRegisterRecallGame();
+    fnRegisterClockGames();
     return true;
   }();
   (void)registered;

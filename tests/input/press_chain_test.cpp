@@ -114,6 +114,10 @@ const TPressCase kPresses[] = {
      TPressRow::specialGame, 0},
     {"SpacesTakesTheRightPressForItsGaps", "T1=5", {}, special(109), [] { return on(5); }, TMouseButton::right,
      false, TPressRow::specialGame, 0},
+    {"ClockLiftsAFaceUpTopCard", "T1=6.5", {}, special(40), [] { return on(5); }, TMouseButton::left, false,
+     TPressRow::pickUp, 5},
+    {"ClockKeepsAFaceDownTopCard", "T1=5", {5}, special(100), [] { return on(5); }, TMouseButton::left, false,
+     TPressRow::specialGame, 0},
     // The discard pile's 9 leaves the 5 where it is: the press ends with a beep.
     {"DiscardGameTakesTheMiddleButtonAsTheLeft", "T1=5 D=9", {}, special(15), [] { return on(5); },
      TMouseButton::middle, false, TPressRow::specialGame, 0},

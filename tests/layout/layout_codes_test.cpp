@@ -21,7 +21,7 @@ TEST(LayoutCodesTest, CodeIsRowDigitThenThreeDigits) {
 
 TEST(LayoutCodesTest, HandWrittenNumbersSkip102And242) {
   const std::vector<std::pair<int, bool>> cases = {{50, false}, {51, true},   {101, true}, {102, false},
-                                                   {241, true}, {242, false}, {300, true}, {301, false}};
+                                                   {241, true}, {242, false}, {300, true}, {301, true}, {317, false}};
   for (const auto& [number, handWritten] : cases) EXPECT_EQ(fnIsHandWrittenLayout(number), handWritten) << number;
 }
 

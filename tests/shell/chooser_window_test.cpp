@@ -98,6 +98,33 @@ TEST_F(ChooserWindowTest, WithoutAViewNothingCanBeChosenUntilAViewIsPicked) {
   EXPECT_TRUE(chooser.btnOK->isEnabled());
 }
 
+// A press selects only after the tree made the node current, so the preview
+// and "OK" must follow the selection, not the current node.
+TEST_F(ChooserWindowTest, ClickedOrKeyedGameIsPreviewedAndChosen) {
+  fnCfgWriteInteger("Preference", "Game_TreeType", 0);
+  TfrmOpenGame& chooser = open();
+  QTreeWidget* all = chooser.trees[TfrmOpenGame::AllGames];
+  const auto click = [&](QTreeWidgetItem* item) {
+    all->scrollToItem(item);
+    QTest::mouseClick(all->viewport(), Qt::LeftButton, {}, all->visualItemRect(item).center());
+  };
+  for (const int row : {3, 4, 9}) {
+    QTreeWidgetItem* game = all->topLevelItem(row);
+    click(game);
+    EXPECT_EQ(chooser.GetSelectedGame().code, game->data(0, kNodeCodeRole).toInt()) << "row " << row;
+    EXPECT_EQ(chooser.lblGameName->text(), game->text(0)) << "row " << row;
+    EXPECT_TRUE(chooser.btnOK->isEnabled()) << "row " << row;
+  }
+  QTest::keyClick(all, Qt::Key_Down);
+  EXPECT_EQ(chooser.lblGameName->text(), all->topLevelItem(10)->text(0));
+
+  QTreeWidgetItem* chosen = all->topLevelItem(5);
+  click(chosen);
+  QTest::mouseClick(chooser.btnOK, Qt::LeftButton);
+  EXPECT_TRUE(chooser.m_bGameChosen);
+  EXPECT_EQ(chooser.m_SelectedCode, chosen->data(0, kNodeCodeRole).toInt());
+}
+
 TEST_F(ChooserWindowTest, PicturesShowThePlayersResultsAndCancelBringsThePlayerBack) {
   results_[{"Ann", 0}] = 1;
   results_[{"Ann", 1}] = 2;

@@ -19,6 +19,7 @@
 #include "shell/tips_window.h"
 #include "shell/web_pages.h"
 #include "shell_fixture.h"
+#include "support/modal_answer.h"
 
 namespace {
 
@@ -73,6 +74,32 @@ TEST_F(HelpWindowsTest, LinksOfTheAboutBoxAndTheReminderOpenTheirPages) {
                                        QString::fromStdString(fnWebPageAddress(TWebPage::Support)),
                                        QString::fromStdString(fnWebPageAddress(TWebPage::Contact)),
                                        QString::fromStdString(fnWebPageAddress(TWebPage::ProductNews))}));
+}
+
+// The boxes of the start-up come up while the player may be typing at the
+// table: a stray Space must not tick "Don't show this message box again".
+TEST_F(HelpWindowsTest, StartUpBoxesTakeTheKeysOnTheirDefaultButton) {
+  struct TBox {
+    const char* name;
+    std::function<bool()> show;
+  };
+  const TBox boxes[] = {
+      {"newsletter", [] { return fnShowNewsletter(nullptr, true); }},
+      {"reminder", [] { return fnShowWebReminder(nullptr); }},
+  };
+  for (const TBox& box : boxes) {
+    std::string focused = "nothing";
+    TModalAnswerer answers({[&](QWidget* shown) {
+      shown->activateWindow();
+      QApplication::processEvents();
+      const auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+      if (button && button->isDefault()) focused = "the default button";
+      else if (QApplication::focusWidget()) focused = QApplication::focusWidget()->objectName().toStdString();
+      static_cast<QDialog*>(shown)->reject();
+    }});
+    EXPECT_FALSE(box.show()) << box.name;
+    EXPECT_EQ(focused, "the default button") << box.name;
+  }
 }
 
 TEST_F(HelpWindowsTest, SignUpMailNamesThePlayerOnlyWhenGiven) {

@@ -67,6 +67,23 @@ TEST_F(OneRulePressTest, TheReceivingRowKeepsItsCards) {
   }
 }
 
+// The numbered-pile games lift a pile's face-up top card and nothing else.
+TEST_F(OneRulePressTest, TheNumberedPilesLiftOnlyAFaceUpTopCard) {
+  for (const int code : {40, 100}) {
+    fnSetTestParams({{rpSpecialGameCode, code}, {rpTableauCount, 13}});
+    fnSetTestBoard("T1=5.6.7 T2=8.9");
+    fnSetCardFace(CardTable, 9, "0");
+    for (const auto& [pile, card, lifts] : std::vector<std::tuple<int, int, bool>>{
+             {1, 7, true}, {1, 6, false}, {2, 9, false}}) {
+      const TSpecialPressAnswer answer = press("Fila" + std::to_string(pile), card);
+      EXPECT_TRUE(answer.taken) << "code " << code << " card " << card;
+      EXPECT_EQ(answer.mayLift, lifts) << "code " << code << " card " << card;
+      EXPECT_EQ(answer.liftAlone, lifts) << "code " << code << " card " << card;
+      EXPECT_EQ(answer.goesOn, lifts) << "code " << code << " card " << card;
+    }
+  }
+}
+
 class RecallPressTest : public OneRulePressTest {
  protected:
   void SetUp() override {
