@@ -157,6 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, WinningGamesTest,
                                            TWinningScript{"nine-to-one-win.play", "Nine to One"},
                                            TWinningScript{"suit-parade-win.play", "Suit Parade"},
                                            TWinningScript{"stepping-stones-win.play", "Stepping Stones"},
+                                           TWinningScript{"turnstile-win.play", "Turnstile"},
                                            TWinningScript{"hidden-forty-win.play", "Hidden Forty"}),
                          [](const auto& info) {
                            std::string name = info.param.script;
