@@ -18,6 +18,17 @@ row T9-T16 (x1, y0 + e) d
 row T17-T24 (x1, y0 + 2e) d
 row R1-R8 (x1, y0 + 3e) d
 )"},
+      // Two benches of thirteen seats under the stock and the waste, which
+      // stand over the middle of the benches.
+      {310, R"(
+g = AW >= 13CW + 120 ? 8 : 2
+d = CW + g; e = CH + 10
+x0 = max(HC(13CW + 12g), 2)
+y0 = max(VC(3e - 10), MinTop)
+S0 = (x0 + 5d, y0); S1 = (x0 + 7d, y0)
+row T1-T13 (x0, y0 + e) d
+row T14-T26 (x0, y0 + 2e) d
+)"},
   };
   return layouts;
 }
