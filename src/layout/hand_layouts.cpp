@@ -8,7 +8,8 @@ std::vector<THandLayoutText> fnAllHandLayoutTexts() {
   for (const auto* table : {&fnHandLayouts051(), &fnHandLayouts079(), &fnHandLayouts114(), &fnHandLayouts154(),
                             &fnHandLayouts186(), &fnHandLayouts216(), &fnHandLayouts247(),
                             &fnHandLayouts281(), &fnHandLayouts285(), &fnHandLayouts289(), &fnHandLayouts293(), &fnHandLayouts297(),
-                            &fnHandLayouts301(), &fnHandLayouts309()})
+                            &fnHandLayouts301(), &fnHandLayouts309(),
+                            &fnHandLayouts313()})
     all.insert(all.end(), table->begin(), table->end());
   std::sort(all.begin(), all.end(), [](const THandLayoutText& a, const THandLayoutText& b) { return a.number < b.number; });
   return all;

@@ -26,12 +26,16 @@ const std::vector<THandLayoutText>& fnHandLayouts293();
 const std::vector<THandLayoutText>& fnHandLayouts297();
 const std::vector<THandLayoutText>& fnHandLayouts301();
 const std::vector<THandLayoutText>& fnHandLayouts309();
+const std::vector<THandLayoutText>& fnHandLayouts313();
 
 // The arrangement that layouts 146 and 173 share.
 std::string fnRowBetweenReserveColumns();
 // A counted row with the stock over its first pile and a block of foundations
 // `block` piles wide ending over its last pile (211; 236 and 238).
 std::string fnStockOverFirstPile(int block);
+// Three rows of eight places over a row of eight reserves, the stock and the
+// pile named under it on the left (309 and 314).
+std::string fnPlacesOverReserveRow(const std::string& underStock);
 
 // Every layout of the tables, in number order.
 std::vector<THandLayoutText> fnAllHandLayoutTexts();

@@ -15,6 +15,18 @@ row T1-T7 (x0 + d, y0) d
 row T8-T14 (x0 + d, y0 + h) d
 row T15-T21 (x0 + d, y0 + 2h) d
 )"},
+      // The stock and the waste over the first two of seven piles and the
+      // foundations over the last four, with room under the waste for the
+      // box that counts the cards of the group.
+      {302, R"(
+g = SH >= 700 ? 12 : 6; d = CW + g
+x0 = max(HC(7d - g), LM + 2)
+y0 = TO + 5
+S0 = (x0, y0)
+S1 = (x0 + d, y0)
+row F1-F4 (x0 + 3d, y0) d
+row T1-T7 (x0, y0 + CH + 32) d
+)"},
   };
   return layouts;
 }

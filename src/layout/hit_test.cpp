@@ -42,10 +42,12 @@ std::vector<TEntry> entriesOf(const TPileString& pile) {
   return entries;
 }
 
+// The empty places lying directly on a card: the card shows through them, so
+// their strips are the card's. Gaps above a later card belong to that card.
 int gapsAbove(const TPileString& pile, int position) {
   int gaps = 0;
-  for (int j = position + 1; j < fnPilePositionCount(pile); ++j)
-    if (fnPileCodeAt(pile, static_cast<size_t>(j) * kCodeWidth) == 0) ++gaps;
+  for (int j = position + 1; j < fnPilePositionCount(pile); ++j, ++gaps)
+    if (fnPileCodeAt(pile, static_cast<size_t>(j) * kCodeWidth) != 0) break;
   return gaps;
 }
 

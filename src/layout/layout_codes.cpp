@@ -88,7 +88,8 @@ int fnLayoutNumber(const std::string& code) { return fnIsWellFormed(code) ? fnSt
 bool fnIsHandWrittenLayout(int number) {
   return (number >= 51 && number <= 280 && number != 102 && number != 242) || number == 285 || number == 286 ||
          (number >= 297 && number <= 300) ||
-         (number >= 301 && number <= 304) || (number >= 309 && number <= 312);
+         (number >= 301 && number <= 304) || (number >= 309 && number <= 312) ||
+         (number >= 313 && number <= 316);
 }
 
 std::string fnLayoutCodesFault(const TLayoutCodes& codes) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/board/board_piles.h"
 #include "engine/board/card_metrics.h"
 #include "engine/board/main_game.h"
 #include "engine/rules/rule_params.h"
@@ -43,8 +44,18 @@ void TRenderedTableView::redrawTableauPile(int pileNumber) {
   if (!fnIsShownPosition(TableauX[i])) return;
   const int top = fnTableauPileY(i);
   const int bottom = std::max<int>(MainGame.m_LowestDrawnY - fnScrollPosition(), fnPileBottom("Fila" + std::to_string(pileNumber)));
-  fnDrawBackgroundRect(TCanvas::buffer(), QRect(TableauX[i] - 2, top, CardWidth + 4, bottom - top + 1));
-  fnRedrawPile("Fila" + std::to_string(pileNumber), 0, 0, false, TCanvas::buffer());
+  const QRect erased(TableauX[i] - 2, top, CardWidth + 4, bottom - top + 1);
+  fnDrawBackgroundRect(TCanvas::buffer(), erased);
+  // Piles laid out in rows lie in the erased strip too: they are drawn
+  // again, in table order, with the pile itself.
+  for (int j = 0; j < fnTableauPilesInUse(); ++j) {
+    const std::string name = "Fila" + std::to_string(j + 1);
+    const int y = fnTableauPileY(j);
+    if (j != i && (!fnIsShownPosition(TableauX[j]) ||
+                   !erased.intersects(QRect(TableauX[j], y, CardWidth, fnPileBottom(name) - y))))
+      continue;
+    fnRedrawPile(name, 0, 0, false, TCanvas::buffer());
+  }
   fnShowBuffer();
 }
 

@@ -50,12 +50,14 @@ bool fnIsDealGroupDone() {
   return done;
 }
 
-void fnDrawStockCounter() {
+TCaptionBox fnStockCounterCaption() {
   bool done = false;
   const int n = kDealGroup - fnCountDealtOfTwenty(done);
   const int x = MainGame.GetStockX(kWasteSlot) + CardWidth / 2 - 20;
-  show({x, MainGame.GetStockY(kWasteSlot) + CardHeight + 10, 40, std::to_string(n) + "/20"});
+  return {x, MainGame.GetStockY(kWasteSlot) + CardHeight + 10, 40, std::to_string(n) + "/20"};
 }
+
+void fnDrawStockCounter() { show(fnStockCounterCaption()); }
 
 std::string fnGetNextRankCaption(int f) {
   if (code() == 50) {

@@ -13,10 +13,13 @@
 // starts): the rank it takes next, or empty when none.
 std::string fnGetNextRankCaption(int f);
 std::vector<TCaptionBox> fnFoundationNextCaptions();
-// The stock dealt in groups of twenty: the cards still to come of the
-// current group; done once the group is used up (or the waste is empty).
+// The stock dealt in groups of twenty: the cards of the current group still
+// on the waste; done once twenty cards have gone onto the tableau since the
+// group began, or the waste is empty. The box under the waste shows how many
+// of the twenty are used.
 int fnCountDealtOfTwenty(bool& done);
 bool fnIsDealGroupDone();
+TCaptionBox fnStockCounterCaption();
 void fnDrawStockCounter();
 // Foundation 1 collects four of each rank in turn.
 TCaptionBox fnFourOfRankCaption();

@@ -2,6 +2,7 @@
 // face modes ask for, and the start rules the deal sets from the dealt cards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/card_codes.h"
@@ -44,7 +45,14 @@ int fnBottomRank(const TPileString& pile) { return pile.empty() ? 0 : fnCardRank
 
 // Everything a deal of the loaded game must show; empty when sound.
 std::string fnDealFault(const TRuleParams& rules) {
-  for (int i = 0; i < rules[rpTableauCount]; ++i) {
+  // Deck variant 26 deals its cells face down and turns one of them up.
+  constexpr int kOneCellTurnedUp = 26;
+  if (rules[rpDeckVariant] == kOneCellTurnedUp) {
+    std::string faces;
+    for (int i = 0; i < rules[rpTableauCount]; ++i) faces += fnFaces(TableauPiles[static_cast<size_t>(i)]);
+    if (std::count(faces.begin(), faces.end(), 'u') != 1) return "the cells show " + faces;
+  }
+  for (int i = 0; i < rules[rpTableauCount] && rules[rpDeckVariant] != kOneCellTurnedUp; ++i) {
     const std::string faces = fnFaces(TableauPiles[static_cast<size_t>(i)]);
     if (faces != fnExpectedFaces(rules[rpTableauFaceMode(i)], faces.size()))
       return "tableau pile " + std::to_string(i + 1) + " shows " + faces;

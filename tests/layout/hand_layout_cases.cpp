@@ -269,6 +269,7 @@ const std::vector<THandLayoutCase>& fnHandLayoutCases() {
       {299, 1, 16, 0, 0, 0, 0, 3, {{rpGridRowCards, 8}}},
       {300, 3, 0, 0, 1, 1, kS0 | kS2},
       {301, 21, 0, 0, 1, 1, kS0 | kS2},
+      {302, 7, 4, 0, 2, 0, kS0 | kS1},
   };
   return cases;
 }

@@ -164,4 +164,25 @@ TEST_F(HitTest, GridAndHorizontalSpreadCardsAreFoundInTheirOwnPile) {
   EXPECT_EQ(fnPileAtPoint(100 + 83 + 3, 203, false).card, 2);
 }
 
+// In the game whose cards leave their places empty, a card shows through the
+// empty places lying directly on it, and only through those: a card further
+// down the pile keeps its own strip.
+TEST_F(HitTest, AGapGameCardOwnsTheEmptyPlacesDirectlyOnIt) {
+  RuleParams[rpSpecialGameCode] = 114;
+  RuleParams[rpTableauFanType] = 12;
+  TableauPiles[0] = pileOf({"3", "5", "0", "0", "0", "0", "0", "7"});
+  TableauPiles[1] = pileOf({"3", "5", "0", "0", "0", "0", "0"});
+  const struct {
+    int x, y, card;
+  } presses[] = {{110, 201, 3},  {110, 219, 3},  {110, 221, 5},           {110, 339, 5},
+                 {110, 341, 7},  {110, 340 + CardHeight - 2, 7},           {210, 221, 5},
+                 {210, 220 + CardHeight - 2, 5}};
+  for (const auto& p : presses) {
+    const TPileHit hit = fnPileAtPoint(p.x, p.y, false);
+    EXPECT_EQ(hit.card, p.card) << p.x << "," << p.y;
+  }
+  // The driver and the mouse both aim at a card's own top strip.
+  EXPECT_EQ(fnPileAtPoint(110, fnCardTopInPile("Fila1", 0, 0, false) + 1, false).card, 7);
+}
+
 }  // namespace

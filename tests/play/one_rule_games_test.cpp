@@ -54,4 +54,13 @@ TEST_F(OneRuleGamesTest, TheDrawComesAfterTheLastRedealAndOnlyOnce) {
   EXPECT_EQ(pileLine(shown, "Fila1"), "Fila1 026101210501");
 }
 
+// Deal 14 turns twenty cards, and the Ace of hearts lies on top of the
+// second pile: one card moved onto the tableau keeps it there until the
+// move is undone.
+TEST_F(OneRuleGamesTest, OnceTheGroupHasBegunTheTableauWaitsForItsEnd) {
+  ASSERT_NE(run("game \"Turnstile\"\ndeal 14\nstock\n").find("Turnstile\ndeal 0000000000014\nok\n"), std::string::npos);
+  EXPECT_EQ(run("drop Mazzo_Vis 1 tableau 6\ndrop Fila2 1 foundation 1\n"), "ok\nrefused\n");
+  EXPECT_EQ(run("undo\ndrop Fila2 1 foundation 1\n"), "ok\n");
+}
+
 }  // namespace

@@ -154,9 +154,12 @@ INSTANTIATE_TEST_SUITE_P(Scripts, WinningGamesTest,
                                            TWinningScript{"levellers-win.play", "Levellers"},
                                            TWinningScript{"nine-wells-win.play", "Nine Wells"},
                                            TWinningScript{"handfuls-win.play", "Handfuls"},
+                                           TWinningScript{"furrows-win.play", "Furrows"},
                                            TWinningScript{"nine-to-one-win.play", "Nine to One"},
                                            TWinningScript{"suit-parade-win.play", "Suit Parade"},
-                                           TWinningScript{"stepping-stones-win.play", "Stepping Stones"}),
+                                           TWinningScript{"stepping-stones-win.play", "Stepping Stones"},
+                                           TWinningScript{"turnstile-win.play", "Turnstile"},
+                                           TWinningScript{"hidden-forty-win.play", "Hidden Forty"}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-win"));
@@ -226,7 +229,9 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScoredGamesTest,
                                            TScoredScript{"royal-wedding-score.play", -37},
                                            TScoredScript{"red-row-score.play", -32},
                                            TScoredScript{"ace-harbour-score.play", -37},
-                                           TScoredScript{"royal-parade-score.play", 206}),
+                                           TScoredScript{"royal-parade-score.play", 206},
+                                           TScoredScript{"hidden-forty-score.play", 95},
+                                           TScoredScript{"grand-review-score.play", 296}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-score"));

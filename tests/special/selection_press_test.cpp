@@ -90,6 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Taking the middle card back breaks the run, yet is never refused.
         TPressCase{"ACardAlwaysLeavesTheSelection", 23, 1, "T1=1.0.2.0.3",
                    {{"Fila01", 1}, {"Fila01", 2}, {"Fila01", 3}, {"Fila01", 2}}, "001003", 0, false},
+        // Side by side in the row, a total of 7 or 14 goes; a card past the run's end is refused.
+        TPressCase{"SideBySideSevens", 23, 1, "T1=3.0.4.0.6", {{"Fila01", 3}, {"Fila01", 4}}, "", 2, false},
+        TPressCase{"FourteenIsSevenTwice", 23, 1, "T1=1.0.6.0.8", {{"Fila01", 6}, {"Fila01", 8}}, "", 2, false},
+        TPressCase{"ACardApartIsRefused", 23, 1, "T1=3.0.6.0.4", {{"Fila01", 3}, {"Fila01", 4}}, "003", 0, true},
         TPressCase{"PairNotThirteenRefused", 75, 1, "T1=2 T2=3 T3=4", {{"Fila01", 2}, {"Fila02", 3}}, "002", 0, true}),
     [](const ::testing::TestParamInfo<TPressCase>& info) { return std::string(info.param.name); });
 

@@ -1,7 +1,10 @@
 // The captions beside the piles, worked out from tiny boards.
 #include "special/table_indicators.h"
 
+#include "engine/board/seq_lists.h"
 #include "engine/legality_fixture.h"
+#include "engine/rules/drop_rules.h"
+#include "special/special_fixture.h"
 
 namespace {
 
@@ -120,5 +123,56 @@ TEST_F(IndicatorTest, RowSuitsFollowTheRowsOfTen) {
   const int suits[] = {boxes[10].suit, boxes[11].suit, boxes[12].suit, boxes[13].suit};
   EXPECT_EQ(std::vector<int>(std::begin(suits), std::end(suits)), (std::vector<int>{0, 2, 1, 3}));
 }
+
+struct TDealGroupRow {
+  const char* what;
+  int waste;        // cards on the waste
+  int tableauDrops; // steps marked as a card moved onto the tableau
+  bool done;
+  const char* caption;
+};
+void PrintTo(const TDealGroupRow& row, std::ostream* out) { *out << row.what; }
+
+const TDealGroupRow kDealGroups[] = {
+    {"nothing turned yet", 0, 0, true, "20/20"},
+    {"a group turned, none placed", 20, 0, true, "0/20"},
+    {"one placed of a full group", 19, 1, false, "1/20"},
+    {"the waste shorter than the rest of the group", 5, 3, false, "15/20"},
+    {"twenty placed close the group", 10, 20, true, "10/20"},
+    {"the count runs on over groups", 3, 41, false, "17/20"},
+    {"an empty waste closes the group", 0, 7, true, "20/20"},
+};
+
+class DealGroupRows : public TWithSpecialGames<IndicatorTest>, public ::testing::WithParamInterface<TDealGroupRow> {
+ protected:
+  void TearDown() override {
+    fnSeqListClear(1);
+    TWithSpecialGames<IndicatorTest>::TearDown();
+  }
+};
+
+TEST_P(DealGroupRows, CounterAndFoundationGate) {
+  const TDealGroupRow& row = GetParam();
+  const TParamList aceFoundation{{rpStockSlotCount, 2},
+                                  {rpFoundationCount, 4},
+                                  {rpFoundationStartRules + 1, 1},
+                                  {rpFoundationDirections + 1, 1}};
+  game(0, aceFoundation);
+  fnSetTestBoard("T1=40");
+  ASSERT_TRUE(fnCanPlayOnFoundation(FoundationPiles, 1, S(1), 1)) << "an ordinary game takes the Ace";
+  game(23, aceFoundation);
+  std::string waste = "W=";
+  for (int i = 1; i <= row.waste; ++i) waste += (i > 1 ? "." : "") + std::to_string(i + 1);
+  fnSetTestBoard(waste + " T1=40");
+  std::string marks;
+  for (int i = 0; i < row.tableauDrops; ++i) marks += "001,,";
+  fnSeqListSet(1, marks);
+  EXPECT_EQ(fnIsDealGroupDone(), row.done);
+  EXPECT_EQ(fnStockCounterCaption().text, row.caption);
+  // The Ace of spades waits on the tableau while the group runs.
+  EXPECT_EQ(fnCanPlayOnFoundation(FoundationPiles, 1, S(1), 1), row.done);
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, DealGroupRows, ::testing::ValuesIn(kDealGroups));
 
 }  // namespace

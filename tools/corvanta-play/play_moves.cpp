@@ -26,6 +26,7 @@
 #include "engine/ports/table_view.h"
 #include "engine/rules/rule_params.h"
 #include "engine/rules/special_traits.h"
+#include "layout/pile_geometry.h"
 #include "special/forget_me_not.h"
 #include "special/arithmetic_games.h"
 
@@ -96,7 +97,8 @@ TTableRect placeRect(const std::string& pileName) {
   return {place.x, place.y, place.x + CardWidth, place.y + CardHeight};
 }
 
-// `<pile> <count> <kind> [<index>]`: the card count places below the top,
+// `<pile> <count> <kind> [<index>]`: the card `count` cards down from the top
+// (empty places not counted) and the positions from it to the top,
 // the target kind and the 0-based index (-1 when none is given).
 struct TDropOrder {
   std::string pileName;
@@ -106,6 +108,14 @@ struct TDropOrder {
   int kind = 0;
   int index = -1;
 };
+
+// The 0-based position of the card `count` cards below the top of a pile,
+// empty places skipped; -1 when the pile holds fewer cards.
+int cardPosition(const TPileString& pile, int count) {
+  for (int position = fnPilePositionCount(pile) - 1; position >= 0; --position)
+    if (fnPileCodeAt(pile, static_cast<size_t>(position) * kCodeWidth) != 0 && --count == 0) return position;
+  return -1;
+}
 
 std::string parseDrop(const std::string& argument, bool indexRequired, TDropOrder& order) {
   const std::vector<std::string> list = words(argument);
@@ -121,12 +131,37 @@ std::string parseDrop(const std::string& argument, bool indexRequired, TDropOrde
     if (!isNumber(list[3]) || fnStrToInt(list[3]) < 1) return "the index must be a number from 1";
     order.index = fnStrToInt(list[3]) - 1;
   }
-  order.count = fnStrToInt(list[1]);
   const TPileString& pile = fnPileAt(*groupOf(order.sourceKind), sourceIndex);
-  const int positions = fnPilePositionCount(pile);
-  if (order.count > positions) return order.pileName + " holds fewer than " + list[1] + " cards";
-  order.card = fnPileCodeAt(pile, static_cast<size_t>(positions - order.count) * kCodeWidth);
+  const int position = cardPosition(pile, fnStrToInt(list[1]));
+  if (position < 0) return order.pileName + " holds fewer than " + list[1] + " cards";
+  order.count = fnPilePositionCount(pile) - position;
+  order.card = fnPileCodeAt(pile, static_cast<size_t>(position) * kCodeWidth);
   return {};
+}
+
+// Where a covered card still shows: its top strip, or its side strip in a
+// pile fanned sideways.
+int pressX(int fanType, int left) {
+  if (fanType == ftLeft) return left + CardWidth - 2;
+  if (fanType == ftRight || fanType == ftRightFixed || fanType == ftHorizontalSpread) return left + 1;
+  return left + CardWidth / 2;
+}
+
+// The card the mouse finds where the order's card lies on the table: a card
+// with empty places above it owns their strips too, so a press goes through
+// the table's own hit test. Without a laid-out table the order's card stands.
+int cardUnderMouse(const TDropOrder& order) {
+  if (order.sourceKind != pkTableau && order.sourceKind != pkReserve) return order.card;
+  const TCardPlace place = fnPileGeometry().cardPlace(order.pileName, order.count - 1, false);
+  if (!place.shown()) return order.card;
+  TPileKind kind;
+  int index = 0;
+  findPile(order.pileName, kind, index);
+  const int fanType = kind == pkTableau ? fnPileGeometry().tableauFanType(index) : fnRuleParam(rpReserveFanType);
+  const int x = pressX(fanType, place.x);
+  const TPointHit hit = fnPileGeometry().pileAtPoint(x, place.y + 1);
+  if (hit.pileName.empty() && hit.card == 0) return order.card;
+  return hit.pileName == order.pileName ? hit.card : 0;
 }
 
 // A game whose own tableau press decides the lift refuses what that press
@@ -142,7 +177,7 @@ bool ownPressLifts(const TDropOrder& order) {
 
 // The press: may these cards be lifted?
 bool liftCards(const TDropOrder& order) {
-  if (order.card <= 0 || fnIsCardFaceDown(order.card)) return false;
+  if (order.card <= 0 || fnIsCardFaceDown(order.card) || cardUnderMouse(order) != order.card) return false;
   switch (order.sourceKind) {
     case pkTableau:
       if (!ownPressLifts(order)) return false;
@@ -152,6 +187,14 @@ bool liftCards(const TDropOrder& order) {
     case pkFoundation: MainGame.m_HeldTopCard = static_cast<int16_t>(order.card); return order.count == 1;
     default: return false;
   }
+}
+
+// Rows and columns that keep their empty places lift the pressed card alone,
+// as the table's press does.
+bool liftsAlone(const TDropOrder& order) {
+  if (order.sourceKind != pkTableau) return false;
+  const int fanType = fnRuleParam(rpTableauFanType);
+  return fanType == ftGrid || fanType == ftHorizontalSpread || fanType == ftDownWide || fanType == ftDownWider;
 }
 
 bool dropHeld(const TDropOrder& order) {
@@ -290,7 +333,7 @@ std::string fnPlayDrop(TPlaySession& session, const std::string& argument) {
   return playMove(session, [&] {
     bool moved = false;
     if (liftCards(order)) {
-      fnHoldCards(order.card, order.count, placeRect(order.pileName));
+      fnHoldCards(order.card, liftsAlone(order) ? 1 : order.count, placeRect(order.pileName));
       moved = dropHeld(order);
       if (!moved) fnTableView().returnDraggedCards(order.card);
       fnReleaseHeldCards();

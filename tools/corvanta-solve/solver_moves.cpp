@@ -8,6 +8,7 @@
 #include "engine/board/board_piles.h"
 #include "engine/board/board_queries.h"
 #include "engine/board/card_table.h"
+#include "engine/board/seq_lists.h"
 #include "engine/play/drop_moves.h"
 #include "engine/board/main_game.h"
 #include "engine/rules/pick_up.h"
@@ -144,7 +145,10 @@ TMoveResult fnMakeSolverMove(const std::string& command) {
   TPlaySession session{out, 0, true};
   std::istringstream in(command + "\n");
   fnRunPlayScript(in, session);
+  // The steps go, but their marks are part of the position.
+  const std::string marks = fnSeqListGet(1);
   fnClearUndoHistory();
+  fnSeqListSet(1, marks);
   const std::string said = out.str();
   if (said.rfind("ok", 0) != 0) return TMoveResult::refused;
   return said.find("won") != std::string::npos ? TMoveResult::won : TMoveResult::moved;

@@ -11,6 +11,7 @@
 #include "engine/board/board_snapshot.h"
 #include "engine/board/card_table.h"
 #include "engine/board/main_game.h"
+#include "engine/board/seq_lists.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ TSolverState fnSaveSolverState() {
   for (const std::string& line : lines) state.board += line + kLineEnd;
   state.passes = MainGame.m_PassesMade;
   state.moveStep = MainGame.m_MoveStep;
+  state.undoMarks = fnSeqListGet(1);
   return state;
 }
 
@@ -81,6 +83,7 @@ void fnRestoreSolverState(const TSolverState& state) {
     }
   MainGame.m_PassesMade = state.passes;
   MainGame.m_MoveStep = state.moveStep;
+  fnSeqListSet(1, state.undoMarks);
   fnSetStateFlag(sfGameWon, false);
   fnSetStateFlag(sfGameInProgress, true);
 }
@@ -93,5 +96,7 @@ uint64_t fnPositionHash() {
   // Passes only count while they are limited.
   const int passes = RuleParams[rpStockPasses] > 0 ? MainGame.m_PassesMade : 0;
   text += std::to_string(passes) + "," + std::to_string(MainGame.m_MoveStep);
+  // Where the group of twenty stands decides which cards may go home.
+  text += "," + std::to_string(fnSeqListCountCode(1, kMarkTableauDrop) % 20);
   return std::hash<std::string>{}(text);
 }

@@ -9,6 +9,8 @@ struct TSolverState {
   std::string board;
   int16_t passes = 0;
   int16_t moveStep = 0;
+  // The step marks: the games dealt in groups count the cards moved onto the tableau there.
+  std::string undoMarks;
 };
 
 TSolverState fnSaveSolverState();

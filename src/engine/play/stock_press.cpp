@@ -20,6 +20,7 @@
 #include "engine/play/stock_actions.h"
 #include "engine/ports/special_hooks.h"
 #include "engine/ports/table_view.h"
+#include "engine/rules/special_traits.h"
 
 namespace {
 
@@ -341,6 +342,11 @@ bool isWasteDiscardGame() {
   return code == 2 || code == 15 || code == 104;
 }
 
+// The box under the waste counts the waste's cards, which a turn changes.
+void showDealGroupCount(bool changed) {
+  if (changed && fnSpecialHas(hkDealGroups)) fnSpecialGames().drawStockCounter();
+}
+
 }  // namespace
 
 bool fnPressStockPile() {
@@ -348,12 +354,15 @@ bool fnPressStockPile() {
   bool result = specialPress(handled);
   if (!handled) result = genericPress();
   if (isWasteDiscardGame() && fnGetStateFlag(sfGameWon)) fnEndGame();
+  showDealGroupCount(result);
   return result;
 }
 
 bool fnPressEmptyWaste() {
   if (fnRuleParam(rpRedealMethod) <= 0 || fnStockHasCard() || fnWasteHasCard()) return false;
-  return fnDoPileAction(0, "Mazzo_Redeal");
+  const bool result = fnDoPileAction(0, "Mazzo_Redeal");
+  showDealGroupCount(result);
+  return result;
 }
 
 bool fnPressSecondWaste() {
