@@ -44,6 +44,12 @@ void PrintTo(const TDiscardCase& c, std::ostream* out) { *out << c.name; }
 
 class GroupDiscardTest : public TWithSpecialGames<ExecutorTest>, public ::testing::WithParamInterface<TDiscardCase> {
  protected:
+  static TSpecialPressAnswer press(const char* pile, int card) {
+    TSpecialPress p;
+    p.pileName = pile;
+    p.card = card;
+    return fnSpecialGames().pressSelection(p);
+  }
   static TBoardSnapshot board() {
     TBoardSnapshot lines;
     fnPilesToStrings(lines);
@@ -146,12 +152,6 @@ TEST_F(GroupDiscardTest, AnExchangeThatClosesTheCircleIsOneMoveAndOneUndoStepMor
   // The Queen and the King lie in each other's places.
   fnSetTestBoard("T1=1 T2=2 T3=3 T4=4 T5=5 T6=6 T7=7 T8=8 T9=9 T10=10 T11=11 T12=13 T13=12 S=30.31 W=29");
   const TBoardSnapshot dealt = board();
-  const auto press = [](const char* pile, int card) {
-    TSpecialPress p;
-    p.pileName = pile;
-    p.card = card;
-    return fnSpecialGames().pressSelection(p);
-  };
   press("Fila12", 13);
   EXPECT_TRUE(press("Fila13", 12).result);
   EXPECT_EQ(fnPilePositionCount(FoundationPiles[1]), 13);
@@ -185,12 +185,6 @@ TEST_F(GroupDiscardTest, TheExchangeShowsItsFirstCardOnTheFoundationAndClearsItA
   MainGame.SetFoundationX(0, 100);
   TSelectionDrawing drawing;
   fnSetTableView(&drawing);
-  const auto press = [](const char* pile, int card) {
-    TSpecialPress p;
-    p.pileName = pile;
-    p.card = card;
-    return fnSpecialGames().pressSelection(p);
-  };
   press("Fila1", 1);
   EXPECT_EQ(drawing.events, (std::vector<std::string>{"show", "mark 1"})) << "the card lies inverted on the foundation";
   press("Fila1", 1);
