@@ -231,7 +231,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScoredGamesTest,
                                            TScoredScript{"ace-harbour-score.play", -37},
                                            TScoredScript{"royal-parade-score.play", 206},
                                            TScoredScript{"hidden-forty-score.play", 95},
-                                           TScoredScript{"grand-review-score.play", 296}),
+                                           TScoredScript{"grand-review-score.play", 296},
+                                           TScoredScript{"hit-or-miss-score.play", 28}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-score"));
