@@ -230,7 +230,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScoredGamesTest,
                                            TScoredScript{"red-row-score.play", -32},
                                            TScoredScript{"ace-harbour-score.play", -37},
                                            TScoredScript{"royal-parade-score.play", 206},
-                                           TScoredScript{"hidden-forty-score.play", 95}),
+                                           TScoredScript{"hidden-forty-score.play", 95},
+                                           TScoredScript{"bridges-score.play", 51}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-score"));
