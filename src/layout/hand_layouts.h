@@ -33,6 +33,9 @@ std::string fnRowBetweenReserveColumns();
 // A counted row with the stock over its first pile and a block of foundations
 // `block` piles wide ending over its last pile (211; 236 and 238).
 std::string fnStockOverFirstPile(int block);
+// Three rows of eight places over a row of eight reserves, the stock and the
+// pile named under it on the left (309 and 314).
+std::string fnPlacesOverReserveRow(const std::string& underStock);
 
 // Every layout of the tables, in number order.
 std::vector<THandLayoutText> fnAllHandLayoutTexts();

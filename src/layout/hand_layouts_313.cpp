@@ -12,6 +12,8 @@ y0 = max(VC(4CH + 3g + 22) + 22, TO + 22)
 grid 10 T1-T40 (x0, y0) (CW + g, CH + g)
 R1 = (x0 - CW - 60, y0)
 )"},
+      // The places over the reserve row, the Kings' pile under the stock.
+      {314, fnPlacesOverReserveRow("T25")},
   };
   return layouts;
 }

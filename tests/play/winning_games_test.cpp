@@ -231,6 +231,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScoredGamesTest,
                                            TScoredScript{"ace-harbour-score.play", -37},
                                            TScoredScript{"royal-parade-score.play", 206},
                                            TScoredScript{"hidden-forty-score.play", 95},
+                                           TScoredScript{"grand-review-score.play", 296},
                                            TScoredScript{"bridges-score.play", 51}),
                          [](const auto& info) {
                            std::string name = info.param.script;
