@@ -26,6 +26,17 @@ const std::vector<THandLayoutText>& fnHandLayouts309() {
       // over a row of eight reserve piles; the stock and the discard in a
       // column on the left.
       {309, fnPlacesOverReserveRow("F1")},
+      // Two benches of thirteen seats under the stock and the waste, which
+      // stand over the middle of the benches.
+      {310, R"(
+g = AW >= 13CW + 120 ? 8 : 2
+d = CW + g; e = CH + 10
+x0 = max(HC(13CW + 12g), 2)
+y0 = max(VC(3e - 10), MinTop)
+S0 = (x0 + 5d, y0); S1 = (x0 + 7d, y0)
+row T1-T13 (x0, y0 + e) d
+row T14-T26 (x0, y0 + 2e) d
+)"},
   };
   return layouts;
 }
