@@ -19,6 +19,7 @@
 #include "engine/deal/deal_number.h"
 #include "engine/game/end_game.h"
 #include "engine/game/score.h"
+#include "engine/game/tableau_places.h"
 #include "engine/game/win_check.h"
 #include "engine/play/auto_fill.h"
 #include "engine/play/pile_action.h"
@@ -119,6 +120,7 @@ void exchange(int first, int pressed) {
   fnMarkCard(first);
   fnMarkCard(pressed);
   FoundationPiles[0].clear();
+  fnTableView().showPile(fnFoundationPileName(1));
   if (!a.found || !b.found) return;
   // The selection is gone before the step is taken, so undo shows no marks.
   fnPushUndoSnapshot(true, true);
@@ -130,6 +132,17 @@ void exchange(int first, int pressed) {
   view.flyCard(first, placeName(a), placeName(b), false);
   view.showPile(placeName(b));
   fnAddMove();
+}
+
+// A game that shows the first foundation keeps its selection there, drawn
+// inverted; the others mark the card in its place.
+void markSelection(int card, bool joined) {
+  if (!fnIsShownPosition(MainGame.GetFoundationX(0))) {
+    fnMarkCard(card);
+    return;
+  }
+  fnTableView().showPile(fnFoundationPileName(1));
+  if (joined) fnMarkCard(card);
 }
 
 // The next stock card and a completed circle belong to the exchange: the
@@ -239,7 +252,7 @@ TSpecialPressAnswer fnExchangePress(const TSpecialPress& press) {
   const bool joined = fnToggleSelected(press.card);
   const std::vector<int> selected = fnSelectedCards();
   if (joined && selected.size() > 2) return fnRefuseCard(press.card);
-  fnMarkCard(press.card);
+  markSelection(press.card, joined);
   TSpecialPressAnswer answer = fnPressEnds();
   if (selected.size() == 2) {
     exchange(selected[0], selected[1]);

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/line_file.h"
 #include "engine/engine_test_support.h"
 #include "engine/rules/games_file.h"
+#include "engine/rules/rule_loader.h"
+#include "engine/rules/rule_params.h"
 
 namespace {
 
@@ -59,7 +62,11 @@ TEST(ShippedMiniatures, EveryGameHasATableInsideThePreview) {
     const int code = std::stoi(entry.substr(4, 3));
     ASSERT_LT(code, static_cast<int>(lines.size()));
     const auto pieces = fnParseMiniatureLine(fnUnscrambleMiniatureLine(lines[static_cast<size_t>(code)]));
-    EXPECT_GE(pieces.size(), 4u) << MainGame.GameNameOfCode(code);
+    // Every pile of a small table shows; a larger one at least four pieces.
+    ASSERT_TRUE(fnLoadRulesOfGame(code));
+    const int piles = RuleParams[rpStockSlotCount] + RuleParams[rpFoundationCount] + RuleParams[rpTableauCount] +
+                      RuleParams[rpReserveCount];
+    EXPECT_GE(pieces.size(), static_cast<size_t>(std::min(4, piles))) << MainGame.GameNameOfCode(code);
     for (const auto& piece : pieces) {
       EXPECT_LE(piece.x + kMiniatureCardWidth, 294) << MainGame.GameNameOfCode(code);
       EXPECT_LE(piece.y + kMiniatureCardHeight, 194) << MainGame.GameNameOfCode(code);

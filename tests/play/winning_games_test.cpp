@@ -233,6 +233,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScoredGamesTest,
                                            TScoredScript{"royal-parade-score.play", 206},
                                            TScoredScript{"hidden-forty-score.play", 95},
                                            TScoredScript{"grand-review-score.play", 296},
+                                           TScoredScript{"hit-or-miss-score.play", 28},
+
                                            TScoredScript{"bridges-score.play", 51}),
                          [](const auto& info) {
                            std::string name = info.param.script;

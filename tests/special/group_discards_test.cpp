@@ -7,6 +7,9 @@
 #include "engine/board/pile_string.h"
 #include "engine/executor_fixture.h"
 #include "engine/play/pile_action.h"
+#include "engine/board/main_game.h"
+#include "engine/board/pile_names.h"
+#include "engine/ports/table_view.h"
 #include "special/special_fixture.h"
 
 namespace {
@@ -41,6 +44,12 @@ void PrintTo(const TDiscardCase& c, std::ostream* out) { *out << c.name; }
 
 class GroupDiscardTest : public TWithSpecialGames<ExecutorTest>, public ::testing::WithParamInterface<TDiscardCase> {
  protected:
+  static TSpecialPressAnswer press(const char* pile, int card) {
+    TSpecialPress p;
+    p.pileName = pile;
+    p.card = card;
+    return fnSpecialGames().pressSelection(p);
+  }
   static TBoardSnapshot board() {
     TBoardSnapshot lines;
     fnPilesToStrings(lines);
@@ -143,12 +152,6 @@ TEST_F(GroupDiscardTest, AnExchangeThatClosesTheCircleIsOneMoveAndOneUndoStepMor
   // The Queen and the King lie in each other's places.
   fnSetTestBoard("T1=1 T2=2 T3=3 T4=4 T5=5 T6=6 T7=7 T8=8 T9=9 T10=10 T11=11 T12=13 T13=12 S=30.31 W=29");
   const TBoardSnapshot dealt = board();
-  const auto press = [](const char* pile, int card) {
-    TSpecialPress p;
-    p.pileName = pile;
-    p.card = card;
-    return fnSpecialGames().pressSelection(p);
-  };
   press("Fila12", 13);
   EXPECT_TRUE(press("Fila13", 12).result);
   EXPECT_EQ(fnPilePositionCount(FoundationPiles[1]), 13);
@@ -164,6 +167,33 @@ TEST_F(GroupDiscardTest, AnExchangeThatClosesTheCircleIsOneMoveAndOneUndoStepMor
   EXPECT_EQ(moves(), 3);
   EXPECT_EQ(fnUndoStepCount(), 1);
   EXPECT_TRUE(FoundationPiles[1].empty());
+}
+
+// What the table is asked to draw of the selection on the first foundation.
+class TSelectionDrawing : public TTableView {
+ public:
+  void showPile(const std::string& pileName) override {
+    if (pileName == fnFoundationPileName(1)) events.push_back("show");
+  }
+  void markCard(int card) override { events.push_back("mark " + std::to_string(card)); }
+  std::vector<std::string> events;
+};
+
+TEST_F(GroupDiscardTest, TheExchangeShowsItsFirstCardOnTheFoundationAndClearsItAfterwards) {
+  fnSetTestParams({{rpSpecialGameCode, 91}, {rpSelectionBuffer, 1}, {rpTableauCount, 13}, {rpStockSlotCount, 2}, {rpStockTurnCount, 1}});
+  fnSetTestBoard("T1=1 T2=2 T3=3 T4=4 T5=5 T6=6 T7=7 T8=8 T9=9 T10=10 T11=11 T12=13 T13=12 S=30.31 W=29");
+  MainGame.SetFoundationX(0, 100);
+  TSelectionDrawing drawing;
+  fnSetTableView(&drawing);
+  press("Fila1", 1);
+  EXPECT_EQ(drawing.events, (std::vector<std::string>{"show", "mark 1"})) << "the card lies inverted on the foundation";
+  press("Fila1", 1);
+  EXPECT_EQ(drawing.events.back(), "show") << "taken back, the foundation is drawn empty";
+  press("Fila1", 1);
+  press("Fila2", 2);
+  fnSetTableView(nullptr);
+  EXPECT_TRUE(FoundationPiles[0].empty());
+  EXPECT_EQ(drawing.events.back(), "show") << "no mark is left on the emptied foundation";
 }
 
 TEST_F(GroupDiscardTest, RowsOfSevenSlideTheirPilesLeft) {

@@ -17,6 +17,7 @@ constexpr int kJokerPicture = 53;
 constexpr int kBackPicture = 54;
 constexpr int kEmptyPilePicture = 55;
 constexpr int kEmptyStockPicture = 64;
+constexpr int kEmptyWastePicture = 65;
 constexpr int kFirstJoker = 209;
 
 int pictureOfCard(int code) {
@@ -35,7 +36,9 @@ std::vector<TMiniaturePiece> fnMiniatureOfDealtTable() {
       continue;
     }
     if (shown.name == "Mazzo_Vis") {
-      if (!StockPiles[1].empty()) pieces.push_back({pictureOfCard(fnPileTopCode(StockPiles[1])), shown.x, shown.y});
+      // An empty waste shows its mark, as it does on the table.
+      pieces.push_back({StockPiles[1].empty() ? kEmptyWastePicture : pictureOfCard(fnPileTopCode(StockPiles[1])),
+                        shown.x, shown.y});
       continue;
     }
     const TPilePlace place = fnPilePlaceOfName(shown.name);
