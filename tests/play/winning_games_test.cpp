@@ -237,6 +237,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScoredGamesTest,
                                            TScoredScript{"hidden-forty-score.play", 95},
                                            TScoredScript{"grand-review-score.play", 296},
                                            TScoredScript{"hit-or-miss-score.play", 28},
+
+                                           TScoredScript{"bridges-score.play", 51},
                                            TScoredScript{"six-streams-score.play", 136}),
                          [](const auto& info) {
                            std::string name = info.param.script;
