@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "core/card_codes.h"
+#include "corvanta-play/game_start.h"
 #include "corvanta-play/play_session.h"
 #include "core/data_folder.h"
 #include "engine/board/board_piles.h"
@@ -21,6 +22,12 @@ namespace {
 class PlayDriverTest : public ::testing::Test {
  protected:
   void SetUp() override { TDriverTable::loadShippedGames(); }
+  // A `layout` command resizes the driver's window for the rest of the process.
+  void TearDown() override {
+    const THeadlessShell defaults;
+    fnHeadlessShell().windowWidth = defaults.windowWidth;
+    fnHeadlessShell().windowHeight = defaults.windowHeight;
+  }
 
   std::string run(const std::string& script, int* errors = nullptr) {
     std::istringstream in(script);
@@ -55,23 +62,23 @@ TEST_F(PlayDriverTest, KlondikeShowsTheBoardOfTheCardOrder) {
 
 TEST_F(PlayDriverTest, BadCommandsAreReportedAndTheScriptGoesOn) {
   int errors = 0;
-  const std::string out = run(
-      "show\n"
-      "deal 5\n"
-      "game\n"
-      "game \"No such game\"\n"
-      "game 999\n"
-      "# a comment\n"
-      "\n"
-      "game 18\r\n"
-      "deal twelve\n"
-      "deal 12345678901234\n"
-      "fly\n"
-      "deal 7\n"
-      "undo now\n"
-      "undo\n"
-      "redo\n",
-      &errors);
+  const std::string out =
+      run("show\n"
+          "deal 5\n"
+          "game\n"
+          "game \"No such game\"\n"
+          "game 999\n"
+          "# a comment\n"
+          "\n"
+          "game 18\r\n"
+          "deal twelve\n"
+          "deal 12345678901234\n"
+          "fly\n"
+          "deal 7\n"
+          "undo now\n"
+          "undo\n"
+          "redo\n",
+          &errors);
   EXPECT_EQ(out,
             "error: no game dealt\n"
             "error: no game chosen\n"
@@ -95,7 +102,8 @@ TEST_F(PlayDriverTest, SpiderDealsEveryCardOnce) {
   std::istringstream lines(out);
   for (std::string line; std::getline(lines, line);) {
     const size_t blank = line.find(' ');
-    if (line.rfind("Fila", 0) == 0 || line.rfind("Mazzo ", 0) == 0) cards += static_cast<int>((line.size() - blank - 1) / 4);
+    if (line.rfind("Fila", 0) == 0 || line.rfind("Mazzo ", 0) == 0)
+      cards += static_cast<int>((line.size() - blank - 1) / 4);
   }
   EXPECT_EQ(cards, 104);
 }
@@ -124,7 +132,8 @@ TEST_F(PlayDriverTest, TheStockPressDealsAsTheGameSays) {
     const std::string dealt = "game " + std::to_string(c.game) + "\ndeal 1\n";
     const std::string before = run(dealt + "show\n");
     const std::string after = run(dealt + "stock\nstock\nshow\n");
-    EXPECT_EQ(after.substr(after.find('\n', after.find("deal ")) + 1).substr(0, std::string(c.answers).size()), c.answers);
+    EXPECT_EQ(after.substr(after.find('\n', after.find("deal ")) + 1).substr(0, std::string(c.answers).size()),
+              c.answers);
     EXPECT_EQ(stockCards(before) - stockCards(after), c.taken);
   }
 }
@@ -162,14 +171,14 @@ TEST_F(PlayDriverTest, AnExchangeAndTheCardsItSendsOnUndoInOneStep) {
 // The moves of Klondike's game number 1, whose pile 7 shows the Ace of hearts.
 TEST_F(PlayDriverTest, MovesAnswerAsTheMouseWould) {
   int errors = 0;
-  const std::string out = run(
-      "game 0\ndeal 1\n"
-      "canplace Fila7 1 foundation 1\ncanplace Fila1 1 foundation 1\n"
-      "drop Fila7 1 foundation 1\ndrop Fila1 1 foundation\n"
-      "drop Fila9 1 tableau\ndrop Fila2 3 tableau 1\ndrop Fila2 1 heap\ncanplace Fila2 1 waste\n"
-      "stock\nauto\nclick Mazzo\nautoplay maybe\n"
-      "end\nstock\nrestart\nautoplay on\nautoplay off\nundo\nundo\n",
-      &errors);
+  const std::string out =
+      run("game 0\ndeal 1\n"
+          "canplace Fila7 1 foundation 1\ncanplace Fila1 1 foundation 1\n"
+          "drop Fila7 1 foundation 1\ndrop Fila1 1 foundation\n"
+          "drop Fila9 1 tableau\ndrop Fila2 3 tableau 1\ndrop Fila2 1 heap\ncanplace Fila2 1 waste\n"
+          "stock\nauto\nclick Mazzo\nautoplay maybe\n"
+          "end\nstock\nrestart\nautoplay on\nautoplay off\nundo\nundo\n",
+          &errors);
   EXPECT_EQ(out,
             "game 0 Klondike\ndeal 0000000000001\n"
             "yes\nno\n"
