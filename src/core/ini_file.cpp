@@ -72,9 +72,18 @@ bool isStorableName(const std::string& name, const char* forbidden) {
 }
 }  // namespace
 
-TIniDocument::TIniDocument(const std::string& bytes)
-    : lines_(
-          fnSplitLines(bytes.compare(0, kUtf8Mark.size(), kUtf8Mark) == 0 ? bytes.substr(kUtf8Mark.size()) : bytes)) {}
+namespace {
+// Every leading mark goes: a mark left in front of the first section header
+// would hide that section until the file is written without the outer mark,
+// and then the section would be there twice.
+std::string withoutUtf8Marks(const std::string& bytes) {
+  size_t start = 0;
+  while (bytes.compare(start, kUtf8Mark.size(), kUtf8Mark) == 0) start += kUtf8Mark.size();
+  return bytes.substr(start);
+}
+}  // namespace
+
+TIniDocument::TIniDocument(const std::string& bytes) : lines_(fnSplitLines(withoutUtf8Marks(bytes))) {}
 
 std::string TIniDocument::bytes() const {
   std::string result;

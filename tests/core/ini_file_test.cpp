@@ -61,7 +61,7 @@ TEST(IniDocument, ListsInFileOrder) {
 TEST(IniDocument, WritesKeepEverythingElseAndEndLinesWithCrLf) {
   TIniDocument doc(kEdited);
   ASSERT_TRUE(doc.writeString("PREFERENCE", "show_main_popup_menu", "Y"));  // in place, the file's spelling
-  ASSERT_TRUE(doc.writeString("preference", "Card", "1"));  // appended above the blank separator
+  ASSERT_TRUE(doc.writeString("preference", "Card", "1"));                  // appended above the blank separator
   ASSERT_TRUE(doc.writeString("Users", "User002", "Player 2"));
   ASSERT_TRUE(doc.writeString("Autoplay", "Games", "NNY"));  // new section at the end
   EXPECT_EQ(doc.bytes(),
@@ -213,6 +213,12 @@ TEST_F(CfgFileTest, AUtf8ByteOrderMarkIsSkipped) {
   ASSERT_TRUE(fnCfgWriteString("Preference", "Card", "1"));
   EXPECT_EQ(temp.read("Cfg.dat"), "[Preference]\r\nGame=42\r\nCard=1\r\n");  // one section, no mark
   EXPECT_TRUE(messages.shown.empty());
+
+  // A mark saved twice: the section behind it is read, and written once.
+  temp.write("Cfg.dat", "\xEF\xBB\xBF\xEF\xBB\xBF[Preference]\r\nCard=2\r\n");
+  ASSERT_TRUE(fnCfgWriteString("Preference", "Game", "42"));
+  EXPECT_EQ(fnCfgReadInteger("Preference", "Game", 0), 42);
+  EXPECT_EQ(temp.read("Cfg.dat"), "[Preference]\r\nCard=2\r\nGame=42\r\n");
 
   // Once the mark is gone the file begins with what looks like a UTF-16 mark,
   // and is still Latin-1 text of our own.
