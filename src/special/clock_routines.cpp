@@ -1,9 +1,14 @@
 #include "special/clock_routines.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/card_codes.h"
 #include "engine/board/board_queries.h"
 #include "engine/board/card_table.h"
+#include "engine/board/board_snapshot.h"
 #include "engine/board/pile_string.h"
+#include "engine/board/undo_history.h"
 #include "engine/game/end_game.h"
 #include "engine/game/score.h"
 #include "engine/game/win_check.h"
@@ -74,6 +79,65 @@ bool fnCheckFoundationsFull() {
   for (int i = 0; i + 1 < fnTableauPilesInUse(); ++i)
     if (fnIsPileEmpty(TableauPiles, i)) return false;
   return true;
+}
+
+namespace {
+
+constexpr int kRowCells = 13;
+constexpr int kUpperCellFirst = 13;
+constexpr int kUpperCellLast = 21;
+constexpr int kSizesCompared = 4;
+
+int snapshotLineCardCount(const std::string& line) {
+  int count = 0;
+  for (size_t offset = 0; offset + kSnapshotItemWidth <= line.size(); offset += kSnapshotItemWidth)
+    if (fnPileCodeAt(line, offset) > 0) ++count;
+  return count;
+}
+
+// Lines first to first + count - 1 of a history list all hold a card.
+bool fnIsSnapshotBlockFull(const TSnapshotList& lines, size_t first, int count) {
+  for (size_t i = first; i < first + static_cast<size_t>(count); ++i)
+    if (i >= lines.size() || snapshotLineCardCount(lines[i]) == 0) return false;
+  return true;
+}
+
+int rowVacancies() {
+  int vacancies = 0;
+  for (int i = 0; i < kRowCells; ++i)
+    if (fnTopCardOf(TableauPiles, i) < 1) ++vacancies;
+  return vacancies;
+}
+
+}  // namespace
+
+bool fnCheckSecondRowFilled() {
+  if (UndoStock.size() < static_cast<size_t>(3 * kStockGroupSize)) return true;
+  const int vacancies = rowVacancies();
+  if (vacancies == 0) return true;
+  const size_t steps = std::min(UndoStock.size() / kStockGroupSize, UndoTableau.size() / kTableauCount);
+  size_t first = 0;
+  for (size_t step = steps; step-- > 0;)
+    if (fnIsSnapshotBlockFull(UndoTableau, step * kTableauCount, kRowCells)) {
+      first = step + 1;
+      break;
+    }
+  // The stock sizes since the row was last full (so the row was full at none
+  // of them), oldest first and ending with now.
+  std::vector<int> sizes;
+  for (size_t step = first; step <= steps && static_cast<int>(sizes.size()) < kSizesCompared; ++step) {
+    const int size = step < steps ? snapshotLineCardCount(UndoStock[step * kStockGroupSize + kStockSlot])
+                                  : fnCardCountOf(StockPiles, kStockSlot);
+    if (sizes.empty() || sizes.back() != size) sizes.push_back(size);
+  }
+  if (static_cast<int>(sizes.size()) < kSizesCompared) return true;
+  for (int i = 1; i < kSizesCompared; ++i)
+    if (sizes[i - 1] - sizes[i] != 1) return true;
+  // Three single cards have turned past the vacancies: they must be filled
+  // first, when there are cards enough to fill them.
+  int cardsAtHand = fnWasteCardCount();
+  for (int i = kUpperCellFirst; i <= kUpperCellLast; ++i) cardsAtHand += fnCardCountOf(TableauPiles, i);
+  return cardsAtHand < vacancies;
 }
 
 bool fnIsTopSumNinetyOne() {

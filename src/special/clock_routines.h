@@ -10,5 +10,9 @@ bool fnMoveTopCardToBottom(int pile);
 bool fnCycleMatchedPile(int pile);
 // Every tableau pile but the last holds a card.
 bool fnCheckFoundationsFull();
+// The stock may turn again unless the stock has turned three single cards
+// since tableau piles 1 to 13 were last all filled, and the waste and piles
+// 14 to 22 hold cards enough to fill their vacancies.
+bool fnCheckSecondRowFilled();
 // The ranks of the top cards from pile 1 up to the first empty pile total 91.
 bool fnIsTopSumNinetyOne();

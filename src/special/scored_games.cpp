@@ -1,5 +1,6 @@
 // The hooks of the games with captions, scored grids, cribbage rounds and
 // numbered piles: what the engine hands over, passed to their routines.
+#include "core/messages.h"
 #include "engine/board/main_game.h"
 #include "engine/game/score.h"
 #include "engine/rules/special_traits.h"
@@ -15,6 +16,7 @@
 
 namespace {
 constexpr int kKingsPile = 12;
+constexpr char kFillSecondRowFirst[] = "Fill all the vacancies in the 2nd row.";
 }  // namespace
 
 void TSpecialGames::drawTableIndicators() {
@@ -49,6 +51,13 @@ void TSpecialGames::drawPokerSquareScore(int mode, int card) { fnDrawPokerSquare
 void TSpecialGames::moveTopCardToBottom(int pile) { fnMoveTopCardToBottom(pile); }
 bool TSpecialGames::isTopSumNinetyOne() { return fnIsTopSumNinetyOne(); }
 bool TSpecialGames::checkFoundationsFull() { return fnCheckFoundationsFull(); }
+
+bool TSpecialGames::checkSecondRowFilled() {
+  if (fnCheckSecondRowFilled()) return true;
+  // Hints and the demonstration only try the stock; the refusal is told to the player.
+  if (MainGame.m_TutorState == 0) fnShowInfoMsg(kFillSecondRowFirst);
+  return false;
+}
 
 void TSpecialGames::hideCribbagePanel() { fnCribbageView().hideRoundScore(); }
 void TSpecialGames::finishCribbageRound() { fnFinishCribbageRound(); }

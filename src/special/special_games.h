@@ -42,6 +42,7 @@ class TSpecialGames : public TSpecialGameRules {
   void moveTopCardToBottom(int pile) override;
   bool isTopSumNinetyOne() override;
   bool checkFoundationsFull() override;
+  bool checkSecondRowFilled() override;
   void hideCribbagePanel() override;
   void finishCribbageRound() override;
   void scoreCribbageSquare() override;

@@ -3,6 +3,7 @@
 #include "special/clock_routines.h"
 
 #include "engine/board/card_table.h"
+#include "engine/board/undo_history.h"
 #include "engine/legality_fixture.h"
 
 namespace {
@@ -52,6 +53,83 @@ TEST_F(ClockTest, TheFoundationsFullTestAsksEveryTableauPileButTheLast) {
   EXPECT_TRUE(fnCheckFoundationsFull()) << "an empty last pile does not refuse the stock";
   fnSetTestBoard("T1=1 T3=2");
   EXPECT_FALSE(fnCheckFoundationsFull());
+}
+
+// A board with the row of piles 1 to 13 full or with pile 1 vacant, the
+// given numbers of stock and waste cards, and optional extra words.
+std::string rowBoard(bool rowFull, int stock, int waste, const std::string& extra = "") {
+  std::string board = extra;
+  for (int pile = rowFull ? 1 : 2; pile <= 13; ++pile)
+    board += " T" + std::to_string(pile) + "=" + std::to_string(pile);
+  auto cards = [](int first, int count) {
+    std::string list;
+    for (int card = first; card < first + count; ++card) list += (list.empty() ? "" : ".") + std::to_string(card);
+    return list;
+  };
+  if (stock > 0) board += " S=" + cards(14, stock);
+  if (waste > 0) board += " W=" + cards(40, waste);
+  return board;
+}
+
+class SecondRowTest : public ClockTest {
+ protected:
+  void SetUp() override {
+    ClockTest::SetUp();
+    fnSetTestParams({{rpSpecialGameCode, 60}, {rpTableauCount, 22}});
+    fnClearUndoHistory();
+  }
+  void TearDown() override {
+    fnClearUndoHistory();
+    ClockTest::TearDown();
+  }
+  // Each board but the last goes onto the history; the last one is the table now.
+  static void play(const std::vector<std::string>& boards) {
+    for (size_t i = 0; i < boards.size(); ++i) {
+      if (i > 0) fnPushUndoSnapshot(true, true);
+      fnSetTestBoard(boards[i]);
+    }
+  }
+};
+
+TEST_F(SecondRowTest, ThreeSingleTurnsPastAVacancyRefuseTheNextWhileTheWasteCouldFillIt) {
+  // The row full, a card taken from it, then three single stock turns.
+  const std::vector<std::string> past = {rowBoard(true, 10, 0), rowBoard(false, 10, 0), rowBoard(false, 9, 1),
+                                         rowBoard(false, 8, 2)};
+  struct Case {
+    const char* what;
+    std::string now;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {"the waste holds a card for the vacancy", rowBoard(false, 7, 3), false},
+      {"the vacancy is filled", rowBoard(true, 7, 2), true},
+      {"nothing at hand fills it", rowBoard(false, 7, 0), true},
+      {"a card in piles 14 to 22 could fill it", rowBoard(false, 7, 0, "T14=50"), false},
+      {"only two single turns so far", rowBoard(false, 8, 2), true},
+      {"the stock grew again (a redeal)", rowBoard(false, 10, 0), true},
+  };
+  for (const Case& c : cases) {
+    fnClearUndoHistory();
+    std::vector<std::string> boards = past;
+    boards.push_back(c.now);
+    play(boards);
+    EXPECT_EQ(fnCheckSecondRowFilled(), c.allowed) << c.what;
+  }
+}
+
+TEST_F(SecondRowTest, TheCountStartsAfterTheRowWasLastFull) {
+  // Full, vacant, full again, vacant: only two turns since the last full row.
+  play({rowBoard(true, 10, 0), rowBoard(false, 9, 1), rowBoard(false, 8, 2), rowBoard(true, 8, 1),
+        rowBoard(false, 8, 1), rowBoard(false, 7, 2), rowBoard(false, 6, 3)});
+  EXPECT_TRUE(fnCheckSecondRowFilled());
+  fnPushUndoSnapshot(true, true);
+  fnSetTestBoard(rowBoard(false, 5, 4));
+  EXPECT_FALSE(fnCheckSecondRowFilled());
+}
+
+TEST_F(SecondRowTest, AShortHistoryNeverRefuses) {
+  play({rowBoard(false, 9, 1), rowBoard(false, 8, 2)});
+  EXPECT_TRUE(fnCheckSecondRowFilled());
 }
 
 TEST_F(ClockTest, NinetyOneCountsTopCardsUpToTheFirstEmptyPile) {
