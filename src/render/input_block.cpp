@@ -1,9 +1,11 @@
 #include "render/input_block.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -31,10 +33,22 @@ bool isInput(QEvent::Type type) {
   }
 }
 
+// A box the engine opens while it holds the block (a refusal explained, a
+// question) waits for the player's answer: its own input must pass, or the
+// program would wait for ever. The windows under it are shut by its modality.
+bool belongsToModalBox(QObject* watched) {
+  const QWidget* box = QApplication::activeModalWidget();
+  if (!box) return false;
+  if (watched->isWidgetType()) return static_cast<QWidget*>(watched)->window() == box;
+  if (watched->isWindowType()) return watched == box->windowHandle();
+  return false;
+}
+
 class TBlockFilter : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    return depth > 0 && isInput(event->type()) ? true : QObject::eventFilter(watched, event);
+    if (depth > 0 && isInput(event->type()) && !belongsToModalBox(watched)) return true;
+    return QObject::eventFilter(watched, event);
   }
 };
 

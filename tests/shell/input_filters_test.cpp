@@ -1,5 +1,6 @@
 // The filters that keep the player's input away while the program animates,
 // deals or is paused.
+#include <QDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -78,6 +79,26 @@ TEST_F(InputFilterTest, TheEnginesBlockSwallowsKeysAndEveryButtonMessage) {
   press(probe_, QEvent::MouseButtonPress);
   EXPECT_EQ(probe_.keys, 1);
   EXPECT_EQ(probe_.buttons, 1);
+}
+
+// A refusal explained in a box during a stock press: the box must still
+// take its answer, while the windows under it stay blocked.
+TEST_F(InputFilterTest, AModalBoxOpenedDuringTheBlockHearsThePlayer) {
+  const TInputBlock block;
+  QDialog box;
+  box.setWindowModality(Qt::ApplicationModal);
+  TProbe* button = new TProbe;
+  button->setParent(&box);
+  box.show();
+  key(*button);
+  press(*button, QEvent::MouseButtonPress);
+  EXPECT_EQ(button->keys, 1);
+  EXPECT_EQ(button->buttons, 1);
+  press(probe_, QEvent::MouseButtonPress);
+  EXPECT_EQ(probe_.buttons, 0);
+  box.hide();
+  key(*button);
+  EXPECT_EQ(button->keys, 1) << "once the box is gone the block holds again";
 }
 
 TEST_F(InputFilterTest, StopAnimationTellsWhetherOneWasRunning) {
