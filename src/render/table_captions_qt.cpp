@@ -55,17 +55,20 @@ void TQtTableCaptions::drawCaption(const TCaptionBox& box) {
   const int height = std::max(lineHeight(), picture.height() + 2);
   // A box never cuts its own text off.
   const int width = std::max(box.width, contentWidth + (box.textLeft < 0 ? 4 : box.textLeft + 2));
-  const QRect area(box.x, box.y, width, height);
+  const int x = box.growsLeft ? box.x + box.width - width : box.x;
+  const QRect area(x, box.y, width, height);
   fnDrawTextBox(area.left(), area.top(), area.left() + width, area.top() + height);
-  const int left = box.textLeft < 0 ? box.x + (width - contentWidth) / 2 : box.x + box.textLeft;
-  fnDrawOnTable([&](QPainter& painter) {
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(QRect(left, box.y, contentWidth, height - 1), Qt::AlignLeft | Qt::AlignVCenter, text);
-    if (!picture.isNull())
-      painter.drawImage(QPoint(left + contentWidth - picture.width(), box.y + (height - 1 - picture.height()) / 2),
-                        picture);
-  }, area);
+  const int left = box.textLeft < 0 ? x + (width - contentWidth) / 2 : x + box.textLeft;
+  fnDrawOnTable(
+      [&](QPainter& painter) {
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(left, box.y, contentWidth, height - 1), Qt::AlignLeft | Qt::AlignVCenter, text);
+        if (!picture.isNull())
+          painter.drawImage(QPoint(left + contentWidth - picture.width(), box.y + (height - 1 - picture.height()) / 2),
+                            picture);
+      },
+      area);
 }
 
 void TQtTableCaptions::drawSumTarget(int total) { fnDrawSumTarget(total); }
@@ -84,14 +87,17 @@ void TQtTableCaptions::showPokerPanel(int x, int y, const TPokerPanelLines& line
   const QRect panel(x, y, kPokerPanelWidth, kPokerPanelHeight);
   const QString total = QString::fromLatin1(lines.total.c_str());
   const qsizetype colon = total.indexOf(':');
-  fnDrawOnTable([&](QPainter& painter) {
-    painter.fillRect(panel, Qt::white);
-    painter.setPen(QPen(Qt::darkGray, 1));
-    painter.drawRect(panel.adjusted(0, 0, -1, -1));
-    panelLine(painter, panel, y + 5, QString::fromLatin1(handName_.c_str()), {});
-    panelLine(painter, panel, y + 21, {}, QString::fromLatin1(points_.c_str()));
-    panelLine(painter, panel, y + 41, colon < 0 ? total : total.left(colon), colon < 0 ? QString() : total.mid(colon));
-  }, panel);
+  fnDrawOnTable(
+      [&](QPainter& painter) {
+        painter.fillRect(panel, Qt::white);
+        painter.setPen(QPen(Qt::darkGray, 1));
+        painter.drawRect(panel.adjusted(0, 0, -1, -1));
+        panelLine(painter, panel, y + 5, QString::fromLatin1(handName_.c_str()), {});
+        panelLine(painter, panel, y + 21, {}, QString::fromLatin1(points_.c_str()));
+        panelLine(painter, panel, y + 41, colon < 0 ? total : total.left(colon),
+                  colon < 0 ? QString() : total.mid(colon));
+      },
+      panel);
 }
 
 void TQtTableCaptions::hidePokerPanel() {
@@ -102,10 +108,12 @@ void TQtTableCaptions::hidePokerPanel() {
 void TQtTableCaptions::invertTableauCards(const std::array<int, 5>& cells) {
   QRect changed;
   for (int cell : cells) changed |= QRect(fnTableauPileX(cell), fnTableauPileY(cell), CardWidth, CardHeight);
-  fnDrawOnTable([&](QPainter& painter) {
-    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    for (int cell : cells)
-      painter.fillRect(QRect(fnTableauPileX(cell), fnTableauPileY(cell), CardWidth, CardHeight), Qt::white);
-  }, changed);
+  fnDrawOnTable(
+      [&](QPainter& painter) {
+        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        for (int cell : cells)
+          painter.fillRect(QRect(fnTableauPileX(cell), fnTableauPileY(cell), CardWidth, CardHeight), Qt::white);
+      },
+      changed);
   fnRepaintRect(changed);
 }

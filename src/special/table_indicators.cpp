@@ -113,6 +113,7 @@ std::vector<TCaptionBox> fnRowNumberAndSuitCaptions() {
     if (first >= RuleParams[rpTableauCount]) break;
     TCaptionBox box{fnTableauPileX(0) - 25, fnTableauPileY(first) + (CardHeight - lineHeight()) / 2, 18, {}};
     box.suit = kRowSuits[row];
+    box.growsLeft = true;
     boxes.push_back(box);
   }
   return boxes;

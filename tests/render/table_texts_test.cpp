@@ -8,6 +8,7 @@
 
 #include "core/card_codes.h"
 #include "engine/board/card_table.h"
+#include "render/table_captions_qt.h"
 #include "render/table_texts.h"
 #include "render_fixture.h"
 
@@ -62,6 +63,20 @@ TEST_F(TableTextsTest, EveryBoxHoldsItsTextWhateverTheFont) {
       EXPECT_TRUE(ink);
     }
   }
+}
+
+// A row's caption left of its first card grows away from the card.
+TEST_F(TableTextsTest, ACaptionThatGrowsLeftKeepsItsRightEdge) {
+  TQtTableCaptions captions;
+  TCaptionBox box{120, 30, 18, "Sum = 120"};
+  box.growsLeft = true;
+  captions.drawCaption(box);
+  int leftmost = FormImage.width(), rightmost = -1;
+  for (int y = 0; y < FormImage.height(); ++y)
+    for (int x = 0; x < FormImage.width(); ++x)
+      if (at(FormImage, x, y) != kBlue) leftmost = std::min(leftmost, x), rightmost = std::max(rightmost, x);
+  EXPECT_EQ(rightmost, 137) << "the right edge stays where it was asked";
+  EXPECT_LT(leftmost, 119) << "the box grew to hold its text";
 }
 
 TEST_F(TableTextsTest, TheBalloonHasABorderAndACheckeredShadow) {

@@ -1,5 +1,6 @@
 // The captions beside the piles, worked out from tiny boards.
 #include "special/table_indicators.h"
+#include "layout/pile_geometry.h"
 
 #include "engine/board/seq_lists.h"
 #include "engine/legality_fixture.h"
@@ -58,8 +59,9 @@ TEST_F(IndicatorTest, FourOfRankCountsTheCardsStillToCome) {
   EXPECT_EQ(fnFourOfRankCaption().text, "3 (4)");
   fnSetTestBoard("F1=1.14.27.40.2.15.28.41.3");
   EXPECT_EQ(fnFourOfRankCaption().text, "3 (3)");
-  fnSetTestBoard("F1=1.14.27.40.2.15.28.41.3.16.29.42.4.17.30.43.5.18.30.43.6.19.32.45.7.20.33.46.8.21.34.47.9.22.35.48."
-                 "10.23.36.49.11.24.37.50.12.25.38.51.13.26.39.52");
+  fnSetTestBoard(
+      "F1=1.14.27.40.2.15.28.41.3.16.29.42.4.17.30.43.5.18.30.43.6.19.32.45.7.20.33.46.8.21.34.47.9.22.35.48."
+      "10.23.36.49.11.24.37.50.12.25.38.51.13.26.39.52");
   EXPECT_EQ(fnFourOfRankCaption().text, "") << "a full foundation erases the caption";
 }
 
@@ -122,12 +124,15 @@ TEST_F(IndicatorTest, RowSuitsFollowTheRowsOfTen) {
   EXPECT_EQ(boxes[9].text, "10");
   const int suits[] = {boxes[10].suit, boxes[11].suit, boxes[12].suit, boxes[13].suit};
   EXPECT_EQ(std::vector<int>(std::begin(suits), std::end(suits)), (std::vector<int>{0, 2, 1, 3}));
+  // However large the suit picture, the box keeps clear of the first column.
+  EXPECT_TRUE(boxes[10].growsLeft);
+  EXPECT_LT(boxes[10].x + boxes[10].width, fnTableauPileX(0));
 }
 
 struct TDealGroupRow {
   const char* what;
-  int waste;        // cards on the waste
-  int tableauDrops; // steps marked as a card moved onto the tableau
+  int waste;         // cards on the waste
+  int tableauDrops;  // steps marked as a card moved onto the tableau
   bool done;
   const char* caption;
 };
@@ -153,10 +158,8 @@ class DealGroupRows : public TWithSpecialGames<IndicatorTest>, public ::testing:
 
 TEST_P(DealGroupRows, CounterAndFoundationGate) {
   const TDealGroupRow& row = GetParam();
-  const TParamList aceFoundation{{rpStockSlotCount, 2},
-                                  {rpFoundationCount, 4},
-                                  {rpFoundationStartRules + 1, 1},
-                                  {rpFoundationDirections + 1, 1}};
+  const TParamList aceFoundation{
+      {rpStockSlotCount, 2}, {rpFoundationCount, 4}, {rpFoundationStartRules + 1, 1}, {rpFoundationDirections + 1, 1}};
   game(0, aceFoundation);
   fnSetTestBoard("T1=40");
   ASSERT_TRUE(fnCanPlayOnFoundation(FoundationPiles, 1, S(1), 1)) << "an ordinary game takes the Ace";

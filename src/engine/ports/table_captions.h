@@ -18,6 +18,9 @@ struct TCaptionBox {
   int suit = -1;
   // Where the text starts inside the box; -1 centres text and picture.
   int textLeft = -1;
+  // A box wider than asked (a large suit picture) grows to the left, keeping
+  // clear of what stands to its right.
+  bool growsLeft = false;
 };
 
 // The poker panel's size, so that it can be centred beside the grid.
