@@ -111,10 +111,7 @@ int rowVacancies() {
 
 }  // namespace
 
-bool fnCheckSecondRowFilled() {
-  if (UndoStock.size() < static_cast<size_t>(3 * kStockGroupSize)) return true;
-  const int vacancies = rowVacancies();
-  if (vacancies == 0) return true;
+std::vector<int> fnStockSizesSinceRowFull() {
   const size_t steps = std::min(UndoStock.size() / kStockGroupSize, UndoTableau.size() / kTableauCount);
   size_t first = 0;
   for (size_t step = steps; step-- > 0;)
@@ -122,14 +119,22 @@ bool fnCheckSecondRowFilled() {
       first = step + 1;
       break;
     }
-  // The stock sizes since the row was last full (so the row was full at none
-  // of them), oldest first and ending with now.
   std::vector<int> sizes;
-  for (size_t step = first; step <= steps && static_cast<int>(sizes.size()) < kSizesCompared; ++step) {
-    const int size = step < steps ? snapshotLineCardCount(UndoStock[step * kStockGroupSize + kStockSlot])
-                                  : fnCardCountOf(StockPiles, kStockSlot);
+  for (size_t step = first; step < steps && static_cast<int>(sizes.size()) < kSizesCompared; ++step) {
+    const int size = snapshotLineCardCount(UndoStock[step * kStockGroupSize + kStockSlot]);
     if (sizes.empty() || sizes.back() != size) sizes.push_back(size);
   }
+  return sizes;
+}
+
+bool fnCheckSecondRowFilled() {
+  if (UndoStock.size() < static_cast<size_t>(3 * kStockGroupSize)) return true;
+  const int vacancies = rowVacancies();
+  if (vacancies == 0) return true;
+  // The row was full at none of these sizes, nor is it now.
+  std::vector<int> sizes = fnStockSizesSinceRowFull();
+  const int now = fnCardCountOf(StockPiles, kStockSlot);
+  if (sizes.empty() || sizes.back() != now) sizes.push_back(now);
   if (static_cast<int>(sizes.size()) < kSizesCompared) return true;
   for (int i = 1; i < kSizesCompared; ++i)
     if (sizes[i - 1] - sizes[i] != 1) return true;

@@ -1,6 +1,7 @@
 // Games whose one rule of their own lives in the engine, played through the
 // driver: the Draw of a fan game, the rows that free a card, the receiving
-// row, and the memory game played by pressing the next card.
+// row, the memory game played by pressing the next card, and the places that
+// must be filled before the stock turns on.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -61,6 +62,24 @@ TEST_F(OneRuleGamesTest, OnceTheGroupHasBegunTheTableauWaitsForItsEnd) {
   ASSERT_NE(run("game \"Turnstile\"\ndeal 14\nstock\n").find("Turnstile\ndeal 0000000000014\nok\n"), std::string::npos);
   EXPECT_EQ(run("drop Mazzo_Vis 1 tableau 6\ndrop Fila2 1 foundation 1\n"), "ok\nrefused\n");
   EXPECT_EQ(run("undo\ndrop Fila2 1 foundation 1\n"), "ok\n");
+}
+
+// Deal 12 sends the Two from place 8 to its foundation after twenty-one
+// single turns of the stock; the waste then holds cards to fill the place.
+TEST_F(OneRuleGamesTest, ThreeTurnsPastAnEmptyPlaceAndItMustBeFilledFirst) {
+  const auto turns = [](int count) {
+    std::string script;
+    for (int i = 0; i < count; ++i) script += "stock\n";
+    return script;
+  };
+  const std::string opening = run("game \"Roll Call\"\ndeal 12\n" + turns(8) + "drop Mazzo_Vis 1 foundation 1\n" +
+                                  turns(13) + "drop Mazzo_Vis 1 foundation 2\ndrop Fila8 1 foundation 2\nshow\n");
+  ASSERT_EQ(opening.find("refused"), std::string::npos);
+  ASSERT_NE(opening.find("\nFila8\n"), std::string::npos) << "place 8 is empty";
+
+  EXPECT_EQ(run(turns(4)), "ok\nok\nok\nrefused\n");
+  EXPECT_EQ(run("drop Mazzo_Vis 1 tableau 8\nstock\n"), "ok\nok\n");
+  EXPECT_EQ(run("undo\nundo\nstock\n"), "refused\n") << "the place is empty again";
 }
 
 }  // namespace

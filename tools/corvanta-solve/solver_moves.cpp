@@ -14,6 +14,7 @@
 #include "engine/rules/pick_up.h"
 #include "engine/board/pile_names.h"
 #include "engine/board/undo_history.h"
+#include "corvanta-solve/solver_state.h"
 
 namespace {
 
@@ -89,9 +90,9 @@ class TMoveCollector {
   }
 
   void add(const TSource& source, const char* kind, int index, int score) {
-    moves_.push_back({"drop " + source.name + " " + std::to_string(source.count) + " " + kind + " " +
-                          std::to_string(index + 1),
-                      score + source.bonus});
+    moves_.push_back(
+        {"drop " + source.name + " " + std::to_string(source.count) + " " + kind + " " + std::to_string(index + 1),
+         score + source.bonus});
   }
 
   bool lateral_;
@@ -121,7 +122,8 @@ void addTableauSources(TMoveCollector& collector) {
       fnCanPickUp(card, false, false);
       // Emptying a pile or uncovering a face-down card is worth more.
       const int below = position == 0 ? 0 : fnPileCodeAt(pile, static_cast<size_t>(position - 1) * kCodeWidth);
-      const int uncovers = position == 0 ? 60 : (fnIsCardFaceDown(below) ? 200 + 10 * faceDownBelow(pile, position) : 0);
+      const int uncovers =
+          position == 0 ? 60 : (fnIsCardFaceDown(below) ? 200 + 10 * faceDownBelow(pile, position) : 0);
       collector.addDrops({fnTableauPileName(t + 1), card, count, uncovers - (count != longest ? 80 : 0), below});
     }
   }
@@ -147,8 +149,10 @@ TMoveResult fnMakeSolverMove(const std::string& command) {
   fnRunPlayScript(in, session);
   // The steps go, but their marks are part of the position.
   const std::string marks = fnSeqListGet(1);
+  const std::vector<int> kept = fnKeptHistory();
   fnClearUndoHistory();
   fnSeqListSet(1, marks);
+  fnLayOutKeptHistory(kept);
   const std::string said = out.str();
   if (said.rfind("ok", 0) != 0) return TMoveResult::refused;
   return said.find("won") != std::string::npos ? TMoveResult::won : TMoveResult::moved;

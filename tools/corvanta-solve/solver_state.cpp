@@ -12,6 +12,9 @@
 #include "engine/board/card_table.h"
 #include "engine/board/main_game.h"
 #include "engine/board/seq_lists.h"
+#include "engine/board/undo_history.h"
+#include "engine/rules/rule_params.h"
+#include "special/clock_routines.h"
 
 namespace {
 
@@ -39,8 +42,8 @@ bool sameForEveryPile(int firstParam, int count) {
 bool tableauInterchangeable() {
   const int count = fnTableauPilesInUse();
   if (RuleParams[rpGridRows] != 0 || RuleParams[rpTableauGridRows] != 0) return false;
-  for (const int first : {rpTableauEmptyRules, rpTableauDirections, rpTableauBuildRules, rpTableauEndRanks,
-                          rpTableauPlayDeals})
+  for (const int first :
+       {rpTableauEmptyRules, rpTableauDirections, rpTableauBuildRules, rpTableauEndRanks, rpTableauPlayDeals})
     if (!sameForEveryPile(first, count)) return false;
   return true;
 }
@@ -60,7 +63,36 @@ std::string groupShape(const TPileGroup& group, int inUse, bool sorted) {
   return text;
 }
 
+constexpr int kSecondRowGame = 60;
+constexpr int kSecondRowCells = 13;
+// Any face-up card: the history is read for which places hold a card and
+// how many cards the stock holds.
+constexpr char kAnyCard[] = "0011";
+
+bool isSecondRowGame() { return RuleParams[rpSpecialGameCode] == kSecondRowGame; }
+
+void appendHistoryStep(bool rowFull, int stockSize) {
+  for (int i = 0; i < kStockGroupSize; ++i) {
+    std::string line;
+    if (i == kStockSlot)
+      for (int c = 0; c < stockSize; ++c) line += kAnyCard;
+    UndoStock.push_back(line);
+  }
+  UndoFoundations.insert(UndoFoundations.end(), kFoundationCount, "");
+  for (int i = 0; i < kTableauCount; ++i) UndoTableau.push_back(rowFull && i < kSecondRowCells ? kAnyCard : "");
+  UndoReserves.insert(UndoReserves.end(), kReserveCount, "");
+}
+
 }  // namespace
+
+std::vector<int> fnKeptHistory() { return isSecondRowGame() ? fnStockSizesSinceRowFull() : std::vector<int>{}; }
+
+void fnLayOutKeptHistory(const std::vector<int>& rowStockSizes) {
+  for (TSnapshotList* list : {&UndoStock, &UndoFoundations, &UndoTableau, &UndoReserves}) list->clear();
+  if (!isSecondRowGame()) return;
+  appendHistoryStep(true, 0);
+  for (const int size : rowStockSizes) appendHistoryStep(false, size);
+}
 
 TSolverState fnSaveSolverState() {
   TBoardSnapshot lines;
@@ -70,6 +102,7 @@ TSolverState fnSaveSolverState() {
   state.passes = MainGame.m_PassesMade;
   state.moveStep = MainGame.m_MoveStep;
   state.undoMarks = fnSeqListGet(1);
+  state.rowStockSizes = fnKeptHistory();
   return state;
 }
 
@@ -84,6 +117,7 @@ void fnRestoreSolverState(const TSolverState& state) {
   MainGame.m_PassesMade = state.passes;
   MainGame.m_MoveStep = state.moveStep;
   fnSeqListSet(1, state.undoMarks);
+  fnLayOutKeptHistory(state.rowStockSizes);
   fnSetStateFlag(sfGameWon, false);
   fnSetStateFlag(sfGameInProgress, true);
 }
@@ -98,5 +132,6 @@ uint64_t fnPositionHash() {
   text += std::to_string(passes) + "," + std::to_string(MainGame.m_MoveStep);
   // Where the group of twenty stands decides which cards may go home.
   text += "," + std::to_string(fnSeqListCountCode(1, kMarkTableauDrop) % 20);
+  for (const int size : fnKeptHistory()) text += "," + std::to_string(size);
   return std::hash<std::string>{}(text);
 }
