@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <utility>
 #include <vector>
 #include <sstream>
@@ -218,6 +219,37 @@ TEST_F(PlayDriverTest, LayoutPrintsEveryShownPileInsideTheWindow) {
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Mazzo", "Mazzo_Vis", "Dest1", "Dest2", "Dest3", "Dest4", "Fila1",
                                                "Fila2", "Fila3", "Fila4", "Fila5", "Fila6", "Fila7"}));
+  }
+}
+
+// Where each card lies, for a real mouse: the top card of a fanned pile
+// lowest, the bottom card at the pile's own place.
+TEST_F(PlayDriverTest, CardsPrintsEveryTableauCardTopFirst) {
+  EXPECT_EQ(run("cards\n"), "error: no game dealt\n");
+  std::istringstream lines(run("game 0\ndeal 1\nlayout 1024 768\ncards\n"));
+  std::map<std::string, std::pair<int, int>> piles;
+  std::map<std::string, std::vector<std::pair<int, int>>> cards;
+  std::string line;
+  while (std::getline(lines, line) && line != "card 71 96") {
+    std::istringstream words(line);
+    std::string name;
+    int x = 0, y = 0;
+    if (words >> name >> x >> y) piles[name] = {x, y};
+  }
+  ASSERT_EQ(line, "card 71 96");
+  for (std::string name; lines >> name;) {
+    int fromTop = 0, x = 0, y = 0;
+    lines >> fromTop >> x >> y;
+    EXPECT_EQ(fromTop, static_cast<int>(cards[name].size()) + 1) << name;
+    cards[name].push_back({x, y});
+  }
+  ASSERT_EQ(cards.size(), 7u) << "the seven piles; the stock lists no cards";
+  for (int n = 1; n <= 7; ++n) {
+    const std::string name = "Fila" + std::to_string(n);
+    const auto& fan = cards[name];
+    ASSERT_EQ(fan.size(), static_cast<size_t>(n)) << name;
+    EXPECT_EQ(fan.back().second, piles[name].second) << name << ": its bottom card at the pile's place";
+    for (size_t i = 1; i < fan.size(); ++i) EXPECT_LT(fan[i].second, fan[i - 1].second) << name;
   }
 }
 

@@ -21,6 +21,9 @@
 #include "engine/game/table_preparation.h"
 #include "engine/board/undo_history.h"
 #include "engine/game/win_check.h"
+#include "engine/board/card_metrics.h"
+#include "engine/board/pile_string.h"
+#include "layout/pile_geometry.h"
 #include "layout/shown_piles.h"
 
 namespace {
@@ -81,7 +84,8 @@ std::string showBoard(TPlaySession& session, const std::string& argument) {
   showPile(session.out, kWasteName, StockPiles[kWasteSlot], stockSlots >= 2);
   showPile(session.out, kDiscardName, StockPiles[kDiscardSlot], RuleParams[rpDiscardSlotCount] > 0);
   for (int i = 0; i < kFoundationCount; ++i)
-    showPile(session.out, fnFoundationPileName(i + 1), FoundationPiles[static_cast<size_t>(i)], i < fnFoundationsInUse());
+    showPile(session.out, fnFoundationPileName(i + 1), FoundationPiles[static_cast<size_t>(i)],
+             i < fnFoundationsInUse());
   for (int i = 0; i < kTableauCount; ++i)
     showPile(session.out, fnTableauPileName(i + 1), TableauPiles[static_cast<size_t>(i)], i < fnTableauPilesInUse());
   for (int i = 0; i < kReserveCount; ++i)
@@ -112,6 +116,22 @@ std::string layoutTable(TPlaySession& session, const std::string& argument) {
   return {};
 }
 
+// `cards`: the card size, then every card of every shown pile where the table
+// draws it, the top card first ("Fila7 1 x y"), for driving a real mouse.
+std::string cardPlaces(TPlaySession& session, const std::string& argument) {
+  if (!session.dealt) return "no game dealt";
+  if (std::string fault = noArgument("cards", argument); !fault.empty()) return fault;
+  session.out << "card " << CardWidth << " " << CardHeight << "\n";
+  for (const TShownPile& shown : fnShownPiles()) {
+    const TPilePlace place = fnPilePlaceOfName(shown.name);
+    const int count = place.pile ? fnPilePositionCount(*place.pile) : 0;
+    for (int fromTop = 1; fromTop <= count; ++fromTop)
+      session.out << shown.name << " " << fromTop << " " << fnCardLeftInPile(shown.name, place.index, fromTop, true)
+                  << " " << fnCardTopInPile(shown.name, place.index, fromTop, true) << "\n";
+  }
+  return {};
+}
+
 std::string undoOrRedo(TPlaySession& session, const std::string& command, const std::string& argument, int mode) {
   if (!session.dealt) return "no game dealt";
   if (std::string fault = noArgument(command, argument); !fault.empty()) return fault;
@@ -132,12 +152,17 @@ std::string redoStep(TPlaySession& session, const std::string& argument) {
 
 const std::map<std::string, TPlayHandler>& fnPlayCommands() {
   static const std::map<std::string, TPlayHandler> commands = {
-      {"game", chooseGame},       {"deal", dealGame},       {"show", showBoard},          {"undo", undoStep},
-      {"redo", redoStep},         {"drop", fnPlayDrop},     {"canplace", fnPlayCanPlace}, {"stock", fnPlayStock},
-      {"click", fnPlayClick},     {"auto", fnPlayAuto},     {"autoplay", fnPlayAutoplay}, {"restart", fnPlayRestart},
-      {"end", fnPlayEnd},         {"layout", layoutTable},  {"press", fnPlayPress},      {"place", fnPlayPlace},
-      {"timed", fnPlayTimed},     {"operator", fnPlayOperator}, {"demo", fnPlayDemo},   {"demotally", fnPlayDemoTally},
-      {"series", fnPlaySeriesCommand},
+      {"game", chooseGame},         {"deal", dealGame},
+      {"show", showBoard},          {"undo", undoStep},
+      {"redo", redoStep},           {"drop", fnPlayDrop},
+      {"canplace", fnPlayCanPlace}, {"stock", fnPlayStock},
+      {"click", fnPlayClick},       {"auto", fnPlayAuto},
+      {"autoplay", fnPlayAutoplay}, {"restart", fnPlayRestart},
+      {"end", fnPlayEnd},           {"layout", layoutTable},
+      {"press", fnPlayPress},       {"place", fnPlayPlace},
+      {"timed", fnPlayTimed},       {"operator", fnPlayOperator},
+      {"demo", fnPlayDemo},         {"demotally", fnPlayDemoTally},
+      {"cards", cardPlaces},        {"series", fnPlaySeriesCommand},
   };
   return commands;
 }
