@@ -88,17 +88,10 @@ constexpr int kUpperCellFirst = 13;
 constexpr int kUpperCellLast = 21;
 constexpr int kSizesCompared = 4;
 
-int snapshotLineCardCount(const std::string& line) {
-  int count = 0;
-  for (size_t offset = 0; offset + kSnapshotItemWidth <= line.size(); offset += kSnapshotItemWidth)
-    if (fnPileCodeAt(line, offset) > 0) ++count;
-  return count;
-}
-
 // Lines first to first + count - 1 of a history list all hold a card.
 bool fnIsSnapshotBlockFull(const TSnapshotList& lines, size_t first, int count) {
   for (size_t i = first; i < first + static_cast<size_t>(count); ++i)
-    if (i >= lines.size() || snapshotLineCardCount(lines[i]) == 0) return false;
+    if (i >= lines.size() || fnSnapshotLineCardCount(lines[i]) == 0) return false;
   return true;
 }
 
@@ -112,7 +105,7 @@ int rowVacancies() {
 }  // namespace
 
 std::vector<int> fnStockSizesSinceRowFull() {
-  const size_t steps = std::min(UndoStock.size() / kStockGroupSize, UndoTableau.size() / kTableauCount);
+  const size_t steps = static_cast<size_t>(fnUndoStepCount());
   size_t first = 0;
   for (size_t step = steps; step-- > 0;)
     if (fnIsSnapshotBlockFull(UndoTableau, step * kTableauCount, kRowCells)) {
@@ -121,7 +114,7 @@ std::vector<int> fnStockSizesSinceRowFull() {
     }
   std::vector<int> sizes;
   for (size_t step = first; step < steps && static_cast<int>(sizes.size()) < kSizesCompared; ++step) {
-    const int size = snapshotLineCardCount(UndoStock[step * kStockGroupSize + kStockSlot]);
+    const int size = fnSnapshotLineCardCount(UndoStock[step * kStockGroupSize + kStockSlot]);
     if (sizes.empty() || sizes.back() != size) sizes.push_back(size);
   }
   return sizes;

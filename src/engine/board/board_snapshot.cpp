@@ -50,3 +50,12 @@ void fnPopPileRow(TPileGroup& group, std::vector<std::string>& source, int index
   source.pop_back();
   fnStringToPile(group, index, line);
 }
+
+int fnSnapshotLineCardCount(const std::string& line) {
+  int count = 0;
+  for (size_t offset = 0; offset + kSnapshotItemWidth <= line.size(); offset += kSnapshotItemWidth) {
+    const std::string code = line.substr(offset, kCodeWidth);
+    if (isNumber(code) && std::stoi(code) > 0) ++count;
+  }
+  return count;
+}

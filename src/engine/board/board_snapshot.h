@@ -21,3 +21,6 @@ void fnStringToPile(TPileGroup& group, int index, const std::string& line);
 // The last line of source becomes item index of group. An empty source
 // changes nothing.
 void fnPopPileRow(TPileGroup& group, std::vector<std::string>& source, int index);
+// How many cards a line holds (gaps and items that are not a number left
+// out), read without touching the cards' face flags.
+int fnSnapshotLineCardCount(const std::string& line);
