@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <map>
+#include <regex>
 #include <utility>
 #include <vector>
 #include <sstream>
@@ -194,6 +196,31 @@ TEST_F(PlayDriverTest, MovesAnswerAsTheMouseWould) {
             "lost\nerror: the game is over\nrestart\n"
             "beep\n");
   EXPECT_EQ(errors, 7);
+}
+
+// The driver presses a card where the table shows it and takes what the hit
+// test finds there; a press the mouse cannot make is an error that names the
+// pile and the point.
+TEST_F(PlayDriverTest, APressTheMouseCannotMakeFailsWithThePileAndThePoint) {
+  const std::string stockPresses = [] {
+    std::string presses;
+    for (int i = 0; i < 14; ++i) presses += "stock\n";
+    return presses;
+  }();
+  int errors = 0;
+  // Poker Squares keeps a placed card in its cell; Hours' piles are square,
+  // so only the top card of pile 8 (Two of spades on Eight of hearts) shows.
+  const std::string out =
+      run("game 84\ndeal 1\ndrop Mazzo_Vis 1 tableau 1\ndrop Fila1 1 tableau 2\npress Fila1\n"
+          "game 89\ndeal 1\n" +
+              stockPresses + "drop Fila8 2 tableau 1\n",
+          &errors);
+  const std::regex missed("error: the press on Fila1 at [0-9]+,[0-9]+ finds no card\n");
+  EXPECT_EQ(std::distance(std::sregex_iterator(out.begin(), out.end(), missed), std::sregex_iterator()), 2) << out;
+  EXPECT_TRUE(
+      std::regex_search(out, std::regex("error: the press on Fila8 at [0-9]+,[0-9]+ finds card 47 of Fila8, not 8\n")))
+      << out;
+  EXPECT_EQ(errors, 3);
 }
 
 // Every pile Klondike shows, once, inside the window it was laid out for.

@@ -1,5 +1,6 @@
 #include "corvanta-play/play_moves.h"
 
+#include <algorithm>
 #include <ostream>
 #include <sstream>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/play/click_moves.h"
 #include "engine/play/drop_moves.h"
 #include "engine/game/end_game.h"
+#include "engine/game/tableau_places.h"
 #include "engine/board/main_game.h"
 #include "engine/rules/pick_up.h"
 #include "engine/play/pile_action.h"
@@ -103,6 +105,7 @@ TTableRect placeRect(const std::string& pileName) {
 struct TDropOrder {
   std::string pileName;
   TPileKind sourceKind = pkNone;
+  int position = 0;  // of the card in its pile, gaps counted
   int card = 0;
   int count = 0;
   int kind = 0;
@@ -132,10 +135,10 @@ std::string parseDrop(const std::string& argument, bool indexRequired, TDropOrde
     order.index = fnStrToInt(list[3]) - 1;
   }
   const TPileString& pile = fnPileAt(*groupOf(order.sourceKind), sourceIndex);
-  const int position = cardPosition(pile, fnStrToInt(list[1]));
-  if (position < 0) return order.pileName + " holds fewer than " + list[1] + " cards";
-  order.count = fnPilePositionCount(pile) - position;
-  order.card = fnPileCodeAt(pile, static_cast<size_t>(position) * kCodeWidth);
+  order.position = cardPosition(pile, fnStrToInt(list[1]));
+  if (order.position < 0) return order.pileName + " holds fewer than " + list[1] + " cards";
+  order.count = fnPilePositionCount(pile) - order.position;
+  order.card = fnPileCodeAt(pile, static_cast<size_t>(order.position) * kCodeWidth);
   return {};
 }
 
@@ -147,21 +150,37 @@ int pressX(int fanType, int left) {
   return left + CardWidth / 2;
 }
 
-// The card the mouse finds where the order's card lies on the table: a card
-// with empty places above it owns their strips too, so a press goes through
-// the table's own hit test. Without a laid-out table the order's card stands.
-int cardUnderMouse(const TDropOrder& order) {
-  if (order.sourceKind != pkTableau && order.sourceKind != pkReserve) return order.card;
-  const TCardPlace place = fnPileGeometry().cardPlace(order.pileName, order.count - 1, false);
-  if (!place.shown()) return order.card;
+// Presses the card at a 0-based place of a pile where the table shows it,
+// as the mouse would. Empty when the hit test finds that card there;
+// otherwise what it found, with the pile and the point.
+std::string missedPress(const std::string& pileName, int position, int card) {
   TPileKind kind;
   int index = 0;
-  findPile(order.pileName, kind, index);
-  const int fanType = kind == pkTableau ? fnPileGeometry().tableauFanType(index) : fnRuleParam(rpReserveFanType);
-  const int x = pressX(fanType, place.x);
-  const TPointHit hit = fnPileGeometry().pileAtPoint(x, place.y + 1);
-  if (hit.pileName.empty() && hit.card == 0) return order.card;
-  return hit.pileName == order.pileName ? hit.card : 0;
+  findPile(pileName, kind, index);
+  int x = 0, y = 0;
+  if (kind == pkStock || kind == pkWaste) {
+    x = MainGame.GetStockX(index);
+    y = MainGame.GetStockY(index);
+  } else {
+    // The place the table draws the card at.
+    const int depth = fnPilePositionCount(fnPileAt(*groupOf(kind), index)) - position;
+    const TCardPlace place = fnPileGeometry().cardPlace(pileName, depth, true);
+    x = place.x;
+    y = place.y;
+  }
+  if (!fnIsShownPosition(x) || !fnIsShownPosition(y)) return pileName + " is not on the table";
+  if (kind == pkTableau || kind == pkReserve) {
+    x = pressX(kind == pkTableau ? fnPileGeometry().tableauFanType(index) : fnRuleParam(rpReserveFanType), x);
+    y += 1;
+  } else {
+    x += CardWidth / 2;
+    y += CardHeight / 2;
+  }
+  const TPointHit hit = fnPileGeometry().pileAtPoint(x, y);
+  if (hit.pileName == pileName && hit.card == card) return {};
+  const std::string press = "the press on " + pileName + " at " + std::to_string(x) + "," + std::to_string(y);
+  if (hit.card == 0) return press + " finds no card";
+  return press + " finds card " + std::to_string(hit.card) + " of " + hit.pileName + ", not " + std::to_string(card);
 }
 
 // A game whose own tableau press decides the lift refuses what that press
@@ -177,7 +196,7 @@ bool ownPressLifts(const TDropOrder& order) {
 
 // The press: may these cards be lifted?
 bool liftCards(const TDropOrder& order) {
-  if (order.card <= 0 || fnIsCardFaceDown(order.card) || cardUnderMouse(order) != order.card) return false;
+  if (order.card <= 0 || fnIsCardFaceDown(order.card)) return false;
   switch (order.sourceKind) {
     case pkTableau:
       if (!ownPressLifts(order)) return false;
@@ -217,11 +236,13 @@ std::string boardText() {
   return text;
 }
 
-// The n-th card of a pile counted from its bottom, gaps skipped (0 past the end).
-int nthCard(const TPileString& pile, int n) {
-  for (const int code : fnPileCodes(pile))
-    if (code > 0 && --n == 0) return code;
-  return 0;
+// The place of the n-th card of a pile counted from its bottom, gaps
+// skipped; -1 past the end.
+int nthPlace(const TPileString& pile, int n) {
+  const std::vector<int> codes = fnPileCodes(pile);
+  for (size_t position = 0; position < codes.size(); ++position)
+    if (codes[position] > 0 && --n == 0) return static_cast<int>(position);
+  return -1;
 }
 
 // A press as the table's mouse makes it in the games whose presses are their own.
@@ -263,13 +284,21 @@ std::string fnPlayPress(TPlaySession& session, const std::string& argument) {
   int index = 0;
   if (!findPile(list[0], kind, index)) return "no pile is named " + list[0];
   if (list.size() == 2 && (!isNumber(list[1]) || fnStrToInt(list[1]) < 1)) return "the card number must be from 1";
-  return playMove(session, [&] {
+  std::string missed;
+  const std::string fault = playMove(session, [&] {
     const TPileString& pile = fnPileAt(*groupOf(kind), index);
     TSpecialPress press;
     press.pileName = list[0];
     press.left = !right;
-    press.card = list.size() == 2 ? nthCard(pile, fnStrToInt(list[1])) : fnPileTopCode(pile);
-    if (press.card < 0) press.card = 0;
+    const int place = list.size() == 2 ? nthPlace(pile, fnStrToInt(list[1])) : fnPilePositionCount(pile) - 1;
+    if (list.size() == 2 && place < 0) {
+      missed = list[0] + " holds fewer than " + list[1] + " cards";
+      return;
+    }
+    press.card = std::max(
+        list.size() == 2 ? fnPileCodeAt(pile, static_cast<size_t>(place) * kCodeWidth) : fnPileTopCode(pile), 0);
+    missed = missedPress(list[0], std::max(place, 0), press.card);
+    if (!missed.empty()) return;
     press.rect = placeRect(list[0]);
     // Ctrl turns a pile that builds its own way over.
     const TSpecialPressAnswer answer =
@@ -287,6 +316,7 @@ std::string fnPlayPress(TPlaySession& session, const std::string& argument) {
     session.out << (answer.beep ? "beep" : moved ? "ok" : answer.taken ? "still" : "refused") << "\n";
     fnFinishRelease();
   });
+  return fault.empty() ? missed : fault;
 }
 
 std::string fnPlayPlace(TPlaySession& session, const std::string& argument) {
@@ -330,7 +360,12 @@ std::string fnPlayTimed(TPlaySession& session, const std::string& argument) {
 std::string fnPlayDrop(TPlaySession& session, const std::string& argument) {
   TDropOrder order;
   if (std::string fault = parseDrop(argument, false, order); !fault.empty()) return fault;
-  return playMove(session, [&] {
+  std::string missed;
+  const std::string fault = playMove(session, [&] {
+    // A face-down card is pressed to turn it, never lifted.
+    if (order.card > 0 && !fnIsCardFaceDown(order.card))
+      missed = missedPress(order.pileName, order.position, order.card);
+    if (!missed.empty()) return;
     bool moved = false;
     if (liftCards(order)) {
       fnHoldCards(order.card, liftsAlone(order) ? 1 : order.count, placeRect(order.pileName));
@@ -341,6 +376,7 @@ std::string fnPlayDrop(TPlaySession& session, const std::string& argument) {
     session.out << (moved ? "ok" : "refused") << "\n";
     fnFinishRelease();
   });
+  return fault.empty() ? missed : fault;
 }
 
 std::string fnPlayCanPlace(TPlaySession& session, const std::string& argument) {
