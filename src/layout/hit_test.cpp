@@ -325,6 +325,11 @@ int sidewaysCardAtPoint(const TPileString& pile, int type, int x0, int y0, int p
 
 void fnSetBareTableTest(TBareTableTest test) { bareTableTest = std::move(test); }
 
+bool fnHitTestFindsCardsIn(int fanType, bool reserve) {
+  return isVerticalSearch(fanType) || isSidewaysSearch(fanType) ||
+         (!reserve && (fanType == ftGrid || fanType == ftHorizontalSpread));
+}
+
 int fnPileCardAtPoint(const std::string& prefix, const std::string& pileText, int pileIndex, int x, int y, int& left,
                       int& top, bool reportEmpty) {
   top = 0;
@@ -335,11 +340,11 @@ int fnPileCardAtPoint(const std::string& prefix, const std::string& pileText, in
   const int x0 = reserve ? MainGame.GetReserveX(pileIndex) : TableauX[pileIndex];
   const int y0 = reserve ? MainGame.GetReserveY(pileIndex) : fnTableauPileY(pileIndex);
   const int type = reserve ? RuleParams[rpReserveFanType] : fnTableauFanTypeOf(pileIndex);
+  if (!fnHitTestFindsCardsIn(type, reserve)) return 0;
   if (isVerticalSearch(type)) return verticalCardAtPoint(name, pileText, pileIndex, type, x0, y0, x, y, left, top);
-  if (!reserve && (type == ftGrid || type == ftHorizontalSpread))
+  if (type == ftGrid || type == ftHorizontalSpread)
     return placedCardAtPoint(pileText, pileIndex, type, x, y, reportEmpty, left, top);
-  if (isSidewaysSearch(type)) return sidewaysCardAtPoint(pileText, type, x0, y0, x, left, top);
-  return 0;
+  return sidewaysCardAtPoint(pileText, type, x0, y0, x, left, top);
 }
 
 TPileHit fnPileAtPoint(int x, int y, bool reportEmpty) {

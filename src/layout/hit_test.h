@@ -26,6 +26,11 @@ TPileHit fnPileAtPoint(int x, int y, bool reportEmpty);
 int fnPileCardAtPoint(const std::string& prefix, const std::string& pileText, int pileIndex, int x, int y, int& left,
                       int& top, bool reportEmpty);
 
+// Whether the card search of a tableau pile or reserve of this fan type
+// finds cards at all; a pile of another type shows its cards but never gives
+// one up to the mouse.
+bool fnHitTestFindsCardsIn(int fanType, bool reserve);
+
 // The rectangle of a card that can be seen at its place; false and an empty
 // rectangle when it cannot.
 bool fnFindCardRect(int code, TRect& rect);

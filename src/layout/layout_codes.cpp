@@ -2,11 +2,14 @@
 
 #include "core/text_utils.h"
 #include "layout/hand_layouts.h"
+#include "layout/hit_test.h"
+#include "layout/pile_geometry.h"
 
 namespace {
 
 constexpr int kMaxStockSlots = 3;
 constexpr int kLastRowDigit = 6;
+constexpr int kReserveTakesOnlyTheDeal = 4;  // reserve rule: no card may be put there
 
 bool fnIsWellFormed(const std::string& code) {
   return code.size() == 4 && code[0] >= '0' && code[0] <= '0' + kLastRowDigit && fnIsAllDigits(code.substr(1));
@@ -38,8 +41,7 @@ std::string fnHandLayoutCountFault(int number, const TRuleParams& params) {
       return {};
     }
     case 56:
-    case 132:
-      return foundations >= 1 ? std::string() : "needs a foundation";
+    case 132: return foundations >= 1 ? std::string() : "needs a foundation";
     case 82: return atLeast(piles == 20 ? 10 : piles == 13 ? 7 : 6);
     case 211: return atLeast(6);
     case 280: return atLeast(17);
@@ -57,6 +59,42 @@ std::string fnHandLayoutCountFault(int number, const TRuleParams& params) {
       return {};
     default: return {};
   }
+}
+
+// Whether the player moves cards out of the group. A group that no
+// foundation takes from is a board of cells when it is filled only in play
+// (tableau) or holds only what the deal gave it (reserves): what lands there
+// stays.
+bool tableauCardsMove(const TRuleParams& params) {
+  if (params[rpFoundationCount] > 0) return true;
+  for (int i = 0; i < params[rpTableauCount] && i < kMaxTableauPiles; ++i)
+    if (params[rpTableauDeal(i)] > 0) return true;
+  return false;
+}
+
+bool reserveCardsMove(const TRuleParams& params) {
+  if (params[rpFoundationCount] > 0) return true;
+  for (int i = 0; i < params[rpReserveCount] && i < kMaxReserves; ++i)
+    if (params[rpReserveRule(i)] != kReserveTakesOnlyTheDeal) return true;
+  return false;
+}
+
+// A group whose cards the player moves needs a fan type the mouse finds
+// them in.
+std::string fnFanTypeFault(const TRuleParams& params) {
+  const int tableauType = params[rpTableauFanType];
+  if (params[rpTableauCount] > 0 && tableauCardsMove(params)) {
+    for (int i = 0; i < params[rpTableauCount] && i < kMaxTableauPiles; ++i) {
+      const int type = tableauType == ftMixed ? fnMixedSchemeFanType(params[rpMixedFanScheme], i) : tableauType;
+      if (!fnHitTestFindsCardsIn(type, false))
+        return "tableau pile " + std::to_string(i + 1) + " has fan type " + std::to_string(type) +
+               ", in which the mouse finds no card";
+    }
+  }
+  const int reserveType = params[rpReserveFanType];
+  if (params[rpReserveCount] > 0 && reserveCardsMove(params) && !fnHitTestFindsCardsIn(reserveType, true))
+    return "the reserves have fan type " + std::to_string(reserveType) + ", in which the mouse finds no card";
+  return {};
 }
 
 }  // namespace
@@ -87,8 +125,7 @@ int fnLayoutNumber(const std::string& code) { return fnIsWellFormed(code) ? fnSt
 
 bool fnIsHandWrittenLayout(int number) {
   return (number >= 51 && number <= 280 && number != 102 && number != 242) || number == 285 || number == 286 ||
-         (number >= 297 && number <= 300) ||
-         (number >= 301 && number <= 304) || (number >= 309 && number <= 312) ||
+         (number >= 297 && number <= 300) || (number >= 301 && number <= 304) || (number >= 309 && number <= 312) ||
          (number >= 313 && number <= 316);
 }
 
@@ -122,6 +159,7 @@ std::string fnLayoutFault(const TRuleParams& params) {
            std::to_string(gridRows);
   if ((number == 14 || number == 15) && piles == 1) return layout + " needs more than one tableau pile";
   if (std::string fault = fnHandLayoutCountFault(number, params); !fault.empty()) return layout + " " + fault;
+  if (std::string fault = fnFanTypeFault(params); !fault.empty()) return fault;
   if (number == 18) {
     const int row = fnLayoutRow(codes.TableauCode);
     const int columns = piles / gridRows;

@@ -229,8 +229,10 @@ int fnTableauPileY(int index) {
   return index >= 0 && index < kTableauPlaces ? TableauY[index] - MainGame.m_ScrollOffset : kHiddenPosition;
 }
 
-int fnMixedSchemeFanType(int index) {
-  switch (fnRuleParam(rpMixedFanScheme)) {
+int fnMixedSchemeFanType(int index) { return fnMixedSchemeFanType(fnRuleParam(rpMixedFanScheme), index); }
+
+int fnMixedSchemeFanType(int scheme, int index) {
+  switch (scheme) {
     case 1:
       if (index >= 0 && index <= 6) return ftRight;
       if (index >= 7 && index <= 11) return ftLeft;

@@ -53,6 +53,7 @@ int fnTableauPileY(int index);
 // (The engine's fnTableauPileFanType answers fnTableauFanTypeOf through the
 // installed geometry.)
 int fnMixedSchemeFanType(int index);
+int fnMixedSchemeFanType(int scheme, int index);
 // Fan type of a tableau pile whatever the group's type (mixed resolved).
 int fnTableauFanTypeOf(int index);
 

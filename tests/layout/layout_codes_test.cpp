@@ -2,6 +2,8 @@
 // generator refuses a game for the same reasons.
 #include "layout/layout_codes.h"
 
+#include "layout/pile_geometry.h"
+
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -20,8 +22,8 @@ TEST(LayoutCodesTest, CodeIsRowDigitThenThreeDigits) {
 }
 
 TEST(LayoutCodesTest, HandWrittenNumbersSkip102And242) {
-  const std::vector<std::pair<int, bool>> cases = {{50, false}, {51, true},   {101, true}, {102, false},
-                                                   {241, true}, {242, false}, {300, true}, {301, true}, {317, false}};
+  const std::vector<std::pair<int, bool>> cases = {{50, false},  {51, true},  {101, true}, {102, false}, {241, true},
+                                                   {242, false}, {300, true}, {301, true}, {317, false}};
   for (const auto& [number, handWritten] : cases) EXPECT_EQ(fnIsHandWrittenLayout(number), handWritten) << number;
 }
 
@@ -69,10 +71,51 @@ TEST(LayoutCodesTest, FaultsOfGameData) {
     TRuleParams params{};
     params[rpTableauCount] = 10;
     params[rpTableauLayoutRow] = 2;
+    params[rpTableauFanType] = ftDown;
     for (const auto& [number, value] : c.params) params[static_cast<size_t>(number)] = static_cast<int16_t>(value);
     const std::string fault = fnLayoutFault(params);
     if (c.expected == nullptr) EXPECT_EQ(fault, "");
     else EXPECT_NE(fault.find(c.expected), std::string::npos) << c.expected << " <> " << fault;
+  }
+}
+
+// A group whose cards the player moves out needs a fan type the mouse finds
+// them in; a board whose cells keep what lands there may show its cards
+// square.
+TEST(LayoutCodesTest, MovedCardsNeedAFanTheMouseFindsThemIn) {
+  struct TCase {
+    const char* what;
+    std::vector<std::pair<int, int>> params;
+    const char* expected;  // nullptr: no fault
+  };
+  const std::vector<TCase> cases = {
+      {"cells filled in play", {}, nullptr},
+      {"square piles played to foundations", {{rpFoundationCount, 4}}, "tableau pile 1 has fan type 0"},
+      {"a dealt hand laid away", {{rpTableauDeal(4), 1}}, "tableau pile 1 has fan type 0"},
+      {"stacked piles", {{rpFoundationCount, 4}, {rpTableauFanType, ftStacked}}, nullptr},
+      {"an unknown fan", {{rpFoundationCount, 4}, {rpTableauFanType, 14}}, "fan type 14"},
+      {"a mixed scheme for ten piles",
+       {{rpFoundationCount, 4}, {rpTableauFanType, ftMixed}, {rpMixedFanScheme, 2}},
+       nullptr},
+      {"a mixed scheme short of the piles",
+       {{rpFoundationCount, 4}, {rpTableauFanType, ftMixed}, {rpMixedFanScheme, 1}, {rpTableauCount, 13}},
+       "tableau pile 13 has fan type -1"},
+      {"reserves of the deal's cards", {{rpReserveCount, 2}, {rpReserveRule(0), 4}, {rpReserveRule(1), 4}}, nullptr},
+      {"reserves of waste cards", {{rpReserveCount, 4}, {rpReserveRule(3), 85}}, "the reserves have fan type 0"},
+      {"a reserve played to foundations",
+       {{rpReserveCount, 1}, {rpReserveRule(0), 4}, {rpFoundationCount, 4}, {rpTableauFanType, ftDown}},
+       "the reserves have fan type 0"},
+      {"reserves in a grid", {{rpReserveCount, 1}, {rpReserveFanType, ftGrid}}, "the reserves have fan type 8"},
+      {"stacked reserves", {{rpReserveCount, 4}, {rpReserveFanType, ftStacked}}, nullptr},
+  };
+  for (const auto& c : cases) {
+    TRuleParams params{};
+    params[rpTableauCount] = 10;
+    params[rpTableauLayoutRow] = 2;
+    for (const auto& [number, value] : c.params) params[static_cast<size_t>(number)] = static_cast<int16_t>(value);
+    const std::string fault = fnLayoutFault(params);
+    if (c.expected == nullptr) EXPECT_EQ(fault, "") << c.what;
+    else EXPECT_NE(fault.find(c.expected), std::string::npos) << c.what << ": " << fault;
   }
 }
 
