@@ -407,14 +407,18 @@ std::string fnPlayClick(TPlaySession& session, const std::string& argument) {
   TPileKind kind;
   int index = 0;
   if (!findPile(argument, kind, index) || kind == pkStock) return "click needs a pile other than the stock";
-  return playMove(session, [&] {
+  std::string missed;
+  const std::string fault = playMove(session, [&] {
     const int card = fnTopCardOf(*groupOf(kind), index);
+    if (card > 0) missed = missedPress(argument, fnPilePositionCount(fnPileAt(*groupOf(kind), index)) - 1, card);
+    if (!missed.empty()) return;
     const bool moved =
         card > 0 && fnMoveCardByClick(TClickKind::doubleClick, true, true, argument, card, placeRect(argument));
     fnSetStateFlag(sfSkipMouseDown, false);
     session.out << (moved ? "ok" : "refused") << "\n";
     fnFinishRelease();
   });
+  return fault.empty() ? missed : fault;
 }
 
 std::string fnPlayAuto(TPlaySession& session, const std::string& argument) {
