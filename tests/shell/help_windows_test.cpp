@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
+#include <QToolButton>
 #include <QTextCursor>
 #include <QUrl>
 #include <filesystem>
@@ -306,6 +307,20 @@ TEST_F(CommentsTest, TheInsertButtonsAddALastLineWhereverTheCaretIs) {
   EXPECT_EQ(window.rchEdit->document()->blockCount(), 4);
   EXPECT_EQ(window.rchEdit->document()->firstBlock().text(), "first line");
   fnSetStateFlag(sfGameInProgress, false);
+}
+
+TEST_F(CommentsTest, TypingGoesIntoTheNotesAndPressesNoButton) {
+  fnWriteCfgField(m_GameName, "Klondike");
+  TfrmComments window;
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  ASSERT_EQ(QApplication::focusWidget(), window.rchEdit);
+  QTest::keyClicks(QApplication::focusWidget(), "Kings first then queens");
+  EXPECT_EQ(window.rchEdit->toPlainText(), "Kings first then queens");
+  for (QToolButton* button : {window.tbPlayer, window.tbDateTime, window.tbGameNumber, window.tbCancel, window.tbBold,
+                              window.tbItalic, window.tbUnderline})
+    EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << button->objectName().toStdString();
 }
 
 TEST_F(CommentsTest, ANameThatIsNoFileNameGetsNoFile) {
