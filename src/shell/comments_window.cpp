@@ -99,6 +99,8 @@ TfrmComments::TfrmComments(QWidget* owner) : C_TAdvancedForm(owner) {
     b->setToolTip(hint);
     b->setCheckable(toggle);
     b->setAutoRaise(true);
+    // Flat toolbar buttons: typing must never press one.
+    b->setFocusPolicy(Qt::NoFocus);
     b->setFixedSize(25, 24);
     ToolBar1->addWidget(b);
     return b;
@@ -165,6 +167,7 @@ TfrmComments::TfrmComments(QWidget* owner) : C_TAdvancedForm(owner) {
   typing.setFontFamilies({QStringLiteral("Tahoma")});
   typing.setFontPointSize(8);
   rchEdit->setCurrentCharFormat(typing);
+  rchEdit->setFocus();
 
   connect(cboGames, &QComboBox::currentIndexChanged, this, [this] {
     SaveComments();

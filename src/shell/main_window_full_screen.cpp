@@ -1,5 +1,6 @@
 // Full screen: the window covers the screen without caption and frame, the
-// menu bar and the status bar go, and a restore button ends the mode.
+// status bar goes (and the menu bar, unless a skin is on), and a restore
+// button ends the mode.
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
@@ -9,6 +10,7 @@
 
 #include "core/messages.h"
 #include "core/platform/full_screen.h"
+#include "engine/board/main_game.h"
 #include "render/table_widget.h"
 #include "shell/main_window.h"
 
@@ -24,8 +26,9 @@ void TfrmMain::mnuFullScreenClick() {
   // The menu's own toggle has already flipped the check mark when it ran.
   const bool entering = !fullScreen();
   item->setChecked(entering);
-  // Its shortcuts stay with the window; the keys repeat the rest.
-  MainMenu1->setVisible(!entering);
+  // Its shortcuts stay with the window; the keys repeat the rest. A skin keeps
+  // the menu bar; leaving always gives it back, whatever skin came meanwhile.
+  if (!entering || MainGame.m_bSkinsOn == 0) MainMenu1->setVisible(!entering);
   QApplication::processEvents();
   C_TFullScreen1->SetFullscreen(entering);
   // Without a window manager the full-screen state alone leaves the size as it was.
@@ -46,4 +49,7 @@ void TfrmMain::mnuFullScreenClick() {
   if (entering) fnConfirmAdvice(kFullScreenAdvice, "Full_Screen_Help", false);
 }
 
-void TfrmMain::imgRestoreAfterFSClick() { mnuFullScreenClick(); }
+void TfrmMain::imgRestoreAfterFSClick() {
+  if (MainGame.m_bSkinsOn != 0) fnShowInfoMsg(kFullScreenAdvice);
+  else mnuFullScreenClick();
+}

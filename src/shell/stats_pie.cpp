@@ -2,23 +2,29 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <cmath>
 
-C_TPieChart::C_TPieChart(QWidget* parent) : QWidget(parent) { setMinimumSize(60, 45); }
+C_TPieChart::C_TPieChart(QWidget* parent) : QWidget(parent) {
+  setMinimumSize(60, 45);
+  resize(135, 75);
+}
 
 void C_TPieChart::setValue(int value) {
   if (value < 0) return;
-  value_ = std::min(value, maximum_);
+  value_ = value;
   update();
 }
 
 void C_TPieChart::setMaximum(int maximum) {
-  maximum_ = std::max(1, maximum);
-  value_ = std::min(value_, maximum_);
+  if (maximum <= 0) return;
+  maximum_ = maximum;
   update();
 }
 
 void C_TPieChart::setDepth(int depth) {
-  depth_ = std::max(0, depth);
+  if (depth < 0) return;
+  depth_ = depth;
   update();
 }
 
@@ -38,6 +44,10 @@ void C_TPieChart::setFreeShadowColor(const QColor& color) {
   freeShadowColor_ = color;
   update();
 }
+void C_TPieChart::setLineColor(const QColor& color) {
+  lineColor_ = color;
+  update();
+}
 
 void C_TPieChart::setWonLostColors() {
   setUsedColor(kWonColor);
@@ -48,28 +58,54 @@ void C_TPieChart::setWonLostColors() {
 
 void C_TPieChart::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  painter.fillRect(rect(), palette().window());
   painter.setRenderHint(QPainter::Antialiasing);
-  const QRectF top(2, 2, width() - 4, height() - 4 - depth_);
-  // Angles in 1/16 degree, counter-clockwise from three o'clock; the used
-  // slice starts at twelve o'clock and runs clockwise.
-  const int full = 360 * 16;
-  const int used = static_cast<int>(static_cast<long long>(full) * value_ / maximum_);
-  const int start = 90 * 16;
-  auto slice = [&](const QRectF& rect, int from, int span, const QColor& color) {
-    if (span == 0) return;
-    painter.setBrush(color);
-    painter.setPen(QPen(color.darker(130), 1));
-    if (span == full) painter.drawEllipse(rect);
-    else painter.drawPie(rect, from, span);
+  const qreal w = width(), h = height(), d = std::min<qreal>(depth_, h - 2);
+  const QRectF top(0.5, 0.5, w - 1, h - d - 1);
+  const QRectF bottom = top.translated(0, d);
+  // Angles in degrees, counter-clockwise from three o'clock: the used share
+  // runs clockwise from nine o'clock, so its far edge E lies at 180 - share.
+  const int share = std::clamp(static_cast<int>(std::lround(360.0 * value_ / maximum_)), 0, 360);
+  // The side's thresholds (99 and 53) are per cent of the maximum, which is
+  // the value itself at the maximum of 100 every window uses.
+  const double percent = 100.0 * value_ / maximum_;
+  const bool full = percent >= 99;
+  const qreal edge = 180 - share + (share > 180 ? 360 : 0);
+
+  // The visible side between angles from and to of the lower half.
+  auto side = [&](qreal from, qreal to, const QColor& colour) {
+    QPainterPath band;
+    band.arcMoveTo(bottom, from);
+    band.arcTo(bottom, from, to - from);
+    band.arcTo(top, to, from - to);
+    band.closeSubpath();
+    painter.setPen(QPen(lineColor_, 1));
+    painter.setBrush(colour);
+    painter.drawPath(band);
   };
-  // The rim: the disc repeated downwards in the shadow colours.
-  for (int d = depth_; d > 0; --d) {
-    const QRectF layer = top.translated(0, d);
-    slice(layer, start, -used, usedShadowColor_);
-    slice(layer, start - used, -(full - used), freeShadowColor_);
+  side(180, 360, full ? usedShadowColor_ : freeShadowColor_);
+  const bool edgeBelow = !full && share > 180 && share < 360;
+  if (edgeBelow && percent > 53) side(edge, 360, usedShadowColor_);
+  if (edgeBelow) {
+    QPainterPath at;
+    at.arcMoveTo(top, edge);
+    painter.setPen(QPen(lineColor_, 1));
+    painter.drawLine(at.currentPosition(), at.currentPosition() + QPointF(0, d));
   }
-  slice(top, start, -used, usedColor_);
-  slice(top, start - used, -(full - used), freeColor_);
+
+  painter.setPen(QPen(lineColor_, 1));
+  if (full || share == 360) {
+    painter.setBrush(usedColor_);
+    painter.drawEllipse(top);
+  } else if (share == 0) {
+    painter.setBrush(freeColor_);
+    painter.drawEllipse(top);
+  } else {
+    painter.setBrush(usedColor_);
+    painter.drawPie(top, 180 * 16, -share * 16);
+    painter.setBrush(freeColor_);
+    painter.drawPie(top, (180 - share) * 16, -(360 - share) * 16);
+  }
 }
 
 QPixmap fnNoValuesPicture() {

@@ -61,6 +61,24 @@ TEST_F(AutoTest, AWinningRunEndsTheGameOnce) {
   EXPECT_TRUE(records.results[0].won);
 }
 
+TEST_F(AutoTest, TurningAutoplayOnFillsAnEmptyPileEvenWhenNothingPlays) {
+  TParamList params = klondikeRules(2);
+  params.push_back({rpAutoFillRule, 3});
+  fnSetTestParams(params);
+  fnSetTestBoard("T1=30 S=20");
+  AutoPlayToggle.checked = false;
+  fnAutoPlayCommand();
+  EXPECT_TRUE(AutoPlayToggle.checked);
+  EXPECT_EQ(TableauPiles[1], codes({20}));
+  EXPECT_EQ(TableauPiles[0], codes({30}));
+
+  // Switched off, it plays and fills nothing.
+  fnSetTestBoard("T1=30 S=20");
+  fnAutoPlayCommand();
+  EXPECT_FALSE(AutoPlayToggle.checked);
+  EXPECT_EQ(TableauPiles[1], "");
+}
+
 // A view that ends the game in the middle of the first automatic move and
 // starts another (as a series would): the loops must not play on it.
 class TReplacingView : public TTableView {

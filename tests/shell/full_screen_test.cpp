@@ -5,6 +5,7 @@
 #include <QStatusBar>
 
 #include "core/cfg_file.h"
+#include "engine/board/main_game.h"
 #include "main_window_fixture.h"
 
 namespace {
@@ -49,6 +50,24 @@ TEST_F(FullScreenTest, TheMenuItemAndTheRestoreButtonBothLeave) {
   window_->imgRestoreAfterFSClick();
   EXPECT_FALSE(window_->fullScreen());
   EXPECT_FALSE(window_->action("mnuFullScreen")->isChecked());
+}
+
+TEST_F(FullScreenTest, ASkinKeepsTheMenuBarAndTheRestoreButtonOnlyTells) {
+  MainGame.m_bSkinsOn = 1;
+  window_->mnuFullScreenClick();
+  ASSERT_TRUE(window_->fullScreen());
+  EXPECT_TRUE(window_->menuBar()->isVisible());
+  EXPECT_FALSE(window_->statusBar()->isVisible());
+  messages_.shown.clear();
+  window_->imgRestoreAfterFSClick();
+  EXPECT_TRUE(window_->fullScreen());
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_EQ(messages_.shown[0], "To turn off full-screen mode and switch to the regular view, press F11 or Esc.");
+  // F11 still leaves.
+  window_->mnuFullScreenClick();
+  EXPECT_FALSE(window_->fullScreen());
+  EXPECT_TRUE(window_->menuBar()->isVisible());
+  MainGame.m_bSkinsOn = 0;
 }
 
 }  // namespace

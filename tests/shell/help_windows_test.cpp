@@ -1,7 +1,12 @@
 // The small windows of the Help and Tools menus: the web addresses they hand
 // to the desktop, the newsletter sign-up mail, the tip of the day's paging and
 // its facts, and the game comments kept per game.
+#include <QApplication>
 #include <QDesktopServices>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextBlock>
+#include <QToolButton>
 #include <QTextCursor>
 #include <QUrl>
 #include <filesystem>
@@ -245,6 +250,77 @@ TEST_F(CommentsTest, GameNumberOnlyForTheGameInProgress) {
     choose(window, c.game);
     EXPECT_EQ(window.tbGameNumber->isEnabled(), c.enabled) << c.game << " " << c.inProgress;
   }
+}
+
+TEST_F(CommentsTest, TheStyleButtonsFollowTheCaret) {
+  fnWriteCfgField(m_GameName, "Klondike");
+  TfrmComments window;
+  window.show();
+  type(window, "plain ", false);
+  type(window, "strong", true);
+  QTextCursor italic(window.rchEdit->document());
+  italic.movePosition(QTextCursor::End);
+  QTextCharFormat format;
+  format.setFontItalic(true);
+  format.setFontUnderline(true);
+  italic.insertText(" slanted", format);
+  auto clickAt = [&](int position) {
+    QTextCursor at(window.rchEdit->document());
+    at.setPosition(position);
+    QTest::mouseClick(window.rchEdit->viewport(), Qt::LeftButton, {}, window.rchEdit->cursorRect(at).center());
+    QApplication::processEvents();
+  };
+  const struct {
+    int position;
+    bool bold, italic, underline;
+  } cases[] = {{9, true, false, false}, {3, false, false, false}, {17, false, true, true}, {10, true, false, false}};
+  for (const auto& c : cases) {
+    clickAt(c.position);
+    EXPECT_EQ(window.tbBold->isChecked(), c.bold) << c.position;
+    EXPECT_EQ(window.tbItalic->isChecked(), c.italic) << c.position;
+    EXPECT_EQ(window.tbUnderline->isChecked(), c.underline) << c.position;
+  }
+  // A key moving the caret syncs them too.
+  QTest::keyClick(window.rchEdit, Qt::Key_Home);
+  QApplication::processEvents();
+  EXPECT_FALSE(window.tbBold->isChecked());
+}
+
+TEST_F(CommentsTest, TheInsertButtonsAddALastLineWhereverTheCaretIs) {
+  fnWriteCfgField(m_GameName, "Klondike");
+  fnWriteCfgField(m_PlayerName, "Ann");
+  fnWriteCfgField(m_DealNumber, "4711");
+  fnSetStateFlag(sfGameInProgress, true);
+  TfrmComments window;
+  type(window, "first line", false);
+  window.rchEdit->moveCursor(QTextCursor::Start);
+  auto lastLine = [&] { return window.rchEdit->document()->lastBlock().text(); };
+  window.tbPlayer->click();
+  EXPECT_TRUE(lastLine().startsWith("[Player: Ann")) << lastLine().toStdString();
+  EXPECT_TRUE(lastLine().endsWith("]"));
+  window.tbGameNumber->click();
+  EXPECT_TRUE(lastLine().startsWith("[Game number = 4711")) << lastLine().toStdString();
+  EXPECT_TRUE(lastLine().endsWith("]"));
+  window.tbDateTime->click();
+  const QRegularExpression dated(R"(^\[Date: .*\d{4}.* - Time: \d{1,2}.\d{2}.*\]$)");
+  EXPECT_TRUE(dated.match(lastLine()).hasMatch()) << lastLine().toStdString();
+  EXPECT_EQ(window.rchEdit->document()->blockCount(), 4);
+  EXPECT_EQ(window.rchEdit->document()->firstBlock().text(), "first line");
+  fnSetStateFlag(sfGameInProgress, false);
+}
+
+TEST_F(CommentsTest, TypingGoesIntoTheNotesAndPressesNoButton) {
+  fnWriteCfgField(m_GameName, "Klondike");
+  TfrmComments window;
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  ASSERT_EQ(QApplication::focusWidget(), window.rchEdit);
+  QTest::keyClicks(QApplication::focusWidget(), "Kings first then queens");
+  EXPECT_EQ(window.rchEdit->toPlainText(), "Kings first then queens");
+  for (QToolButton* button : {window.tbPlayer, window.tbDateTime, window.tbGameNumber, window.tbCancel, window.tbBold,
+                              window.tbItalic, window.tbUnderline})
+    EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << button->objectName().toStdString();
 }
 
 TEST_F(CommentsTest, ANameThatIsNoFileNameGetsNoFile) {

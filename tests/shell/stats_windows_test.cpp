@@ -15,6 +15,9 @@
 #include <QtCharts/QChart>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <tuple>
+
 #include "core/cfg_register.h"
 #include "core/data_folder.h"
 #include "core/messages.h"
@@ -228,6 +231,83 @@ TEST_F(StatsWindowsTest, WithStatisticsOffTheCommandsSaySo) {
   EXPECT_EQ(messages.shown[0],
             "The Statistics are disabled. To enable the Statistics, change the value in the \"Customize\" dialog box.");
   MainGame.m_bDisableStatistics = 0;
+}
+
+// The pie as drawn: a disc of 135 x 75, 10 pixels deep, in its own colours.
+QImage pieImage(C_TPieChart& pie) { return pie.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+TEST(PieChart, TheUsedShareStartsAtNineOClockAndRunsClockwise) {
+  C_TPieChart pie;
+  EXPECT_EQ(pie.size(), QSize(135, 75));
+  pie.setValue(25);
+  const QImage drawn = pieImage(pie);
+  // The top face spans y 0..65 around x 67; its centre line is y 32.
+  EXPECT_EQ(QColor(drawn.pixel(35, 18)), pie.usedColor()) << "between nine and twelve o'clock";
+  EXPECT_EQ(QColor(drawn.pixel(100, 18)), pie.freeColor()) << "between twelve and three o'clock";
+  EXPECT_EQ(QColor(drawn.pixel(35, 46)), pie.freeColor()) << "between six and nine o'clock";
+  EXPECT_EQ(QColor(drawn.pixel(100, 46)), pie.freeColor()) << "between three and six o'clock";
+  EXPECT_EQ(QColor(drawn.pixel(67, 70)), pie.freeShadowColor()) << "the side under the free share";
+
+  for (const auto& [value, face, side] : {std::tuple{0, pie.freeColor(), pie.freeShadowColor()},
+                                          std::tuple{100, pie.usedColor(), pie.usedShadowColor()}}) {
+    pie.setValue(value);
+    const QImage whole = pieImage(pie);
+    for (const QPoint& p : {QPoint(35, 18), QPoint(100, 18), QPoint(35, 46), QPoint(100, 46)})
+      EXPECT_EQ(QColor(whole.pixel(p)), face) << value << " at " << p.x() << "," << p.y();
+    EXPECT_EQ(QColor(whole.pixel(67, 70)), side) << value;
+  }
+  // Three quarters: the used share reaches round to six o'clock, with its side.
+  pie.setValue(75);
+  const QImage most = pieImage(pie);
+  EXPECT_EQ(QColor(most.pixel(100, 46)), pie.usedColor());
+  EXPECT_EQ(QColor(most.pixel(35, 46)), pie.freeColor());
+  EXPECT_EQ(QColor(most.pixel(110, 62)), pie.usedShadowColor());
+  EXPECT_EQ(QColor(most.pixel(25, 62)), pie.freeShadowColor());
+}
+
+TEST(PieChart, DefaultsAndIgnoredValues) {
+  C_TPieChart pie;
+  EXPECT_EQ(pie.value(), 80);
+  EXPECT_EQ(pie.maximum(), 100);
+  EXPECT_EQ(pie.depth(), 10);
+  EXPECT_EQ(pie.usedColor(), QColor(Qt::blue));
+  EXPECT_EQ(pie.usedShadowColor(), QColor(0, 0, 128));
+  EXPECT_EQ(pie.freeColor(), QColor(255, 0, 255));
+  EXPECT_EQ(pie.freeShadowColor(), QColor(128, 0, 128));
+  EXPECT_EQ(pie.lineColor(), QColor(Qt::black));
+
+  pie.setValue(30);
+  pie.setMaximum(200);
+  pie.setDepth(6);
+  const struct {
+    const char* what;
+    std::function<void()> set;
+  } ignored[] = {
+      {"negative value", [&] { pie.setValue(-1); }},
+      {"maximum 0", [&] { pie.setMaximum(0); }},
+      {"negative maximum", [&] { pie.setMaximum(-5); }},
+      {"negative depth", [&] { pie.setDepth(-3); }},
+  };
+  for (const auto& c : ignored) {
+    c.set();
+    EXPECT_EQ(pie.value(), 30) << c.what;
+    EXPECT_EQ(pie.maximum(), 200) << c.what;
+    EXPECT_EQ(pie.depth(), 6) << c.what;
+  }
+  pie.setDepth(0);
+  EXPECT_EQ(pie.depth(), 0);
+}
+
+TEST(PieChart, OutlinesTakeTheLineColour) {
+  C_TPieChart pie;
+  pie.setLineColor(QColor(0, 200, 0));
+  pie.setValue(25);
+  const QImage drawn = pieImage(pie);
+  // The border between the used and the free share runs up from the centre.
+  int green = 0;
+  // Neither share holds any green.
+  for (int x = 60; x <= 74; ++x) green += QColor(drawn.pixel(x, 12)).green() > 80;
+  EXPECT_GT(green, 0);
 }
 
 }  // namespace

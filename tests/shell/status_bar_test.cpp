@@ -1,5 +1,13 @@
 // The status bar's pile-information panels.
+#include <QCursor>
+#include <QDateTime>
+#include <QLabel>
+
+#include "engine/board/pile_names.h"
+#include "engine/game/tableau_places.h"
 #include "main_window_fixture.h"
+#include "shell/pile_info_panels.h"
+#include "shell/tick_hooks.h"
 #include "shell/current_game.h"
 #include "shell/status_bar.h"
 
@@ -45,6 +53,91 @@ TEST_F(PileInfoPanelsTest, AnotherGameNeverShowsThePilesOfTheOneBefore) {
 
   ASSERT_TRUE(fnSelectGame(2, "FreeCell", "Bob", false, kDrawNewNumber));
   for (int panel = 0; panel < 5; ++panel) EXPECT_TRUE(panels->panelText(panel).isEmpty()) << panel;
+}
+
+// The tip over the table, on a Klondike deal in a shown window with the
+// pointer resting on it.
+class PileTipTest : public TMainWindowFixture {
+ protected:
+  void SetUp() override {
+    TMainWindowFixture::SetUp();
+    window_->show();
+    fnConnectPileInfo(*window_);
+    fnWriteCfgField(m_ShowPilesSize, "Y");
+    startGame(0);
+    fnSetStateFlag(sfClockRunning, true);
+  }
+  void TearDown() override {
+    fnShowPileTipPanels(false);
+    TickHooks.pileSizeTip = nullptr;
+    StateInts[siLastMouseMove] = -1;
+    TMainWindowFixture::TearDown();
+  }
+  // The pointer rests at a table point; the cursor is there too.
+  void pointAt(int x, int y) {
+    MainGame.m_LastMouseX = static_cast<int16_t>(x);
+    MainGame.m_LastMouseY = static_cast<int16_t>(y);
+    QCursor::setPos(window_->table()->mapToGlobal(QPoint(x, y)));
+  }
+  static int nowMs() { return static_cast<int>(QDateTime::currentMSecsSinceEpoch() & 0x7fffffff); }
+  static QStringList tipLines(QWidget* panel) {
+    QStringList lines;
+    for (QLabel* label : panel->findChildren<QLabel*>()) lines << label->text();
+    return lines;
+  }
+};
+
+TEST_F(PileTipTest, TheTipComesHalfASecondAfterThePointerStopped) {
+  pointAt(TableauX[6] + 5, TableauY[6] + 5);
+  StateInts[siLastMouseMove] = nowMs() - 300;
+  window_->Timer1Timer();
+  EXPECT_FALSE(fnPilesSizePanel()->isVisible());
+  EXPECT_NE(StateInts[siLastMouseMove], -1);
+
+  StateInts[siLastMouseMove] = nowMs() - 600;
+  fnSetStateFlag(sfClockRunning, false);
+  window_->Timer1Timer();
+  EXPECT_FALSE(fnPilesSizePanel()->isVisible()) << "a stopped clock shows no tip";
+
+  fnSetStateFlag(sfClockRunning, true);
+  window_->Timer1Timer();
+  ASSERT_TRUE(fnPilesSizePanel()->isVisible());
+  EXPECT_EQ(StateInts[siLastMouseMove], -1);
+  EXPECT_EQ(tipLines(fnPilesSizePanel()), (QStringList{"Tableau (7)", "7 cards"}));
+  EXPECT_FALSE(fnRedealsPanel()->isVisible());
+
+  // Switched off in the preferences, the rest shows nothing.
+  fnShowPileTipPanels(false);
+  fnWriteCfgField(m_ShowPilesSize, "N");
+  StateInts[siLastMouseMove] = nowMs() - 600;
+  window_->Timer1Timer();
+  EXPECT_FALSE(fnPilesSizePanel()->isVisible());
+}
+
+TEST_F(PileTipTest, TheTipStandsBelowRightOfThePointerOrFlipsAtTheEdges) {
+  const int stockX = MainGame.GetStockX(kStockSlot) + 5, stockY = MainGame.GetStockY(kStockSlot) + 5;
+  pointAt(stockX, stockY);
+  fnShowPileInfo(true, -1, -1);
+  QWidget* tip = fnPilesSizePanel();
+  QWidget* redeals = fnRedealsPanel();
+  ASSERT_TRUE(tip->isVisible());
+  EXPECT_EQ(tip->pos(), QPoint(stockX, stockY - tip->height() + 57));
+  EXPECT_EQ(tipLines(tip), (QStringList{"Stock (1)", "24 cards"}));
+  // The stock's redeals, 5 pixels below the tip.
+  ASSERT_TRUE(redeals->isVisible());
+  EXPECT_EQ(redeals->pos(), QPoint(stockX, tip->y() + tip->height() + 5));
+  EXPECT_EQ(tipLines(redeals), (QStringList{"Redeals:", "Unlimited"}));
+
+  // A pile at the bottom right: the tip goes left of and above the pointer.
+  QWidget* table = window_->table();
+  TableauX[6] = static_cast<int16_t>(table->width() - 70);
+  TableauY[6] = static_cast<int16_t>(table->height() - 80);
+  const int x = TableauX[6] + 5, y = TableauY[6] + 5;
+  pointAt(x, y);
+  fnShowPileInfo(true, -1, -1);
+  ASSERT_TRUE(tip->isVisible());
+  EXPECT_FALSE(redeals->isVisible());
+  EXPECT_EQ(tip->pos(), QPoint(x - tip->width() - 2, y - tip->height() - 2));
 }
 
 }  // namespace

@@ -8,7 +8,10 @@
 
 #include "core/cfg_file.h"
 #include "core/state.h"
+#include "engine/board/board_queries.h"
+#include "engine/board/card_table.h"
 #include "engine/board/main_game.h"
+#include "layout/hit_test.h"
 #include "main_window_fixture.h"
 #include "render/hint_arrow.h"
 #include "render/surfaces.h"
@@ -95,6 +98,52 @@ TEST_F(TutorWindowsTest, TheCardCounterGrowsWithTheDecksAndStaysOnTheScreen) {
   const QRect screen = counter->screen()->geometry();
   EXPECT_LE(counter->x() + counter->width() * 2 / 3, screen.right() + 1);
   EXPECT_LE(counter->y() + counter->height() * 2 / 3, screen.bottom() + 1);
+  delete counter;
+}
+
+// Pointing at a face-up card in the grid shows it whole on the window, over
+// whatever covers it, with the highlight mark; the buffer keeps the table.
+TEST_F(TutorWindowsTest, TheCardCounterHighlightsTheCardPointedAtOnTheWindowOnly) {
+  fnCreateCardCounter(window_.get());
+  TfrmCardCounter* counter = fnCardCounter();
+  ASSERT_NE(counter, nullptr);
+  startGame(0);
+  counter->DrawBoard();
+  counter->mnuHighLight->setChecked(true);
+  // The grid's rows: clubs, diamonds, spades, hearts; a column per rank.
+  auto pointAt = [&](int card) {
+    const int suitRow[] = {3, 1, 0, 2};
+    const int row = suitRow[(card - 1) / 13 % 4];
+    counter->imgBackMouseMove(14 * ((card - 1) % 13 + 1) + 2, 18 * row + 5);
+  };
+  const int faceUp = fnTopCardOf(TableauPiles, 6);
+  int x = 0, y = 0, angle = 0;
+  ASSERT_TRUE(fnFindCardPosition(faceUp, x, y, angle));
+  const QRect rect(x, y, CardWidth, CardHeight);
+  const QImage window = FormImage.copy(rect);
+  const QImage buffer = TableBuffer.copy();
+
+  pointAt(faceUp);
+  EXPECT_EQ(counter->highlightedCard(), faceUp);
+  EXPECT_NE(FormImage.copy(rect), window);
+  EXPECT_EQ(TableBuffer, buffer);
+
+  // Off the cards the window shows the table again.
+  counter->imgBackMouseMove(2, 5);
+  EXPECT_EQ(FormImage.copy(rect), window);
+
+  // A face-down card is not shown.
+  const int faceDown = fnBottomCardOf(TableauPiles, 6);
+  ASSERT_TRUE(fnIsCardFaceDown(faceDown));
+  const QImage before = FormImage.copy();
+  pointAt(faceDown);
+  EXPECT_EQ(counter->highlightedCard(), -1);
+  EXPECT_EQ(FormImage, before);
+
+  // Switched off, pointing shows nothing.
+  counter->mnuHighLight->setChecked(false);
+  pointAt(faceUp);
+  EXPECT_EQ(FormImage, before);
   delete counter;
 }
 

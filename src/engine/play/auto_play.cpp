@@ -149,7 +149,15 @@ void fnPlayDueAutoMoves() {
 
 void fnAutoPlayCommand() {
   AutoPlayToggle.checked = !AutoPlayToggle.checked;
-  if (fnIsAutoPlayOn() && fnGetStateFlag(sfGameInProgress)) fnPlayDueAutoMoves();
+  if (fnIsAutoPlayOn() && fnGetStateFlag(sfGameInProgress)) {
+    // A pile emptied before autoplay was on is filled even when nothing moves now.
+    const TGameWatch watch;
+    fnRunAutoPlay();
+    do {
+      if (watch.gameEnded()) break;
+      fnAutoFillEmptyTableaus();
+    } while (!watch.gameEnded() && fnRunAutoPlay());
+  }
   fnStoreGameAutoplay(fnStrToIntDef(fnTrimStr(fnReadCfgField(m_GameCode)), 0));
 }
 

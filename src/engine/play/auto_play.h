@@ -18,12 +18,12 @@ bool fnAutoPlayFromTableau(bool& nothingMoved, bool& stop, bool oneMoveOnly);
 // runs once the game has ended.
 void fnRunMovesAfterRelease();
 
-// Runs of automatic moves, each followed by a fill, while they move a card
-// (what is due when autoplay turns on, or after the deal).
+// Runs of automatic moves, each followed by a fill, while they move a card.
 void fnPlayDueAutoMoves();
 
 // The Auto&play command: the toggle flips; switched on during a game it
-// plays what is due at once; under the per-game mode the choice is stored.
+// plays what is due at once, with at least one fill; under the per-game mode
+// the choice is stored.
 void fnAutoPlayCommand();
 // The toggle set to `on` as the command would (nothing when it is already).
 void fnSetAutoPlay(bool on);

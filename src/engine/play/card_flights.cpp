@@ -17,7 +17,8 @@ void flyAndMove(const std::string& pileName, int card, int sourceSlot, bool show
   view.flyCard(card, fnPileNameOfLocation(fnLocateCard(card)), pileName, showBack);
   fnDoSingleCardAction(static_cast<int16_t>(card), pileName);
   fnSubtractMoves(1);
-  fnPauseMs(20);
+  // A card laid face down goes on at once.
+  if (!showBack) fnPauseMs(20);
   if (sourceSlot == kStockSlot) view.showPile(kStockName);
   if (sourceSlot == kWasteSlot) view.showPile(kWasteName);
   fnDropUndoSteps(1);
@@ -49,5 +50,7 @@ void fnFlyCardFaceUp(int pileIndex, int position, int card) {
   fnSetCardFace(CardTable, card, "1");
   fnTableView().showPile(kStockName);
   fnTableView().showPile(name);
+  fnTableView().cardCounterChanged(card, pkStock, 0, 2);
+  fnTableView().wasteTopChanged(pkStock);
   fnTableView().cardCounterChanged(card, pkTableau, 1, 1);
 }
