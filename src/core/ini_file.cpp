@@ -1,10 +1,13 @@
 #include "core/ini_file.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <string_view>
 
 #include "core/ascii_case.h"
+#include "core/cfg_write_failure.h"
 #include "core/file_cache.h"
 #include "core/file_utils.h"
 #include "core/line_file.h"
@@ -228,7 +231,10 @@ bool TIniFile::update(Change change) {
   std::error_code ec;
   const bool exists = std::filesystem::exists(path_, ec);
   std::string old;
-  if (ec || (exists && !fnReadFileBytes(path_, old))) return false;
+  if (ec || (exists && !fnReadFileBytes(path_, old))) {
+    fnNoteIniWriteFailure(path_, "it cannot be read");
+    return false;
+  }
   if (!isSingleByteText(old)) {
     setAsideUnreadable(path_);
     // Never mix our lines into it where it could not be moved away.
@@ -238,7 +244,11 @@ bool TIniFile::update(Change change) {
   TIniDocument doc(old);
   if (!change(doc)) return false;
   const std::string next = doc.bytes();
-  return next == old || fnWriteFileAtomic(path_, next);
+  if (next == old) return true;
+  errno = 0;
+  if (fnWriteFileAtomic(path_, next)) return true;
+  fnNoteIniWriteFailure(path_, errno ? std::strerror(errno) : "it cannot be replaced");
+  return false;
 }
 
 bool TIniFile::writeString(const std::string& section, const std::string& key, const std::string& value) {
