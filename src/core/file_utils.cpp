@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <ctime>
 #include <filesystem>
@@ -69,7 +70,9 @@ bool isUniquePart(const std::string& text) {
 // ".old-" + unique part + ".tmp" (transactions), "rpl" + six characters
 // (section rewrites).
 bool isCrashLeftover(const std::string& name) {
-  if (name.size() == 9 && name.compare(0, 3, "rpl") == 0) return true;
+  if (name.size() == 9 && name.compare(0, 3, "rpl") == 0)
+    return std::all_of(name.begin() + 3, name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
   constexpr std::size_t kTail = 8 + 4;  // unique part + ".tmp"
   if (name.size() < 2 + kTail || name.front() != '.' || name.compare(name.size() - 4, 4, ".tmp") != 0) return false;
   const char before = name[name.size() - kTail - 1];

@@ -61,7 +61,8 @@ TEST_F(DataFolderClaimTest, ASecondCopyEndsUntouchedAndAFirstClearsWhatACrashLef
             folder.write("rplx7Qa2Z", "half a section rewrite"),
         };
         // The player's own files that only look alike.
-        const char* keep[] = {"rpl.dat", ".hidden.tmp", "notes.tmp", "Stat_prg_rplayer.dat", ".new-file.tmp"};
+        const char* keep[] = {"rpl.dat",      "rpl12.dat", ".hidden.tmp", "notes.tmp", "Stat_prg_rplayer.dat",
+                              ".new-file.tmp"};
         for (const char* name : keep) folder.write(name, "mine");
         QLockFile first(QString::fromStdString(folder / kDataFolderLockFile));
         if (otherCopy) ASSERT_TRUE(first.tryLock(0));
