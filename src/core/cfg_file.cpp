@@ -3,8 +3,10 @@
 #include <utility>
 
 #include "core/cfg_register.h"
+#include "core/cfg_write_failure.h"
 #include "core/data_folder.h"
 #include "core/file_utils.h"
+#include "core/messages.h"
 #include "core/text_utils.h"
 
 std::string fnCfgFilePath() {
@@ -13,7 +15,20 @@ std::string fnCfgFilePath() {
   return fnResolveFileName(DataFolder, name);
 }
 
+namespace {
+bool writeFailureSaid = false;
+
+}  // namespace
+
+void fnNoteIniWriteFailure(const std::string& path, const std::string& reason) {
+  if (path != fnCfgFilePath() || std::exchange(writeFailureSaid, true)) return;
+  fnShowInfoMsg("Your settings could not be saved in " + path + ": " + reason +
+                ".\r\rChanges to the settings made in this run may be lost.");
+}
+
 TIniFile fnCfgFile() { return TIniFile(fnCfgFilePath()); }
+
+void fnSetCfgWriteFailureSaid(bool said) { writeFailureSaid = said; }
 
 std::string fnCfgReadString(const std::string& section, const std::string& key, const std::string& fallback) {
   return fnCfgFile().readString(section, key, fallback);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "core/data_folder_choice.h"
 #include "core/file_utils.h"
 #include "core/messages.h"
 #include "core/text_utils.h"
@@ -56,6 +57,13 @@ std::string fnGetDataFolder(const TDataFolderPlaces& places) {
   std::string bytes;
   std::string folder = fnReadFileBytes(pointer, bytes) ? fnRTrimStr(firstLine(bytes)) : "";
   if (folder.empty() || folder.compare(0, 21, kDefaultDataFolderMark) == 0) return places.defaultDataFolder;
+  // The file may have been edited by hand: a relative folder would land
+  // wherever the program happens to be started.
+  if (const std::string refusal = fnDataFolderRefusal(folder); !refusal.empty()) {
+    fnShowInfoMsg("The data folder " + folder + " named in " + pointer + " cannot be used.\r\r" + refusal +
+                  "\r\rThe default data folder " + places.defaultDataFolder + " is used in this run.");
+    return places.defaultDataFolder;
+  }
   return fnWithTrailingSlash(folder);
 }
 

@@ -1,7 +1,10 @@
 #include "core/data_folder_choice.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "core/data_folder.h"
@@ -30,12 +33,31 @@ std::string fnDataFolderRefusal(const std::string& folder) {
   if (normal == normal.root_path() || (!ec && real == real.root_path()))
     return "The root folder can't be the store folder.\nPlease select another folder.";
   const fs::path existing = nearestExisting(normal);
-  if (existing != normal && !fs::is_directory(existing, ec))
-    return "The folder " + folder + " can't be created.";
+  if (existing != normal && !fs::is_directory(existing, ec)) return "The folder " + folder + " can't be created.";
   if (existing == normal && !fs::is_directory(normal, ec)) return folder + " is not a folder.";
   if (!writable(existing))
     return existing == normal ? "The folder " + folder + " is not writable."
                               : "The folder " + folder + " can't be created.";
+  return {};
+}
+
+std::string fnDataFolderWriteProblem(const std::string& folder) {
+  if (std::string refusal = fnDataFolderRefusal(folder); !refusal.empty()) return refusal;
+  // A full disk takes a new empty file but none of its bytes.
+  const auto trial = fnMakeTempFileNameExt(fnWithTrailingSlash(folder), ".write-test-", "tmp");
+  const int fd = trial ? ::open(trial->c_str(), O_WRONLY | O_CLOEXEC) : -1;
+  if (fd < 0) {
+    const int error = errno;
+    if (trial) ::unlink(trial->c_str());
+    return "The folder " + folder + " is not writable: " + std::strerror(error) + ".";
+  }
+  const std::string bytes(4096, ' ');
+  const bool written =
+      ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && ::fsync(fd) == 0;
+  const int error = errno;
+  ::close(fd);
+  ::unlink(trial->c_str());
+  if (!written) return "The folder " + folder + " is not writable: " + std::strerror(error) + ".";
   return {};
 }
 

@@ -55,7 +55,8 @@ class TStatusCache {
       entries_.erase(path);
       return false;
     }
-    if (const auto kept = entries_.find(path); kept != entries_.end() && kept->second.status == status && kept->second.settled) {
+    if (const auto kept = entries_.find(path);
+        kept != entries_.end() && kept->second.status == status && kept->second.settled) {
       content = kept->second.content;
       return true;
     }
@@ -83,13 +84,26 @@ class TStatusCache {
 
 }  // namespace
 
+std::shared_ptr<const std::string> fnReadFileShared(const std::string& path) {
+  static TStatusCache<std::shared_ptr<const std::string>> files;
+  std::shared_ptr<const std::string> bytes;
+  const bool read = !path.empty() && files.get(path, bytes,
+                                               [](const std::string& file, const TStatus& status,
+                                                  std::shared_ptr<const std::string>& content) {
+                                                 auto fresh = std::make_shared<std::string>();
+                                                 if (!S_ISREG(status.mode) || !fnReadFileBytes(file, *fresh))
+                                                   return false;
+                                                 content = std::move(fresh);
+                                                 return true;
+                                               });
+  return read ? bytes : nullptr;
+}
+
 bool fnReadFileBytesCached(const std::string& path, std::string& bytes) {
-  static TStatusCache<std::string> files;
-  const bool read = !path.empty() && files.get(path, bytes, [](const std::string& file, const TStatus& status, std::string& content) {
-    return S_ISREG(status.mode) && fnReadFileBytes(file, content);
-  });
-  if (!read) bytes.clear();
-  return read;
+  const auto shared = fnReadFileShared(path);
+  if (shared) bytes = *shared;
+  else bytes.clear();
+  return shared != nullptr;
 }
 
 std::vector<std::string> fnFolderNamesCached(const std::string& folder) {

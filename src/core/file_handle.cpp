@@ -1,5 +1,7 @@
 #include "core/file_handle.h"
 
+#include "core/durable_files.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -70,3 +72,21 @@ std::int64_t TFileHandle::size() const {
 }
 
 bool TFileHandle::truncate(std::int64_t length) const { return ::ftruncate(m_fd, static_cast<off_t>(length)) == 0; }
+
+bool fnSyncFile(const TFileHandle& file) { return ::fsync(file.fd()) == 0; }
+
+TFolderLock::TFolderLock(const std::string& folder) {
+  m_fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (m_fd < 0) return;
+  int result;
+  do result = ::flock(m_fd, LOCK_EX);
+  while (result != 0 && errno == EINTR);
+  if (result != 0) {
+    ::close(m_fd);
+    m_fd = -1;
+  }
+}
+
+TFolderLock::~TFolderLock() {
+  if (m_fd >= 0) ::close(m_fd);
+}

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <ctime>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "core/ascii_case.h"
+#include "core/durable_files.h"
 #include "core/file_cache.h"
 
 namespace fs = std::filesystem;
@@ -57,6 +59,24 @@ bool writeAll(int fd, const std::string& bytes) {
     done += static_cast<size_t>(n);
   }
   return true;
+}
+
+bool isUniquePart(const std::string& text) {
+  return text.size() == 8 &&
+         std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); });
+}
+
+// "." + name + "." + unique part + ".tmp" (atomic rewrites), ".new-" or
+// ".old-" + unique part + ".tmp" (transactions), "rpl" + six characters
+// (section rewrites).
+bool isCrashLeftover(const std::string& name) {
+  if (name.size() == 9 && name.compare(0, 3, "rpl") == 0)
+    return std::all_of(name.begin() + 3, name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+  constexpr std::size_t kTail = 8 + 4;  // unique part + ".tmp"
+  if (name.size() < 2 + kTail || name.front() != '.' || name.compare(name.size() - 4, 4, ".tmp") != 0) return false;
+  const char before = name[name.size() - kTail - 1];
+  return (before == '.' || before == '-') && isUniquePart(name.substr(name.size() - kTail, 8));
 }
 
 bool isReadableFile(const std::string& name) {
@@ -131,9 +151,7 @@ bool fnCreateEmptyFile(const std::string& name) {
   return true;
 }
 
-bool fnIsValidFileName(const std::string& name) {
-  return name.find_first_of("\\/:*?\"<>|;=+") == std::string::npos;
-}
+bool fnIsValidFileName(const std::string& name) { return name.find_first_of("\\/:*?\"<>|;=+") == std::string::npos; }
 
 bool fnIsSafeNamePart(const std::string& name) {
   if (name.empty() || name.front() == ' ' || name.back() == ' ') return false;
@@ -171,7 +189,20 @@ bool fnReadFileBytes(const std::string& path, std::string& bytes) {
   return true;
 }
 
-bool fnWriteFileAtomic(const std::string& path, const std::string& bytes) {
+std::string fnWriteTarget(const std::string& path) {
+  constexpr int kMostLinks = 40;
+  fs::path file(path);
+  std::error_code ec;
+  for (int i = 0; i < kMostLinks && fs::is_symlink(fs::symlink_status(file, ec)); ++i) {
+    const fs::path next = fs::read_symlink(file, ec);
+    if (ec) break;
+    file = next.is_absolute() ? next : file.parent_path() / next;
+  }
+  return file.string();
+}
+
+bool fnWriteFileAtomic(const std::string& given, const std::string& bytes) {
+  const std::string path = fnWriteTarget(given);
   const fs::path target(path);
   const std::string folder = target.has_parent_path() ? fnWithTrailingSlash(target.parent_path().string()) : "";
   struct stat old {};
@@ -186,7 +217,26 @@ bool fnWriteFileAtomic(const std::string& path, const std::string& bytes) {
   ok = (::close(fd) == 0) && ok;
   ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
   if (!ok) ::unlink(temp.c_str());
-  return ok;
+  return ok && fnSyncFolder(folder);
+}
+
+int fnRemoveCrashLeftovers(const std::string& folder) {
+  int removed = 0;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (!isCrashLeftover(name) || !entry.is_regular_file(ec) || entry.is_symlink(ec)) continue;
+    if (fs::remove(entry.path(), ec)) ++removed;
+  }
+  return removed;
+}
+
+bool fnSyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  ::close(fd);
+  return synced;
 }
 
 std::optional<std::string> fnFindFileCaseInsensitive(const std::string& folder, const std::string& name) {

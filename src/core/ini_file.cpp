@@ -1,10 +1,17 @@
 #include "core/ini_file.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <set>
 #include <string_view>
+#include <unordered_map>
 
 #include "core/ascii_case.h"
+#include "core/cfg_write_failure.h"
 #include "core/file_cache.h"
 #include "core/file_utils.h"
 #include "core/line_file.h"
@@ -204,6 +211,54 @@ bool TIniDocument::eraseSection(const std::string& section) {
   return true;
 }
 
+namespace {
+// A file's lines with an index of its sections, parsed once per content: the
+// preferences are asked for hundreds of times at start-up, and a long file
+// split again for each would cost its length every time.
+struct TParsedIni {
+  std::shared_ptr<const std::string> bytes;
+  std::vector<std::string> lines;
+  std::unordered_map<std::string, std::pair<size_t, size_t>> sections;  // first header, one past its end
+};
+
+std::string lowerAscii(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+std::shared_ptr<TParsedIni> parse(std::shared_ptr<const std::string> bytes) {
+  auto parsed = std::make_shared<TParsedIni>();
+  parsed->lines = fnSplitLines(withoutUtf8Marks(*bytes));
+  parsed->bytes = std::move(bytes);
+  std::string name;
+  std::pair<size_t, size_t>* open = nullptr;
+  for (size_t i = 0; i < parsed->lines.size(); ++i) {
+    if (!headerName(parsed->lines[i], name)) continue;
+    if (open) open->second = i;
+    open = nullptr;
+    const auto [at, added] = parsed->sections.try_emplace(lowerAscii(name), i, parsed->lines.size());
+    if (added) open = &at->second;
+  }
+  return parsed;
+}
+
+// Nothing for a file that is missing or not single-byte text.
+std::shared_ptr<const TParsedIni> parsedFile(const std::string& path) {
+  static std::mutex mutex;
+  static std::map<std::string, std::shared_ptr<TParsedIni>> kept;
+  const auto bytes = fnReadFileShared(path);
+  if (!bytes) return nullptr;
+  const std::lock_guard<std::mutex> lock(mutex);
+  auto& entry = kept[path];
+  if (entry && entry->bytes != bytes && *entry->bytes == *bytes) entry->bytes = bytes;  // read again, unchanged
+  if (entry && entry->bytes == bytes) return entry;
+  if (!isSingleByteText(*bytes)) return nullptr;
+  if (kept.size() > 16) kept.clear();
+  return kept[path] = parse(bytes);
+}
+}  // namespace
+
 TIniDocument TIniFile::document() const {
   std::string bytes;
   fnReadFileBytesCached(path_, bytes);
@@ -216,11 +271,18 @@ TIniDocument TIniFile::document() const {
 
 std::string TIniFile::readString(const std::string& section, const std::string& key,
                                  const std::string& fallback) const {
-  return document().readString(section, key, fallback);
+  const auto parsed = parsedFile(path_);
+  if (!parsed) return document().readString(section, key, fallback);
+  const auto range = parsed->sections.find(lowerAscii(section));
+  if (range == parsed->sections.end()) return fallback;
+  std::string name, value;
+  for (size_t line = range->second.first + 1; line < range->second.second; ++line)
+    if (entryParts(parsed->lines[line], name, value) && fnSameText(name, key)) return value;
+  return fallback;
 }
 
 int TIniFile::readInteger(const std::string& section, const std::string& key, int fallback) const {
-  return document().readInteger(section, key, fallback);
+  return fnStrToIntDef(readString(section, key, ""), fallback);
 }
 
 template <typename Change>
@@ -228,7 +290,10 @@ bool TIniFile::update(Change change) {
   std::error_code ec;
   const bool exists = std::filesystem::exists(path_, ec);
   std::string old;
-  if (ec || (exists && !fnReadFileBytes(path_, old))) return false;
+  if (ec || (exists && !fnReadFileBytes(path_, old))) {
+    fnNoteIniWriteFailure(path_, "it cannot be read");
+    return false;
+  }
   if (!isSingleByteText(old)) {
     setAsideUnreadable(path_);
     // Never mix our lines into it where it could not be moved away.
@@ -238,7 +303,11 @@ bool TIniFile::update(Change change) {
   TIniDocument doc(old);
   if (!change(doc)) return false;
   const std::string next = doc.bytes();
-  return next == old || fnWriteFileAtomic(path_, next);
+  if (next == old) return true;
+  errno = 0;
+  if (fnWriteFileAtomic(path_, next)) return true;
+  fnNoteIniWriteFailure(path_, errno ? std::strerror(errno) : "it cannot be replaced");
+  return false;
 }
 
 bool TIniFile::writeString(const std::string& section, const std::string& key, const std::string& value) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "core/durable_files.h"
 #include "core/messages.h"
 #include "core/text_utils.h"
 
@@ -16,7 +17,9 @@ namespace {
 const std::string kCrLf = "\r\n";
 const std::string kWriteError = "Write error on file";
 
-bool startsWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
+bool startsWith(const std::string& text, const std::string& prefix) {
+  return text.compare(0, prefix.size(), prefix) == 0;
+}
 
 // The caller's open handle, or one opened (and closed) here.
 class TStoreFile {
@@ -194,8 +197,8 @@ class TLineReader {
 // the old file as it was.
 class TReplacementFile {
  public:
-  explicit TReplacementFile(const std::string& target) : m_target(target) {
-    const auto folder = std::filesystem::path(target).parent_path();
+  explicit TReplacementFile(const std::string& target) : m_target(fnWriteTarget(target)) {
+    const auto folder = std::filesystem::path(m_target).parent_path();
     std::string pattern = (folder.empty() ? std::string(".") : folder.string()) + "/rplXXXXXX";
     const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) return;
@@ -218,7 +221,8 @@ class TReplacementFile {
 
   bool copyFrom(const TFileHandle& source, std::int64_t begin, std::int64_t end) {
     for (std::int64_t pos = begin; end < 0 || pos < end;) {
-      const std::size_t wanted = end < 0 ? kIniBlockSize : static_cast<std::size_t>(std::min<std::int64_t>(end - pos, kIniBlockSize));
+      const std::size_t wanted =
+          end < 0 ? kIniBlockSize : static_cast<std::size_t>(std::min<std::int64_t>(end - pos, kIniBlockSize));
       const std::string block = source.readAt(pos, wanted);
       if (!append(block)) return false;
       if (block.size() < wanted) break;
@@ -241,7 +245,10 @@ class TReplacementFile {
       return false;
     }
     m_path.clear();
-    return true;
+    const auto folder = std::filesystem::path(m_target).parent_path();
+    if (fnSyncFolder(folder.empty() ? "." : folder.string())) return true;
+    fnShowInfoMsg(kWriteError);
+    return false;
   }
 
  private:
@@ -397,7 +404,7 @@ bool fnWriteIniValue(const std::string& fileName, const std::string& section, co
       const std::size_t from = static_cast<std::size_t>(p) + key.size();
       // Another width would cut the old value or overwrite the next line.
       if (lineEnd(body->text, from) - from != value.size()) return false;
-      if (file.writeAt(body->start + static_cast<std::int64_t>(from), value)) return true;
+      if (file.writeAt(body->start + static_cast<std::int64_t>(from), value) && fnSyncFile(file)) return true;
       fnShowInfoMsg(kWriteError);
       return false;
     }
@@ -415,7 +422,7 @@ bool fnOverwriteIniSection(const std::string& fileName, const std::string& secti
   if (!body) return false;
   const std::string lines = keyLines(keys, values);
   if (body->next >= 0 && lines.size() > body->text.size()) return false;
-  if (file.writeAt(body->start, lines)) return true;
+  if (file.writeAt(body->start, lines) && fnSyncFile(file)) return true;
   fnShowInfoMsg(kWriteError);
   return false;
 }
@@ -425,7 +432,8 @@ bool fnAppendIniSection(TFileHandle* handle, const std::string& fileName, const 
   if (!fitsOnLines(section, keys, values)) return false;
   const TStoreFile file(handle, fileName, true);
   const std::int64_t end = file->size();
-  if (file->writeAt(end, kCrLf + "[" + section + "]" + kCrLf + keyLines(keys, values))) return true;
+  if (file->writeAt(end, kCrLf + "[" + section + "]" + kCrLf + keyLines(keys, values)) && fnSyncFile(*file))
+    return true;
   // A cut-off section would read as a damaged one: take it back.
   file->truncate(end);
   fnShowInfoMsg(kWriteError);

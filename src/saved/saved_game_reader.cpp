@@ -7,6 +7,7 @@
 
 #include "core/card_codes.h"
 #include "core/file_utils.h"
+#include "core/player_name_check.h"
 #include "core/text_utils.h"
 #include "saved/saved_game_versions.h"
 
@@ -152,10 +153,11 @@ bool readNamesLine(const std::string& names, TSavedGame& game, std::string& erro
   game.dealNumber = fnRTrimStr(textAt(names, 51, 13));
   const std::string rules = textAt(names, 67, 2 * kStartRuleCount);
   for (int i = 0; i < kStartRuleCount; ++i) game.startRules[i] = numberAt(rules, 2 * i + 1, 2);
-  const bool controls = std::any_of(game.playerName.begin(), game.playerName.end(),
-                                    [](char c) { return static_cast<unsigned char>(c) < ' '; });
-  if (controls || !fnIsValidFileName(game.playerName)) {
-    error = "The player's name \"" + game.playerName + "\" cannot be used.";
+  // The name becomes a key of the statistics when the game ends. A game
+  // saved without a player (a run that had none) goes on with the current one.
+  const std::string problem = game.playerName.empty() ? std::string() : fnPlayerNameProblem(game.playerName);
+  if (!problem.empty()) {
+    error = "The player's name \"" + game.playerName + "\" cannot be used.\r\r" + problem;
     return false;
   }
   if (!fnIsAllDigits(game.dealNumber)) {

@@ -113,7 +113,7 @@ TLoadOutcome fnLoadSavedGame(const std::string& path, std::string& error) {
   fnWriteCfgField(m_GameCode, fnZeroPadInt(game.gameCode, 4));
   fnWriteCfgField(m_GameName, MainGame.GameNameOfCode(game.gameCode));
   fnWriteCfgField(m_ShowTime, fnCfgReadString("Preference", "Show_Time", "Y"));
-  fnWriteCfgField(m_PlayerName, game.playerName);
+  if (!game.playerName.empty()) fnWriteCfgField(m_PlayerName, game.playerName);
   fnWriteCfgField(m_DealNumber, game.dealNumber);
   fnRestoreSavedBoard(game);
   fnRestoreSavedHistory(game);

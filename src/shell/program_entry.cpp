@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+#include <cstdlib>
 #include <memory>
 
 #include "core/build_constants.h"
@@ -16,6 +17,7 @@
 #include "shell/chooser_hooks.h"
 #include "shell/command_state.h"
 #include "shell/current_game.h"
+#include "shell/data_folder_claim.h"
 #include "shell/customize_commands.h"
 #include "shell/first_activation.h"
 #include "shell/help_commands.h"
@@ -38,9 +40,7 @@ class TMainWindowLife : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
     switch (event->type()) {
-      case QEvent::WindowActivate:
-        fnAppActivate();
-        break;
+      case QEvent::WindowActivate: fnAppActivate(); break;
       case QEvent::Show:
         if (fnGetStateFlag(sfFirstActivation)) {
           fnRedrawBoard();
@@ -54,8 +54,7 @@ class TMainWindowLife : public QObject {
         }
         fnMainWindowClose();
         break;
-      default:
-        break;
+      default: break;
     }
     return QObject::eventFilter(watched, event);
   }
@@ -105,7 +104,7 @@ void connectWindowEffects(TfrmMain& window) {
   WindowEffects.relayout = [main] { main->fnRelayoutMainWindow(); };
   WindowEffects.placement = [main] {
     const QRect outer = main->frameGeometry();
-    return TWindowPlacement{outer.x(),     outer.y(),      outer.width(),      outer.height(),
+    return TWindowPlacement{outer.x(),     outer.y(),      outer.width(),       outer.height(),
                             main->width(), main->height(), main->isMaximized(), main->fullScreen()};
   };
   WindowEffects.place = [main](const TWindowPlacement& placement, bool useClientSize) {
@@ -125,6 +124,7 @@ int fnRunProgram() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   TProgramServices services;
   fnInitEngineGlobals();
+  if (!fnClaimDataFolder()) return EXIT_FAILURE;
   QApplication::setApplicationName(build::kProductName);
 
   auto splash = std::make_unique<TfrmSplashForm>();
@@ -165,5 +165,6 @@ int fnRunProgram() {
   const int result = QApplication::exec();
   fnSetCaptionWindow(nullptr);
   WindowEffects = {};
+  fnReleaseDataFolder();
   return result;
 }

@@ -7,7 +7,9 @@
 
 #include "core/build_constants.h"
 #include "core/cfg_register.h"
+#include "core/cfg_write_failure.h"
 #include "core/data_folder.h"
+#include "core/data_folder_choice.h"
 #include "core/file_utils.h"
 #include "core/messages.h"
 #include "core/platform/folders.h"
@@ -95,9 +97,14 @@ void fnLoadStartupSettingsFrom(const std::string& programFolder) {
 
 void fnPrepareDataFolder(const std::string& folder) {
   fnSetDataFolder(folder);
-  if (fnDirExists(DataFolder)) return;
-  fnShowInfoMsg("The data folder " + DataFolder +
-                " cannot be created.\r\rYour settings, statistics and held games cannot be saved in this run.");
+  const char* consequence = "\r\rYour settings, statistics and held games cannot be saved in this run.";
+  std::string problem;
+  if (!fnDirExists(DataFolder)) problem = "The data folder " + DataFolder + " cannot be created.";
+  else if (std::string reason = fnDataFolderWriteProblem(DataFolder); !reason.empty())
+    problem = "The data folder " + DataFolder + " cannot be used.\r\r" + reason;
+  if (problem.empty()) return;
+  fnShowInfoMsg(problem + consequence);
+  fnSetCfgWriteFailureSaid(true);
 }
 
 void fnFreeEngineGlobals() {
@@ -116,8 +123,8 @@ void fnWriteVersionMarker() {
   std::error_code error;
   if (std::filesystem::exists(path, error)) return;
   const std::string code = build::kVersionCode;
-  fnWriteFileAtomic(path, std::string(build::kProductName) + " version: " + code.substr(0, 2) + "." +
-                              code.substr(2, 2) + "\r\n");
+  fnWriteFileAtomic(
+      path, std::string(build::kProductName) + " version: " + code.substr(0, 2) + "." + code.substr(2, 2) + "\r\n");
 }
 
 void fnForgetUnknownStoredGame() {

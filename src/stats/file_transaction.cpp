@@ -2,11 +2,39 @@
 
 #include <filesystem>
 
+#include "core/durable_files.h"
 #include "core/file_utils.h"
+#include "core/line_file.h"
 
 namespace fs = std::filesystem;
 
+std::function<void()> FileTransactionStep;
+
 namespace {
+
+void step() {
+  if (FileTransactionStep) FileTransactionStep();
+}
+
+// A journal line: what a step moves where, and the target's old content.
+std::string journalLine(bool renaming, const std::string& source, const std::string& target,
+                        const std::string& backup) {
+  return std::string(renaming ? "N" : "R") + "\t" + source + "\t" + target + "\t" + backup;
+}
+
+std::vector<std::string> splitTabs(const std::string& line) {
+  std::vector<std::string> parts;
+  std::size_t from = 0;
+  for (std::size_t tab; (tab = line.find('\t', from)) != std::string::npos; from = tab + 1)
+    parts.push_back(line.substr(from, tab - from));
+  parts.push_back(line.substr(from));
+  return parts;
+}
+
+bool exists(const std::string& path) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(path, ec));
+}
 
 bool markedReadOnly(const std::string& path) {
   std::error_code ec;
@@ -22,6 +50,7 @@ std::string folderOf(const std::string& path) {
 
 // A second name for the file's present content: a hard link, else a copy.
 bool keepCopy(const std::string& path, std::string& backup) {
+  step();
   const auto name = fnMakeTempFileNameExt(folderOf(path), ".old-", "tmp");
   if (!name) return false;
   std::error_code ec;
@@ -45,6 +74,7 @@ bool TFileTransaction::replace(const std::string& path, const std::string& bytes
     failed_ = path;
     return false;
   }
+  step();
   const auto temp = fnMakeTempFileNameExt(folderOf(path), ".new-", "tmp");
   if (!temp || !fnWriteFileAtomic(*temp, bytes)) {
     if (temp) fnDelFile(*temp);
@@ -59,7 +89,20 @@ void TFileTransaction::rename(const std::string& from, const std::string& to) {
   steps_.push_back({from, to, true, {}, false});
 }
 
+bool TFileTransaction::writeJournal(bool forward) const {
+  std::vector<std::string> lines{forward ? "F" : "B"};
+  for (const TStep& s : steps_)
+    if (forward || s.done) lines.push_back(journalLine(s.renaming, s.source, s.target, s.backup));
+  ::step();
+  return fnWriteLineFileAtomic(journal_, lines);
+}
+
 bool TFileTransaction::commit() {
+  if (!journal_.empty() && !writeJournal(true)) {
+    failed_ = journal_;
+    discard();
+    return false;
+  }
   for (TStep& step : steps_) {
     std::error_code ec;
     const bool targetExists = fs::exists(step.target, ec);
@@ -68,6 +111,7 @@ bool TFileTransaction::commit() {
       rollBack();
       return false;
     }
+    ::step();
     fs::rename(step.source, step.target, ec);
     if (ec) {
       failed_ = step.renaming ? step.source : step.target;
@@ -78,8 +122,14 @@ bool TFileTransaction::commit() {
     }
     step.done = true;
   }
+  for (TStep& step : steps_) fnSyncFolder(folderOf(step.target));
+  if (!journal_.empty()) {
+    ::step();
+    fnDelFile(journal_);
+  }
   for (TStep& step : steps_) {
     std::error_code ec;
+    ::step();
     if (!step.backup.empty()) fs::remove(step.backup, ec);
   }
   steps_.clear();
@@ -87,9 +137,12 @@ bool TFileTransaction::commit() {
 }
 
 void TFileTransaction::rollBack() {
+  // From here a crash is finished backwards.
+  if (!journal_.empty()) writeJournal(false);
   for (auto it = steps_.rbegin(); it != steps_.rend(); ++it) {
     if (!it->done) continue;
     std::error_code ec;
+    step();
     if (it->renaming) fs::rename(it->target, it->source, ec);
     if (!it->backup.empty()) {
       fs::rename(it->backup, it->target, ec);
@@ -98,6 +151,11 @@ void TFileTransaction::rollBack() {
       fs::remove(it->target, ec);
     }
     it->done = false;
+  }
+  if (!journal_.empty()) {
+    for (const TStep& s : steps_) fnSyncFolder(folderOf(s.target));
+    step();
+    fnDelFile(journal_);
   }
   discard();
 }
@@ -109,4 +167,34 @@ void TFileTransaction::discard() {
     if (!step.backup.empty()) fs::remove(step.backup, ec);
   }
   steps_.clear();
+}
+
+bool fnFinishFileTransaction(const std::string& journal) {
+  std::vector<std::string> lines;
+  if (!fnReadLineFile(journal, lines) || lines.empty()) return false;
+  const bool forward = lines[0] == "F";
+  std::vector<std::vector<std::string>> moves;
+  for (std::size_t i = 1; i < lines.size(); ++i)
+    if (auto parts = splitTabs(lines[i]); parts.size() == 4) moves.push_back(std::move(parts));
+  std::error_code ec;
+  if (forward) {
+    // A source still there is a move not yet made.
+    for (const auto& m : moves)
+      if (exists(m[1])) fs::rename(m[1], m[2], ec);
+  } else {
+    for (auto it = moves.rbegin(); it != moves.rend(); ++it) {
+      const auto& m = *it;
+      if (m[0] == "N") {
+        if (!exists(m[1]) && exists(m[2])) fs::rename(m[2], m[1], ec);
+      } else if (!m[3].empty()) {
+        if (exists(m[3])) fs::rename(m[3], m[2], ec);
+      } else {
+        fs::remove(m[2], ec);
+      }
+    }
+  }
+  for (const auto& m : moves) fnSyncFolder(folderOf(m[2]));
+  fnDelFile(journal);
+  fnSyncFolder(folderOf(journal));
+  return true;
 }

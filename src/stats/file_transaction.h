@@ -3,12 +3,30 @@
 // written beside its file first, and only when all of them are written are
 // they moved into place. A move that fails puts back the files moved before
 // it, so the folder ends either wholly changed or as it was.
+//
+// With a journal the same holds across a crash: the journal is written before
+// the first file is moved and names every move; the next start finishes the
+// moves (fnFinishFileTransaction), or puts back those made when the crash
+// came while the change was being taken back.
+#include <functional>
 #include <string>
 #include <vector>
+
+// The journal of the data folder's transactions.
+inline constexpr const char* kTransactionJournal = "Transaction.jnl";
+
+// Runs before each change a transaction makes to the folder; a test stops
+// the program there as a crash would.
+extern std::function<void()> FileTransactionStep;
+
+// Completes or takes back the transaction a crash interrupted, as its journal
+// says, and removes the journal. False when there was none.
+bool fnFinishFileTransaction(const std::string& journal);
 
 class TFileTransaction {
  public:
   TFileTransaction() = default;
+  explicit TFileTransaction(std::string journal) : journal_(std::move(journal)) {}
   TFileTransaction(const TFileTransaction&) = delete;
   TFileTransaction& operator=(const TFileTransaction&) = delete;
   // Removes whatever a transaction that was not committed left behind.
@@ -34,7 +52,9 @@ class TFileTransaction {
   };
   void rollBack();
   void discard();
+  bool writeJournal(bool forward) const;
 
+  std::string journal_;
   std::vector<TStep> steps_;
   std::string failed_;
 };

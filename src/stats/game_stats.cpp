@@ -3,9 +3,12 @@
 #include <array>
 
 #include "core/cfg_register.h"
+#include "core/data_folder.h"
+#include "core/durable_files.h"
 #include "core/file_utils.h"
 #include "core/text_utils.h"
 #include "core/util_ini.h"
+#include "stats/stat_damage.h"
 #include "stats/stat_failures.h"
 #include "stats/stat_files.h"
 #include "stats/stat_gates.h"
@@ -44,17 +47,29 @@ std::string fnFormatStatRecord(const TStatRecord& r) {
          fnZeroPadInt(r.currentLosing, 6) + " " + fnZeroPadInt(r.totalScore, 12) + " 000000000000";
 }
 
-TStatRecord fnParseStatRecord(const std::string& value) {
+namespace {
+TStatRecord parseStatRecord(const std::string& value, bool* damaged) {
   std::array<long long, 7> numbers{};
+  if (damaged) *damaged = false;
   for (std::size_t i = 0; i < kColumns.size(); ++i) {
     const auto [start, width] = kColumns[i];
     const std::size_t from = static_cast<std::size_t>(start - 1);
     if (from >= value.size() || !readNumber(value.substr(from, static_cast<std::size_t>(width)), numbers[i])) {
       numbers[i] = 0;
+      if (damaged) *damaged = true;
       break;
     }
   }
   return {numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5], numbers[6]};
+}
+}  // namespace
+
+TStatRecord fnParseStatRecord(const std::string& value) { return parseStatRecord(value, nullptr); }
+
+bool fnIsDamagedStatRecord(const std::string& value) {
+  bool damaged = false;
+  parseStatRecord(value, &damaged);
+  return damaged;
 }
 
 TFileHandle fnOpenStatFile() {
@@ -114,6 +129,8 @@ void fnUpdateGameStats(bool won) {
   const int gameCode = fnStrToIntDef(fnReadCfgField(m_GameCode), 0);
   const std::string player = fnCurrentPlayer();
   const std::string path = fnStatPath(kStatFile);
+  // Another copy ending a game meanwhile would otherwise write over this one.
+  const TFolderLock lock(DataFolder);
   std::string value = kZeroStatRecord;
   try {
     fnReadIniValue(nullptr, path, sectionOf(gameCode), keyOf(player), kZeroStatRecord, value);
@@ -121,6 +138,7 @@ void fnUpdateGameStats(bool won) {
     fnReportStatFailure(path);
     return;
   }
+  if (fnIsDamagedStatRecord(value)) fnKeepDamagedCopy(path);
   TStatRecord r = fnParseStatRecord(value);
   int sessionWon = sessionCounter(m_SessionWon);
   int sessionLost = sessionCounter(m_SessionLost);

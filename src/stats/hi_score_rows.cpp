@@ -1,6 +1,7 @@
 #include "stats/hi_score_rows.h"
 
 #include "core/text_utils.h"
+#include "stats/stat_damage.h"
 
 namespace {
 
@@ -39,6 +40,13 @@ std::string fnEmptyHiScoreRow() { return fnSpaces(84) + "x"; }
 std::string fnFitHiScoreRow(const std::string& row) { return fnPadRightStr(row, 83) + " x"; }
 
 bool fnIsEmptyHiScoreRow(const std::string& row) { return blank(field(row, 1, 6)); }
+
+bool fnIsDamagedHiScoreRow(const std::string& row) {
+  if (fnIsEmptyHiScoreRow(row)) return false;
+  long long number = 0;
+  const std::string seconds = field(row, 8, 6);
+  return !readNumber(field(row, 1, 6), number) || (!blank(seconds) && !readNumber(seconds, number));
+}
 
 std::vector<THiScoreKey> fnHiScoreKeys(const std::vector<std::string>& rows) {
   std::vector<THiScoreKey> keys;

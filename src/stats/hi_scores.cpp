@@ -13,6 +13,7 @@
 #include "engine/rules/rule_loader.h"
 #include "stats/overall_score.h"
 #include "stats/series_store.h"
+#include "stats/stat_damage.h"
 #include "stats/stat_failures.h"
 #include "stats/stat_files.h"
 #include "stats/stat_gates.h"
@@ -59,6 +60,14 @@ std::string clearedMark(const std::string& path) {
   return cleared;
 }
 
+// Rows that cannot be read, or rows after a first one that is gone.
+bool damagedTable(const std::vector<std::string>& rows) {
+  const bool gap =
+      !rows.empty() && fnIsEmptyHiScoreRow(rows[0]) &&
+      std::any_of(rows.begin(), rows.end(), [](const std::string& row) { return !fnIsEmptyHiScoreRow(row); });
+  return gap || std::any_of(rows.begin(), rows.end(), fnIsDamagedHiScoreRow);
+}
+
 const std::string kVersionHeader = "[Version]\r\nVersion=0300\r\n";
 
 }  // namespace
@@ -81,6 +90,7 @@ bool fnWriteHiScoreRows(bool isGame, int code, const std::string& prefix, const 
   std::vector<std::string> values;
   for (int i = 0; i < kHiScoreRows; ++i)
     values.push_back(fnFitHiScoreRow(i < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(i)] : ""));
+  if (damagedTable(fnReadHiScoreRows(isGame, code, prefix))) fnKeepDamagedCopy(path);
   return fnGuardStatWrite(path, [&] {
     fnCreateEmptyFile(path);
     const auto sections = fnReadIniSections(path);

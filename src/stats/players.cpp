@@ -48,7 +48,9 @@ std::string mapLines(const std::string& bytes, Change change) {
   return out;
 }
 
-std::string fitName(const std::string& name) { return fnPadRightStr(fnRTrimStr(name), kNameWidth).substr(0, kNameWidth); }
+std::string fitName(const std::string& name) {
+  return fnPadRightStr(fnRTrimStr(name), kNameWidth).substr(0, kNameWidth);
+}
 
 // The existing file of the data folder, or nothing.
 std::optional<std::string> statFile(const char* name) { return fnFindFileCaseInsensitive(DataFolder, name); }
@@ -113,7 +115,7 @@ TRenameResult fnRenameStatFiles(const std::string& oldName, const std::string& n
   const std::string to = fnRTrimStr(newName);
   TRenameResult result;
   if (from == to) return result;
-  TFileTransaction change;
+  TFileTransaction change(DataFolder + kTransactionJournal);
   int done = 0;
   auto stage = [&](const std::optional<std::string>& path, const std::function<std::string(const std::string&)>& edit) {
     if (!result.ok || !path) return;

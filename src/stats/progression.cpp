@@ -8,6 +8,7 @@
 #include "core/cfg_file.h"
 #include "core/cfg_register.h"
 #include "core/data_folder.h"
+#include "core/durable_files.h"
 #include "core/file_handle.h"
 #include "core/file_utils.h"
 #include "core/messages.h"
@@ -71,7 +72,7 @@ void fnAppendProgressRecord(bool won, const std::string& date) {
   try {
     const TFileHandle file = TFileHandle::openForWrite(*path);
     const std::int64_t end = file.size();
-    if (file.writeAt(end, record)) return;
+    if (file.writeAt(end, record) && fnSyncFile(file)) return;
     file.truncate(end);
   } catch (const TOpenError&) {
   }

@@ -8,13 +8,17 @@
 #include "core/text_utils.h"
 #include "stats/player_names.h"
 #include "stats/progression.h"
+#include "stats/stat_damage.h"
 #include "stats/stat_failures.h"
 
 namespace {
 
 void createWithHeader(const char* name, const std::string& header) {
   const std::string path = fnStatPath(name);
-  if (fnFindFileCaseInsensitive(DataFolder, name)) return;
+  if (fnFindFileCaseInsensitive(DataFolder, name)) {
+    fnRestartUnreadableStatFile(path, header);
+    return;
+  }
   fnGuardStatWrite(path, [&] { return fnWriteFileAtomic(path, header); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/cfg_register.h"
 #include "core/data_folder.h"
+#include "core/durable_files.h"
 #include "core/file_handle.h"
 #include "core/file_utils.h"
 #include "core/state.h"
@@ -54,7 +55,7 @@ void fnAppendStatLog(bool won, int seconds, const std::string& timeOfDay, const 
     fnCreateEmptyFile(path);
     const TFileHandle file = TFileHandle::openForWrite(path);
     const std::int64_t end = file.size();
-    if (file.writeAt(end, fnFormatStatLogLine(line) + "\r\n")) return true;
+    if (file.writeAt(end, fnFormatStatLogLine(line) + "\r\n") && fnSyncFile(file)) return true;
     // A cut line would shift every later line's columns.
     file.truncate(end);
     return false;

@@ -37,19 +37,28 @@ TEST_F(DataFolderTest, PointerLines) {
     std::string content;
     std::string expected;  // "" = the default folder
   } cases[] = {
-      {"/srv/cards\r\n", "/srv/cards/"},
-      {"/srv/cards/", "/srv/cards/"},
-      {"/srv/cards  \nsecond line\n", "/srv/cards/"},
+      {temp / "cards\r\n", temp / "cards/"},
+      {temp / "cards/", temp / "cards/"},
+      {temp / "cards  \nsecond line\n", temp / "cards/"},
       {"", ""},
-      {"\r\n/srv/cards\r\n", ""},
+      {"\r\n" + temp / "cards\r\n", ""},
       {"   \r\n", ""},
       {"[Default Data Folder]\r\n", ""},
       {"[Default Data Folder] old note", ""},
+      // Folders the data folder cannot be, said once each.
+      {"cards\r\n", ""},
+      {"./cards\r\n", ""},
+      {"/\r\n", ""},
+      {temp / "prog/COR_FOLD.DAT\r\n", ""},
   };
   for (const auto& c : cases) {
     temp.write("prog/COR_FOLD.DAT", c.content);
+    messages.shown.clear();
     const std::string expected = c.expected.empty() ? temp / "home/Corvanta/" : c.expected;
     EXPECT_EQ(fnGetDataFolder(places()), expected) << c.content;
+    const bool refused =
+        c.expected.empty() && !c.content.empty() && c.content[0] != '[' && c.content[0] != ' ' && c.content[0] != '\r';
+    EXPECT_EQ(messages.shown.size(), refused ? 1u : 0u) << c.content;
   }
   EXPECT_FALSE(std::filesystem::exists(temp / "prog/cor_fold.dat"));  // the one present was used
 }
@@ -69,8 +78,9 @@ TEST_F(DataFolderTest, PointerGoesToTheConfigFolderWhenTheProgramFolderIsReadOnl
   std::filesystem::create_directories(temp / "prog");
   EXPECT_EQ(fnDataFolderPointerFolder(temp / "prog", temp / "config"), temp / "prog/");
   ASSERT_EQ(::chmod((temp / "prog").c_str(), 0555), 0);
-  const auto inConfig = fnRunUnprivileged(
-      [&] { return fnDataFolderPointerFolder(temp / "prog", fnWithoutTrailingSlash(temp / "config")) == temp / "config/"; });
+  const auto inConfig = fnRunUnprivileged([&] {
+    return fnDataFolderPointerFolder(temp / "prog", fnWithoutTrailingSlash(temp / "config")) == temp / "config/";
+  });
   ASSERT_TRUE(inConfig.has_value());
   EXPECT_TRUE(*inConfig);
 }

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "core/file_utils.h"
+#include "core/ini_file.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -17,7 +18,9 @@ std::string cached(const std::string& path) {
   return fnReadFileBytesCached(path, bytes) ? bytes : "<none>";
 }
 
-void rewriteInPlace(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+void rewriteInPlace(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
 
 // Every way a file changes after it was read is seen by the next read: files
 // read long after their last change (kept) and files changed moments ago.
@@ -27,13 +30,15 @@ TEST(FileCache, EveryChangeIsSeen) {
     const char* name;
     void (*change)(const std::string& path);
     const char* expected;
+    const char* value;  // of K, as the preferences read it
   };
   const Case cases[] = {
-      {"same-size", [](const std::string& p) { rewriteInPlace(p, "[A]\r\nK=2\r\n"); }, "[A]\r\nK=2\r\n"},
-      {"longer", [](const std::string& p) { rewriteInPlace(p, "[A]\r\nK=22\r\n"); }, "[A]\r\nK=22\r\n"},
-      {"replaced", [](const std::string& p) { ASSERT_TRUE(fnWriteFileAtomic(p, "[A]\r\nK=3\r\n")); }, "[A]\r\nK=3\r\n"},
-      {"removed", [](const std::string& p) { std::filesystem::remove(p); }, "<none>"},
-      {"emptied", [](const std::string& p) { rewriteInPlace(p, ""); }, ""},
+      {"same-size", [](const std::string& p) { rewriteInPlace(p, "[A]\r\nK=2\r\n"); }, "[A]\r\nK=2\r\n", "2"},
+      {"longer", [](const std::string& p) { rewriteInPlace(p, "[A]\r\nK=22\r\n"); }, "[A]\r\nK=22\r\n", "22"},
+      {"replaced", [](const std::string& p) { ASSERT_TRUE(fnWriteFileAtomic(p, "[A]\r\nK=3\r\n")); }, "[A]\r\nK=3\r\n",
+       "3"},
+      {"removed", [](const std::string& p) { std::filesystem::remove(p); }, "<none>", "none"},
+      {"emptied", [](const std::string& p) { rewriteInPlace(p, ""); }, "", "none"},
   };
   for (const bool settled : {false, true}) {
     for (const Case& c : cases) folder.write(std::string(c.name) + (settled ? "-kept" : ""), "[A]\r\nK=1\r\n");
@@ -41,9 +46,11 @@ TEST(FileCache, EveryChangeIsSeen) {
     for (const Case& c : cases) {
       const std::string path = folder / (std::string(c.name) + (settled ? "-kept" : ""));
       ASSERT_EQ(cached(path), "[A]\r\nK=1\r\n") << path;
+      ASSERT_EQ(TIniFile(path).readString("a", "k", "none"), "1") << path;
       ASSERT_EQ(cached(path), "[A]\r\nK=1\r\n") << path;
       c.change(path);
       EXPECT_EQ(cached(path), c.expected) << path;
+      EXPECT_EQ(TIniFile(path).readString("A", "K", "none"), c.value) << path;
       EXPECT_EQ(cached(path), c.expected) << path;
     }
   }

@@ -47,6 +47,18 @@ TEST(IniDocument, FirstSectionAndKeyOfAName) {
   EXPECT_EQ(doc.sectionNames(), std::vector<std::string>{"A"});
 }
 
+// The file's reads (a parsed copy kept per content) answer as the document does.
+TEST(IniFile, ReadsAnswerAsTheDocument) {
+  TTempFolder temp;
+  const std::string bytes = "\xEF\xBB\xBF[A]\r\nk=1\r\nK=2\r\n[B]\r\n x = 5 \r\n[a]\r\nk=3\r\nj=4\r\n[C]";
+  const TIniFile ini(temp.write("Cfg.dat", bytes));
+  const TIniDocument doc(bytes);
+  for (const auto& [section, key] : std::vector<std::pair<std::string, std::string>>{
+           {"A", "k"}, {"a", "j"}, {"b", "X"}, {"C", "k"}, {"D", "k"}, {"[A]", "k"}, {"A", "K"}})
+    EXPECT_EQ(ini.readString(section, key, "none"), doc.readString(section, key, "none")) << section << "/" << key;
+  EXPECT_EQ(ini.readInteger("B", "x", 0), 5);
+}
+
 TEST(IniDocument, ListsInFileOrder) {
   const TIniDocument doc("[Z]\nb=2\na=1\n; c=3\n[Y]\n[X]\nq=\n");
   EXPECT_EQ(doc.sectionNames(), (std::vector<std::string>{"Z", "Y", "X"}));

@@ -11,6 +11,8 @@
 #include <functional>
 #include <sstream>
 
+#include "core/file_utils.h"
+#include "core/ini_file.h"
 #include "core/messages.h"
 #include "support/unprivileged.h"
 #include "support/param_names.h"
@@ -59,8 +61,8 @@ TEST(IniLineStart, FindsLinesBeginningWithThePrefix) {
 
 TEST_F(IniStoreTest, HeaderAcrossTheBlockBoundaryIsFoundAndWritten) {
   const std::string header = "[Stats]";
-  for (std::size_t start : {kIniBlockSize - 7, kIniBlockSize - 4, kIniBlockSize - 1, kIniBlockSize,
-                            kIniBlockSize + 1, 2 * kIniBlockSize - 3}) {
+  for (std::size_t start : {kIniBlockSize - 7, kIniBlockSize - 4, kIniBlockSize - 1, kIniBlockSize, kIniBlockSize + 1,
+                            2 * kIniBlockSize - 3}) {
     SCOPED_TRACE(start);
     const std::string before = "[Pad]\r\n" + std::string(start - 9, 'p') + "\r\n";
     const std::string file = before + header + "\r\nGames=0042\r\n[Next]\r\nGames=0001\r\n";
@@ -132,9 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
         TWriteCase{"SameWidthInPlace", "[A]\r\nWon=0003\r\n[S]\r\nWon=0001\r\nLost=0002\r\n", "S", "Lost", "0009",
                    "[A]\r\nWon=0003\r\n[S]\r\nWon=0001\r\nLost=0009\r\n"},
         TWriteCase{"InPlaceInTheFirstLineWithoutLineEnd", "[S]\r\nWon=0001", "S", "Won", "0005", "[S]\r\nWon=0005"},
-        TWriteCase{"MissingKeyRewritesTheSection",
-                   "[A]\r\na=1\r\n[S]\r\nx=1\r\ny= 2\r\n\r\n   \r\n[C]\r\nc=3\r\n", "S", "z", "9",
-                   "[A]\r\na=1\r\n[S]\r\nx=1\r\ny=2\r\nz=9\r\n\r\n[C]\r\nc=3\r\n"},
+        TWriteCase{"MissingKeyRewritesTheSection", "[A]\r\na=1\r\n[S]\r\nx=1\r\ny= 2\r\n\r\n   \r\n[C]\r\nc=3\r\n", "S",
+                   "z", "9", "[A]\r\na=1\r\n[S]\r\nx=1\r\ny=2\r\nz=9\r\n\r\n[C]\r\nc=3\r\n"},
         TWriteCase{"MissingKeyInTheLastSection", "[A]\r\na=1\r\n[S]\r\nx=1", "S", "z", "9",
                    "[A]\r\na=1\r\n[S]\r\nx=1\r\nz=9\r\n\r\n"},
         TWriteCase{"KeyWithABlankBeforeTheEqualsSign", "[S]\r\nk =0001\r\nm=2\r\n", "S", "k", "0002",
@@ -142,8 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         TWriteCase{"EmptySectionBeforeAnotherKeepsIt", "[A]\r\n[B]\r\nk=1\r\n", "A", "k", "2",
                    "[A]\r\nk=2\r\n\r\n[B]\r\nk=1\r\n"},
         TWriteCase{"MissingSectionIsAppended", "[A]\r\na=1\r\n", "B", "k", "v", "[A]\r\na=1\r\n\r\n[B]\r\nk=v\r\n"},
-        TWriteCase{"LineFeedOnlyFileInPlace", "[A]\na=1\n[S]\nk=0001\n", "S", "k", "0002",
-                   "[A]\na=1\n[S]\nk=0002\n"}),
+        TWriteCase{"LineFeedOnlyFileInPlace", "[A]\na=1\n[S]\nk=0001\n", "S", "k", "0002", "[A]\na=1\n[S]\nk=0002\n"}),
     TNameByName());
 
 TEST_F(IniStoreTest, ValueOfAnotherWidthIsRefusedInPlace) {
@@ -171,7 +171,10 @@ TEST_F(IniStoreTest, LineBreaksInNamesOrValuesAreRefusedByEveryWrite) {
       {"section", [&] { return fnWriteIniValue(path(), "U\r\n[S", "Lost", "1"); }},
       {"overwrite", [&] { return fnOverwriteIniSection(path(), "S", {"Won"}, {"0\n42"}); }},
       {"append", [&] { return fnAppendIniSection(nullptr, path(), "T", {"Won"}, {header}); }},
-      {"rewrite", [&] { return fnRewriteIniSection(nullptr, path(), "S", {"Won", "Lost"}, {"0042", header}); }},
+      {"rewrite",
+       [&] {
+         return fnRewriteIniSection(nullptr, path(), "S", {"Won", "Lost"}, {"0042", header});
+       }},
       {"replace", [&] { return fnReplaceTextInFile(path(), 5, "0042", nullptr, "00\r\n42"); }},
   };
   for (const auto& c : cases) {
@@ -297,7 +300,8 @@ TEST_F(IniStoreTest, OverwriteSectionKeepsTheNextSection) {
 TEST_F(IniStoreTest, ReplaceTextShiftsTheRestOfMatchingLines) {
   write("Ann   0001 Ann\r\nBob   0002\nAnna  0003\r\nxAnn\r\n  Ann 0004");
   std::vector<int> progress;
-  EXPECT_TRUE(fnReplaceTextInFile(path(), 1, "Ann", [&](int line) { progress.push_back(line); }, "Annabel"));
+  EXPECT_TRUE(fnReplaceTextInFile(
+      path(), 1, "Ann", [&](int line) { progress.push_back(line); }, "Annabel"));
   EXPECT_EQ(read(), "Annabel   0001 Ann\r\nBob   0002\r\nAnnabela  0003\r\nxAnn\r\n  Ann 0004\r\n");
   EXPECT_EQ(progress, (std::vector<int>{1, 2, 3, 4, 5}));
   EXPECT_TRUE(fnReplaceTextInFile(path(), 3, "Ann", {}, "Al"));
@@ -324,7 +328,8 @@ TEST_F(IniStoreTest, RewriteInAReadOnlyFolderLeavesTheFile) {
                               fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
   const auto refused = fnRunUnprivileged([this] {
     const bool writes = fnWriteIniValue(path(), "S", "m", "1") || fnReplaceTextInFile(path(), 1, "k", {}, "kk");
-    return !writes && m_messages.shown == std::vector<std::string>{"Error creating temp file.", "Error creating temp file."};
+    return !writes &&
+           m_messages.shown == std::vector<std::string>{"Error creating temp file.", "Error creating temp file."};
   });
   ASSERT_TRUE(refused.has_value()) << "could not run the writes as an ordinary user";
   EXPECT_TRUE(*refused);
@@ -362,4 +367,40 @@ TEST_F(IniStoreTest, CutShortWritesLeaveTheFile) {
   EXPECT_EQ(read(), file);
   EXPECT_EQ(m_messages.shown, (std::vector<std::string>{"Write error on file", "Write error on file"}));
   EXPECT_EQ(folderNames(), std::vector<std::string>{"stats.dat"});
+}
+
+// A preferences or statistics file that the player keeps elsewhere behind a
+// symbolic link: every kind of rewrite changes the file it leads to, and the
+// link stays.
+TEST_F(IniStoreTest, RewritesGoThroughASymbolicLinkToItsFile) {
+  const struct {
+    const char* what;
+    std::function<bool(const std::string&)> rewrite;
+    const char* inTarget;
+  } writers[] = {
+      {"atomic file write", [](const std::string& file) { return fnWriteFileAtomic(file, "[A]\r\nk=new\r\n"); },
+       "k=new"},
+      {"preferences write", [](const std::string& file) { return TIniFile(file).writeString("A", "k", "new"); },
+       "k=new"},
+      {"section rewrite", [](const std::string& file) { return fnWriteIniValue(file, "A", "other", "added"); },
+       "other=added"},
+      {"text replacement", [](const std::string& file) { return fnReplaceTextInFile(file, 3, "old", {}, "neW"); },
+       "k=neW"},
+  };
+  for (const auto& writer : writers) {
+    SCOPED_TRACE(writer.what);
+    fs::create_directories(m_dir / "elsewhere");
+    write("[A]\r\nk=old\r\n", "elsewhere/kept.dat");
+    fs::remove(path("Stat.dat"));
+    fs::create_symlink("elsewhere/kept.dat", path("Stat.dat"));
+    ASSERT_TRUE(writer.rewrite(path("Stat.dat")));
+    EXPECT_TRUE(fs::is_symlink(path("Stat.dat")));
+    EXPECT_NE(read("elsewhere/kept.dat").find(writer.inTarget), std::string::npos) << read("elsewhere/kept.dat");
+    EXPECT_EQ(fs::read_symlink(path("Stat.dat")), "elsewhere/kept.dat");
+  }
+  // A link to a file not made yet makes it where the link leads.
+  fs::create_symlink(m_dir / "elsewhere/new.dat", path("Cfg.dat"));
+  ASSERT_TRUE(TIniFile(path("Cfg.dat")).writeString("A", "k", "v"));
+  EXPECT_EQ(read("elsewhere/new.dat"), "[A]\r\nk=v\r\n");
+  EXPECT_TRUE(fs::is_symlink(path("Cfg.dat")));
 }

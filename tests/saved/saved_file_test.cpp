@@ -185,6 +185,13 @@ const TDamage kDamages[] = {
     {"log of other steps", [](auto& l) { l.back() += ","; }, "The undo log holds"},
     {"log that is not marks", [](auto& l) { l.back() = "0x2," + l.back(); }, "not a list of step marks"},
     {"player name with a path", [](auto& l) { l[1].replace(0, 5, "../.."); }, "player's name"},
+    // Names the Players dialog refuses: statistics would be kept under them.
+    {"player name \"..\"", [](auto& l) { l[1].replace(0, 30, ".." + std::string(28, ' ')); }, "player's name \"..\""},
+    {"player name like a section", [](auto& l) { l[1].replace(0, 30, "[0018]" + std::string(24, ' ')); },
+     "player's name \"[0018]\""},
+    {"player name \"Version\"", [](auto& l) { l[1].replace(0, 30, "Version" + std::string(23, ' ')); },
+     "player's name \"Version\""},
+    {"player name with a control character", [](auto& l) { l[1][2] = '\t'; }, "player's name"},
     {"game number not a number", [](auto& l) { l[1].replace(50, 3, "12a"); }, "game number"},
     {"passes out of range", [](auto& l) { l[0].replace(89, 6, "099999"); }, "number of passes (99999)"},
     // Every version threshold: the rows its files lack taken out, and one

@@ -1,15 +1,21 @@
 #include "shell/startup.h"
 
+#include <sys/mount.h>
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
 #include <regex>
 
 #include "core/cfg_file.h"
+#include "core/cfg_write_failure.h"
 #include "core/file_utils.h"
 #include "core/platform/resources.h"
 #include "core/program_end.h"
 #include "shell/current_game.h"
 #include "shell/first_activation.h"
 #include "shell_fixture.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -19,8 +25,7 @@ class StartupTest : public ShellFixture {
  protected:
   // A program folder holding only the named files of the built one.
   std::string programFolderWith(std::initializer_list<const char*> names) {
-    for (const char* name : names)
-      std::filesystem::create_symlink(programFolder() + name, program / name);
+    for (const char* name : names) std::filesystem::create_symlink(programFolder() + name, program / name);
     return program.folder();
   }
 
@@ -142,6 +147,78 @@ TEST_F(StartupTest, DataFolderThatCannotBeMadeIsReportedWithItsPath) {
   fnPrepareDataFolder(data / "new/folder");
   EXPECT_TRUE(std::filesystem::is_directory(data / "new/folder"));
   EXPECT_TRUE(messages.shown.empty());
+}
+
+// A small disk of its own, filled to the last byte; unmounted at the end.
+class TFullDisk {
+ public:
+  explicit TFullDisk(const std::string& folder) : folder_(folder) {
+    std::filesystem::create_directories(folder);
+    mounted_ = ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") == 0;
+    if (!mounted_) return;
+    std::ofstream fill(folder + "/fill", std::ios::binary);
+    const std::string block(4096, 'x');
+    for (int i = 0; i < 64 && fill.write(block.data(), block.size()); ++i) fill.flush();
+  }
+  ~TFullDisk() {
+    if (mounted_) ::umount(folder_.c_str());
+  }
+  bool mounted() const { return mounted_; }
+
+ private:
+  std::string folder_;
+  bool mounted_ = false;
+};
+
+// What the player is told at start-up about a data folder that cannot take
+// the files, and that the failing writes of the run then say nothing more.
+TEST_F(StartupTest, ADataFolderThatCannotBeWrittenIsSaidOnceWithItsReason) {
+  const auto startIn = [this](const std::string& folder) {
+    messages.shown.clear();
+    fnSetCfgWriteFailureSaid(false);
+    fnPrepareDataFolder(folder);
+    fnLoadStartupSettingsFrom(programFolder());
+    fnCfgWriteString("Preference", "Sounds_Enabled", "N");
+    return messages.shown;
+  };
+  const auto saidOnce = [](const std::vector<std::string>& shown, const std::string& folder,
+                           const std::string& reason) {
+    return shown.size() == 1 && shown[0].find(folder) != std::string::npos &&
+           shown[0].find(reason) != std::string::npos;
+  };
+
+  EXPECT_TRUE(startIn(data / "fine").empty());
+
+  std::filesystem::create_directories(data / "read-only");
+  ::chmod((data / "read-only").c_str(), 0555);
+  const auto readOnly =
+      fnRunUnprivileged([&] { return saidOnce(startIn(data / "read-only"), data / "read-only", "not writable"); });
+  ASSERT_TRUE(readOnly.has_value());
+  EXPECT_TRUE(*readOnly);
+
+  const std::string full = data / "full";
+  TFullDisk disk(full);
+  if (!disk.mounted()) GTEST_SKIP() << "no disk of its own can be mounted here";
+  const std::vector<std::string> shown = startIn(full);
+  EXPECT_TRUE(saidOnce(shown, full, "No space left on device")) << (shown.empty() ? "nothing said" : shown.back());
+}
+
+// Without the start-up's word, the first failing write of the preferences
+// says so, once in the run.
+TEST_F(StartupTest, TheFirstFailingWriteOfThePreferencesIsSaidOnce) {
+  data.write("Cfg.dat", "[Preference]\r\nUserDefault=Ann\r\n");
+  fnSetCfgWriteFailureSaid(false);
+  ::chmod(data.folder().c_str(), 0555);
+  const auto said = fnRunUnprivileged([&] {
+    const bool failed = !fnCfgWriteString("Preference", "Sounds_Enabled", "N") &&
+                        !fnCfgWriteInteger("Preference", "Card_Size", 2) && !fnCfgEraseKey("Preference", "UserDefault");
+    return failed && messages.shown.size() == 1 && messages.shown[0].find(data / "Cfg.dat") != std::string::npos &&
+           messages.shown[0].find("Permission denied") != std::string::npos;
+  });
+  ::chmod(data.folder().c_str(), 0755);
+  ASSERT_TRUE(said.has_value());
+  EXPECT_TRUE(*said);
+  EXPECT_EQ(data.read("Cfg.dat"), "[Preference]\r\nUserDefault=Ann\r\n");
 }
 
 }  // namespace

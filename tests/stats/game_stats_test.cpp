@@ -1,5 +1,8 @@
 #include "stats/game_stats.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "stats_fixture.h"
 
 namespace {
@@ -40,6 +43,25 @@ TEST_F(GameStatsTest, ADamagedRecordIsRewrittenWholeByTheNextGame) {
   EXPECT_EQ(fnFormatStatRecord(fnReadGameStats(nullptr, 18, "Player 1").record),
             "000003 000000 000001 000000 000001 000000 000000000001 000000000000");
   EXPECT_EQ(fnReadGameStats(nullptr, 18, "Player 2").record.won, 0);
+}
+
+// Two copies of the program ending games at the same moment: every result
+// counts, none is written over by the other copy's older record.
+TEST_F(GameStatsTest, TwoProcessesEndingGamesTogetherLoseNoResult) {
+  fnEnsureStatFiles();
+  constexpr int kGames = 150;
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  const bool inChild = child == 0;
+  for (int i = 0; i < kGames; ++i) fnUpdateGameStats(inChild);
+  if (inChild) ::_exit(messages.shown.empty() ? 0 : 1);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other copy saw a write error";
+  EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+  const TStatRecord r = fnReadGameStats(nullptr, 18, "Player 1").record;
+  EXPECT_EQ(r.won, kGames);
+  EXPECT_EQ(r.lost, kGames);
 }
 
 TEST_F(GameStatsTest, SessionCountersBelongToTheCurrentGameAndPlayerOnly) {

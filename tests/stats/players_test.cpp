@@ -1,10 +1,15 @@
 #include "stats/players.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "core/cfg_file.h"
+#include "core/durable_files.h"
 #include "core/line_file.h"
 #include "core/text_utils.h"
+#include "stats/file_transaction.h"
 #include "stats/game_stats.h"
 #include "stats/stat_log.h"
 #include "stats/web_values.h"
@@ -40,20 +45,24 @@ void writePlayerFiles(const TTempFolder& folder, const std::string& player) {
     return fnFormatStatLogLine(line) + "\r\n";
   };
   folder.write("Stat.dat", "[Version]\r\nVersion=0300\r\n[0018]\r\n" + player + "=" + std::string(kZeroStatRecord) +
-                               "\r\nAnn Lee=" + kZeroStatRecord + "\r\n[0005]\r\nAnn Lee=" + kZeroStatRecord +
-                               "\r\n" + player + "=" + kZeroStatRecord + "\r\n");
+                               "\r\nAnn Lee=" + kZeroStatRecord + "\r\n[0005]\r\nAnn Lee=" + kZeroStatRecord + "\r\n" +
+                               player + "=" + kZeroStatRecord + "\r\n");
   folder.write("STAT_GLO.DAT", "[Version]\r\nVOvS=0300\r\n[" + player + "]\r\nT01=abc\r\n[Ann Lee]\r\nT01=def\r\n");
   folder.write("Stat_uni.dat", "[Ann Lee]\r\nGW-0018=x\r\n[" + player + "]\r\nGW-0018=y\r\n");
   folder.write("Stat_log.dat", log(player, 18) + log("Ann Lee", 18) + log(player, 5));
-  folder.write("Stat_scr.dat", "[Version]\r\nVersion=0300\r\n[0018]\r\n01-01=" + row(player) + "\r\n01-02=" +
-                                   row("Ann Lee") + "\r\n");
-  folder.write("Series_scr.dat", "[Version]\r\nVersion=0300\r\n[0001]\r\n01-01=" + row("Ann Lee") + "\r\n01-02=" +
-                                     row(player) + "\r\n");
+  folder.write("Stat_scr.dat",
+               "[Version]\r\nVersion=0300\r\n[0018]\r\n01-01=" + row(player) + "\r\n01-02=" + row("Ann Lee") + "\r\n");
+  folder.write("Series_scr.dat",
+               "[Version]\r\nVersion=0300\r\n[0001]\r\n01-01=" + row("Ann Lee") + "\r\n01-02=" + row(player) + "\r\n");
   folder.write("Stat_prg_" + player + ".dat", std::string("\x22\x33\x25\x67", 4));
   folder.write("Stat_prg_Ann Lee.dat", std::string("\x22\x33\x25\x37", 4));
-  folder.write("Cfg.dat", "[Users]\r\nUser001=Ann Lee\r\nUser002=" + player + "\r\nUser003=Zoe\r\n[Preference]\r\n"
-                          "UserDefault=" + player + "\r\nOther=" + player + "\r\n[Multi_Player_Mode]\r\nPlayer_1=Zoe\r\n"
-                          "Player_2=" + player + "\r\n");
+  folder.write("Cfg.dat", "[Users]\r\nUser001=Ann Lee\r\nUser002=" + player +
+                              "\r\nUser003=Zoe\r\n[Preference]\r\n"
+                              "UserDefault=" +
+                              player + "\r\nOther=" + player +
+                              "\r\n[Multi_Player_Mode]\r\nPlayer_1=Zoe\r\n"
+                              "Player_2=" +
+                              player + "\r\n");
 }
 
 class PlayersTest : public StatsTest {
@@ -82,19 +91,65 @@ TEST_F(PlayersTest, ARenameReachesEveryPlaceOfTheNameAndNothingElse) {
   EXPECT_EQ(progress.size(), 7u);
 }
 
+// The program killed before the k-th change of the folder, for every k, and
+// started again: the next start finishes or takes back what the rename began.
+TEST_F(PlayersTest, ARenameCutShortAtAnyStepEndsAllOldOrAllNewAtTheNextStart) {
+  const auto before = snapshot();
+  const auto restore = [&] {
+    for (const auto& entry : fs::directory_iterator(folder.folder())) fs::remove_all(entry.path());
+    for (const auto& [name, bytes] : before) folder.write(name, bytes);
+  };
+  std::map<std::string, std::string> renamed;
+  ASSERT_TRUE(fnRenameStatFiles("Ann", "Bob").ok);
+  renamed = snapshot();
+  restore();
+
+  int crashes = 0;
+  int endedNew = 0;
+  for (int k = 1;; ++k) {
+    SCOPED_TRACE(testing::Message() << "killed before change " << k);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      int steps = 0;
+      FileTransactionStep = [&] {
+        if (++steps == k) ::_exit(0);
+      };
+      fnRenameStatFiles("Ann", "Bob");
+      ::_exit(7);  // no k-th change: every step was tried
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 7) break;
+    ++crashes;
+    // What the next start does before anything reads the files.
+    fnFinishFileTransaction(folder / kTransactionJournal);
+    fnRemoveCrashLeftovers(folder.folder());
+    const auto after = snapshot();
+    EXPECT_TRUE(after == before || after == renamed);
+    if (after == renamed) ++endedNew;
+    restore();
+  }
+  EXPECT_GE(crashes, 15);
+  EXPECT_GT(endedNew, 0);
+  EXPECT_LT(endedNew, crashes);
+}
+
 TEST_F(PlayersTest, ARenameThatCannotRewriteOneFileLeavesEveryFileAsItWas) {
   const struct {
     const char* file;
     bool readOnly;  // else a folder stands where the file must go
-  } cases[] = {{"Stat.dat", true},     {"Stat_log.dat", true},        {"Series_scr.dat", true},
-               {"Cfg.dat", true},      {"Stat_prg_Bob.dat", false}};
+  } cases[] = {{"Stat.dat", true},
+               {"Stat_log.dat", true},
+               {"Series_scr.dat", true},
+               {"Cfg.dat", true},
+               {"Stat_prg_Bob.dat", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     const std::string path = folder / c.file;
-    if (c.readOnly)
-      fs::permissions(path, fs::perms::owner_read | fs::perms::group_read, fs::perm_options::replace);
-    else
-      fs::create_directories(path + "/inside");
+    if (c.readOnly) fs::permissions(path, fs::perms::owner_read | fs::perms::group_read, fs::perm_options::replace);
+    else fs::create_directories(path + "/inside");
     const auto before = snapshot();
     const TRenameResult result = fnRenameStatFiles("Ann", "Bob");
     EXPECT_FALSE(result.ok);
@@ -102,10 +157,8 @@ TEST_F(PlayersTest, ARenameThatCannotRewriteOneFileLeavesEveryFileAsItWas) {
     EXPECT_NE(fnRenameFailureMessage(result).find(path), std::string::npos);
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(fnCurrentPlayer(), "Ann");
-    if (c.readOnly)
-      fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
-    else
-      fs::remove_all(path);
+    if (c.readOnly) fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+    else fs::remove_all(path);
   }
 }
 

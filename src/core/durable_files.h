@@ -1,0 +1,37 @@
+#pragma once
+// What keeps the player's files whole through a crash, a second copy of the
+// program and a file kept elsewhere behind a symbolic link.
+#include <string>
+
+#include "core/file_handle.h"
+
+// The file a write of Path changes: Path itself, or the file its symbolic
+// links lead to (which need not exist yet), so that a link stays a link.
+std::string fnWriteTarget(const std::string& path);
+
+// Removes from Folder the temporary files that a write cut short by a crash
+// left behind (the new contents of atomic rewrites and transactions, the
+// copies of old contents, the section rewrites of the statistics store).
+// Only for a folder no other program is writing; the count removed.
+int fnRemoveCrashLeftovers(const std::string& folder);
+
+// Makes the folder's entries (a rename, a new file) last through a crash.
+bool fnSyncFolder(const std::string& folder);
+// True when what was written through the handle is on the disk.
+bool fnSyncFile(const TFileHandle& file);
+
+// An exclusive advisory lock on a folder, held while the object lives; the
+// constructor waits for another holder to let go. Changes that read, change
+// and write a file of the folder take it, so that two of them never
+// interleave. A folder that cannot be opened gives no lock (held() false).
+class TFolderLock {
+ public:
+  explicit TFolderLock(const std::string& folder);
+  TFolderLock(const TFolderLock&) = delete;
+  TFolderLock& operator=(const TFolderLock&) = delete;
+  ~TFolderLock();
+  bool held() const { return m_fd >= 0; }
+
+ private:
+  int m_fd = -1;
+};

@@ -1,0 +1,21 @@
+#pragma once
+// A statistics file found damaged is read as well as it can be, and the next
+// write would make that reading final. Before its first rewrite a copy of the
+// file as it was is kept beside it, and the player is told once.
+#include <string>
+
+// A Stat.dat record with a field that is no number (read as 0 with every
+// field after it).
+bool fnIsDamagedStatRecord(const std::string& value);
+// A hi-score row with a score or seconds that is no number: it sorts as the
+// row before it, and a rewrite keeps only that.
+bool fnIsDamagedHiScoreRow(const std::string& row);
+
+// Keeps path + ".damaged-" + today (yyyymmdd) unless this run kept one of
+// the file already; says so once. False when no copy could be made.
+bool fnKeepDamagedCopy(const std::string& path);
+
+// A file that is no text of single bytes (zero-filled by a crash, saved as
+// UTF-16) holds nothing the store can find: the copy is kept and the file
+// starts again from `header`. Checked once a run per file; true when it was.
+bool fnRestartUnreadableStatFile(const std::string& path, const std::string& header);

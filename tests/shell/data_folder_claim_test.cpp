@@ -1,0 +1,124 @@
+#include "shell/data_folder_claim.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QLockFile>
+#include <QSysInfo>
+#include <filesystem>
+#include <map>
+
+#include "core/file_utils.h"
+#include "shell/first_activation.h"
+#include "shell/startup.h"
+#include "shell_fixture.h"
+
+namespace {
+
+std::string programFolder() { return std::string(std::getenv("CORVANTA_PROGRAM_DIR")) + "/"; }
+
+using TFolderState = std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>>;
+
+// Every file of a folder with its bytes and its time of change.
+TFolderState folderState(const TTempFolder& folder) {
+  TFolderState files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.folder())) {
+    const std::string name = entry.path().filename().string();
+    files[name] = {folder.read(name), entry.last_write_time()};
+  }
+  return files;
+}
+
+class DataFolderClaimTest : public ShellFixture {
+ protected:
+  void TearDown() override {
+    fnReleaseDataFolder();
+    ShellFixture::TearDown();
+  }
+
+  // What the program does up to the first activation, once it holds the folder.
+  void startAsTheProgramDoes() {
+    fnLoadStartupSettingsFrom(programFolder());
+    fnAppActivate();
+  }
+};
+
+TEST_F(DataFolderClaimTest, ASecondCopyEndsUntouchedAndAFirstClearsWhatACrashLeft) {
+  for (const bool held : {false, true})
+    for (const bool series : {false, true})
+      for (const bool otherCopy : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "held " << held << ", series " << series << ", other copy " << otherCopy);
+        TTempFolder folder;
+        DataFolder = folder.folder();
+        folder.write("Cfg.dat", "[Preference]\r\nGame=2\r\nGame_Name=FreeCell\r\nUserDefault=Ann\r\n");
+        if (held) folder.write("Stat_e01.dat", "held game");
+        if (series) folder.write("Series_e01.dat", "running series");
+        // Temporary files a crash left, or the other copy is writing now.
+        const std::string leftovers[] = {
+            *fnMakeTempFileNameExt(folder.folder(), ".new-", "tmp"),
+            *fnMakeTempFileNameExt(folder.folder(), ".old-", "tmp"),
+            folder.write(".Stat.dat.09AF3C2B.tmp", "half a rewrite"),
+            folder.write("rplx7Qa2Z", "half a section rewrite"),
+        };
+        // The player's own files that only look alike.
+        const char* keep[] = {"rpl.dat",      "rpl12.dat", ".hidden.tmp", "notes.tmp", "Stat_prg_rplayer.dat",
+                              ".new-file.tmp"};
+        for (const char* name : keep) folder.write(name, "mine");
+        QLockFile first(QString::fromStdString(folder / kDataFolderLockFile));
+        if (otherCopy) ASSERT_TRUE(first.tryLock(0));
+        int loads = 0;
+        LaterWindows.loadHeldGame = [&](const std::string&, std::string&) { return ++loads > 0; };
+        LaterWindows.runGameChooser = [] { return TChosenGame{}; };
+        messages.shown.clear();
+        const TFolderState before = folderState(folder);
+
+        const bool claimed = fnClaimDataFolder();
+        EXPECT_EQ(claimed, !otherCopy);
+        if (claimed) startAsTheProgramDoes();
+
+        if (otherCopy) {
+          ASSERT_EQ(messages.shown.size(), 1u);
+          EXPECT_EQ(messages.shown[0].rfind(kAlreadyRunningMessage, 0), 0u) << messages.shown[0];
+          EXPECT_NE(messages.shown[0].find(folder.folder()), std::string::npos) << messages.shown[0];
+          EXPECT_EQ(folderState(folder), before);
+          EXPECT_EQ(loads, 0);
+          for (const std::string& leftover : leftovers) EXPECT_TRUE(std::filesystem::exists(leftover));
+        } else {
+          EXPECT_EQ(loads, held ? 1 : 0);
+          // A series without its held game is one this copy left behind.
+          EXPECT_EQ(std::filesystem::exists(folder / "Series_e01.dat"), held && series);
+          EXPECT_TRUE(std::filesystem::exists(folder / kDataFolderLockFile));
+          for (const std::string& leftover : leftovers) EXPECT_FALSE(std::filesystem::exists(leftover)) << leftover;
+        }
+        for (const char* name : keep) EXPECT_EQ(folder.read(name), "mine") << name;
+        fnReleaseDataFolder();
+        fnSetStateFlag(sfGameInProgress, false);
+        StateFlags.fill(false);
+      }
+}
+
+TEST_F(DataFolderClaimTest, ALockLeftByACrashedCopyIsTakenOver) {
+  // A copy that ended without letting go: its lock names a process that is gone.
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+  data.write(kDataFolderLockFile,
+             std::to_string(gone) + "\ncorvanta\n" + QSysInfo::machineHostName().toStdString() + "\n");
+  EXPECT_TRUE(fnClaimDataFolder());
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(data.read(kDataFolderLockFile).rfind(std::to_string(::getpid()) + "\n", 0), 0u);
+
+  // Held for the whole run, however long it lasts.
+  std::filesystem::last_write_time(data / kDataFolderLockFile,
+                                   std::filesystem::file_time_type::clock::now() - std::chrono::hours(30));
+  EXPECT_FALSE(fnClaimDataFolder());
+}
+
+TEST_F(DataFolderClaimTest, TheEndOfTheRunLetsTheFolderGo) {
+  ASSERT_TRUE(fnClaimDataFolder());
+  fnReleaseDataFolder();
+  EXPECT_FALSE(std::filesystem::exists(data / kDataFolderLockFile));
+  EXPECT_TRUE(fnClaimDataFolder());
+}
+
+}  // namespace
