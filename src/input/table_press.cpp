@@ -192,7 +192,7 @@ bool otherButtonEnds(const TPress& p, TPressOutcome& outcome) {
   return true;
 }
 
-void reservePress(TPress& p, int reserve) {
+void reservePress(TPress& p, int reserve, TPressOutcome& outcome) {
   const int card = p.card();
   switch (fnRuleParam(rpReserveShape)) {
     case kReserveAfterEmpty:
@@ -202,8 +202,9 @@ void reservePress(TPress& p, int reserve) {
       if (fnIsOutwardSideEmpty(card)) p.lift(true);
       return;
     case kReserveTurnsUp:
-      // Turning a reserve card up belongs to that game's own code.
+      // The reserve's cards lie face down until the stock is out.
       if (isFaceUp(card)) p.lift(true);
+      else if (fnTurnUpReserveCard(card, reserve - 1)) outcome.row = TPressRow::turnUp;
       return;
     default:
       if (fnIsTopCardOfTableauOrReserve(card)) {
@@ -268,7 +269,7 @@ bool pilePress(TPress& p, TPressOutcome& outcome) {
   }
   if (p.card() <= 0) return false;
   if (const int f = fnPileNumberOfName(name, kFoundationPrefix, kFoundationCount)) foundationPress(p, f);
-  else if (const int r = fnPileNumberOfName(name, kReservePrefix, kReserveCount)) reservePress(p, r);
+  else if (const int r = fnPileNumberOfName(name, kReservePrefix, kReserveCount)) reservePress(p, r, outcome);
   return false;
 }
 

@@ -95,6 +95,8 @@ void fnCopyBufferToForm() {
   shownScroll = fnScrollPosition();
 }
 
+QRect fnUnshownRect() { return unshownRect; }
+
 void fnShowBufferChanges() {
   if (shownScroll != fnScrollPosition() || TableBuffer.isNull()) {
     fnCopyBufferToForm();

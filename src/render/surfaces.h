@@ -58,6 +58,8 @@ void fnCopyBufferToForm();
 // The same for only what was painted on either picture since, and painted
 // at once: a redraw of one pile copies that pile, not the whole table.
 void fnShowBufferChanges();
+// The part of the window the buffer changed since it was last shown.
+QRect fnUnshownRect();
 void fnCopyBufferToForm2();
 // Copies a window rectangle from the buffer (at table y) to the window and
 // paints it at once.

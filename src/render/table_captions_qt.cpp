@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "core/platform/resources.h"
 #include "core/resource_names.h"
@@ -41,39 +42,76 @@ void panelLine(QPainter& painter, const QRect& panel, int y, const QString& bold
   painter.drawText(QPoint(panel.left() + 7 + boldMetrics.horizontalAdvance(bold), y + boldMetrics.ascent()), regular);
 }
 
+// The captions on the table now. They sit on top of the piles, and a pile
+// drawn again over one must not wipe it out.
+std::vector<TCaptionBox> shownCaptions;
+
+struct TCaptionLayout {
+  QString text;
+  QFont font;
+  QImage picture;
+  int contentWidth = 0;
+  QRect area;
+};
+
+TCaptionLayout layoutOf(const TCaptionBox& box) {
+  TCaptionLayout l;
+  l.text = QString::fromLatin1(box.text.c_str());
+  l.font = captionFont(box.bold);
+  const QFontMetrics metrics(l.font);
+  l.picture = suitPicture(box.suit);
+  const int pictureWidth = l.picture.isNull() ? 0 : l.picture.width() + (l.text.isEmpty() ? 0 : kPictureGap);
+  l.contentWidth = metrics.horizontalAdvance(l.text) + pictureWidth;
+  const int height = std::max(fnTextLineHeight(), l.picture.height() + 2);
+  // A box never cuts its own text off.
+  const int width = std::max(box.width, l.contentWidth + (box.textLeft < 0 ? 4 : box.textLeft + 2));
+  const int x = box.growsLeft ? box.x + box.width - width : box.x;
+  l.area = QRect(x, box.y, width, height);
+  return l;
+}
+
+void drawBox(const TCaptionBox& box) {
+  const TCaptionLayout l = layoutOf(box);
+  fnDrawTextBox(l.area.left(), l.area.top(), l.area.right() + 1, l.area.bottom() + 1);
+  const int left =
+      box.textLeft < 0 ? l.area.left() + (l.area.width() - l.contentWidth) / 2 : l.area.left() + box.textLeft;
+  const int height = l.area.height();
+  fnDrawOnTable(
+      [&](QPainter& painter) {
+        painter.setFont(l.font);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(left, box.y, l.contentWidth, height - 1), Qt::AlignLeft | Qt::AlignVCenter, l.text);
+        if (!l.picture.isNull())
+          painter.drawImage(
+              QPoint(left + l.contentWidth - l.picture.width(), box.y + (height - 1 - l.picture.height()) / 2),
+              l.picture);
+      },
+      l.area);
+}
+
+bool samePlace(const TCaptionBox& a, int x, int y) { return a.x == x && a.y == y; }
+
 }  // namespace
+
+void fnRedrawCaptionsOver(const QRect& windowRect) {
+  for (const TCaptionBox& box : shownCaptions)
+    if (layoutOf(box).area.intersects(windowRect)) drawBox(box);
+}
+
+void fnForgetTableCaptions() { shownCaptions.clear(); }
 
 int TQtTableCaptions::lineHeight() { return fnTextLineHeight(); }
 
 void TQtTableCaptions::drawCaption(const TCaptionBox& box) {
-  const QString text = QString::fromLatin1(box.text.c_str());
-  const QFont font = captionFont(box.bold);
-  const QFontMetrics metrics(font);
-  const QImage picture = suitPicture(box.suit);
-  const int pictureWidth = picture.isNull() ? 0 : picture.width() + (text.isEmpty() ? 0 : kPictureGap);
-  const int contentWidth = metrics.horizontalAdvance(text) + pictureWidth;
-  const int height = std::max(lineHeight(), picture.height() + 2);
-  // A box never cuts its own text off.
-  const int width = std::max(box.width, contentWidth + (box.textLeft < 0 ? 4 : box.textLeft + 2));
-  const int x = box.growsLeft ? box.x + box.width - width : box.x;
-  const QRect area(x, box.y, width, height);
-  fnDrawTextBox(area.left(), area.top(), area.left() + width, area.top() + height);
-  const int left = box.textLeft < 0 ? x + (width - contentWidth) / 2 : x + box.textLeft;
-  fnDrawOnTable(
-      [&](QPainter& painter) {
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(QRect(left, box.y, contentWidth, height - 1), Qt::AlignLeft | Qt::AlignVCenter, text);
-        if (!picture.isNull())
-          painter.drawImage(QPoint(left + contentWidth - picture.width(), box.y + (height - 1 - picture.height()) / 2),
-                            picture);
-      },
-      area);
+  std::erase_if(shownCaptions, [&](const TCaptionBox& shown) { return samePlace(shown, box.x, box.y); });
+  shownCaptions.push_back(box);
+  drawBox(box);
 }
 
 void TQtTableCaptions::drawSumTarget(int total) { fnDrawSumTarget(total); }
 
 void TQtTableCaptions::eraseCaption(int x, int y, int width) {
+  std::erase_if(shownCaptions, [&](const TCaptionBox& shown) { return samePlace(shown, x, y); });
   const QRect area(x, y, width, std::max(lineHeight(), 18));
   for (const TCanvas& canvas : {TCanvas::window(), TCanvas::buffer()}) {
     fnDrawBackgroundRect(canvas, area);

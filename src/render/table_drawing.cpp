@@ -24,6 +24,7 @@
 #include "render/pile_show.h"
 #include "render/stock_depth.h"
 #include "render/table_background.h"
+#include "render/table_captions_qt.h"
 #include "render/table_texts.h"
 
 namespace {
@@ -137,6 +138,7 @@ void drawCardFace(int code, int x, int y, int kind, int pileIndex, const TCanvas
 
 // What some games write on the table between their piles.
 void drawTableWriting() {
+  fnForgetTableCaptions();
   if (fnSpecialHas(picRowSums)) fnDrawRowSums();
   fnSpecialGames().drawTableIndicators();
   if (fnRuleParam(rpTableauLayout) == kArrowLayout && fnTableauPilesInUse() > 5 && fnIsShownPosition(TableauX[5])) {

@@ -12,6 +12,7 @@
 #include "core/card_codes.h"
 #include "core/waits.h"
 #include "engine/board/board_piles.h"
+#include "engine/board/board_queries.h"
 #include "engine/board/board_types.h"
 #include "engine/board/card_metrics.h"
 #include "engine/board/card_table.h"
@@ -190,23 +191,17 @@ void fnDrawRightArrow(int x1, int y, int x2) {
 }
 
 void fnTurnFoundationCards(bool faceDown) {
-  const int foundations = std::min(fnRuleParam(rpFoundationCount), static_cast<int>(FoundationPiles.size()));
-  for (int i = 0; i < foundations; ++i) {
-    const TPileString& pile = FoundationPiles[static_cast<size_t>(i)];
-    for (size_t offset = 0; offset + kCodeWidth <= pile.size(); offset += kCodeWidth) {
-      const int code = fnPileCodeAt(pile, offset);
-      if (fnIsCardFaceDown(code) == faceDown) continue;
-      if (faceDown) fnWaitMs(200);
-      fnSetCardFace(CardTable, code, faceDown ? "0" : "1");
-      const int x = MainGame.GetFoundationX(i), y = MainGame.GetFoundationY(i);
-      if (faceDown) {
-        fnDrawCardBack(x, y, CardHeight, TCanvas::window(), false);
-        fnDrawCardBack(x, y, CardHeight, TCanvas::buffer(), false);
-      } else {
-        const int first = fnPileCodeAt(pile, 0);
-        fnDrawCardAt(first, x, y, pkFoundation, i, TCanvas::buffer(), false, 0);
-        fnDrawCardAt(first, x, y, pkFoundation, i, TCanvas::window(), false, 0);
-      }
+  for (const auto& [i, code] : fnFoundationCardsToTurn(faceDown)) {
+    if (faceDown) fnWaitMs(200);
+    fnSetCardFace(CardTable, code, faceDown ? "0" : "1");
+    const int x = MainGame.GetFoundationX(i), y = MainGame.GetFoundationY(i);
+    if (faceDown) {
+      fnDrawCardBack(x, y, CardHeight, TCanvas::window(), false);
+      fnDrawCardBack(x, y, CardHeight, TCanvas::buffer(), false);
+    } else {
+      const int first = fnBottomCardOf(FoundationPiles, i);
+      fnDrawCardAt(first, x, y, pkFoundation, i, TCanvas::buffer(), false, 0);
+      fnDrawCardAt(first, x, y, pkFoundation, i, TCanvas::window(), false, 0);
     }
   }
 }

@@ -43,7 +43,7 @@ int pressableSlot() {
 
 void TRenderedTableView::showPile(const std::string& pileName) {
   fnShowPile(pileName);
-  fnShowBuffer();
+  fnShowBufferWithCaptions();
 }
 
 // No picture is held while the engine moves cards itself: the pile is drawn.
@@ -59,7 +59,7 @@ void TRenderedTableView::liftCard(int card, bool onlyThisCard) {
   DragRect = heldRectOf(card, onlyThisCard);
   fnLiftCard(card, onlyThisCard);
   DragRect = held;
-  fnShowBuffer();
+  fnShowBufferWithCaptions();
 }
 
 void TRenderedTableView::bounceCard(int card, const std::string& pileName) {

@@ -16,10 +16,16 @@
 #include "render/board_scroll.h"
 #include "render/card_images.h"
 #include "render/table_background.h"
+#include "render/table_captions_qt.h"
 #include "render/table_drawing.h"
 #include "render/table_texts.h"
 
 void fnShowBuffer() { fnShowBufferChanges(); }
+
+void fnShowBufferWithCaptions() {
+  fnRedrawCaptionsOver(fnUnshownRect());
+  fnShowBufferChanges();
+}
 
 void TRenderedTableView::drawTable(bool animate) {
   if (animate) {
@@ -35,7 +41,7 @@ void TRenderedTableView::copyBufferToForm() { fnCopyBufferToForm(); }
 
 void TRenderedTableView::redrawPile(const std::string& pileName) {
   fnRedrawPile(pileName, 0, 0, false, TCanvas::buffer());
-  fnShowBuffer();
+  fnShowBufferWithCaptions();
 }
 
 void TRenderedTableView::redrawTableauPile(int pileNumber) {
@@ -56,12 +62,12 @@ void TRenderedTableView::redrawTableauPile(int pileNumber) {
       continue;
     fnRedrawPile(name, 0, 0, false, TCanvas::buffer());
   }
-  fnShowBuffer();
+  fnShowBufferWithCaptions();
 }
 
 void TRenderedTableView::drawPileByName(const std::string& pileName, int pileIndex) {
   fnDrawPileByName(pileName, pileIndex, TCanvas::buffer());
-  fnShowBuffer();
+  fnShowBufferWithCaptions();
 }
 
 void TRenderedTableView::repaintTable() {
@@ -88,9 +94,14 @@ void TRenderedTableView::markCard(int card) {
   fnUpdateWindow();
 }
 
+void TRenderedTableView::turnFoundationCards(bool faceDown) {
+  fnTurnFoundationCards(faceDown);
+  fnUpdateWindow();
+}
+
 void TRenderedTableView::drawEmptyPile(int kind, int x, int y, int pileIndex, int angle) {
   fnDrawEmptyPile(kind, x, y, pileIndex, TCanvas::buffer(), angle);
-  fnShowBuffer();
+  fnShowBufferWithCaptions();
 }
 
 void TRenderedTableView::applyStockDepth(int group, int index, int pileLength) {

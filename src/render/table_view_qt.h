@@ -15,6 +15,7 @@ class TRenderedTableView : public TTableView {
   void showSelectedCards() override;
   void clearCardSelection() override;
   void markCard(int card) override;
+  void turnFoundationCards(bool faceDown) override;
   void drawEmptyPile(int kind, int x, int y, int pileIndex, int angle) override;
   void applyStockDepth(int group, int index, int pileLength) override;
   void paintChosenBackground() override;
@@ -46,3 +47,5 @@ class TRenderedTableView : public TTableView {
 // The buffer's picture onto the window, painted at once (only the part that
 // changed since it was last shown).
 void fnShowBuffer();
+// The same, with the captions a pile just drawn went over drawn again on top.
+void fnShowBufferWithCaptions();

@@ -10,7 +10,8 @@
 namespace {
 
 constexpr int kUnset = -10000;
-constexpr int kCardsInDeck = 52;
+// The figures draw from a deck without its last card, the King of spades.
+constexpr int kWinningFaces = 51;
 
 bool running() { return fnGetStateFlag(sfAnimating); }
 
@@ -66,7 +67,7 @@ int bounceSteps(bool even, int segment) {
 
 }  // namespace
 
-int fnRandomWinningCard(const TWinningStage& stage) { return 1 + randomBelow(stage, kCardsInDeck); }
+int fnRandomWinningCard(const TWinningStage& stage) { return 1 + randomBelow(stage, kWinningFaces); }
 
 void fnWinFestoons(const TWinningStage& stage, long long startTick, int durationMs) {
   for (;;) {

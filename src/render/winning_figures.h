@@ -17,5 +17,5 @@ void fnWinCircles(const TWinningStage& stage, long long startTick, int durationM
 // top: entries up to highest are filled, the rest keep what they held.
 void fnCirclePoints(int radius, int highest, int16_t* xs, int16_t* ys);
 
-// A face for a figure: any card of one deck.
+// A face for a figure: any card of one deck but its last (codes 1 to 51).
 int fnRandomWinningCard(const TWinningStage& stage);

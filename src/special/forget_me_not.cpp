@@ -36,11 +36,6 @@ std::vector<int> answers() {
   return cards;
 }
 
-void turnRememberedCards(const char* face) {
-  for (const int card : rememberedCards())
-    if (card > 0) fnSetCardFace(CardTable, card, face);
-}
-
 // The game number alone decides the places, so a game number replays the same game.
 uint32_t seedOfGameNumber() {
   uint32_t seed = 0;
@@ -54,7 +49,7 @@ void fnForgetMeNotTimedStep() {
   const int first = fnBottomCardOf(FoundationPiles, 0);
   if (first <= 0 || fnIsCardFaceDown(first) || !fnIsPileEmpty(TableauPiles, 0)) return;
   fnPushUndoSnapshot(true, true);
-  turnRememberedCards("0");
+  fnTableView().turnFoundationCards(true);
   fnPlaceForgetMeNotTwins();
   fnTableView().repaintTable();
 }
@@ -80,7 +75,7 @@ int fnCountForgetMeNotMatches(bool mark) {
 void fnCheckForgetMeNotDone() {
   for (const int card : answers())
     if (card <= 0) return;
-  turnRememberedCards("1");
+  fnTableView().turnFoundationCards(false);
   fnTableView().repaintTable();
   fnCountForgetMeNotMatches(true);
   fnUpdateScore();

@@ -69,8 +69,11 @@ TSpecialPressAnswer exchangePress(const TSpecialPress& press) {
     answer.result = fnRemoveSelectedGroup(false);
     return answer;
   }
-  answer.result = exchange(selected[0], card);
-  return answer.result ? answer : fnRefuseCard(card);
+  // Made or declined, the exchange leaves a pair the rule refuses: the press beeps.
+  const bool exchanged = exchange(selected[0], card);
+  answer = fnRefuseCard(card);
+  answer.result = exchanged;
+  return answer;
 }
 }  // namespace
 

@@ -291,4 +291,32 @@ TEST_F(ExecutorTest, MonteCarloClosesGapsToTheLeftThenFillsFromTheStock) {
   EXPECT_EQ(TableauPiles[5], "030");
   EXPECT_TRUE(FoundationPiles[0].empty());
 }
+
+TEST_F(ExecutorTest, MonteCarloClosingIsOneStepAndUndoLeavesThePairRemovedBeforeIt) {
+  fnSetTestParams({{383, 4}, {41, 1}});
+  fnSetTestBoard("T1=1 T2=14 T3=3 T4=4 S=30.31 F1=1.14");
+  ASSERT_TRUE(fnDoPileAction(0, "Selezionate_Dest"));
+  const TPileGroup afterRemoval = TableauPiles;
+  const int movesAfterRemoval = moves();
+  ASSERT_TRUE(fnDoPileAction(0, "Stock_To_Pile_Monte_Carlo"));
+  EXPECT_EQ(TableauPiles[0], "003");
+  EXPECT_EQ(fnUndoStepCount(), 2);
+  EXPECT_EQ(moves(), movesAfterRemoval + 1);
+  ASSERT_TRUE(fnUndoRedo(1));
+  EXPECT_EQ(TableauPiles, afterRemoval);
+  EXPECT_EQ(StockPiles[kStockSlot], "030031");
+  EXPECT_EQ(StockPiles[kDiscardSlot], "001014");
+}
+
+TEST_F(ExecutorTest, MonteCarloWithNoGapToCloseChangesNothing) {
+  fnSetTestParams({{383, 3}});
+  for (const char* board : {"T1=1 T2=2 T3=3 S=30.31", "T1=1 T2=2 S="}) {
+    SCOPED_TRACE(board);
+    fnSetTestBoard(board);
+    const int before = moves();
+    EXPECT_FALSE(fnDoPileAction(0, "Stock_To_Pile_Monte_Carlo"));
+    EXPECT_EQ(moves(), before);
+    EXPECT_EQ(fnUndoStepCount(), 0);
+  }
+}
 }  // namespace

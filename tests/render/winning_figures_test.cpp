@@ -108,11 +108,16 @@ TEST_F(WinningFigureTest, TheFiguresRunUntilTheirTimeIsUp) {
   }
 }
 
-TEST_F(WinningFigureTest, EveryCardOfTheDeckShowsUp) {
-  fnRunWinningFigure("Open order", 20000, stage_);
-  ASSERT_EQ(codes_.size(), 52u);
-  EXPECT_EQ(*codes_.begin(), 1);
-  EXPECT_EQ(*codes_.rbegin(), 52);
+TEST_F(WinningFigureTest, EveryCardOfTheDeckButTheKingOfSpadesShowsUp) {
+  for (const TFigureSteps& figure : kFigureSteps) {
+    SCOPED_TRACE(figure.name);
+    codes_.clear();
+    now_ = 0;
+    fnRunWinningFigure(figure.name, 300000, stage_);
+    ASSERT_EQ(codes_.size(), 51u);
+    EXPECT_EQ(*codes_.begin(), 1);
+    EXPECT_EQ(*codes_.rbegin(), 51);
+  }
 }
 
 TEST(CirclePoints, GoRoundTheOutlineFromTheTopLeavingTheRestAlone) {

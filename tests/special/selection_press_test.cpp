@@ -72,6 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
         TPressCase{"SevenAlone", 83, 0, "T1=30 T2=0.0 T3=7", {{"Fila03", 7}}, "", 1, false},
         TPressCase{"FourteenAceAndKing", 3, 0, "T1=1 T2=13", {{"Fila01", 1}, {"Fila02", 13}}, "", 2, false},
         TPressCase{"FourteenNotThirteen", 3, 0, "T1=6 T2=7", {{"Fila01", 6}, {"Fila02", 7}}, "006007", 0, false},
+        // The one exchange of the game is made, and the pair is still refused.
+        TPressCase{"FourteenSquareExchangeStillBeeps", 71, 14, "T1=5 T2=7", {{"Fila01", 5}, {"Fila02", 7}}, "", 0,
+                   true},
         TPressCase{"ByTotalQueenAndAce", 0, 13, "T1=12 T2=1", {{"Fila01", 12}, {"Fila02", 1}}, "", 2, false},
         TPressCase{"ByTotalKingAlone", 0, 13, "T1=13", {{"Fila01", 13}}, "", 1, false},
         TPressCase{"ElevensCourtTrio", 17, 11, "T1=11 T2=25 T3=39", {{"Fila01", 11}, {"Fila02", 25}, {"Fila03", 39}},

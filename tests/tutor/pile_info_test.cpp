@@ -3,7 +3,10 @@
 #include <tuple>
 
 #include "engine/board/card_metrics.h"
+#include "engine/board/main_game.h"
+#include "engine/game/table_preparation.h"
 #include "engine/rules/rule_params.h"
+#include "layout/shown_piles.h"
 #include "shell/tutor/pile_info.h"
 #include "tutor_fixture.h"
 
@@ -102,6 +105,25 @@ TEST_F(PileInfoTest, AGamesPileTipsNameItsPiles) {
   TPileInfo column = fnDescribePile("Fila01");
   fnApplyPileTips(column);
   EXPECT_EQ(column.kind, "Tableau");
+}
+
+// The status bar's rule panel says something for every pile a game shows,
+// from the generic texts or the game's own pile tips.
+TEST_F(PileInfoTest, EveryPileOfEveryGameShowsItsRuleText) {
+  ASSERT_FALSE(MainGame.m_Catalogue.empty());
+  for (size_t code = 0; code < MainGame.m_Catalogue.size(); ++code) {
+    SCOPED_TRACE("game " + std::to_string(code));
+    deal(static_cast<int>(code));
+    fnHeadlessShell().windowWidth = 1024;
+    fnHeadlessShell().windowHeight = 768;
+    std::string reason;
+    ASSERT_TRUE(fnComputePileLayout(reason)) << reason;
+    for (const TShownPile& pile : fnShownPiles()) {
+      TPileInfo info = fnDescribePile(pile.name);
+      fnApplyPileTips(info);
+      EXPECT_FALSE(info.rule.empty()) << pile.name;
+    }
+  }
 }
 
 }  // namespace

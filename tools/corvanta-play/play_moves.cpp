@@ -24,6 +24,7 @@
 #include "engine/board/pile_names.h"
 #include "engine/play/stock_actions.h"
 #include "engine/play/stock_press.h"
+#include "engine/play/turn_up.h"
 #include "engine/ports/special_hooks.h"
 #include "engine/ports/table_view.h"
 #include "engine/rules/rule_params.h"
@@ -268,6 +269,9 @@ TSpecialPressAnswer pressSpecial(const TSpecialPress& press) {
   const bool ownWastePress = selectsStockAndWaste || fnSpecialHas(prsOwnCardPress);
   if (fnPileKindOfName(press.pileName) == pkTableau || (press.pileName == kWasteName && ownWastePress))
     return special.pressCard(press);
+  // A face-down reserve card that the game lets the press turn up.
+  if (const TPilePlace place = fnPilePlaceOfName(press.pileName); place.kind == pkReserve)
+    return {.taken = true, .result = fnTurnUpReserveCard(press.card, place.index)};
   return {};
 }
 

@@ -10,6 +10,7 @@
 #include "engine/board/card_table.h"
 #include "engine/board/seq_lists.h"
 #include "engine/play/drop_moves.h"
+#include "engine/play/turn_up.h"
 #include "engine/board/main_game.h"
 #include "engine/rules/pick_up.h"
 #include "engine/board/pile_names.h"
@@ -63,6 +64,7 @@ class TMoveCollector {
   }
 
   void addStock() { moves_.push_back({"stock", -200}); }
+  void addPress(const std::string& pileName, int score) { moves_.push_back({"press " + pileName, score}); }
 
   std::vector<TSolverMove> sorted() {
     std::stable_sort(moves_.begin(), moves_.end(),
@@ -135,9 +137,16 @@ std::vector<TSolverMove> fnSolverMoves(bool lateral) {
   TMoveCollector collector(lateral);
   addTableauSources(collector);
   if (fnWasteHasCard()) collector.addDrops({kWasteName, fnTopCardOf(StockPiles, kWasteSlot), 1, 20, 0});
-  for (int r = 0; r < fnReservesInUse(); ++r)
-    if (!fnIsPileEmpty(ReservePiles, r))
-      collector.addDrops({fnReservePileName(r + 1), fnTopCardOf(ReservePiles, r), 1, 150, 0});
+  for (int r = 0; r < fnReservesInUse(); ++r) {
+    const int top = fnTopCardOf(ReservePiles, r);
+    if (top <= 0) continue;
+    // A face-down reserve card is only ever turned up, once the stock is out.
+    if (fnIsCardFaceDown(top)) {
+      if (fnMayTurnUpReserveCard(top)) collector.addPress(fnReservePileName(r + 1), 300);
+      continue;
+    }
+    collector.addDrops({fnReservePileName(r + 1), top, 1, 150, 0});
+  }
   if (fnStockHasCard() || fnWasteHasCard()) collector.addStock();
   return collector.sorted();
 }

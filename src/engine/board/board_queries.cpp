@@ -1,5 +1,7 @@
 #include "engine/board/board_queries.h"
 
+#include "engine/board/card_table.h"
+
 bool fnHasEmptyTableauPile() {
   for (int index = 0; index < fnTableauPilesInUse(); ++index)
     if (fnIsPileEmpty(TableauPiles, index)) return true;
@@ -16,6 +18,14 @@ bool fnAnyFoundationHoldsCard() {
   for (int index = 0; index < fnFoundationsInUse(); ++index)
     if (!fnIsPileEmpty(FoundationPiles, index)) return true;
   return false;
+}
+
+std::vector<std::pair<int, int>> fnFoundationCardsToTurn(bool faceDown) {
+  std::vector<std::pair<int, int>> cards;
+  for (int index = 0; index < fnFoundationsInUse(); ++index)
+    for (const int card : fnPileCodes(fnPileAt(FoundationPiles, index)))
+      if (card > 0 && fnIsCardFaceDown(card) != faceDown) cards.emplace_back(index, card);
+  return cards;
 }
 
 bool fnAnyTableauHoldsCard() {

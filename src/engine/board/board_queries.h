@@ -2,6 +2,9 @@
 // Short questions about the piles that the move rules ask again and again.
 // Indexes are 0-based within their group; an index outside the group reads as
 // an empty pile, so rules that address a neighbour never step outside.
+#include <utility>
+#include <vector>
+
 #include "engine/board/board_piles.h"
 #include "engine/board/pile_string.h"
 #include "engine/rules/rule_params.h"
@@ -36,4 +39,7 @@ inline int fnReserveIndexOf(TPileLocation where) { return -where - 21; }
 bool fnHasEmptyTableauPile();
 bool fnAnyReserveHoldsCard();
 bool fnAnyFoundationHoldsCard();
+// The foundation cards not yet lying face down (or face up), foundation by
+// foundation from the bottom card: (foundation index, card).
+std::vector<std::pair<int, int>> fnFoundationCardsToTurn(bool faceDown);
 bool fnAnyTableauHoldsCard();

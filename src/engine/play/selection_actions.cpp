@@ -259,8 +259,11 @@ void fnRefillAfterRemoval(TActionCall& call) {
 }
 
 void fnCloseGapsAndRefill(TActionCall& call) {
-  call.moved = true;
+  // No gap to close: the press changes nothing, the move counter included.
   if (!montyCarloApplies()) return;
+  call.moved = true;
+  // The press is a step of its own; undo must not reach the pair removed before it.
+  fnPushUndoSnapshot(true, true);
   TTableView& view = fnTableView();
   view.drawTable(false);
   view.repaintTable();

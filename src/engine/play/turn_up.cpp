@@ -9,9 +9,11 @@
 #include "engine/ports/table_view.h"
 #include "engine/board/undo_history.h"
 
-void fnTurnCardFaceUp(int card, int pileIndex) {
+namespace {
+constexpr int kReserveTurnsUp = -21;
+
+void turnUp(int card, const std::string& name, int kind) {
   TTableView& view = fnTableView();
-  const std::string name = fnTableauPileName(pileIndex + 1);
   if (MainGame.m_TutorState == 1 || MainGame.m_TutorState == 3) view.showTurnUpHint(name);
   if (MainGame.m_TutorState == 1) return;
   fnPushUndoSnapshot(true, true);
@@ -19,7 +21,20 @@ void fnTurnCardFaceUp(int card, int pileIndex) {
   view.liftCard(card, true);
   fnPlayGameSound("Face_up", fnCfgFlag(m_SoundsFaceUp));
   view.showPile(name);
-  view.cardCounterChanged(card, pkTableau, 1, 1);
+  view.cardCounterChanged(card, kind, 1, 1);
+}
+}  // namespace
+
+void fnTurnCardFaceUp(int card, int pileIndex) { turnUp(card, fnTableauPileName(pileIndex + 1), pkTableau); }
+
+bool fnMayTurnUpReserveCard(int card) {
+  return fnRuleParam(rpReserveShape) == kReserveTurnsUp && card > 0 && fnIsCardFaceDown(card) && !fnStockHasCard();
+}
+
+bool fnTurnUpReserveCard(int card, int reserveIndex) {
+  if (!fnMayTurnUpReserveCard(card)) return false;
+  turnUp(card, fnReservePileName(reserveIndex + 1), pkReserve);
+  return true;
 }
 
 bool fnAutoTurnUpCards() {

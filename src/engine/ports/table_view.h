@@ -28,6 +28,9 @@ class TTableView {
   virtual void clearCardSelection() {}
   // Pairing games: a card's picture turns inverted, or back when it was.
   virtual void markCard(int card) {}
+  // Memory games: every foundation card turns face down, one after another
+  // with a short wait before each, or face up all at once.
+  virtual void turnFoundationCards(bool faceDown);
 
   // Table drawing.
   // The empty-pile mark of a pile kind at a window place (kinds 1-7 of the marks).

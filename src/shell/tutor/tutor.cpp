@@ -14,6 +14,7 @@
 #include "engine/play/auto_play.h"
 #include "engine/play/click_moves.h"
 #include "engine/play/stock_press.h"
+#include "engine/play/turn_up.h"
 #include "engine/ports/tutor_port.h"
 #include "engine/rules/special_traits.h"
 #include "layout/hit_test.h"
@@ -167,6 +168,13 @@ bool tryReserves() {
   return false;
 }
 
+// A face-down reserve card the game lets a press turn up.
+bool tryReserveTurnUp() {
+  for (int r = 0; r < fnReservesInUse(); ++r)
+    if (fnTurnUpReserveCard(fnTopCardOf(ReservePiles, r), r)) return true;
+  return false;
+}
+
 bool tryTableau(bool shownRects) {
   const bool topOnly = fnRuleParam(rpTableauFanType) == ftStacked;
   for (int t = 0; t < fnTableauPilesInUse(); ++t) {
@@ -191,7 +199,7 @@ bool simulatedPress(TPress press) {
 
 bool search(TTutorScreen& screen) {
   if (fnRunAutoPlay() || fnAutoFillEmptyTableaus() || tryWaste() || tryReserves() || tryTableau(false) ||
-      tryTableau(true))
+      tryTableau(true) || tryReserveTurnUp())
     return true;
   if (fnSpecialHas(ruleHintPressesTableau))
     for (int t = 0; t < fnTableauPilesInUse(); ++t)
