@@ -29,7 +29,14 @@ function(corvanta_test_folder name)
   target_sources(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/test_environment.cpp)
   target_compile_definitions(test_${name} PRIVATE
     CORVANTA_DEFAULT_PROGRAM_DIR="${CORVANTA_PROGRAM_DIR}")
-  gtest_discover_tests(test_${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  # A process per case costs more than the cases themselves: each binary runs
+  # whole, split into a few shards so CTest still spreads it over the cores.
+  # The shuffled runs of scripts/shuffled_tests.sh keep the cases independent.
+  foreach(shard RANGE 1 ${CORVANTA_TEST_SHARDS})
+    math(EXPR index "${shard} - 1")
+    add_test(NAME test_${name}.shard${shard} COMMAND test_${name})
+    set_tests_properties(test_${name}.shard${shard} PROPERTIES ENVIRONMENT
+      "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${CORVANTA_TEST_SHARDS};GTEST_SHARD_INDEX=${index}")
+  endforeach()
 endfunction()
+set(CORVANTA_TEST_SHARDS 4 CACHE STRING "Shards each test binary is split into under CTest")

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatted files, builds everything
 # with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test:
-# each alone through CTest, then each test binary whole in shuffled orders,
+# each test binary whole in a few shards through CTest, then whole in shuffled orders,
 # then each fuzz target of tests/fuzz for a few seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
