@@ -122,6 +122,18 @@ TEST_F(HelpTest, EveryHelpNumberUsedInTheProgramHasAPage) {
     if (entry.helpContext > 0) EXPECT_TRUE(QFile::exists(fnHelpPagePath(entry.helpContext))) << entry.name;
 }
 
+// Misspellings once carried into the program's texts.
+TEST_F(HelpTest, NoTextOfTheProgramCarriesAKnownMisspelling) {
+  QDirIterator files(CORVANTA_SOURCE_DIR "/src", {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+  while (files.hasNext()) {
+    QFile file(files.next());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    for (const char* wrong : {"mantain", "piles(s)"})
+      EXPECT_FALSE(text.contains(wrong, Qt::CaseInsensitive)) << wrong << " in " << file.fileName().toStdString();
+  }
+}
+
 TEST_F(HelpTest, EveryLinkOfTheHelpPagesLeadsToAPage) {
   const QRegularExpression link(R"re(href="([^"]*)")re");
   const QDir folder(fnTestProgramFolder() + "/help");
