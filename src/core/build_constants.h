@@ -2,14 +2,21 @@
 // Product identity, in one place. There is no web service behind the addresses:
 // they use the reserved domain corvanta.example.
 
+#include "core/version.h"  // generated: CORVANTA_VERSION, the project's version
+
+// The one year of this edition: the title, the release date and the copyright.
+#define CORVANTA_YEAR "2026"
+
 namespace build {
 inline constexpr const char* kProductName = "Corvanta";
-inline constexpr const char* kVersion = "0.1.0";
+// The title "[Program]" stands for and captions begin with.
+inline constexpr const char* kTitle = "Corvanta " CORVANTA_YEAR;
+inline constexpr const char* kYear = CORVANTA_YEAR;
+inline constexpr const char* kVersion = CORVANTA_VERSION;
 // Four digits: the version marker file shows them as "01.00".
 inline constexpr const char* kVersionCode = "0100";
-inline constexpr const char* kEditionYear = "2027";
-inline constexpr const char* kReleaseDate = "2026-12-14";
-inline constexpr const char* kCopyright = "Copyright (C) 2026 The Corvanta developers";
+inline constexpr const char* kReleaseDate = CORVANTA_YEAR "-12-14";
+inline constexpr const char* kCopyright = "Copyright (C) " CORVANTA_YEAR " The Corvanta developers";
 inline constexpr const char* kWebAddress = "https://www.corvanta.example/";
 inline constexpr const char* kSupportAddress = "https://support.corvanta.example/";
 inline constexpr const char* kNewsletterAddress = "https://news.corvanta.example/";

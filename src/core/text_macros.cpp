@@ -16,7 +16,7 @@ std::string replaceFirst(const std::string& text, std::string_view placeholder, 
 }  // namespace
 
 std::string fnExpandTextMacros(const std::string& text) {
-  const std::string title = std::string(build::kProductName) + " " + build::kEditionYear;
+  const std::string title = build::kTitle;
   std::string result = replaceFirst(text, "[Program]", title);
   result = replaceFirst(result, "[Program_sw]", title);
   result = replaceFirst(result, "[GameNum_sw]", std::to_string(build::kBuiltInGameCount));

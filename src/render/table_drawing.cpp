@@ -218,10 +218,13 @@ void fnDrawPileCard(const std::string& prefix, const std::string& pileString, in
       drawCardFace(code, x, y, kind, pileIndex, canvas, depthLook, angle);
     }
     if (MainGame.m_ShowHiddenCards > 0) {
-      fnDrawHighlightMark(x, y, CardWidth, CardHeight, canvas, hsDiagonalLines, 11, false);
-      const bool reserveBelowTop = kind == pkReserve && RuleParams[rpReserveFanType] == ftDownFixed &&
-                                   count > 0 && cardIndex != count - 1;
-      if (fnIsCardFaceDown(code) || reserveBelowTop) MainGame.m_ShowHiddenCards = 2;
+      const bool reserveBelowTop =
+          kind == pkReserve && RuleParams[rpReserveFanType] == ftDownFixed && count > 0 && cardIndex != count - 1;
+      // Only the cards the display uncovers are marked, so they stand out.
+      if (fnIsCardFaceDown(code) || reserveBelowTop) {
+        fnDrawHighlightMark(x, y, CardWidth, CardHeight, canvas, hsDiagonalLines, 11, false);
+        MainGame.m_ShowHiddenCards = 2;
+      }
     }
   }
   if (cardIndex != 0) return;

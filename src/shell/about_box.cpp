@@ -27,16 +27,7 @@ constexpr int kClientHeight = 276;
 constexpr int kPictureWidth = 111;
 constexpr int kPictureHeight = 156;
 
-// The fan of cards of the splash picture (centred at x 300 there), cut to
-// the panel's shape.
-QPixmap productPicture() {
-  const QImage splash = fnDrawSplashPicture();
-  const int cropWidth = kSplashHeight * kPictureWidth / kPictureHeight;
-  const int left = std::min(300 - cropWidth / 2, kSplashWidth - cropWidth);
-  const QImage cut = splash.copy(left, 0, cropWidth, kSplashHeight);
-  return QPixmap::fromImage(cut.scaled(kPictureWidth - 8, kPictureHeight - 8, Qt::KeepAspectRatio,
-                                       Qt::SmoothTransformation));
-}
+QPixmap productPicture() { return QPixmap::fromImage(fnDrawProductPicture(kPictureWidth - 8, kPictureHeight - 8)); }
 
 QLabel* linkLabel(const std::string& address, QWidget* parent) {
   auto* label = new QLabel(parent);
@@ -66,9 +57,8 @@ QLabel* smallIcon(QStyle::StandardPixmap which, QWidget* parent) {
 }  // namespace
 
 QString TfrmAbout::versionLine() {
-  return QString::fromLatin1((std::string(build::kProductName) + " " + build::kEditionYear + " - Version " +
-                              build::kVersion + " - " + build::kReleaseDate)
-                                 .c_str());
+  return QString::fromLatin1(
+      (std::string(build::kTitle) + " - Version " + build::kVersion + " - " + build::kReleaseDate).c_str());
 }
 
 TfrmAbout::TfrmAbout(QWidget* owner) : C_TAdvancedForm(owner) {

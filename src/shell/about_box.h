@@ -19,7 +19,7 @@ class TfrmAbout : public C_TAdvancedForm {
   QPushButton* btnNewsletter;
   QPushButton* btnOK;
 
-  // "Corvanta 2027 - Version 0.1.0 - 2026-12-14"
+  // "Corvanta 2026 - Version 0.1.0 - 2026-12-14"
   static QString versionLine();
 
  protected:

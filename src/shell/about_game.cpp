@@ -59,11 +59,13 @@ TAboutGameInput fnCurrentAboutGameInput() {
 TfrmAboutGame::TfrmAboutGame(QWidget* owner) : C_TAdvancedForm(owner) {
   setObjectName("frmAboutGame");
   auto* layout = new QVBoxLayout(this);
-  auto group = [this, layout](const char* title, std::initializer_list<TRow> rows, bool enabled = true) {
+  auto group = [this, layout](const char* title, std::initializer_list<TRow> rows, bool enabled = true,
+                              QLabel* head = nullptr) {
     auto* box = new QGroupBox(title, this);
     box->setEnabled(enabled);
     auto* grid = new QGridLayout(box);
     int line = 0;
+    if (head) grid->addWidget(head, line++, 0, 1, 3);
     for (const TRow& row : rows) {
       grid->addWidget(new QLabel(row.caption, box), line, 0);
       auto* value = new QLabel(box);
@@ -81,18 +83,20 @@ TfrmAboutGame::TfrmAboutGame(QWidget* owner) : C_TAdvancedForm(owner) {
     layout->addWidget(box);
     return box;
   };
-  auto* playerRow = new QHBoxLayout;
-  playerRow->addWidget(new QLabel("Current player:   ", this));
+  // The player's name heads the group that the caption names.
   auto* player = new QLabel(this);
   player->setObjectName("lblCurrentPlayer");
-  playerRow->addWidget(player, 1);
-  layout->addLayout(playerRow);
-  group("Current player:   ", {{"Games won:", "lblCUGamesWon", "lblCUGamesWonPercWon"},
-                               {"Games lost:", "lblCUGamesLosses", "lblCUGamesLossesPercLost"},
-                               {"Total played:", "lblCUTotalPlayed", nullptr},
-                               {"Best score:", "lblCUPoints", nullptr},
-                               {"Time:", "lblCUTime", nullptr},
-                               {"Date:", "lblCUDate", nullptr}});
+  QFont bold = player->font();
+  bold.setBold(true);
+  player->setFont(bold);
+  group("Current player:   ",
+        {{"Games won:", "lblCUGamesWon", "lblCUGamesWonPercWon"},
+         {"Games lost:", "lblCUGamesLosses", "lblCUGamesLossesPercLost"},
+         {"Total played:", "lblCUTotalPlayed", nullptr},
+         {"Best score:", "lblCUPoints", nullptr},
+         {"Time:", "lblCUTime", nullptr},
+         {"Date:", "lblCUDate", nullptr}},
+        true, player);
   group("Global ", {{"Games won:", "lblGloGamesWon", "lblGloGamesWonPercWon"},
                     {"Games lost:", "lblGloGamesLosses", "lclGloGamesLossesPercLost"},
                     {"Total played:", "lblGloTotalPlayed", nullptr},

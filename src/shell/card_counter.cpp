@@ -27,6 +27,7 @@
 #include "render/card_painter.h"
 #include "render/pile_marks.h"
 #include "render/surfaces.h"
+#include "render/table_widget.h"
 #include "shell/later_windows.h"
 #include "shell/main_window.h"
 
@@ -206,8 +207,24 @@ void TfrmCardCounter::mnuCardCounterClick() {
   if (frmMain) frmMain->repaint();
   DrawBoard();
   RecountIfPlaying();
+  if (!wasShown && !placed_) placeBesideTable();
   setVisible(!wasShown);
   if (frmMain) frmMain->action("mnuCardCounter")->setChecked(isVisible());
+}
+
+// Right of the main window when the screen has room there, else inside the
+// table's right edge; level with the table's top, clear of menus and toolbars.
+void TfrmCardCounter::placeBesideTable() {
+  QWidget* owner = parentWidget();
+  if (!owner) return;
+  placed_ = true;
+  const QWidget* table = frmMain && frmMain->table() ? static_cast<QWidget*>(frmMain->table()) : owner;
+  const QRect screen = owner->screen() ? owner->screen()->availableGeometry() : QRect(0, 0, 1280, 1024);
+  const QPoint tableTop = table->mapToGlobal(QPoint(0, 0));
+  const int frameWidth = frameGeometry().width();
+  int left = owner->frameGeometry().right() + 5;
+  if (left + frameWidth > screen.right() + 1) left = tableTop.x() + table->width() - frameWidth - 10;
+  move(std::max(left, screen.left()), std::max(tableTop.y(), screen.top()));
 }
 
 void TfrmCardCounter::LoadOptions() {
@@ -223,6 +240,7 @@ void TfrmCardCounter::LoadOptions() {
     place.setX(std::min(place.x(), screen.right() + 1 - width() * 2 / 3));
     place.setY(std::min(place.y(), screen.bottom() + 1 - height() * 2 / 3));
     move(place);
+    placed_ = true;
   }
   const bool stock = yes(read("CardCounter_Stock", "N"));
   mnuStock->setChecked(stock);

@@ -50,8 +50,11 @@ class TfrmCardCounter : public QWidget {
   void drawCell(int card);
   void optionsChanged();
   QImage picture(const QString& name) const;
+  void placeBesideTable();
 
   TCardCounterGrid grid_;
+  // Placed by the stored place or beside the table; the player's moves stay.
+  bool placed_ = false;
   QImage board_;
   QImage suitPicture_;
   TCounterImage* imgBack;

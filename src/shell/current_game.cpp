@@ -66,9 +66,8 @@ void fnSetCaptionWindow(QWidget* window) { captionWindow = window; }
 QWidget* fnCaptionWindow() { return captionWindow; }
 
 std::string fnMainCaption() {
-  std::string caption = std::string(build::kProductName) + " " + build::kVersion + "  [" +
-                        fnTrimStr(fnReadCfgField(m_GameName)) + "]  [" + fnTrimStr(fnReadCfgField(m_PlayerName)) +
-                        "]";
+  std::string caption = std::string(build::kTitle) + " " + build::kVersion + "  [" +
+                        fnTrimStr(fnReadCfgField(m_GameName)) + "]  [" + fnTrimStr(fnReadCfgField(m_PlayerName)) + "]";
   const std::string number = fnTrimStr(fnReadCfgField(m_DealNumber));
   if (!number.empty()) caption += "  [" + number + "]";
   return caption;

@@ -13,7 +13,7 @@ class TIniFile;
 void fnSetCaptionWindow(QWidget* window);
 QWidget* fnCaptionWindow();
 
-// "Corvanta 0.1.0  [Spider]  [Player 1]  [0000012345678]"; the number's
+// "Corvanta 2026 0.1.0  [Spider]  [Player 1]  [0000012345678]"; the number's
 // bracket only when a game number is stored.
 std::string fnMainCaption();
 // Sets the caption when it differs from the one shown.

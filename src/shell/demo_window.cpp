@@ -63,7 +63,8 @@ TfrmDemo::TfrmDemo(QWidget* owner, TTutorScreen& screen)
     : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint), screen_(screen) {
   setObjectName("frmDemo");
   setWindowTitle("Game Demo");
-  setFixedSize(249, 134);
+  setFixedWidth(249);
+  setMinimumHeight(134);
   auto* bar = new QToolBar(this);
   bar->setStyleSheet("QToolBar { background: white; border: none; }");
   tbPlay = toolButton(bar, "BTN_PLAY", 0, "Play", true);
@@ -73,6 +74,7 @@ TfrmDemo::TfrmDemo(QWidget* owner, TTutorScreen& screen)
   lblMove = new QLabel("0", this);
   Label2 = new QLabel("Description:", this);
   lblDescription = new QLabel(this);
+  lblDescription->setWordWrap(true);
   btnClose = new QPushButton("Close", this);
 
   auto* grid = new QGridLayout;
@@ -136,6 +138,8 @@ void TfrmDemo::setLabelsEnabled(bool enabled) {
 
 void TfrmDemo::describe(const QString& text) {
   lblDescription->setText(text);
+  // A long description takes a second line; the window grows to hold it.
+  lblDescription->setMinimumHeight(lblDescription->heightForWidth(lblDescription->width()));
   repaint();
 }
 

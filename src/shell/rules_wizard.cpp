@@ -169,7 +169,7 @@ TfrmWizardRules::TfrmWizardRules(QWidget* owner) : C_TAdvancedForm(owner) {
     welcomeLayout->addWidget(text(QString("   - ") + line));
   welcomeLayout->addWidget(text("To continue, click Next."));
   welcomeLayout->addStretch();
-  welcomeLayout->addWidget(text("To mantain statistics for the existing game, use the last step of the Rules "
+  welcomeLayout->addWidget(text("To maintain statistics for the existing game, use the last step of the Rules "
                                 "Wizard, to assign a name for the new game you create. This game will be added to "
                                 "the \"Customized games\" folder."));
   Notebook1->addWidget(welcome);
@@ -178,7 +178,7 @@ TfrmWizardRules::TfrmWizardRules(QWidget* owner) : C_TAdvancedForm(owner) {
       "Foundations rules", {},
       {group("In which direction do you want to build the foundation pile(s)?",
              {rb_Found_Up, rb_Found_Down, rb_Found_UpOrDown}),
-       group("What method of building do you want to apply to the foundation piles(s)?",
+       group("What method of building do you want to apply to the foundation pile(s)?",
              {rb_Found_Suit, rb_Found_Regardl, rb_Found_Alternating, rb_Found_AnyButOwn, rb_Found_Color})}));
   Notebook1->addWidget(buildPage(
       "Tableau rules", {},
@@ -216,7 +216,7 @@ TfrmWizardRules::TfrmWizardRules(QWidget* owner) : C_TAdvancedForm(owner) {
   auto* finishLayout = new QVBoxLayout(finish);
   finishLayout->setContentsMargins(0, 0, 0, 0);
   finishLayout->addWidget(edtName);
-  finishLayout->addWidget(text("To mantain statistics for the game "));
+  finishLayout->addWidget(text("To maintain statistics for the game "));
   finishLayout->addWidget(lblGameName);
   finishLayout->addWidget(text("it will be untouched and a new game with the name you specified above will be created."));
   finishLayout->addWidget(text("Note", true));

@@ -9,6 +9,8 @@
 #include <QRadialGradient>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
+#include <vector>
 
 #include "core/build_constants.h"
 
@@ -21,11 +23,29 @@ struct TSplashCard {
   double angle;
 };
 
-void drawCard(QPainter& painter, const TSplashCard& card) {
+std::vector<TSplashCard> fanCards() {
+  return {
+      {"A", QString(QChar(0x2660)), false, -24},
+      {"K", QString(QChar(0x2665)), true, -8},
+      {"Q", QString(QChar(0x2663)), false, 8},
+      {"J", QString(QChar(0x2666)), true, 24},
+  };
+}
+
+void paintFelt(QPainter& painter, const QRect& rect) {
+  QRadialGradient felt(QPointF(rect.width() * 0.4, rect.height() * 0.45), std::max(rect.width(), rect.height()) * 0.75);
+  felt.setColorAt(0, QColor(32, 128, 72));
+  felt.setColorAt(1, QColor(8, 60, 34));
+  painter.fillRect(rect, felt);
+}
+
+// One card of the fan that turns about `pivot`, drawn at `scale`.
+void drawCard(QPainter& painter, const TSplashCard& card, QPointF pivot = {300, 190}, double scale = 1) {
   constexpr double kWidth = 62;
   constexpr double kHeight = 88;
   painter.save();
-  painter.translate(300, 190);
+  painter.translate(pivot);
+  painter.scale(scale, scale);
   painter.rotate(card.angle);
   painter.translate(-kWidth / 2, -kHeight - 20);
   QPainterPath outline;
@@ -50,24 +70,32 @@ void drawCard(QPainter& painter, const TSplashCard& card) {
 
 }  // namespace
 
+QImage fnDrawProductPicture(int width, int height) {
+  QImage picture(width, height, QImage::Format_RGB888);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  paintFelt(painter, picture.rect());
+  // The fan spans about 150 x 115 at full size; it fills the upper part.
+  const double scale = std::min(width * 0.85 / 150.0, height * 0.6 / 115.0);
+  for (const TSplashCard& card : fanCards()) drawCard(painter, card, {width / 2.0, height * 0.72}, scale);
+  painter.setPen(QColor(250, 236, 170));
+  QFont title = painter.font();
+  title.setPixelSize(std::max(10, width / 6));
+  title.setBold(true);
+  painter.setFont(title);
+  painter.drawText(QRectF(0, height * 0.76, width, height * 0.2), Qt::AlignCenter, build::kProductName);
+  return picture;
+}
+
 QImage fnDrawSplashPicture() {
   QImage picture(kSplashWidth, kSplashHeight, QImage::Format_RGB888);
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
 
-  QRadialGradient felt(QPointF(kSplashWidth * 0.4, kSplashHeight * 0.45), kSplashWidth * 0.75);
-  felt.setColorAt(0, QColor(32, 128, 72));
-  felt.setColorAt(1, QColor(8, 60, 34));
-  painter.fillRect(picture.rect(), felt);
-
-  const TSplashCard cards[] = {
-      {"A", QString(QChar(0x2660)), false, -24},
-      {"K", QString(QChar(0x2665)), true, -8},
-      {"Q", QString(QChar(0x2663)), false, 8},
-      {"J", QString(QChar(0x2666)), true, 24},
-  };
-  for (const TSplashCard& card : cards) drawCard(painter, card);
+  paintFelt(painter, picture.rect());
+  for (const TSplashCard& card : fanCards()) drawCard(painter, card);
 
   painter.setPen(QColor(250, 236, 170));
   QFont title = painter.font();

@@ -9,6 +9,8 @@ inline constexpr int kSplashHeight = 247;
 
 // The splash picture: felt, a fan of cards, the product's name and version.
 QImage fnDrawSplashPicture();
+// The product's picture for a frame of its own size: the fan and the name.
+QImage fnDrawProductPicture(int width, int height);
 
 class TfrmSplashForm : public QWidget {
  public:

@@ -174,11 +174,11 @@ void TfrmStatisLog::LoadLog() {
     fnSetGridCell(stgLog, row, 0, dateText(line));
     fnSetGridCell(stgLog, row, 1, fnLatin1(part(line, 10, 5)));
     fnSetGridCell(stgLog, row, 2, numberText(part(line, 19, 6), true));
-    fnSetGridCell(stgLog, row, 3, fnLatin1(part(line, 31, 50)));
+    fnSetGridCell(stgLog, row, 3, fnLatin1(fnRTrimStr(part(line, 31, 50))));
     fnSetGridCell(stgLog, row, 4, part(line, 113, 4) == "Won " ? "Won" : "Lost");
     fnSetGridCell(stgLog, row, 5, fnLatin1(fnTrimStr(part(line, 121, 6))));
     fnSetGridCell(stgLog, row, 6, numberText(part(line, 149, 6), false));
-    fnSetGridCell(stgLog, row, 7, fnLatin1(part(line, 82, 30)));
+    fnSetGridCell(stgLog, row, 7, fnLatin1(fnRTrimStr(part(line, 82, 30))));
     fnSetGridCell(stgLog, row, 8, fnLatin1(fnTrimStr(part(line, 127, 15))));
     ++row;
   }

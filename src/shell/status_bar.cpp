@@ -52,7 +52,22 @@ QSize TStatusPanels::sizeHint() const {
 void TStatusPanels::setPanelText(int panel, const QString& text) {
   if (panel < 0 || panel >= kPanels || texts_[panel] == text) return;
   texts_[panel] = text;
-  update(panelRect(panel));
+  if (fitText(panel)) {
+    updateGeometry();
+    update();
+  } else {
+    update(panelRect(panel));
+  }
+}
+
+// The short panels grow to their text, whatever font the system gives for
+// the design's; they never shrink back, so the bar does not jump.
+bool TStatusPanels::fitText(int panel) {
+  if (panel != 1 && panel != 2 && panel != 4) return false;
+  const int needed = fontMetrics().horizontalAdvance(texts_[panel]) + 8;
+  if (needed <= widths_[panel]) return false;
+  widths_[panel] = needed;
+  return true;
 }
 
 QRect TStatusPanels::panelRect(int panel) const {
@@ -86,6 +101,7 @@ std::array<int, TStatusPanels::kPanels> fnScaledStatusWidths(int dotsPerInch, in
 
 void TStatusPanels::scale(int dotsPerInch, int screenHeight) {
   widths_ = fnScaledStatusWidths(dotsPerInch, screenHeight);
+  for (int panel = 0; panel < kPanels; ++panel) fitText(panel);
   updateGeometry();
   update();
 }

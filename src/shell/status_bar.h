@@ -31,6 +31,7 @@ class TStatusPanels : public QWidget {
 
  private:
   QRect panelRect(int panel) const;
+  bool fitText(int panel);
   void drawPileType(QPainter& painter, const QRect& rect, const QString& text) const;
   void drawRule(QPainter& painter, const QRect& rect, const QString& text) const;
   std::array<QString, kPanels> texts_;

@@ -1,36 +1,41 @@
 #include "shell/tip_texts.h"
 
-#include "core/build_constants.h"
-
 const std::vector<std::string>& fnTipTexts() {
   static const std::vector<std::string> tips = {
-      "Corvanta comes with " + std::to_string(build::kBuiltInGameCount) +
-          " solitaire games. Press Ctrl+F12 to open the game chooser, which lists them by type, by their features "
-          "and by name.",
-      "Game numbers have up to thirteen digits, so every game has ten trillion of them, and the same number always "
-      "deals the same cards. Press F3 to choose one.",
-      "You can play the current deal again from its start by pressing Ctrl+F2.",
-      "You can undo your last move by pressing Ctrl+Z; press it again to undo the moves before it. Ctrl+Y redoes "
-      "what you undid.",
-      "You can press F1 to read the rules of the current game.",
-      "You can press F4 to see the statistics of the current game, and F9 to see its Hi-Scores.",
-      "You can press F5 to see information about the current game: its features, its chance of winning and your "
-      "results.",
-      "You can press F7 to switch Autoplay on or off. While it is on, cards go to the foundations by themselves "
-      "whenever they can.",
-      "You can double-click a face-up card to send it to a foundation.",
-      "You can press F8 to show the card counter: it tells which cards you have already seen and where they are.",
-      "You can insert a bookmark from the Game menu at any time; Go to bookmark brings the game back to that "
-      "position.",
-      "You can save the current game by pressing Ctrl+Shift+F12 and open it again later from the Open a game "
+      "You can open one of the last games you have played by clicking the Open a saved game button in the Open a game "
       "dialog box.",
-      "You can choose Hold and exit from the File menu to close Corvanta and go on with the same game at the next "
-      "start.",
-      "You can pause the current game by pressing Ctrl+P, and quit it by pressing Ctrl+Q.",
-      "You can press F11 to play in full screen.",
-      "You can press Ctrl+Shift+A to play a random game from the whole collection, or Ctrl+Shift+F to play one of "
-      "your favorite games.",
-      "You can keep your own notes about every game: choose Comments from the Tools menu.",
+      "You can restart the current game by pressing Ctrl+F2.",
+      "You can undo your last move by pressing Ctrl+Z. To undo more than one move, press the key again.",
+      "You can press Ctrl+Z and Ctrl+Y to move to the next and previous move of the current game.",
+      "You can press F4 to display the Statistics dialog box.",
+      "You can press F9 to display the Hi-Scores dialog box.",
+      "You can press F8 to display the Card counter.",
+      "Corvanta displays the name of a toolbar button when you point to the button.",
+      "You can press Ctrl+U to display the Customize dialog box.",
+      "You can choose the Favorite games command from the Tools menu to add, edit or delete your favorite games.",
+      "You can double click a face-up card to automatically move it to the first available legal pile.",
+      "You can click the Autoplay button on the toolbar to automatically play cards to the foundations when possible.",
+      "There are over nine trillion starting positions for each game! You can press F3 to select a game number. ",
+      "You can choose from a dozen different card back designs by using the Customize dialog box.",
+      "You can choose from a dozen different background designs by using the Customize dialog box.",
+      "You can add, edit or delete a player by choosing the Player dialog box.",
+      "You can turn each sound on and off with the sounds options in the Customize dialog box.",
+      "You can include your favorite games in the \"Favorite games\" folder by clicking the right mouse button in the "
+      "Open a game dialog box.",
+      "You can click the Ctrl+Right mouse button on the visible part of a card in order to see it in full.",
+      "You can randomly play a game by choosing the Random game command from the File menu.",
+      "You can save the current game at any time by pressing Shift+Ctrl+F12.",
+      "You can pause the current game at any time by pressing Ctrl+P.",
+      "You can quit the current game at any time by pressing Ctrl+Q.",
+      "You can speed up choosing one of your favorite games by clicking on the Favorite games command from the File "
+      "menu.",
+      "You can customize the rules of the current game by choosing the Customize rules command  from the Tools menu, "
+      "or by pressing Ctrl+R.",
+      "By clicking on the words \"Similar games\" (if it exists) on the Rules page of each game, you can display a "
+      "pop-up window that lists any game(s) which is (are) similar in layout and rules to the game you are playing.",
+      "By pressing Ctrl+Right click from any point in the main play area, a shortcut menu appears which provides an "
+      "efficient way to access the most important operations of Corvanta.",
+      "To quickly jump to a specific position in a game, you can insert a bookmark at any time.",
   };
   return tips;
 }

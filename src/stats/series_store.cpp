@@ -22,12 +22,13 @@ struct TBuiltInSeries {
   const char* name;
   const char* games;
 };
+// Each list holds games of ours of the kind its name promises.
 constexpr TBuiltInSeries kBuiltIn[] = {
-    {1, "Adding games", "159008005127"},          {2, "Memory games", "201204202195205"},
-    {3, "World Tour", "148105210059113237"},      {4, "Napoleon's games", "240014103065"},
-    {5, "Klondike variations", "000176206094"},   {6, "Freecell variations", "001028030"},
-    {7, "Canfield variations", "011114032143"},   {8, "Ancient games", "177074062215239050"},
-    {9, "For Children", "165207209085171"},
+    {1, "Adding games", "087129105106"},        {2, "Memory games", "090094095128156"},
+    {3, "World Tour", "066055080006039041"},    {4, "Napoleon's games", "048014184011"},
+    {5, "Klondike variations", "000001019020"}, {6, "Freecell variations", "002003091"},
+    {7, "Canfield variations", "049052147092"}, {8, "Ancient games", "064068085086049000"},
+    {9, "For Children", "019021029032066"},
 };
 
 constexpr int kRecordLines = 10;

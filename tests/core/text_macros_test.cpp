@@ -5,7 +5,7 @@
 #include "core/build_constants.h"
 
 TEST(ExpandTextMacros, ReplacesTheFirstOfEachPlaceholder) {
-  const std::string title = std::string(build::kProductName) + " " + build::kEditionYear;
+  const std::string title = std::string(build::kProductName) + " " + build::kYear;
   const std::string games = std::to_string(build::kBuiltInGameCount);
   const std::string second = std::to_string(build::kSecondGameCount);
   const struct {

@@ -1,5 +1,6 @@
 #include "shell/chooser_window.h"
 
+#include <QGroupBox>
 #include <QTest>
 #include <map>
 
@@ -190,6 +191,11 @@ TEST_F(ChooserWindowTest, GameInformationRoundsTheWonShareHalfUp) {
   TfrmAboutGame window;
   EXPECT_EQ(window.windowTitle(), QString::fromStdString(MainGame.GameNameOfCode(0)));
   EXPECT_EQ(window.label("lblCurrentPlayer")->text(), "Ann ");
+  // Named once: by the group that holds the player's results.
+  int named = 0;
+  for (const QLabel* label : window.findChildren<QLabel*>()) named += label->text().contains("Current player");
+  for (const QGroupBox* box : window.findChildren<QGroupBox*>()) named += box->title().contains("Current player");
+  EXPECT_EQ(named, 1);
   EXPECT_EQ(window.label("lblCUGamesWonPercWon")->text(), "(51%)");
   EXPECT_EQ(window.label("lblCUGamesLossesPercLost")->text(), "(49%)");
   EXPECT_EQ(window.label("lblGloTotalPlayed")->text(), "103");

@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <regex>
 
+#include "core/build_constants.h"
 #include "core/cfg_file.h"
+#include "core/text_macros.h"
 #include "engine/game/game_start.h"
 #include "shell_fixture.h"
 
@@ -19,23 +21,27 @@ class CurrentGameTest : public ShellFixture {
   }
 };
 
+// The caption begins with the title "[Program]" stands for and the version.
+std::string captionHead() { return fnExpandTextMacros("[Program]") + " " + build::kVersion; }
+
 TEST_F(CurrentGameTest, CaptionNamesGamePlayerAndNumber) {
+  EXPECT_EQ(captionHead(), std::string("Corvanta ") + build::kYear + " " + build::kVersion);
   const struct {
     const char* game;
     const char* player;
     const char* number;
     const char* caption;
   } cases[] = {
-      {"Spider", "Player 1", "0000012345678", "Corvanta 0.1.0  [Spider]  [Player 1]  [0000012345678]"},
-      {"Spider", "Player 1", "", "Corvanta 0.1.0  [Spider]  [Player 1]"},
-      {"", "", "", "Corvanta 0.1.0  []  []"},
-      {"Klondike (Draw Three)", "Ann Lee", "1", "Corvanta 0.1.0  [Klondike (Draw Three)]  [Ann Lee]  [1]"},
+      {"Spider", "Player 1", "0000012345678", "  [Spider]  [Player 1]  [0000012345678]"},
+      {"Spider", "Player 1", "", "  [Spider]  [Player 1]"},
+      {"", "", "", "  []  []"},
+      {"Klondike (Draw Three)", "Ann Lee", "1", "  [Klondike (Draw Three)]  [Ann Lee]  [1]"},
   };
   for (const auto& c : cases) {
     fnWriteCfgField(m_GameName, c.game);
     fnWriteCfgField(m_PlayerName, c.player);
     fnWriteCfgField(m_DealNumber, c.number);
-    EXPECT_EQ(fnMainCaption(), c.caption);
+    EXPECT_EQ(fnMainCaption(), captionHead() + c.caption);
   }
 }
 
@@ -43,7 +49,7 @@ TEST_F(CurrentGameTest, CaptionCutsLongNamesToTheirFields) {
   fnWriteCfgField(m_GameName, std::string(60, 'g'));
   fnWriteCfgField(m_PlayerName, std::string(40, 'p'));
   fnWriteCfgField(m_DealNumber, "");
-  EXPECT_EQ(fnMainCaption(), "Corvanta 0.1.0  [" + std::string(50, 'g') + "]  [" + std::string(30, 'p') + "]");
+  EXPECT_EQ(fnMainCaption(), captionHead() + "  [" + std::string(50, 'g') + "]  [" + std::string(30, 'p') + "]");
 }
 
 TEST_F(CurrentGameTest, CaptionWindowFollowsTheGameNumber) {

@@ -1,13 +1,19 @@
 // The rules of the current game and the help pages of the menu items, shown
 // in the program's own help window.
 #include <QAction>
+#include <QDir>
+#include <QDirIterator>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QToolBar>
 
 #include "main_window_fixture.h"
+#include "shell/main_menu_table.h"
 #include "shell/help_window.h"
 
 namespace {
@@ -26,6 +32,23 @@ class HelpTest : public TMainWindowFixture {
     TMainWindowFixture::TearDown();
   }
   static QString shownPage() { return fnHelpBrowser() ? fnHelpBrowser()->source().fileName() : QString(); }
+  // Clicks the first link of the shown page that leads to `target`.
+  static void clickLink(const QString& target) {
+    QTextBrowser* browser = fnHelpBrowser();
+    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next())
+      for (auto it = block.begin(); !it.atEnd(); ++it)
+        if (it.fragment().charFormat().anchorHref() == target) {
+          QTextCursor cursor(browser->document());
+          cursor.setPosition(it.fragment().position() + 1);
+          browser->ensureCursorVisible();
+          browser->setTextCursor(cursor);
+          browser->ensureCursorVisible();
+          const QPoint at = browser->cursorRect(cursor).center();
+          QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, at);
+          return;
+        }
+    ADD_FAILURE() << "no link to " << target.toStdString();
+  }
 };
 
 TEST_F(HelpTest, F1OpensTheRulesPageOfTheCurrentGame) {
@@ -74,6 +97,85 @@ TEST_F(HelpTest, F1OnAnItemOfAnOpenMenuOpensThatItemsPage) {
   QApplication::sendEvent(file, &f1);
   EXPECT_EQ(shownPage(), "4014.html");
   EXPECT_FALSE(file->isVisible());
+}
+
+// Every number the windows and commands hand to the help, found in the
+// source as it stands: a window's help context or a topic it opens.
+TEST_F(HelpTest, EveryHelpNumberUsedInTheProgramHasAPage) {
+  const QRegularExpression use(R"((helpContext"?,|fnShowHelpTopic\()[^;]*;)");
+  const QRegularExpression number(R"(\b[1-9]\d{3}\b)");
+  QDirIterator files(CORVANTA_SOURCE_DIR "/src", {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+  int found = 0;
+  while (files.hasNext()) {
+    QFile file(files.next());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    for (auto call = use.globalMatch(text); call.hasNext();)
+      for (auto topic = number.globalMatch(call.next().captured()); topic.hasNext();) {
+        const int value = topic.next().captured().toInt();
+        ++found;
+        EXPECT_TRUE(QFile::exists(fnHelpPagePath(value))) << value << " in " << file.fileName().toStdString();
+      }
+  }
+  EXPECT_GT(found, 20);
+  for (const TMenuEntry& entry : fnMainMenuEntries())
+    if (entry.helpContext > 0) EXPECT_TRUE(QFile::exists(fnHelpPagePath(entry.helpContext))) << entry.name;
+}
+
+// Misspellings once carried into the program's texts.
+TEST_F(HelpTest, NoTextOfTheProgramCarriesAKnownMisspelling) {
+  QDirIterator files(CORVANTA_SOURCE_DIR "/src", {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+  while (files.hasNext()) {
+    QFile file(files.next());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    for (const char* wrong : {"mantain", "piles(s)"})
+      EXPECT_FALSE(text.contains(wrong, Qt::CaseInsensitive)) << wrong << " in " << file.fileName().toStdString();
+  }
+}
+
+TEST_F(HelpTest, EveryLinkOfTheHelpPagesLeadsToAPage) {
+  const QRegularExpression link(R"re(href="([^"]*)")re");
+  const QDir folder(fnTestProgramFolder() + "/help");
+  int links = 0;
+  for (const QString& name : folder.entryList({"*.html"})) {
+    QFile page(folder.filePath(name));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    for (auto match = link.globalMatch(QString::fromUtf8(page.readAll())); match.hasNext();) {
+      const QString target = match.next().captured(1);
+      ++links;
+      EXPECT_TRUE(folder.exists(target.section('#', 0, 0))) << name.toStdString() << " -> " << target.toStdString();
+    }
+  }
+  EXPECT_GT(links, 100);
+}
+
+TEST_F(HelpTest, TheHelpWindowGoesBackForwardToTheContentsAndToTheRules) {
+  startGame(18);
+  window_->action("mnuContents")->trigger();
+  ASSERT_NE(fnHelpBrowser(), nullptr);
+  auto* bar = fnHelpBrowser()->window()->findChild<QToolBar*>("tlbHelp");
+  ASSERT_NE(bar, nullptr);
+  const auto press = [bar](const char* name) {
+    QAction* action = bar->findChild<QAction*>(name);
+    ASSERT_NE(action, nullptr) << name;
+    ASSERT_TRUE(action->isEnabled()) << name;
+    action->trigger();
+  };
+  EXPECT_FALSE(bar->findChild<QAction*>("actHelpBack")->isEnabled());
+  clickLink("1002.html");
+  EXPECT_EQ(shownPage(), "1002.html");
+  press("actHelpBack");
+  EXPECT_EQ(shownPage(), "4012.html");
+  press("actHelpForward");
+  EXPECT_EQ(shownPage(), "1002.html");
+  press("actHelpRules");
+  EXPECT_EQ(shownPage(), "3018.html");
+  EXPECT_EQ(fnHelpBrowser()->documentTitle(), "Spider");
+  press("actHelpContents");
+  EXPECT_EQ(shownPage(), "4012.html");
+  press("actHelpBack");
+  EXPECT_EQ(shownPage(), "3018.html");
 }
 
 TEST_F(HelpTest, ContentsOpensTheContentsPage) {

@@ -3,6 +3,8 @@
 // its facts, and the game comments kept per game.
 #include <QApplication>
 #include <QDesktopServices>
+#include <QKeySequence>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
@@ -10,14 +12,15 @@
 #include <QTextCursor>
 #include <QUrl>
 #include <filesystem>
+#include <set>
 
 #include "core/build_constants.h"
 #include "core/cfg_file.h"
 #include "core/cfg_register.h"
-#include "engine/deal/deal_number.h"
 #include "shell/about_box.h"
 #include "shell/comment_files.h"
 #include "shell/comments_window.h"
+#include "shell/main_menu_table.h"
 #include "shell/newsletter_windows.h"
 #include "shell/rich_text_rtf.h"
 #include "shell/tip_texts.h"
@@ -62,6 +65,26 @@ TEST_F(HelpWindowsTest, EveryPageLiesOnTheProductSiteUnderItsOwnName) {
     EXPECT_EQ(url.host().toStdString(), "www.corvanta.example") << name;
     EXPECT_EQ(url.path().toStdString(), name);
   }
+}
+
+// The picture is drawn for its frame: nothing of it runs over an edge, and
+// it fills the frame with no scaled-down margin.
+TEST_F(HelpWindowsTest, TheAboutPictureHoldsItsWholeFanAndName) {
+  TfrmAbout about;
+  const QLabel* frame = about.findChild<QLabel*>("imgProduct");
+  ASSERT_NE(frame, nullptr);
+  const QImage picture = frame->pixmap().toImage();
+  EXPECT_EQ(picture.size(), frame->size() - QSize(8, 8));
+  int light = 0;
+  for (int x = 0; x < picture.width(); ++x)
+    for (int y = 0; y < picture.height(); ++y) {
+      const bool edge = x < 3 || y < 3 || x >= picture.width() - 3 || y >= picture.height() - 3;
+      const bool isLight = QColor(picture.pixel(x, y)).lightness() > 150;
+      light += isLight;
+      EXPECT_FALSE(edge && isLight) << x << "," << y;
+      if (edge && isLight) return;
+    }
+  EXPECT_GT(light, picture.width() * picture.height() / 10) << "the fan of cards";
 }
 
 TEST_F(HelpWindowsTest, LinksOfTheAboutBoxAndTheReminderOpenTheirPages) {
@@ -176,16 +199,21 @@ TEST_F(HelpWindowsTest, TipsOpenAfterThePageLastShownAndPageRoundTheEnds) {
   EXPECT_TRUE(again.chkStartup->isChecked());
 }
 
-TEST_F(HelpWindowsTest, TipsCountTheShippedGamesAndTheGameNumbers) {
-  const std::string games = std::to_string(MainGame.m_Catalogue.size()) + " solitaire games";
-  const std::string numbers = kDealNumberDigits == 13 ? "thirteen digits" : "?";
-  int found = 0;
-  for (const std::string& tip : fnTipTexts()) {
-    if (tip.find("solitaire games") != std::string::npos) EXPECT_NE(tip.find(games), std::string::npos) << tip;
-    if (tip.find("digits") != std::string::npos) EXPECT_NE(tip.find(numbers), std::string::npos) << tip;
-    found += tip.find(games) != std::string::npos || tip.find(numbers) != std::string::npos;
-  }
-  EXPECT_EQ(found, 2);
+// A tip that names a key sends the player to the command of that key.
+TEST_F(HelpWindowsTest, EveryKeyATipNamesIsTheKeyOfAMenuCommand) {
+  std::set<QString> keys;
+  for (const TMenuEntry& entry : fnMainMenuEntries())
+    if (*entry.shortcut) keys.insert(QKeySequence(entry.shortcut).toString(QKeySequence::PortableText));
+  const QRegularExpression key(R"(\b(?:(?:Shift|Ctrl|Alt)\+)*(?:F\d{1,2}|(?:Shift|Ctrl|Alt)\+[A-Z])\b)");
+  int named = 0;
+  for (const std::string& tip : fnTipTexts())
+    for (auto match = key.globalMatch(QString::fromStdString(tip)); match.hasNext();) {
+      const QString text = match.next().captured();
+      ++named;
+      EXPECT_TRUE(keys.count(QKeySequence(text).toString(QKeySequence::PortableText)))
+          << text.toStdString() << ": " << tip;
+    }
+  EXPECT_GE(named, 12);
 }
 
 // Notes in two games, a comments window that switches between them.

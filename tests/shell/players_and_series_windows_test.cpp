@@ -187,14 +187,14 @@ TEST_F(PlayersAndSeriesTest, TheEditorsListsTakeDropsFromEachOther) {
 
 TEST_F(PlayersAndSeriesTest, TheSeriesWindowsFollowTheGameBeingPlayed) {
   ASSERT_TRUE(fnStartSeries(2, false, {}).ok);
-  ASSERT_TRUE(fnRecordSeriesResult(201, true, 60, "01", "10"));
-  ASSERT_TRUE(fnRecordSeriesResult(204, false, 30, "01", "30"));
+  ASSERT_TRUE(fnRecordSeriesResult(90, true, 60, "01", "10"));
+  ASSERT_TRUE(fnRecordSeriesResult(94, false, 30, "01", "30"));
   fnWriteCfgField(m_Score, "12");
   TfrmSeriesDisplay display;
   display.show();
   display.UpdateDisplay();
   EXPECT_EQ(display.lblCount->text(), "3/5  ");
-  EXPECT_EQ(display.lblPreviousGame->text().toStdString(), MainGame.GameNameOfCode(204));
+  EXPECT_EQ(display.lblPreviousGame->text().toStdString(), "Ace-To-King");
   EXPECT_EQ(display.lblWLPrevious->text(), "Lost");
   EXPECT_EQ(display.pnlTotScore->text(), "52 ");
   EXPECT_TRUE(display.nextEnabled());

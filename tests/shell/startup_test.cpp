@@ -114,7 +114,7 @@ TEST_F(StartupTest, KnownStoredGameIsDealtAtTheFirstActivation) {
   fnLoadStartupSettingsFrom(programFolder());
   fnAppActivate();
   EXPECT_TRUE(fnGetStateFlag(sfGameInProgress));
-  EXPECT_TRUE(std::regex_match(fnMainCaption(), std::regex(R"(Corvanta 0\.1\.0  \[FreeCell\]  \[Ann\]  \[\d{13}\])")))
+  EXPECT_TRUE(std::regex_match(fnMainCaption(), std::regex(R"(Corvanta 2026 0\.1\.0  \[FreeCell\]  \[Ann\]  \[\d{13}\])")))
       << fnMainCaption();
   const std::string number = field(m_DealNumber);
   fnAppActivate();  // later activations deal nothing

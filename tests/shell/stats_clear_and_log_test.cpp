@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -161,6 +162,10 @@ TEST_F(StatsMoreWindowsTest, TheLogWindowListsNewestFirstAndFiltersByPlayer) {
   EXPECT_EQ(fnGridCell(window.stgLog, 2, 4), "Won");
   EXPECT_EQ(fnGridCell(window.stgLog, 0, 2), "0:01:15");
   EXPECT_EQ(fnGridCell(window.stgLog, 0, 8), "1234567");
+  // Every column, the game number last, shows whole in the window.
+  const QHeaderView* header = window.stgLog->horizontalHeader();
+  EXPECT_LE(header->sectionViewportPosition(8) + header->sectionSize(8), window.stgLog->viewport()->width());
+  EXPECT_EQ(fnGridCell(window.stgLog, 0, 3), QString::fromStdString(MainGame.GameNameOfCode(18)));
   EXPECT_EQ(window.lblRecCount->text(), "3");
   window.cboPlayers->setCurrentIndex(window.cboPlayers->findText("Player 2"));
   ASSERT_EQ(window.stgLog->rowCount(), 1);

@@ -37,7 +37,19 @@ TEST(StatusPanels, LargeFontsWidenThePanelsByTheScreenHeight) {
       {120, 700, {123, 36, 91, 560, 150, 16}},
       {144, 1024, {123, 36, 91, 560, 150, 16}},
   };
-  for (const auto& c : cases) EXPECT_EQ(fnScaledStatusWidths(c.dpi, c.screenHeight), c.widths) << c.dpi << " " << c.screenHeight;
+  for (const auto& c : cases)
+    EXPECT_EQ(fnScaledStatusWidths(c.dpi, c.screenHeight), c.widths) << c.dpi << " " << c.screenHeight;
+}
+
+TEST(StatusPanels, TheRedealsAndCardsPanelsHoldTheirWholeText) {
+  TStatusPanels panels;
+  const std::pair<int, const char*> texts[] = {{4, "Unlimited redeals"}, {4, "No redeal"}, {2, "104 cards"}};
+  for (const auto& [panel, text] : texts) {
+    panels.setPanelText(panel, text);
+    EXPECT_GT(panels.panelWidth(panel), panels.fontMetrics().horizontalAdvance(text) + 3) << text;
+  }
+  panels.scale(144, 1024);
+  EXPECT_GT(panels.panelWidth(2), panels.fontMetrics().horizontalAdvance("104 cards") + 3);
 }
 
 class PileInfoPanelsTest : public TMainWindowFixture {};

@@ -2,16 +2,19 @@
 // table displays on the real main window.
 #include <QAction>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
 #include "core/cfg_file.h"
 #include "core/state.h"
+#include "engine/board/board_piles.h"
 #include "engine/board/board_queries.h"
 #include "engine/board/card_table.h"
 #include "engine/board/main_game.h"
 #include "layout/hit_test.h"
+#include "render/card_painter.h"
 #include "main_window_fixture.h"
 #include "render/hint_arrow.h"
 #include "render/surfaces.h"
@@ -78,6 +81,26 @@ TEST_F(TutorWindowsTest, TheDemonstrationPlaysPausesAndCloses) {
   EXPECT_FALSE(demo->isVisible());
   EXPECT_EQ(MainGame.m_TutorState, 0);
   EXPECT_TRUE(window_->action("mnuTutorDemo")->isEnabled());
+}
+
+// The description is never cut: a long one wraps and the window grows.
+TEST_F(TutorWindowsTest, TheDemonstrationShowsItsWholeDescription) {
+  startGame(0, "12");
+  window_->action("mnuTutorDemo")->trigger();
+  TfrmDemo* demo = fnDemoWindow();
+  ASSERT_NE(demo, nullptr);
+  demo->pauseButton()->click();
+  for (const QString text :
+       {"Click to turn up a card(s)", "Move the Queen of Hearts from the waste to tableau pile 7"}) {
+    demo->describe(text);
+    QApplication::processEvents();
+    const QLabel* label = demo->description();
+    EXPECT_GE(label->height(), label->heightForWidth(label->width())) << text.toStdString();
+    EXPECT_LE(label->mapTo(demo, QPoint(0, label->height())).y(), demo->height()) << text.toStdString();
+    EXPECT_TRUE(label->wordWrap() || label->fontMetrics().horizontalAdvance(text) <= label->contentsRect().width())
+        << text.toStdString();
+  }
+  demo->closeButton()->click();
 }
 
 // A two-deck game needs twice the rows; a place near the screen's corner is
@@ -147,6 +170,30 @@ TEST_F(TutorWindowsTest, TheCardCounterHighlightsTheCardPointedAtOnTheWindowOnly
   delete counter;
 }
 
+// With no place stored, the counter opens level with the table, beside it,
+// and never over the menu bar.
+TEST_F(TutorWindowsTest, TheCardCounterFirstOpensBesideTheTable) {
+  fnCreateCardCounter(window_.get());
+  TfrmCardCounter* counter = fnCardCounter();
+  ASSERT_NE(counter, nullptr);
+  window_->show();
+  startGame(0);
+  counter->LoadOptions();
+  counter->mnuCardCounterClick();
+  ASSERT_TRUE(counter->isVisible());
+  const QPoint tableTop = window_->table()->mapToGlobal(QPoint(0, 0));
+  EXPECT_EQ(counter->frameGeometry().top(), tableTop.y());
+  const QRect menu(window_->menuBar()->mapToGlobal(QPoint(0, 0)), window_->menuBar()->size());
+  EXPECT_FALSE(counter->frameGeometry().intersects(menu));
+  // Closed and opened again, it stays where it was.
+  counter->mnuCardCounterClick();
+  counter->move(counter->pos() + QPoint(7, 9));
+  const QPoint moved = counter->pos();
+  counter->mnuCardCounterClick();
+  EXPECT_EQ(counter->pos(), moved);
+  delete counter;
+}
+
 // The labels stay until a key, which is swallowed; then the table is drawn
 // as before.
 TEST_F(TutorWindowsTest, PileLabelsStayUntilAKeyThenTheTableComesBack) {
@@ -166,6 +213,11 @@ TEST_F(TutorWindowsTest, HiddenCardsShowFaceUpUntilAPress) {
   fnShowHiddenCards(true);
   EXPECT_EQ(MainGame.m_ShowHiddenCards, 2);
   EXPECT_NE(FormImage, table);
+  // The first pile holds one face-up card: it is drawn as before, unmarked.
+  int x = 0, y = 0, angle = 0;
+  ASSERT_TRUE(fnFindCardPosition(fnTopCardOf(TableauPiles, 0), x, y, angle));
+  const QRect faceUp = fnCardRectAt(x, y);
+  EXPECT_EQ(FormImage.copy(faceUp), table.copy(faceUp));
   QTest::mouseClick(window_->table(), Qt::LeftButton, {}, QPoint(500, 700));
   QTRY_COMPARE(MainGame.m_ShowHiddenCards, 0);
   QTRY_COMPARE(FormImage, table);

@@ -34,14 +34,14 @@ class SeriesTest : public StatsTest {
 TEST_F(SeriesTest, StartingABuiltInSeriesWritesItsFileInPlayingOrder) {
   const TSeriesStart start = fnStartSeries(6, false, {});
   ASSERT_TRUE(start.ok);
-  EXPECT_EQ(start.firstGame, 1);
+  EXPECT_EQ(start.firstGame, 2);
   EXPECT_EQ(read("Series_e01.dat"),
-            "[Series]\r\nNumber=6\r\nPlayer=Player 1\r\nNumGames=003\r\nPlayed=001\r\n\r\n[Games]\r\n001=001\r\n"
-            "002=028\r\n003=030\r\n\r\n[Scores]\r\n001=\r\n002=\r\n003=\r\n");
+            "[Series]\r\nNumber=6\r\nPlayer=Player 1\r\nNumGames=003\r\nPlayed=001\r\n\r\n[Games]\r\n001=002\r\n"
+            "002=003\r\n003=091\r\n\r\n[Scores]\r\n001=\r\n002=\r\n003=\r\n");
   EXPECT_EQ(fnGetCurrentSeriesId(), 6);
   // Shuffled: always the last of the remaining games.
   ASSERT_TRUE(fnStartSeries(6, true, [](int n) { return n - 1; }).ok);
-  EXPECT_NE(read("Series_e01.dat").find("001=030\r\n002=028\r\n003=001\r\n"), std::string::npos);
+  EXPECT_NE(read("Series_e01.dat").find("001=091\r\n002=003\r\n003=002\r\n"), std::string::npos);
   EXPECT_FALSE(fnStartSeries(42, false, {}).ok);
 }
 
@@ -107,7 +107,7 @@ TEST_F(SeriesTest, ThreeGamesPlayedThroughEndWithTheirTotalInTheSeriesHiScores) 
     fnRecordSeriesGame(fnStrToIntDef(fnReadCfgField(m_GameCode), 0), true, 100);
     fnPlayNextSeriesGame(false);
   }
-  EXPECT_EQ(dealt, (std::vector<int>{1, 28, 30}));
+  EXPECT_EQ(dealt, (std::vector<int>{2, 3, 91}));
   EXPECT_TRUE(managerOpened);
   EXPECT_FALSE(fs::exists(folder / "Series_e01.dat"));
   const std::vector<std::string> rows = fnReadHiScoreRows(false, 6, "01");
@@ -119,8 +119,8 @@ TEST_F(SeriesTest, ThreeGamesPlayedThroughEndWithTheirTotalInTheSeriesHiScores) 
 
 TEST_F(SeriesTest, QuittingAfterTwoOfFiveGamesTotalsThemAsALostSeries) {
   ASSERT_TRUE(fnStartSeries(2, false, {}).ok);
-  ASSERT_TRUE(fnRecordSeriesResult(201, true, 30, "01", "10"));
-  ASSERT_TRUE(fnRecordSeriesResult(204, true, 45, "01", "20"));
+  ASSERT_TRUE(fnRecordSeriesResult(90, true, 30, "01", "10"));
+  ASSERT_TRUE(fnRecordSeriesResult(94, true, 45, "01", "20"));
   TSeriesRun run;
   ASSERT_TRUE(fnReadSeriesRun(run));
   const TSeriesTotals totals = fnSeriesTotals(run);
@@ -128,8 +128,8 @@ TEST_F(SeriesTest, QuittingAfterTwoOfFiveGamesTotalsThemAsALostSeries) {
   EXPECT_EQ(totals.seconds, 75);
   EXPECT_FALSE(totals.won);
   EXPECT_FALSE(totals.maxReached);
-  EXPECT_EQ(fnNextSeriesGame(false), 202);
-  EXPECT_EQ(fnNextSeriesGame(true), 195);
+  EXPECT_EQ(fnNextSeriesGame(false), 95);
+  EXPECT_EQ(fnNextSeriesGame(true), 128);
 }
 
 TEST_F(SeriesTest, UserSeriesIdsNamesAndDeletion) {

@@ -84,6 +84,11 @@ std::string fnPlaySeriesCommand(TPlaySession& session, const std::string& argume
   if (verb == "new") return newSeries(session, rest);
   if (verb == "play") return playSeries(session, rest);
   if (verb == "show" && rest.empty()) return showSeries(session);
+  // The player's "Next game": the running game is recorded as it stands.
+  if (verb == "next" && rest.empty()) {
+    fnPlayNextSeriesGame(true);
+    return {};
+  }
   if (verb == "scores") return seriesScores(session, rest);
-  return "series needs new, play, show or scores";
+  return "series needs new, play, next, show or scores";
 }
