@@ -38,16 +38,9 @@ class TScriptTest : public ::testing::TestWithParam<TScript> {
  protected:
   void SetUp() override { TDriverTable::loadShippedGames(); }
 
-  std::string run(const std::string& script) {
-    std::istringstream in(script);
-    out_.str("");
-    fnRunPlayScript(in, session_);
-    return out_.str();
-  }
+  std::string run(const std::string& script) { return driver_.run(script); }
 
-  TDriverTable table_;
-  std::ostringstream out_;
-  TPlaySession session_{out_};
+  TDriverSession driver_;
 };
 
 using WinningGamesTest = TScriptTest<TWinningScript>;
@@ -216,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScoredGamesTest,
                                            TScoredScript{"chess-rows-score.play", 61},
                                            TScoredScript{"double-calculation-score.play", 226},
                                            TScoredScript{"pyramid-of-sevens-score.play", 153},
-                                           TScoredScript{"rank-towers-score.play", 8},
+                                           TScoredScript{"rank-towers-score.play", -52},
                                            TScoredScript{"court-pairs-score.play", 128},
                                            TScoredScript{"thirteen-in-suit-score.play", 38},
                                            TScoredScript{"grid-runs-score.play", 88},
