@@ -65,7 +65,7 @@ TEST_F(OneRuleGamesTest, ThreeTurnsPastAnEmptyPlaceAndItMustBeFilledFirst) {
     for (int i = 0; i < count; ++i) script += "stock\n";
     return script;
   };
-  const std::string opening = run("game \"Roll Call\"\ndeal 12\n" + turns(8) + "drop Mazzo_Vis 1 foundation 1\n" +
+  const std::string opening = run("game \"Muster\"\ndeal 12\n" + turns(8) + "drop Mazzo_Vis 1 foundation 1\n" +
                                   turns(13) + "drop Mazzo_Vis 1 foundation 2\ndrop Fila8 1 foundation 2\nshow\n");
   ASSERT_EQ(opening.find("refused"), std::string::npos);
   ASSERT_NE(opening.find("\nFila8\n"), std::string::npos) << "place 8 is empty";

@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, WinningGamesTest,
                                            TWinningScript{"twin-piles-win.play", "Twin Piles"},
                                            TWinningScript{"landslide-win.play", "Landslide"},
                                            TWinningScript{"six-streams-win.play", "Six Streams"},
-                                           TWinningScript{"roll-call-win.play", "Roll Call"}),
+                                           TWinningScript{"muster-win.play", "Muster"}),
                          [](const auto& info) {
                            std::string name = info.param.script;
                            name = name.substr(0, name.rfind("-win"));
