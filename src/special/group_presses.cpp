@@ -237,7 +237,11 @@ const std::map<int, TGroupRule>& groupRules() {
               if (selectionTarget() == 15) return allPips && rankTotal(c) == 15;
               return allPips && c.size() == 2 && rankTotal(c) == 10;
             }};
-    r[7] = {.stock = TStock::addRow, .leftAnywhere = true, .topOnly = true, .valid = atMost(2),
+    r[7] = {.stock = TStock::addRow,
+            .leftAnywhere = true,
+            .topOnly = true,
+            .refill = false,
+            .valid = atMost(2),
             .complete = [](const TCards& c) { return rankTotal(c) == selectionTarget(); }};
     r[8] = {.on = TOn::tableauOrReserve, .stock = TStock::monteCarlo, .leftAnywhere = true, .refill = false,
             .valid = [](const TCards& c, int) {

@@ -4,6 +4,7 @@
 // page is checked against the game it describes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -62,6 +63,7 @@ struct TGameFacts {
   int perPile = -1;    // the cards of every such pile, -1 when they differ
   bool oneMore = true;  // pile k gets k cards
   int passes = 0;
+  int redeals = 0;  // how often the stock click lays the cards out again, -1 without limit
 };
 
 int dealtCards(int value) { return value > 1000 ? 1 : value; }
@@ -70,6 +72,7 @@ TGameFacts factsOf() {
   TGameFacts facts;
   facts.cards = fnRuleParam(rpCardCount);
   facts.passes = fnRuleParam(rpStockPasses);
+  if (fnRuleParam(rpRedealMethod) != 0) facts.redeals = facts.passes == -1 ? -1 : std::max(0, facts.passes - 1);
   for (int i = 0; i < fnRuleParam(rpTableauCount); ++i) {
     const int cards = dealtCards(fnRuleParam(rpTableauDeal(i)));
     if (cards <= 0) continue;
@@ -88,6 +91,14 @@ TGameFacts factsOf() {
 }
 
 const std::string kNumber = "([A-Za-z]+(?:-[a-z]+)?|\\d+)";
+
+// "once", "twice", "three times"
+std::optional<int> timesOf(const std::string& words) {
+  if (words == "once") return 1;
+  if (words == "twice") return 2;
+  const size_t blank = words.find(' ');
+  return blank == std::string::npos ? std::nullopt : numberOf(words.substr(0, blank));
+}
 
 TEST(RulesPages, CountableFactsMatchTheGameData) {
   TGameDataGuard guard;
@@ -109,6 +120,11 @@ TEST(RulesPages, CountableFactsMatchTheGameData) {
                    {"there are three passes in all", 3},
                    {"as often as you like", -1},
                    {"no limit to the number of passes", -1}};
+  // The sentences that say how often the stock gathers the cards and lays them
+  // out again; each names the number of redeals.
+  const std::string kTimes = "(once|twice|[a-z]+ times)";
+  const std::regex redealTimes("(?:You may do this|[Tt]his can be done|to redeal,|You may gather the columns) " +
+                               kTimes + "|" + kNumber + " such redeals are allowed");
   int checked = 0;
   for (int code = 0; code < static_cast<int>(MainGame.m_Catalogue.size()); ++code) {
     ASSERT_TRUE(fnLoadRulesOfGame(code));
@@ -146,6 +162,12 @@ TEST(RulesPages, CountableFactsMatchTheGameData) {
     for (const auto& p : passTexts)
       if (text.find(p.words) != std::string::npos) {
         EXPECT_EQ(facts.passes, p.passes) << name << ": \"" << p.words << "\"";
+        ++checked;
+      }
+    if (fnRuleParam(rpRedealMethod) != 0)
+      for (auto it = std::sregex_iterator(text.begin(), text.end(), redealTimes); it != std::sregex_iterator(); ++it) {
+        const std::smatch& r = *it;
+        EXPECT_EQ(r[1].matched ? timesOf(r[1]) : numberOf(r[2]), facts.redeals) << name << ": " << r[0];
         ++checked;
       }
   }

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sstream>
 #include <string>
 
 #include "app/front_end.h"
 #include "core/data_folder.h"
 #include "core/messages.h"
 #include "corvanta-play/game_start.h"
+#include "corvanta-play/play_session.h"
 #include "engine/game/engine_reset.h"
 #include "engine/rules/games_file.h"
 #include "support/temp_folder.h"
@@ -42,4 +44,21 @@ class TDriverTable {
  private:
   std::string savedDataFolder_;
   TTempFolder dataFolder_;
+};
+
+// A driver session on a table of its own: each run plays script lines and
+// answers what the driver printed for them.
+class TDriverSession {
+ public:
+  std::string run(const std::string& script) {
+    std::istringstream in(script);
+    out_.str("");
+    fnRunPlayScript(in, session_);
+    return out_.str();
+  }
+
+ private:
+  TDriverTable table_;
+  std::ostringstream out_;
+  TPlaySession session_{out_};
 };

@@ -16,12 +16,7 @@ class OneRuleGamesTest : public ::testing::Test {
  protected:
   void SetUp() override { TDriverTable::loadShippedGames(); }
 
-  std::string run(const std::string& script) {
-    std::istringstream in(script);
-    out_.str("");
-    fnRunPlayScript(in, session_);
-    return out_.str();
-  }
+  std::string run(const std::string& script) { return driver_.run(script); }
 
   // The line of a pile in the board that `show` printed last.
   static std::string pileLine(const std::string& shown, const std::string& pile) {
@@ -30,9 +25,7 @@ class OneRuleGamesTest : public ::testing::Test {
     return shown.substr(at + 1, shown.find('\n', at + 1) - at - 1);
   }
 
-  TDriverTable table_;
-  std::ostringstream out_;
-  TPlaySession session_{out_};
+  TDriverSession driver_;
 };
 
 // Deal 1 has 040 026 012 in the first fan after two redeals: the buried 026
@@ -72,7 +65,7 @@ TEST_F(OneRuleGamesTest, ThreeTurnsPastAnEmptyPlaceAndItMustBeFilledFirst) {
     for (int i = 0; i < count; ++i) script += "stock\n";
     return script;
   };
-  const std::string opening = run("game \"Roll Call\"\ndeal 12\n" + turns(8) + "drop Mazzo_Vis 1 foundation 1\n" +
+  const std::string opening = run("game \"Muster\"\ndeal 12\n" + turns(8) + "drop Mazzo_Vis 1 foundation 1\n" +
                                   turns(13) + "drop Mazzo_Vis 1 foundation 2\ndrop Fila8 1 foundation 2\nshow\n");
   ASSERT_EQ(opening.find("refused"), std::string::npos);
   ASSERT_NE(opening.find("\nFila8\n"), std::string::npos) << "place 8 is empty";

@@ -38,16 +38,9 @@ class TScriptTest : public ::testing::TestWithParam<TScript> {
  protected:
   void SetUp() override { TDriverTable::loadShippedGames(); }
 
-  std::string run(const std::string& script) {
-    std::istringstream in(script);
-    out_.str("");
-    fnRunPlayScript(in, session_);
-    return out_.str();
-  }
+  std::string run(const std::string& script) { return driver_.run(script); }
 
-  TDriverTable table_;
-  std::ostringstream out_;
-  TPlaySession session_{out_};
+  TDriverSession driver_;
 };
 
 using WinningGamesTest = TScriptTest<TWinningScript>;
@@ -76,6 +69,9 @@ INSTANTIATE_TEST_SUITE_P(Scripts, WinningGamesTest,
                          ::testing::Values(TWinningScript{"klondike-win.play", "Klondike"},
                                            TWinningScript{"freecell-win.play", "FreeCell"},
                                            TWinningScript{"canfield-win.play", "Canfield"},
+                                           TWinningScript{"acme-win.play", "Acme"},
+                                           TWinningScript{"spanish-patience-win.play", "Spanish Patience"},
+                                           TWinningScript{"rainbow-win.play", "Rainbow"},
                                            TWinningScript{"lucas-win.play", "Lucas"},
                                            TWinningScript{"castles-in-spain-win.play", "Castles in Spain"},
                                            TWinningScript{"citadel-win.play", "Citadel"},
@@ -92,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, WinningGamesTest,
                                            TWinningScript{"pyramid-win.play", "Pyramid"},
                                            TWinningScript{"elevens-win.play", "Elevens"},
                                            TWinningScript{"tens-win.play", "Tens"},
-                                           TWinningScript{"eighteens-win.play", "Eighteens"},
+                                           TWinningScript{"nestor-win.play", "Nestor"},
                                            TWinningScript{"fourteen-out-win.play", "Fourteen Out"},
                                            TWinningScript{"golf-win.play", "Golf"},
                                            TWinningScript{"aces-up-win.play", "Aces Up"},
@@ -136,17 +132,17 @@ INSTANTIATE_TEST_SUITE_P(Scripts, WinningGamesTest,
                                            TWinningScript{"forget-me-not-win.play", "Forget Me Not"},
                                            TWinningScript{"last-digit-win.play", "Last Digit"},
                                            TWinningScript{"suit-columns-win.play", "Suit Columns"},
-                                           TWinningScript{"cheops-win.play", "Cheops"},
+                                           TWinningScript{"obelisk-win.play", "Obelisk"},
                                            TWinningScript{"courtship-win.play", "Courtship"},
                                            TWinningScript{"twin-turns-win.play", "Twin Turns"},
                                            TWinningScript{"covered-elevens-win.play", "Covered Elevens"},
                                            TWinningScript{"tapestry-win.play", "Tapestry"},
                                            TWinningScript{"four-links-win.play", "Four Links"},
-                                           TWinningScript{"octagon-win.play", "Octagon"},
+                                           TWinningScript{"lantern-win.play", "Lantern"},
                                            TWinningScript{"twin-pyramids-win.play", "Twin Pyramids"},
                                            TWinningScript{"royal-marriage-win.play", "Royal Marriage"},
                                            TWinningScript{"counting-house-win.play", "Counting House"},
-                                           TWinningScript{"crossroads-win.play", "Crossroads"},
+                                           TWinningScript{"signpost-win.play", "Signpost"},
                                            TWinningScript{"cellar-win.play", "Cellar"},
                                            TWinningScript{"through-the-pack-win.play", "Through the Pack"},
                                            TWinningScript{"haystacks-win.play", "Haystacks"},
@@ -165,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, WinningGamesTest,
                                            TWinningScript{"twin-piles-win.play", "Twin Piles"},
                                            TWinningScript{"landslide-win.play", "Landslide"},
                                            TWinningScript{"six-streams-win.play", "Six Streams"},
-                                           TWinningScript{"roll-call-win.play", "Roll Call"},
+                                           TWinningScript{"muster-win.play", "Muster"},
                                            TWinningScript{"strongbox-win.play", "Strongbox"},
                                            TWinningScript{"napoleons-exile-win.play", "Napoleon's Exile"},
                                            TWinningScript{"josephine-win.play", "Josephine"},
@@ -223,16 +219,17 @@ TEST_P(ScoredGamesTest, TheScriptScoresAndEveryMoveUndoesToTheDeal) {
 INSTANTIATE_TEST_SUITE_P(Scripts, ScoredGamesTest,
                          ::testing::Values(TScoredScript{"accordion-score.play", 48},
                                            TScoredScript{"decade-score.play", 178},
-                                           TScoredScript{"nestor-score.play", -12},
+                                           TScoredScript{"eighteens-score.play", 21},
+                                           TScoredScript{"nestor-score.play", 78},
                                            TScoredScript{"clock-score.play", 168},
                                            TScoredScript{"cribbage-solitaire-score.play", 50, false},
                                            TScoredScript{"montana-score.play", 73},
-                                           TScoredScript{"spaces-score.play", 23},
+                                           TScoredScript{"either-side-score.play", 23},
                                            TScoredScript{"montana-ring-score.play", 73},
                                            TScoredScript{"chess-rows-score.play", 61},
                                            TScoredScript{"double-calculation-score.play", 226},
                                            TScoredScript{"pyramid-of-sevens-score.play", 153},
-                                           TScoredScript{"rank-towers-score.play", 8},
+                                           TScoredScript{"rank-towers-score.play", -52},
                                            TScoredScript{"court-pairs-score.play", 128},
                                            TScoredScript{"thirteen-in-suit-score.play", 38},
                                            TScoredScript{"grid-runs-score.play", 88},
@@ -243,9 +240,9 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScoredGamesTest,
                                            TScoredScript{"gallery-score.play", -37},
                                            TScoredScript{"court-parade-score.play", -37},
                                            TScoredScript{"poker-draw-score.play", 12},
-                                           TScoredScript{"quartets-score.play", -37},
+                                           TScoredScript{"rank-ladder-score.play", -37},
                                            TScoredScript{"full-circle-score.play", 83},
-                                           TScoredScript{"harvestman-score.play", -52},
+                                           TScoredScript{"cobweb-score.play", -52},
                                            TScoredScript{"turnabout-score.play", -74},
                                            TScoredScript{"royal-wedding-score.play", -37},
                                            TScoredScript{"red-row-score.play", -32},

@@ -62,6 +62,26 @@ TEST_F(DemoRunTest, DemonstrationsKeepEveryCard) {
   }
 }
 
+// Clock has no choice: each face-up card goes under the pile of its rank and
+// the pile's next card turns up. Deal 39 comes out, the demonstration must
+// win it; turning a face-down top card itself would leave cards lying on top.
+TEST_F(DemoRunTest, TheClockDemonstrationPlaysTheForcedMovesToAWin) {
+  constexpr int kClock = 85;
+  deal(kClock, "39");
+  const TDemoOutcome outcome = fnRunDemo();
+  EXPECT_EQ(outcome.fault, "");
+  EXPECT_TRUE(outcome.won) << outcome.moves << " moves";
+  for (int pile = 0; pile < 13; ++pile) EXPECT_EQ(fnCardCountOf(TableauPiles, pile), 4) << "pile " << pile + 1;
+
+  // Deal 38 ends with the King of clubs on its pile, as deal 39 begins: the
+  // moves shown in one deal do not hold back the next.
+  std::istringstream in("game 85\ndemotally 38 39\n");
+  std::ostringstream out;
+  TPlaySession session{out};
+  EXPECT_EQ(fnRunPlayScript(in, session), 0);
+  EXPECT_NE(out.str().find("demotally 85 38-39 won 1 of 2"), std::string::npos) << out.str();
+}
+
 TEST_F(DemoRunTest, TheDriverTalliesTheDemonstrationsOfARange) {
   std::istringstream in("game 2\ndemotally 1 3\n");
   std::ostringstream out;

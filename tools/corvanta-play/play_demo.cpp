@@ -14,6 +14,7 @@
 #include "engine/game/end_game.h"
 #include "engine/rules/rule_params.h"
 #include "shell/tutor/demo_run.h"
+#include "shell/tutor/hint_history.h"
 #include "shell/tutor/tutor.h"
 
 namespace {
@@ -60,6 +61,9 @@ std::string dealNumber(long number) {
 
 TDemoOutcome fnRunDemo() {
   TTutorScope tutor;
+  // The program's tutor hears every new deal and forgets the moves it showed;
+  // the driver's listens only while it demonstrates.
+  if (MainGame.m_DemoMoves == 0) fnResetHintHistory(true);
   TDemoOutcome outcome;
   const std::map<int, int> dealt = cardsOnBoard();
   const TGameWatch watch;

@@ -64,6 +64,32 @@ void dealFromCourtCards(TDealRun& run, int courtRank) {
   if (!fnDealTableauOrder()) run.guard("deal-time play: the walk reached its bound");
 }
 
+bool holdsRank(const TPileString& pile, int rank, size_t except) {
+  for (size_t at = 0; at + kCodeWidth <= pile.size(); at += kCodeWidth)
+    if (at != except && fnPileCodeAt(pile, at) > 0 && rankOf(fnPileCodeAt(pile, at)) == rank) return true;
+  return false;
+}
+
+// The gap at offset gap of pile i takes a card of another pile whose place a
+// card of the pool then takes, neither rank doubled; false when no such pair is.
+bool placeByExchange(int i, size_t gap, std::vector<int>& pool) {
+  TPileString& target = TableauPiles[static_cast<size_t>(i)];
+  for (auto card = pool.begin(); card != pool.end(); ++card)
+    for (int j = 0; j < fnTableauPilesInUse(); ++j) {
+      if (j == i) continue;
+      TPileString& other = TableauPiles[static_cast<size_t>(j)];
+      for (size_t at = 0; at + kCodeWidth <= other.size(); at += kCodeWidth) {
+        const int moved = fnPileCodeAt(other, at);
+        if (moved <= 0 || holdsRank(target, rankOf(moved), gap) || holdsRank(other, rankOf(*card), at)) continue;
+        target.replace(gap, kCodeWidth, fnCardCodeText(moved));
+        other.replace(at, kCodeWidth, fnCardCodeText(*card));
+        pool.erase(card);
+        return true;
+      }
+    }
+  return false;
+}
+
 // Variant 3: the tableau's cards, pooled in pile order, go back so that no
 // pile holds a rank twice.
 void spreadRanks(TDealRun& run) {
@@ -84,6 +110,12 @@ void spreadRanks(TDealRun& run) {
       if (fit == pool.end()) break;
       pool.erase(fit);
     }
+  // A card that fits no gap changes places with a card of another pile that
+  // fits the gap, where the card itself fits that pile.
+  for (int i = 0; i < piles && !pool.empty(); ++i)
+    for (size_t gap = fnFindCodeOffset(TableauPiles[static_cast<size_t>(i)], 0); gap != std::string::npos;
+         gap = fnFindCodeOffset(TableauPiles[static_cast<size_t>(i)], 0))
+      if (!placeByExchange(i, gap, pool)) break;
   if (pool.empty()) return;
   // There are always at least as many gaps left as cards, so none is lost.
   run.guard("deck variant 3: cards left over after the piles were refilled");

@@ -251,7 +251,6 @@ void runMethod(int m) {
       fnRedealCommonEndSteps();
       break;
     case 22: gatherReserves(); break;
-    case 20: fnRedealWasteToReserves(); break;
     case 23: {
       const std::vector<int> rest = layOut(fnRedealReorder(fnGatherTableauPileByPile()), lmRound);
       fnAppendToSlot(kStockSlot, rest, "0");
@@ -275,6 +274,7 @@ bool fnRedeal() {
   fnPlayGameSoundLoop("Shuffle", fnCfgFlag(m_SoundsShuffle));
   bool redealt = true;
   if (m == 19) redealt = fnRedealCombinePiles(block);
+  else if (m == 20) redealt = fnRedealWasteToReserves();
   else runMethod(m);
   fnStopGameSound();
   block.release();

@@ -119,14 +119,15 @@ bool fnRedealCombinePiles(TInputBlock& block) {
   return true;
 }
 
-void fnRedealWasteToReserves() {
-  if (fnSeqListCountCode(1, kMarkSpecialMove) > 0) return;
+bool fnRedealWasteToReserves() {
+  if (fnSeqListCountCode(1, kMarkSpecialMove) > 0) return false;
   fnSeqListReplaceLast(kMarkSpecialMove);
   TTableView& view = fnTableView();
   for (int r = 0; r < kWasteReserves && fnWasteHasCard(); ++r)
     fnFlyCardBetween(fnPileCodeAt(StockPiles[kWasteSlot], 0), kLocWaste, fnReserveLocation(r + 1), "");
   view.showPile(kWasteName);
   view.showPile(kStockName);
+  return true;
 }
 
 void fnRedealRows() {

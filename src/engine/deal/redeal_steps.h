@@ -31,7 +31,8 @@ void fnRedealCommonEndSteps();
 void fnRedealRotatePiles();
 void fnRedealGatherAndDeal();
 bool fnRedealCombinePiles(TInputBlock& block);
-void fnRedealWasteToReserves();
+// False the second time: the waste goes to the reserves once a game.
+bool fnRedealWasteToReserves();
 // Methods 8, 9 and 15: gather and place their own way, with the common end
 // steps before the placing.
 void fnRedealRows();

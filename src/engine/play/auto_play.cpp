@@ -16,12 +16,17 @@
 #include "engine/board/pile_names.h"
 #include "engine/ports/special_hooks.h"
 #include "engine/ports/start_hooks.h"
+#include "engine/rules/special_traits.h"
 #include "engine/play/turn_up.h"
 #include "engine/board/undo_history.h"
 
 namespace {
 
 bool tutorActive() { return MainGame.m_TutorState != 0; }
+
+// Games that build on face-down tops turn those cards themselves; the
+// player never does.
+bool playerTurnsUp() { return !fnSpecialHas(ruleBuildOnFaceDown) && !fnSpecialHas(prsKeepsFaceDownTop); }
 
 bool stopRaised(const TGameWatch& watch) { return fnGetStateFlag(sfStopAutoMoves) || watch.gameEnded(); }
 
@@ -85,6 +90,7 @@ bool fnAutoPlayFromTableau(bool& nothingMoved, bool& stop, bool oneMoveOnly) {
     const int card = fnTopCardOf(TableauPiles, t);
     if (card <= 0) continue;
     if (fnIsCardFaceDown(card)) {
+      if (!playerTurnsUp()) continue;
       if (tutorActive()) {
         // The turn-up is the hint's (or the demonstration's) move.
         fnTurnCardFaceUp(card, t);

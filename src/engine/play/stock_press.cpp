@@ -323,8 +323,8 @@ bool specialPress(bool& handled) {
       break;
     case 73:
       if (fnStockHasCard()) break;
-      if (hintMode()) fnTableView().showStockHint(0);
-      else fnRedeal();
+      if (!hintMode()) return fnRedeal();
+      fnTableView().showStockHint(0);
       return true;
     case 76:
       return fnSpecialGames().cribbageStockClick();
