@@ -236,7 +236,8 @@ bool fnCellGameFromEngine(TCellRules& rules, TCellBoard& board) {
   rules.piles = fnTableauPilesInUse();
   rules.cells = fnReservesInUse();
   if (RuleParams[rpSpecialGameCode] != 0 || RuleParams[rpCardCount] != 52 || fnFoundationsInUse() != 4) return false;
-  if (fnStockHasCard() || fnWasteHasCard() || rules.piles < 1) return false;
+  // A stock press that gathers the piles again is a move the model lacks.
+  if (fnStockHasCard() || fnWasteHasCard() || RuleParams[rpStockPressable] != 0 || rules.piles < 1) return false;
   if (RuleParams[rpGridRows] != 0 || RuleParams[rpTableauGridRows] != 0) return false;
   for (const int first :
        {rpTableauEmptyRules, rpTableauDirections, rpTableauBuildRules, rpTableauEndRanks, rpTableauPlayDeals})

@@ -132,7 +132,7 @@ int solveMain(int argc, char** argv) {
   const long last = options.last;
   int result = 1;
   long tried = 0, won = 0, lost = 0;
-  for (long number = first; number <= last && (result != 0 || options.tally); ++number) {
+  for (long number = first; number <= last && (result != 0 || options.tally || options.boardText); ++number) {
     std::ostringstream out;
     TPlaySession session{out};
     std::istringstream start("game " + game + "\ndeal " + std::to_string(number) + "\n");
@@ -147,6 +147,7 @@ int solveMain(int argc, char** argv) {
       TCellBoard board;
       if (!fnCellGameFromEngine(rules, board)) return 1;
       std::cout << fnCellBoardText(board);
+      result = 0;
       continue;
     }
     std::vector<std::string> line;
