@@ -2,33 +2,19 @@
 // table prepared and a new deal started, nothing painted.
 #include <benchmark/benchmark.h>
 
-#include <QTemporaryDir>
 #include <sstream>
 #include <string>
 
-#include "app/front_end.h"
 #include "core/cfg_register.h"
-#include "core/data_folder.h"
-#include "core/messages.h"
 #include "corvanta-play/game_start.h"
 #include "corvanta-play/play_session.h"
-#include "engine/rules/games_file.h"
+#include "headless_setup.h"
 
 namespace {
 
-bool prepare() {
-  static THeadlessMessages messages;
-  static QTemporaryDir dataFolder;
-  fnStartFrontEnd(fnDriverFrontEnd(&messages));
-  fnSetDataFolder(dataFolder.path().toStdString() + "/");
-  fnHeadlessShell().folder = std::string(CORVANTA_PROGRAM_DIR_PATH) + "/";
-  static const bool loaded = fnLoadGamesFile(CORVANTA_PROGRAM_DIR_PATH);
-  return loaded;
-}
-
 // Klondike (0), FreeCell (2) and Spider (18), each round a new game number.
 void BM_HeadlessGameStart(benchmark::State& state) {
-  if (!prepare()) {
+  if (!fnPrepareHeadlessBench()) {
     state.SkipWithError("no GAMES.DAT");
     return;
   }

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev qt6-multimedia-dev libgl-dev
   libjpeg62-turbo-dev googletest libgtest-dev libbenchmark-dev
   gnome-cards-data xvfb xauth imagemagick clang-format clang libclang-rt-14-dev
+  freecell-solver-bin
 )
 
 missing=()

@@ -81,6 +81,6 @@ TAboutGameTexts fnAboutGameTexts(const TAboutGameInput& input, const TShortDate&
     }
   }
   if (input.publishedWins != 0 && input.publishedPlays != 0)
-    texts.chance = "about " + std::to_string(input.publishedWins) + " in " + std::to_string(input.publishedPlays);
+    texts.chance = "at least " + std::to_string(input.publishedWins) + " in " + std::to_string(input.publishedPlays);
   return texts;
 }

@@ -64,8 +64,7 @@ std::string fnRedealsText(int passes) {
 std::string fnChanceText(int level, int won, int played) {
   std::string text = fnFeatureText(rpWinChance, level);
   if (played == 0) return text;
-  return text + " (" + std::to_string(won) + " in " + std::to_string(played) + "  -  " +
-         oneDecimal(static_cast<double>(won) / played * 100.0) + "%)";
+  return text + " (at least " + oneDecimal(static_cast<double>(won) / played * 100.0) + "%)";
 }
 
 int fnWholePercent(int part, int total) {

@@ -19,7 +19,7 @@ std::string fnDecksText(int cardCount);
 // "Unlimited" for -1, else one less than the passes through the stock, at least 0.
 std::string fnRedealsText(int passes);
 // The chance level's text with the published figures when there are any:
-// "High (7 in 10  -  70%)".
+// "High (at least 70%)": the figure is a lower bound, what the solver won.
 std::string fnChanceText(int level, int won, int played);
 
 // A whole percentage rounded half up; 0 when the total is 0.

@@ -91,7 +91,7 @@ bool fnReachesMaximum(long long bestScore, int maximumScore, int cards) {
 }
 
 TChanceText fnChanceOfWinningText(int gameCode, int wins, int plays) {
-  if (plays > 0) return {"Won:", "About " + std::to_string(wins) + " in " + std::to_string(plays)};
+  if (plays > 0) return {"Won:", "At least " + std::to_string(wins) + " in " + std::to_string(plays)};
   if (gameCode >= kFirstCustomGame) return {"", "Customized game"};
   return {"", ""};
 }

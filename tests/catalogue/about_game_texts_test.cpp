@@ -56,7 +56,7 @@ TEST(AboutGameTexts, BestRowsOfThePlayerAndOverall) {
   EXPECT_EQ(texts.playerTime, "0:01:01");
   EXPECT_EQ(texts.playerDate, "2025-12-31");
   EXPECT_EQ(texts.bestPoints, "") << "the first row is empty";
-  EXPECT_EQ(texts.chance, "about 7 in 10");
+  EXPECT_EQ(texts.chance, "at least 7 in 10");
 
   input.hiScoreRows = {row("   900", "3725", "20260102", "Bob"), row("   8x0", "1", "20250101", "Ann"),
                        row("   600", "5", "20251111", "Ann")};

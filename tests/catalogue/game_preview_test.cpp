@@ -13,8 +13,8 @@ TEST(GamePreviewTexts, DecksAndRedeals) {
 }
 
 TEST(GamePreviewTexts, ChanceOfWinningWithPublishedFigures) {
-  EXPECT_EQ(fnChanceText(1, 7, 10), "High (7 in 10  -  70%)");
-  EXPECT_EQ(fnChanceText(3, 1, 3), "Low (1 in 3  -  33.3%)");
+  EXPECT_EQ(fnChanceText(1, 7, 10), "High (at least 70%)");
+  EXPECT_EQ(fnChanceText(3, 1, 3), "Low (at least 33.3%)");
   EXPECT_EQ(fnChanceText(4, 0, 0), "Very low");
   EXPECT_EQ(fnChanceText(9, 0, 0), "");
 }
@@ -39,7 +39,7 @@ TEST_F(GamePreviewTest, BuiltInGameShowsItsFeaturesAndGauges) {
   const TGamePreview klondike = fnGamePreview(0);
   EXPECT_EQ(klondike.features[0], "Medium");
   EXPECT_EQ(klondike.features[2], "Moderate");
-  EXPECT_EQ(klondike.features[3], "High (7 in 10  -  70%)");
+  EXPECT_EQ(klondike.features[3], "High (at least 70%)");
   EXPECT_EQ(klondike.gauges[3], "PROG_CHAN_HIGH");
   EXPECT_EQ(klondike.decks, "1");
   EXPECT_EQ(klondike.redeals, "Unlimited");

@@ -120,7 +120,7 @@ TEST_F(StatsWindowsTest, StatisticsGameTabComparesThePlayerWithThePublishedChanc
   window.show();
   EXPECT_EQ(window.cboPlayers->currentText(), "Player 1");
   EXPECT_EQ(window.cboGames->currentText(), "Spider");
-  EXPECT_EQ(text(&window, "lblGameChanceOfWinning"), "About 1 in 3");
+  EXPECT_EQ(text(&window, "lblGameChanceOfWinning"), "At least 1 in 3");
   EXPECT_EQ(text(&window, "lblAverageGame"), "33.3 %");
   EXPECT_EQ(text(&window, "lblAverageGameYours"), "50 %");
   EXPECT_TRUE(window.lblAverageGameYours->font().bold());

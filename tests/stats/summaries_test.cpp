@@ -61,7 +61,7 @@ TEST(PublishedChance, WordingOfEachKindOfGame) {
     const char* caption;
     const char* chance;
   } cases[] = {
-      {18, 1, 3, "Won:", "About 1 in 3"},
+      {18, 1, 3, "Won:", "At least 1 in 3"},
       {18, 0, 0, "", ""},
       {8003, 0, 0, "", "Customized game"},
   };

@@ -12,8 +12,8 @@
 #include "corvanta-solve/solver_state.h"
 
 struct TBestFirstOptions {
-  long budget = 200000;  // positions expanded
-  bool lateral = false;  // try moves that shift a run between fitting cards
+  long budget = 200000;   // positions expanded
+  bool lateral = false;   // try moves that shift a run between fitting cards
   bool progress = false;  // report the search's front on the error stream
   TValueWeights weights;
 };
@@ -25,6 +25,7 @@ class TBestFirstSearch {
   // Searches from the current board; the winning commands in `line`.
   bool solve(std::vector<std::string>& line);
   long expanded() const { return expanded_; }
+  bool exhausted() const { return open_.empty(); }
 
  private:
   struct TNode {

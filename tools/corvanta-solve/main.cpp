@@ -1,5 +1,6 @@
 // corvanta-solve [--program-folder DIR] [--nodes N] [--look-ahead | --best-first [--lateral]]
-//                [--list-moves] [--tally] [--progress] [--weight NAME=VALUE]... GAME FIRST [LAST]
+//                [--engine-only] [--board-text] [--list-moves] [--tally] [--progress] [--weight NAME=VALUE]... GAME
+//                FIRST [LAST]
 // Tries the game numbers FIRST..LAST of game GAME (a code) and prints, for
 // the first deal it can win, the driver script that wins it. The moves are
 // made by the driver itself, so the script replays exactly. --look-ahead
@@ -9,7 +10,10 @@
 // (spider_search.h); --branches and --seconds bound it.
 // --list-moves prints the moves the search would try on the dealt board;
 // --tally tries every deal of the range and prints how many it won;
-// --progress shows how far the best-first search has come.
+// --progress shows how far the best-first search has come, and with --tally
+// the outcome of each deal. The games of open cards and free cells are
+// searched in a model of their own unless --engine-only; --board-text prints
+// their deal in the board text of the open solver fc-solve.
 #include <pthread.h>
 #include <unistd.h>
 
@@ -26,24 +30,20 @@
 #include "core/messages.h"
 #include "corvanta-play/game_start.h"
 #include "corvanta-play/play_session.h"
-#include "corvanta-solve/best_first.h"
-#include "corvanta-solve/depth_search.h"
-#include "corvanta-solve/spider_search.h"
+#include "corvanta-solve/solve_deal.h"
+#include "corvanta-solve/solver_moves.h"
 #include "engine/rules/games_file.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct TSolveOptions {
+struct TCommandLine {
   std::string programFolder;
-  bool lookAhead = false;
-  bool bestFirst = false;
   bool listMoves = false;
-  bool staged = false;
   bool tally = false;
-  TBestFirstOptions search;
-  TSpiderOptions spider;
+  bool boardText = false;
+  TSolveOptions solve;
   std::vector<std::string> rest;
   long first = 0;
   long last = 0;
@@ -57,27 +57,29 @@ bool readNumber(const std::string& text, TNumber& value) {
   return error == std::errc() && stop == end;
 }
 
-bool parseOptions(int argc, char** argv, TSolveOptions& options) {
+bool parseOptions(int argc, char** argv, TCommandLine& options) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
     if (arg == "--program-folder" && hasValue) options.programFolder = argv[++i];
     else if (arg == "--nodes" && hasValue) {
-      if (!readNumber(argv[++i], options.search.budget)) return false;
-      options.spider.stageBudget = options.search.budget;
+      if (!readNumber(argv[++i], options.solve.search.budget)) return false;
+      options.solve.spider.stageBudget = options.solve.search.budget;
     } else if (arg == "--branches" && hasValue) {
-      if (!readNumber(argv[++i], options.spider.branches)) return false;
+      if (!readNumber(argv[++i], options.solve.spider.branches)) return false;
     } else if (arg == "--seconds" && hasValue) {
-      if (!readNumber(argv[++i], options.spider.seconds)) return false;
-    } else if (arg == "--staged") options.staged = true;
+      if (!readNumber(argv[++i], options.solve.spider.seconds)) return false;
+    } else if (arg == "--staged") options.solve.staged = true;
     else if (arg == "--tally") options.tally = true;
     else if (arg == "--weight" && hasValue) {
-      if (!fnSetValueWeight(options.search.weights, argv[++i])) return false;
-    } else if (arg == "--look-ahead") options.lookAhead = true;
-    else if (arg == "--best-first") options.bestFirst = true;
-    else if (arg == "--lateral") options.search.lateral = true;
+      if (!fnSetValueWeight(options.solve.search.weights, argv[++i])) return false;
+    } else if (arg == "--look-ahead") options.solve.lookAhead = true;
+    else if (arg == "--best-first") options.solve.bestFirst = true;
+    else if (arg == "--lateral") options.solve.search.lateral = true;
     else if (arg == "--list-moves") options.listMoves = true;
-    else if (arg == "--progress") options.search.progress = options.spider.progress = true;
+    else if (arg == "--engine-only") options.solve.engineOnly = true;
+    else if (arg == "--board-text") options.boardText = true;
+    else if (arg == "--progress") options.solve.search.progress = options.solve.spider.progress = true;
     else if (arg.rfind("--", 0) == 0) return false;
     else options.rest.push_back(arg);
   }
@@ -85,44 +87,6 @@ bool parseOptions(int argc, char** argv, TSolveOptions& options) {
   if (!readNumber(options.rest[1], options.first)) return false;
   options.last = options.first;
   return options.rest.size() == 2 || readNumber(options.rest[2], options.last);
-}
-
-// The model's line, kept only when the engine plays it to a win.
-bool solveStaged(const TSolveOptions& options, std::vector<std::string>& line) {
-  std::vector<uint8_t> stock;
-  const TSpiderBoard board = fnSpiderBoardFromEngine(stock);
-  TSpiderSearch search(board, stock, options.spider);
-  std::vector<TSpiderMove> moves;
-  if (!search.solve(moves)) {
-    int down = 0;
-    for (const std::string& pile : search.closest().piles)
-      down += static_cast<int>(std::count_if(pile.begin(), pile.end(), [](char c) { return (c & 0x80) != 0; }));
-    std::cerr << "closest: " << search.closest().home << " runs home, " << down << " face down, "
-              << search.closest().dealt << " rows dealt\n";
-    return false;
-  }
-  TMoveResult result = TMoveResult::moved;
-  for (const TSpiderMove& move : moves) {
-    line.push_back(fnSpiderCommand(move));
-    result = fnMakeSolverMove(line.back());
-    if (result != TMoveResult::moved) break;
-  }
-  if (result != TMoveResult::won || line.size() != moves.size())
-    std::cerr << "the engine disagrees at move " << line.size() << ": " << line.back() << "\n";
-  return result == TMoveResult::won && line.size() == moves.size();
-}
-
-bool solveDealt(const TSolveOptions& options, std::vector<std::string>& line, long& expanded) {
-  if (options.staged) return solveStaged(options, line);
-  if (options.bestFirst) {
-    TBestFirstSearch search(options.search);
-    const bool won = search.solve(line);
-    expanded = search.expanded();
-    return won;
-  }
-  TDepthSearch search(options.search.budget, options.lookAhead, options.search.weights);
-  expanded = options.search.budget;
-  return search.solve(line);
 }
 
 // The search goes deep: it runs on a thread with a stack to match.
@@ -148,12 +112,12 @@ int runWithLargeStack(int (*body)(int, char**), int argc, char** argv) {
 }
 
 int solveMain(int argc, char** argv) {
-  TSolveOptions options;
+  TCommandLine options;
   if (!parseOptions(argc, argv, options)) {
-    std::cerr
-        << "usage: corvanta-solve [--program-folder DIR] [--nodes N] [--look-ahead | --best-first [--lateral]\n"
-           "                      | --staged [--branches N] [--seconds S]]\n"
-           "                      [--list-moves] [--tally] [--progress] [--weight NAME=VALUE]... GAME FIRST [LAST]\n";
+    std::cerr << "usage: corvanta-solve [--program-folder DIR] [--nodes N] [--look-ahead | --best-first [--lateral]\n"
+                 "                      | --staged [--branches N] [--seconds S]]\n"
+                 "                      [--engine-only] [--board-text] [--list-moves] [--tally] [--progress] [--weight "
+                 "NAME=VALUE]... GAME FIRST [LAST]\n";
     return 2;
   }
   if (options.programFolder.empty()) options.programFolder = fs::read_symlink("/proc/self/exe").parent_path().string();
@@ -167,26 +131,42 @@ int solveMain(int argc, char** argv) {
   const long first = options.first;
   const long last = options.last;
   int result = 1;
-  long tried = 0, won = 0;
-  for (long number = first; number <= last && (result != 0 || options.tally); ++number) {
+  long tried = 0, won = 0, lost = 0;
+  for (long number = first; number <= last && (result != 0 || options.tally || options.boardText); ++number) {
     std::ostringstream out;
     TPlaySession session{out};
     std::istringstream start("game " + game + "\ndeal " + std::to_string(number) + "\n");
     fnRunPlayScript(start, session);
     if (options.listMoves) {
-      for (const TSolverMove& move : fnSolverMoves(options.search.lateral))
+      for (const TSolverMove& move : fnSolverMoves(options.solve.search.lateral))
         std::cout << move.command << " (" << move.score << ")\n";
       continue;
     }
-    std::vector<std::string> line;
-    long expanded = 0;
-    ++tried;
-    if (options.tally) {
-      won += solveDealt(options, line, expanded) ? 1 : 0;
+    if (options.boardText) {
+      TCellRules rules;
+      TCellBoard board;
+      if (!fnCellGameFromEngine(rules, board)) return 1;
+      std::cout << fnCellBoardText(board);
+      result = 0;
       continue;
     }
-    if (!solveDealt(options, line, expanded)) {
-      std::cerr << "deal " << number << ": no win found in " << expanded << " positions\n";
+    std::vector<std::string> line;
+    ++tried;
+    const TSolveOutcome outcome = fnSolveDealt(options.solve, line);
+    won += outcome.verdict == TCellVerdict::won ? 1 : 0;
+    lost += outcome.verdict == TCellVerdict::lost ? 1 : 0;
+    if (options.tally) {
+      if (options.solve.search.progress)
+        std::cerr << "deal " << number << ": "
+                  << (outcome.verdict == TCellVerdict::won    ? "won"
+                      : outcome.verdict == TCellVerdict::lost ? "lost"
+                                                              : "undecided")
+                  << " in " << outcome.expanded << " positions\n";
+      continue;
+    }
+    if (outcome.verdict != TCellVerdict::won) {
+      std::cerr << "deal " << number << ": no win found in " << outcome.expanded << " positions"
+                << (outcome.verdict == TCellVerdict::lost ? ", none left to try" : "") << "\n";
       continue;
     }
     std::cout << "game " << game << "\ndeal " << number << "\n";
@@ -194,7 +174,8 @@ int solveMain(int argc, char** argv) {
     result = 0;
   }
   if (options.tally) {
-    std::cout << "won " << won << " of " << tried << "\n";
+    // Lost: every position the solver's moves reach was tried; the rest ran out of budget.
+    std::cout << "won " << won << " of " << tried << ", lost " << lost << ", undecided " << tried - won - lost << "\n";
     result = 0;
   }
   fs::remove_all(scratch);

@@ -1,0 +1,72 @@
+#pragma once
+// The games of open cards, free cells and no stock (FreeCell and its kin) in
+// a model of their own, for speed. Every move is one card: a run moves
+// through cells and spaces card by card, so the search needs no rule for
+// how long a run may be. Positions that differ only in the order of the
+// cells, or of piles with the same rules, are one. The line it finds is
+// replayed through the engine before it is trusted.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct TCellRules {
+  int cells = 0;
+  int piles = 0;
+  int build = 0;           // the engine's build rule: 0 suit, 3 alternate colours, else any suit
+  bool kingsOnly = false;  // a space takes a King only
+  bool spaces = true;      // a space takes a card at all
+};
+
+struct TCellBoard {
+  std::vector<std::string> piles;  // bottom first; a byte per card, suit * 13 + rank
+  std::vector<uint8_t> cells;      // 0 for an empty cell
+  std::array<uint8_t, 4> home{};   // the rank at home of each suit
+};
+
+struct TCellMove {
+  enum TPlace : int8_t { pile, cell, foundation };
+  TPlace fromKind = pile;
+  int8_t from = 0;
+  TPlace toKind = pile;
+  int8_t to = 0;
+};
+
+enum class TCellVerdict { won, lost, undecided };
+
+class TCellSearch {
+ public:
+  TCellSearch(const TCellRules& rules, long budget) : rules_(rules), budget_(budget) {}
+
+  // lost means every position the deal can reach was seen.
+  TCellVerdict solve(const TCellBoard& dealt, std::vector<TCellMove>& line);
+  long expanded() const { return expanded_; }
+
+ private:
+  struct TNode {
+    int32_t parent;
+    TCellMove move;
+  };
+
+  void moves(const TCellBoard& board, std::vector<std::pair<int, TCellMove>>& out) const;
+  bool fits(uint8_t card, const std::string& pile) const;
+  bool safeHome(const TCellBoard& board, uint8_t card) const;
+  int value(const TCellBoard& board) const;
+  uint64_t key(const TCellBoard& board) const;
+  std::vector<TCellMove> pathTo(int32_t index) const;
+
+  TCellRules rules_;
+  long budget_;
+  long expanded_ = 0;
+  std::vector<TNode> nodes_;
+};
+
+void fnApplyCellMove(TCellBoard& board, const TCellMove& move);
+
+// Whether the current game is one the model plays, its rules and its board.
+bool fnCellGameFromEngine(TCellRules& rules, TCellBoard& board);
+// The driver command of a move, with the engine's foundation for each suit
+// (-1 until its Ace goes home, then the first empty foundation).
+std::string fnCellCommand(const TCellBoard& before, const TCellMove& move, std::array<int, 4>& foundationOfSuit);
+// The deal in the board text of the open solver fc-solve.
+std::string fnCellBoardText(const TCellBoard& board);

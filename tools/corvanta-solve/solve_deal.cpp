@@ -1,0 +1,94 @@
+#include "corvanta-solve/solve_deal.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "core/card_codes.h"
+#include "core/state.h"
+#include "corvanta-solve/depth_search.h"
+#include "corvanta-solve/solver_moves.h"
+#include "corvanta-solve/solver_state.h"
+#include "engine/board/board_piles.h"
+#include "engine/board/board_queries.h"
+#include "engine/board/card_table.h"
+
+namespace {
+
+// The model's line, kept only when the engine plays it to a win.
+bool solveStaged(const TSolveOptions& options, std::vector<std::string>& line) {
+  std::vector<uint8_t> stock;
+  const TSpiderBoard board = fnSpiderBoardFromEngine(stock);
+  TSpiderSearch search(board, stock, options.spider);
+  std::vector<TSpiderMove> moves;
+  if (!search.solve(moves)) {
+    int down = 0;
+    for (const std::string& pile : search.closest().piles)
+      down += static_cast<int>(std::count_if(pile.begin(), pile.end(), [](char c) { return (c & 0x80) != 0; }));
+    std::cerr << "closest: " << search.closest().home << " runs home, " << down << " face down, "
+              << search.closest().dealt << " rows dealt\n";
+    return false;
+  }
+  TMoveResult result = TMoveResult::moved;
+  for (const TSpiderMove& move : moves) {
+    line.push_back(fnSpiderCommand(move));
+    result = fnMakeSolverMove(line.back());
+    if (result != TMoveResult::moved) break;
+  }
+  if (result != TMoveResult::won || line.size() != moves.size())
+    std::cerr << "the engine disagrees at move " << line.size() << ": " << line.back() << "\n";
+  return result == TMoveResult::won && line.size() == moves.size();
+}
+
+// The foundation the engine holds each suit on, -1 while the suit has none.
+std::array<int, 4> foundationsOfSuits() {
+  std::array<int, 4> slots{-1, -1, -1, -1};
+  for (int f = 0; f < 4; ++f)
+    if (!fnIsPileEmpty(FoundationPiles, f))
+      slots[static_cast<size_t>(fnCardSuit(fnBottomCardOf(FoundationPiles, f)))] = f;
+  return slots;
+}
+
+// The model's line played through the engine, with the automatic moves off
+// so that each card goes where the model put it.
+TSolveOutcome solveCells(const TSolveOptions& options, const TCellRules& rules, TCellBoard board,
+                         std::vector<std::string>& line) {
+  TCellSearch search(rules, options.search.budget);
+  std::vector<TCellMove> moves;
+  TSolveOutcome outcome{search.solve(board, moves), search.expanded()};
+  if (outcome.verdict != TCellVerdict::won) return outcome;
+  std::array<int, 4> slots = foundationsOfSuits();
+  line.push_back("autoplay off");
+  TMoveResult result = fnMakeSolverMove(line.back());
+  for (const TCellMove& move : moves) {
+    line.push_back(fnCellCommand(board, move, slots));
+    fnApplyCellMove(board, move);
+    result = fnMakeSolverMove(line.back());
+    if (result != TMoveResult::moved) break;
+  }
+  if (result != TMoveResult::won || line.size() != moves.size() + 1) {
+    std::cerr << "the engine disagrees at move " << line.size() << ": " << line.back() << "\n";
+    outcome.verdict = TCellVerdict::undecided;
+  }
+  return outcome;
+}
+
+}  // namespace
+
+TSolveOutcome fnSolveDealt(const TSolveOptions& options, std::vector<std::string>& line) {
+  TCellRules rules;
+  TCellBoard board;
+  if (!options.engineOnly && !options.staged && fnCellGameFromEngine(rules, board))
+    return solveCells(options, rules, board, line);
+  const auto verdict = [](bool won, bool exhausted) {
+    return won ? TCellVerdict::won : exhausted ? TCellVerdict::lost : TCellVerdict::undecided;
+  };
+  if (options.staged) return {solveStaged(options, line) ? TCellVerdict::won : TCellVerdict::undecided, 0};
+  if (options.bestFirst) {
+    TBestFirstSearch search(options.search);
+    const bool won = search.solve(line);
+    return {verdict(won, search.exhausted()), search.expanded()};
+  }
+  TDepthSearch search(options.search.budget, options.lookAhead, options.search.weights);
+  const bool won = search.solve(line);
+  return {verdict(won, search.exhausted()), search.expanded()};
+}
