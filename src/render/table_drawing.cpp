@@ -25,6 +25,7 @@
 #include "render/stock_depth.h"
 #include "render/table_background.h"
 #include "render/table_texts.h"
+#include "render/window_hook_state.h"
 
 namespace {
 
@@ -148,6 +149,8 @@ void drawTableWriting() {
 }  // namespace
 
 void fnSetTableHooks(TTableHooks hooks) { tableHooks = std::move(hooks); }
+
+const TTableHooks& fnTableHooks() { return tableHooks; }
 
 void fnSyncBoardScroll(int position) {
   MainGame.m_ScrollOffset = static_cast<int16_t>(position);
