@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/board/main_game.h"
+#include "render/window_hook_state.h"
 
 QImage TableBuffer;
 QImage BackgroundBitmap;
@@ -83,6 +84,8 @@ void fnGrowSurfacesTo(int height) {
 }
 
 void fnSetWindowHooks(TWindowHooks hooks) { windowHooks = std::move(hooks); }
+
+const TWindowHooks& fnWindowHooks() { return windowHooks; }
 
 void fnUpdateWindow() {
   if (windowHooks.update) windowHooks.update();

@@ -26,6 +26,7 @@
 #include "render/table_background.h"
 #include "render/table_captions_qt.h"
 #include "render/table_texts.h"
+#include "render/window_hook_state.h"
 
 namespace {
 
@@ -150,6 +151,8 @@ void drawTableWriting() {
 }  // namespace
 
 void fnSetTableHooks(TTableHooks hooks) { tableHooks = std::move(hooks); }
+
+const TTableHooks& fnTableHooks() { return tableHooks; }
 
 void fnSyncBoardScroll(int position) {
   MainGame.m_ScrollOffset = static_cast<int16_t>(position);

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <string>
 
+#include "core/hook_slots.h"
 #include "core/platform/folders.h"
 #include "core/state.h"
 #include "engine/ports/shell_services.h"
@@ -14,6 +15,7 @@
 #include "render/input_block.h"
 #include "render/surfaces.h"
 #include "render/table_drawing.h"
+#include "render/window_hook_state.h"
 
 namespace {
 
@@ -65,5 +67,7 @@ TWindowServices fnWindowServices(QWidget* table) {
   static TWindowLayoutScreen screen;
   tableWidget = table;
   fnSetTableHooks({layOutForWindow, {}});
+  // Empty, the drawing adjusts the table's own scroll bar.
+  fnLeaveHookEmpty(&fnTableHooks().adjustScrollBar);
   return {&shell, &screen};
 }

@@ -17,7 +17,9 @@
 #include "engine/game/game_start.h"
 #include "engine/game/end_game.h"
 #include "shell/about_game.h"
+#include "render/display_info.h"
 #include "shell/chooser_window.h"
+#include "shell/fast_search.h"
 #include "shell/current_game.h"
 #include "shell/custom_games_hooks.h"
 #include "shell/later_windows.h"
@@ -53,7 +55,7 @@ TChosenGame runChooser() {
 void setRandomTypeMenuIcons() {
   if (!frmMain) return;
   for (QAction* item : frmMain->findChildren<QAction*>()) {
-    if (!item->objectName().startsWith("mnuRandom_") && item->objectName() != "mnuRnaodm_FaerieQueen") continue;
+    if (!fnIsRandomTypeItem(*item)) continue;
     const QImage picture = fnLoadTreePicture(fnGameTypeKey(item->property("tag").toInt()));
     if (!picture.isNull()) item->setIcon(QIcon(QPixmap::fromImage(picture)));
   }
@@ -92,6 +94,7 @@ void fnConnectGameChooser() {
   ChooserActions.showStatistics = showStatistics;
   ChooserActions.openSavedGame = fnOpenSavedGame;
   ChooserActions.statisticsDisabled = fnRefuseDisabledStatistics;
+  ChooserActions.screenWidth = fnScreenWidth;
   LaterWindows.createGameChooser = [] { fnCreateGameChooser(frmMain); };
   LaterWindows.runGameChooser = runChooser;
   LaterWindows.chooserShowsWonLost = [] { return fnGameChooser() && fnGameChooser()->chkWonLost->isChecked(); };
@@ -106,10 +109,9 @@ void fnConnectChooserCommands(TfrmMain& window) {
   window.connectCommand("mnuRandomFavorites", [] { fnPlayRandomGame(kRandomFromFavorites); });
   window.connectCommand("mnuRandomAll", [] { fnPlayRandomGame(kRandomFromAll); });
   for (QAction* item : window.findChildren<QAction*>()) {
-    const QString name = item->objectName();
-    if (!name.startsWith("mnuRandom_") && name != "mnuRnaodm_FaerieQueen") continue;
+    if (!fnIsRandomTypeItem(*item)) continue;
     const int type = item->property("tag").toInt();
-    window.connectCommand(name, [type] { fnPlayRandomGame(-type); });
+    window.connectCommand(item->objectName(), [type] { fnPlayRandomGame(-type); });
   }
   window.connectCommand("mnuGameInformation", [] { fnShowGameInformation(); });
   window.connectCommand("mnuPopGameInformation", [] { fnShowGameInformation(); });
@@ -126,6 +128,7 @@ void fnChooserAddLastPlayedGame(int code) {
   TIniFile prefs = fnCfgFile();
   if (!fnAddLastPlayedGame(prefs, code)) return;
   if (TfrmOpenGame* chooser = fnGameChooser()) chooser->FillLastPlayedList(fnLastPlayedGames(prefs), -1);
+  fnRefreshFastSearchRecents();
 }
 
 void fnPlayRandomGame(int kind) {
@@ -151,4 +154,8 @@ void fnPlayRandomGame(int kind) {
   if (fnEndGame()) return;
   MainGame.m_RandomGameType = static_cast<int16_t>(kind);
   fnSelectGame(code, name, currentPlayer(), true, kDrawNewNumber);
+}
+
+bool fnIsRandomTypeItem(const QObject& item) {
+  return item.objectName().startsWith("mnuRandom_") || item.objectName() == "mnuRnaodm_FaerieQueen";
 }

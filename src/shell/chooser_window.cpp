@@ -20,6 +20,7 @@
 #include "core/platform/resources.h"
 #include "core/text_utils.h"
 #include "engine/board/main_game.h"
+#include "shell/chooser_hooks.h"
 #include "shell/command_state.h"
 #include "shell/current_game.h"
 #include "shell/help_window.h"
@@ -445,6 +446,10 @@ void TfrmOpenGame::onClosed() {
 }
 
 TfrmOpenGame* fnGameChooser() { return chooser.data(); }
+
+void fnCloseChooserAfterStart() {
+  if (chooser && chooser->isVisible()) chooser->reject();
+}
 
 void fnCreateGameChooser(QWidget* owner) {
   fnFreeGameChooser();

@@ -1,14 +1,20 @@
 #include "shell/command_state.h"
 
 #include <QAction>
+#include <QTimer>
 #include <QWidget>
 
+#include "engine/board/undo_history.h"
 #include "engine/play/autoplay_toggle.h"
 #include "engine/rules/rule_params.h"
 #include "render/table_widget.h"
 #include "shell/main_window.h"
 
 namespace {
+
+// The game lets the player undo; each command also needs a step to take.
+bool undoAllowed = false;
+bool syncPending = false;
 
 void setEnabled(std::initializer_list<const char*> names, bool enabled) {
   if (!frmMain) return;
@@ -22,7 +28,22 @@ void fnSetAutoplayEnabled(bool enabled) {
   fnSyncAutoplayCheck();
 }
 
-void fnSetUndoEnabled(bool enabled) { setEnabled({"mnuUndo", "mnuRedo"}, enabled); }
+void fnSetUndoEnabled(bool enabled) {
+  undoAllowed = enabled;
+  fnSyncUndoCommands();
+}
+
+void fnSyncUndoCommands() {
+  syncPending = false;
+  setEnabled({"mnuUndo"}, undoAllowed && fnUndoStepCount() > 0);
+  setEnabled({"mnuRedo"}, undoAllowed && !RedoStock.empty());
+}
+
+void fnSyncUndoCommandsSoon() {
+  if (syncPending || !frmMain) return;
+  syncPending = true;
+  QTimer::singleShot(0, frmMain, fnSyncUndoCommands);
+}
 
 void fnSetRestartEnabled(bool enabled) { setEnabled({"mnuRestartGame"}, enabled); }
 

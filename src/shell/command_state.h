@@ -9,8 +9,12 @@ class QWidget;
 
 void fnEnableGameCommands(bool enabled);
 void fnSetAutoplayEnabled(bool enabled);
-// Undo and Redo together.
+// Undo and Redo as the game allows them; each is on only while its history
+// holds a step.
 void fnSetUndoEnabled(bool enabled);
+// After a move, an undo, a redo or a deal; Soon once the running step is over.
+void fnSyncUndoCommands();
+void fnSyncUndoCommandsSoon();
 void fnSetRestartEnabled(bool enabled);
 void fnSetSaveEnabled(bool enabled);
 // "Show a legal move" and "Game Demo": on only while a game is open and its

@@ -14,6 +14,7 @@
 #include "shell/later_windows.h"
 #include "shell/main_window.h"
 #include "shell/stats_clear.h"
+#include "shell/toolbar_prefs.h"
 #include "shell/window_effects.h"
 
 namespace {
@@ -62,6 +63,7 @@ void fnConnectCustomizeCommands(TfrmMain& window) {
   window.connectCommand("mnuPopChangeCardSet", [] { fnCustomizeAndApplySkin(1); });
   window.connectCommand("mnuPopChangeDeck", [] { fnCustomizeAndApplySkin(2); });
   window.connectCommand("mnuPopChangebackground", [] { fnCustomizeAndApplySkin(3); });
+  CustomizeHost.toolbarLargePref = fnToolbarLargePref;
   CustomizeHost.setLargeToolbar = [](bool large) { WindowEffects.setLargeToolbar(large, false); };
   CustomizeHost.setFlatButtons = [](bool flat) { WindowEffects.setFlatButtons(flat, false); };
   CustomizeHost.showTimePanel = [](bool shown) { WindowEffects.showTimePanel(shown); };

@@ -273,6 +273,35 @@ void fnRefreshFastSearch(bool favoritesOnly) {
   fnRecreateFastSearch();
 }
 
+void fnRefreshFastSearchRecents() {
+  if (window && MainGame.m_FastSearchType == TfrmFastSearch::RecentGames) window->FillTree();
+}
+
+namespace {
+
+class TPressHides : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) && window &&
+        window->isVisible() && !window->mnuStayOnTop->isChecked())
+      window->hide();
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
+
+void fnHideFastSearchOnPress(QWidget* table) {
+  static const QString kName = QStringLiteral("fastSearchPressHides");
+  if (table->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly)) return;
+  auto* hides = new TPressHides(table);
+  hides->setObjectName(kName);
+  table->installEventFilter(hides);
+}
+
 void fnRemoveWonGameFromFastSearch(int gameCode) {
   if (window && MainGame.m_FastSearchType == TfrmFastSearch::LostGames)
     window->RemoveGame(MainGame.GameNameOfCode(gameCode));

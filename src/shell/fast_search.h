@@ -56,3 +56,7 @@ void fnRefreshFastSearchIcon(int gameCode);
 void fnFreeFastSearch();
 // Shows or hides the window (the menu command).
 void fnToggleFastSearch();
+// A press on the table hides the window unless it stays on top.
+void fnHideFastSearchOnPress(QWidget* table);
+// The recent games view follows the list of games played.
+void fnRefreshFastSearchRecents();

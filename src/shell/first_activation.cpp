@@ -9,6 +9,7 @@
 #include "core/cfg_register.h"
 #include "core/state.h"
 #include "core/text_utils.h"
+#include "engine/game/game_start.h"
 #include "render/display_info.h"
 #include "shell/current_game.h"
 #include "shell/later_windows.h"
@@ -43,6 +44,16 @@ void checkPlayersOnce() {
   if (!LaterWindows.playerNamesValid()) LaterWindows.showPlayers();
 }
 
+// A player who cancels the first chooser still gets the game the caption
+// names.
+void dealStoredGameIfNone() {
+  if (fnGetStateFlag(sfGameInProgress)) return;
+  const int code = fnStrToIntDef(fnTrimStr(fnReadCfgField(m_GameCode)), -1);
+  if (code < 0) return;
+  fnSelectGame(code, fnTrimStr(fnReadCfgField(m_GameName)), fnTrimStr(fnReadCfgField(m_PlayerName)), false,
+               kDrawNewNumber);
+}
+
 void runFirstActivation() {
   fnSetStateFlag(sfFirstActivation, false);
   LaterWindows.createFastSearch();
@@ -57,6 +68,7 @@ void runFirstActivation() {
   if (fnCfgReadString(kPreference, "Tips_StartUp", "N") != "N") LaterWindows.showTipOfTheDay();
   checkPlayersOnce();
   if (!fnResumeHeldGame(true)) fnOpenGame();
+  dealStoredGameIfNone();
   LaterWindows.loadCardCounterOptions();
 }
 

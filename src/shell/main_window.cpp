@@ -204,8 +204,14 @@ void TfrmMain::applyEnabled(const QString& name) {
 }
 
 void TfrmMain::connectOwnCommands() {
-  connectCommand("mnuUndo", [] { fnUndoRedo(1); });
-  connectCommand("mnuRedo", [] { fnUndoRedo(0); });
+  connectCommand("mnuUndo", [] {
+    fnUndoRedo(1);
+    fnSyncUndoCommands();
+  });
+  connectCommand("mnuRedo", [] {
+    fnUndoRedo(0);
+    fnSyncUndoCommands();
+  });
   connectCommand("mnuAutoPlay", [this] { mnuAutoPlayClick(); });
   connectCommand("mnuPause", [this] { mnuPauseClick(); });
   connectCommand("mnuPopPause", [this] { mnuPauseClick(); });

@@ -75,6 +75,7 @@ TMainWindowScoreView scoreView;
 
 void TMainWindowTableView::showMoveCount(int moves) {
   if (frmMain) frmMain->showMoveCount(moves);
+  fnSyncUndoCommandsSoon();
 }
 
 void TMainWindowTableView::beep() { QApplication::beep(); }

@@ -35,6 +35,15 @@ bool fnIsPaused() { return paused; }
 
 const TPauseScreen& fnPauseScreen() { return screen; }
 
+void fnRelayoutTable() {
+  if (!paused) {
+    fnRedrawBoard();
+    return;
+  }
+  fnScrollBoardToTop();
+  startSlide();
+}
+
 void fnSetPause(bool pause) {
   if (pause == paused) return;
   paused = pause;

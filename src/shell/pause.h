@@ -6,5 +6,7 @@ class TPauseScreen;
 
 void fnSetPause(bool paused);
 bool fnIsPaused();
+// After a size change: the table when it runs, else the pause screen again.
+void fnRelayoutTable();
 // The screen shown while paused (its slide moves on a timer).
 const TPauseScreen& fnPauseScreen();

@@ -8,10 +8,12 @@
 #include <memory>
 
 #include "core/build_constants.h"
+#include "core/hook_slots.h"
 #include "core/platform/resources.h"
 #include "core/sounds.h"
 #include "core/state.h"
 #include "engine/game/end_game.h"
+#include "engine/play/auto_play.h"
 #include "render/table_drawing.h"
 #include "render/table_widget.h"
 #include "shell/chooser_hooks.h"
@@ -87,13 +89,19 @@ void connectWindowEffects(TfrmMain& window) {
     main->table()->setCursor(number == 10 ? QCursor(Qt::ArrowCursor) : fnResourceCursor(number));
   };
   WindowEffects.autoplayChecked = [main] { return main->action("mnuAutoPlay")->isChecked(); };
-  WindowEffects.toggleAutoplay = [main] {
-    main->action("mnuAutoPlay")->setChecked(false);
-    main->action("mnuAutoPlay")->trigger();
+  // Not through the command: it stays disabled until a game is dealt.
+  WindowEffects.toggleAutoplay = [] {
+    fnAutoPlayCommand();
+    fnSyncAutoplayCheck();
   };
   WindowEffects.gameCommandsEnabled = [main] { return main->action("mnuNew")->isEnabled(); };
   WindowEffects.enableGameCommands = [](bool enabled) { fnEnableGameCommands(enabled); };
   WindowEffects.holdAndExitEnabled = [main] { return main->action("mnuHoldAndExit")->isEnabled(); };
+  // The window expands its captions and starts with the bookmark commands
+  // off when it is built; the toolbar look the preferences set loads the menu
+  // pictures with the buttons'.
+  fnLeaveHookEmpty(&WindowEffects.loadMenuImages);
+  fnLeaveHookEmpty(&WindowEffects.prepareMenus);
   WindowEffects.stopAnimation = [] {
     StopAnimation();
     fnRemoveInputFilter();
@@ -120,24 +128,32 @@ void connectWindowEffects(TfrmMain& window) {
 
 }  // namespace
 
-int fnRunProgram() {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+struct TProgram::TParts {
   TProgramServices services;
+  TMainWindowLife life;
+  std::unique_ptr<TfrmMain> window;
+  bool claimed = false;
+};
+
+TProgram::TProgram() : parts_(std::make_unique<TParts>()) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   fnInitEngineGlobals();
-  if (!fnClaimDataFolder()) return EXIT_FAILURE;
+  // A second copy on the same data folder ends here, having touched nothing.
+  if (!fnClaimDataFolder()) return;
+  parts_->claimed = true;
   QApplication::setApplicationName(build::kProductName);
 
   auto splash = std::make_unique<TfrmSplashForm>();
   splash->showPainted();
 
-  TfrmMain window;
+  parts_->window = std::make_unique<TfrmMain>();
+  TfrmMain& window = *parts_->window;
   window.setWindowTitle(QString::fromLatin1(build::kProductName));
-  TMainWindowLife life;
-  window.installEventFilter(&life);
+  window.installEventFilter(&parts_->life);
   fnSetCaptionWindow(&window);
   connectWindowEffects(window);
   connectCommands(window);
-  services.connectWindow(&window, window.table());
+  parts_->services.connectWindow(&window, window.table());
   fnLoadStartupSettings();
   // The sounds live in the resource library, so the start sound follows it.
   fnPlaySplashSound();
@@ -157,14 +173,29 @@ int fnRunProgram() {
   splash.reset();
   if (window.fullScreen()) fnAppActivate();
   // Without a window manager the window may never be activated.
-  QTimer::singleShot(0, [] {
+  QTimer::singleShot(0, &window, [] {
     if (fnGetStateFlag(sfFirstActivation)) fnAppActivate();
   });
 
   QApplication::restoreOverrideCursor();
-  const int result = QApplication::exec();
+}
+
+TProgram::~TProgram() {
+  if (!parts_->claimed) return;
+  parts_->window->removeEventFilter(&parts_->life);
   fnSetCaptionWindow(nullptr);
   WindowEffects = {};
   fnReleaseDataFolder();
-  return result;
+}
+
+TfrmMain& TProgram::window() { return *parts_->window; }
+
+bool TProgram::claimed() const { return parts_->claimed; }
+
+int TProgram::exec() { return QApplication::exec(); }
+
+int fnRunProgram() {
+  TProgram program;
+  if (!program.claimed()) return EXIT_FAILURE;
+  return program.exec();
 }

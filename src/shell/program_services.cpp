@@ -9,14 +9,23 @@
 #include "core/platform/qt_waits.h"
 #include "engine/game/game_start.h"
 #include "engine/ports/end_game_hooks.h"
+#include "core/state.h"
+#include "engine/board/main_game.h"
+#include "engine/board/board_types.h"
+#include "input/input_hooks.h"
+#include "input/table_drag.h"
 #include "input/table_input.h"
+#include "input/table_press.h"
 #include "render/table_drawing.h"
 #include "render/table_widget.h"
 #include "shell/card_counter.h"
 #include "shell/chooser_window.h"
 #include "shell/cribbage_panels.h"
 #include "shell/operator_boxes.h"
+#include "shell/command_state.h"
 #include "shell/current_game.h"
+#include "shell/key_hooks.h"
+#include "shell/pause.h"
 #include "shell/input_filters.h"
 #include "shell/later_windows.h"
 #include "shell/main_window.h"
@@ -64,6 +73,26 @@ class TProgramEndHooks : public TStatsEndHooks {
   }
 };
 
+// Space presses the stock as a click on it does.
+void pressStock() {
+  if (!fnGetStateFlag(sfGameInProgress) || MainGame.GetStockX(kStockSlot) <= -10000) return;
+  fnTableMouseDown(TMouseButton::left, false, MainGame.GetStockX(kStockSlot) + 1, MainGame.GetStockY(kStockSlot) + 1);
+  fnTableMouseUp(0, 0);
+}
+
+void connectTableInput(TfrmMain& window) {
+  TfrmMain* main = &window;
+  TTableInputHooks hooks = fnTableInputHooks();
+  hooks.showTablePopupMenu = [main](int x, int y) {
+    const QPoint at = main->table()->mapToGlobal(QPoint(x, y));
+    main->fnShowTablePopupMenu(at.x(), at.y());
+  };
+  hooks.refreshTimeLabel = fnRefreshTimeLabel;
+  fnSetTableInputHooks(std::move(hooks));
+  KeyHooks.pressStock = pressStock;
+  fnHideFastSearchOnPress(window.table());
+}
+
 }  // namespace
 
 struct TProgramServices::TParts {
@@ -98,8 +127,9 @@ void TProgramServices::connectWindow(QWidget* mainWindow, TTableWidget* table) {
   fnInstallMemoryEndWindow(mainWindow, fnNewGame, fnOpenGame, [] { fnStartGame(true, true, kStoredNumber, false); });
   TickHooks.forgetMeNotTimedStep = fnForgetMeNotTimedStep;
   fnInstallSwapQuestion(mainWindow);
-  table->setRelayout(fnRedrawBoard);
+  table->setRelayout(fnRelayoutTable);
   if (auto* window = qobject_cast<TfrmMain*>(mainWindow)) {
+    connectTableInput(*window);
     fnConnectStatistics(*window);
     fnConnectSavedGames(*window);
     fnConnectTutor(*window);

@@ -132,6 +132,17 @@ void mnuSaveClick() {
   rememberFolderOf(file);
 }
 
+namespace {
+
+// A loaded game is the current game as a chosen one is: its table is
+// prepared and the game commands serve it, also when no game ran before.
+void noteLoadedGame() {
+  fnNoteTablePrepared();
+  if (!WindowEffects.gameCommandsEnabled()) WindowEffects.enableGameCommands(true);
+}
+
+}  // namespace
+
 bool fnOpenSavedGame() {
   const std::string file = SavedGameDialogs.chooseOpenFile(saveFolder());
   refreshWindows();
@@ -145,7 +156,7 @@ bool fnOpenSavedGame() {
   const TLoadOutcome outcome = fnLoadSavedGame(file, error);
   rememberFolderOf(file);
   if (outcome == TLoadOutcome::Refused && !error.empty()) fnShowInfoMsg(fnReadErrorText(file, error));
-  if (outcome == TLoadOutcome::Started) fnNoteTablePrepared();
+  if (outcome == TLoadOutcome::Started) noteLoadedGame();
   fnUpdateMainCaption();
   return fnGetStateFlag(sfGameInProgress);
 }
@@ -180,7 +191,7 @@ bool fnSaveHeldGame(const std::string& path, std::string& reason) { return fnSav
 bool fnLoadHeldGame(const std::string& path, std::string& reason) {
   const TLoadOutcome outcome = fnLoadSavedGame(path, reason);
   if (outcome == TLoadOutcome::Started) {
-    fnNoteTablePrepared();
+    noteLoadedGame();
     fnUpdateMainCaption();
     fnDelFile(path);
     return true;

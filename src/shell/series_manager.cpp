@@ -1,6 +1,7 @@
 #include "shell/series_manager.h"
 
 #include <QApplication>
+#include <utility>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -307,16 +308,20 @@ void TfrmSeriesManager::PlaySeries() {
   const int number = selectedNumber();
   if (number == kAddSeries) return EditSeries(true);
   if (number <= 0) return;
-  hide();
+  // The series starts once the manager has left its modal loop: a modal
+  // window hidden and shown again from inside its own loop leaves the main
+  // window deaf to the mouse.
+  playAsked_ = true;
+  done(QDialog::Accepted);
+}
+
+bool TfrmSeriesManager::startAskedSeries() {
+  const int number = selectedNumber();
   QApplication::processEvents();
   const int group = number >= kFirstUserSeries ? kUserGroup : kBuiltInGroup;
-  if (fnPlaySeries(number, chkRandom->isChecked(), fnBytes(cboPlayers->currentText()),
-                   fnBytes(trvSeries->currentItem()->text(0)), group)) {
-    m_bStarted = true;
-    accept();
-    return;
-  }
-  show();
+  m_bStarted = fnPlaySeries(number, chkRandom->isChecked(), fnBytes(cboPlayers->currentText()),
+                            fnBytes(trvSeries->currentItem()->text(0)), group);
+  return m_bStarted;
 }
 
 void TfrmSeriesManager::done(int result) {
@@ -328,5 +333,9 @@ void fnShowSeriesManager() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   TfrmSeriesManager manager(frmMain);
   QApplication::restoreOverrideCursor();
-  manager.exec();
+  // Shown again while the asked series does not start.
+  for (;;) {
+    manager.exec();
+    if (!std::exchange(manager.playAsked_, false) || manager.startAskedSeries()) return;
+  }
 }

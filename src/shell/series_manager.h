@@ -40,7 +40,10 @@ class TfrmSeriesManager : public QDialog {
  public:
   explicit TfrmSeriesManager(QWidget* parent = nullptr);
   void FillUserGroup();
+  // Play: the manager closes and asks for the selected series.
   void PlaySeries();
+  // Starts the series asked for, the manager hidden; false when it did not start.
+  bool startAskedSeries();
   void EditSeries(bool adding);
   // The selected node's number: a series id, -10, -20, -21, or 0 for none.
   int selectedNumber() const;
@@ -56,6 +59,7 @@ class TfrmSeriesManager : public QDialog {
   QToolButton* tbDelete = nullptr;
   QToolButton* tbStatistics = nullptr;
   bool m_bStarted = false;
+  bool playAsked_ = false;
 
  protected:
   void done(int result) override;

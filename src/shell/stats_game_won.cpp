@@ -1,5 +1,6 @@
 #include "shell/stats_game_won.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,6 +19,7 @@
 #include "core/text_utils.h"
 #include "engine/board/main_game.h"
 #include "engine/ports/table_view.h"
+#include "shell/chooser_hooks.h"
 #include "shell/main_window.h"
 #include "shell/stats_format.h"
 #include "shell/stats_pie.h"
@@ -67,6 +69,11 @@ QLabel* colourKey(QWidget* parent, const QColor& colour) {
 // The main window's command for the kind of random choice made last.
 QString randomCommand() {
   if (MainGame.m_RandomGameType == 1) return "mnuRandomFavorites";
+  // A negative kind is a game type: the type's own item of "From game type".
+  if (MainGame.m_RandomGameType < 0 && frmMain)
+    for (QAction* item : frmMain->findChildren<QAction*>())
+      if (fnIsRandomTypeItem(*item) && item->property("tag").toInt() == -MainGame.m_RandomGameType)
+        return item->objectName();
   return "mnuRandomAll";
 }
 

@@ -21,6 +21,7 @@
 #include "engine/board/main_game.h"
 #include "engine/game/end_game.h"
 #include "engine/game/game_start.h"
+#include "shell/chooser_hooks.h"
 #include "shell/current_game.h"
 #include "shell/main_window.h"
 #include "shell/stats_clear.h"
@@ -227,6 +228,7 @@ void TfrmStatisLog::btnPlayClick() {
     fnSelectGame(code, name, fnCurrentPlayer(), true, kStoredNumber);
   }
   if (wonVisible) won.reject();
+  fnCloseChooserAfterStart();
   accept();
 }
 

@@ -22,6 +22,7 @@
 #include "engine/board/main_game.h"
 #include "engine/game/end_game.h"
 #include "engine/game/game_start.h"
+#include "shell/chooser_hooks.h"
 #include "shell/current_game.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
@@ -223,6 +224,7 @@ void TfrmStatisOverallDetails::btnPlayClick() {
   hide();
   if (fnSelectGame(code, name, m_Player, true, kDrawNewNumber)) {
     if (wonVisible) won.reject();
+    fnCloseChooserAfterStart();
     accept();
     return;
   }

@@ -29,6 +29,7 @@
 #include "engine/game/end_game.h"
 #include "engine/game/game_start.h"
 #include "engine/rules/rule_loader.h"
+#include "shell/chooser_hooks.h"
 #include "shell/current_game.h"
 #include "shell/main_window.h"
 #include "shell/stats_charts.h"
@@ -548,6 +549,7 @@ void TfrmStatistics::btnPlayClick() {
   // Opened from the game-won dialog: that one closes too.
   TfrmGameWon& won = fnGameWonDialog();
   if (won.isVisible()) won.reject();
+  fnCloseChooserAfterStart();
   accept();
 }
 

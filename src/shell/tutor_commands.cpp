@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QExposeEvent>
+#include <QMenu>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
@@ -83,22 +85,40 @@ class TTutorEnds : public QObject {
   }
 };
 
+// Qt marks the region of an expose deprecated for widgets, which get their
+// paint events instead; this filter watches the window itself.
+QRegion exposedRegion(const QExposeEvent& event) {
+  QT_WARNING_PUSH
+  QT_WARNING_DISABLE_DEPRECATED
+  return event.region();
+  QT_WARNING_POP
+}
+
 // The window system asks the main window to paint again (it was uncovered):
-// that ends a shown hint, after the event, since the end repaints.
+// that ends a shown hint, after the event, since the end repaints. What a
+// closing menu uncovers does not: the hint may have been asked for from it.
 class TExposeEnds : public QObject {
  public:
   explicit TExposeEnds(TfrmMain* main) : main_(main) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Expose && main_ && watched == main_->windowHandle() &&
-        MainGame.m_TutorState == 1 && MainGame.m_bSimulatedClick == 0)
-      QTimer::singleShot(0, [] { fnStopDemo(false); });
+    if (event->type() == QEvent::Hide && qobject_cast<QMenu*>(watched)) {
+      menuTrail_ += static_cast<QWidget*>(watched)->geometry();
+    } else if (event->type() == QEvent::Expose && main_ && watched == main_->windowHandle()) {
+      const QRegion exposed =
+          exposedRegion(*static_cast<QExposeEvent*>(event)).translated(main_->mapToGlobal(QPoint(0, 0)));
+      const bool menuTrail = !exposed.isEmpty() && menuTrail_.intersected(exposed) == exposed;
+      menuTrail_ = menuTrail ? menuTrail_.subtracted(exposed) : QRegion();
+      if (!menuTrail && MainGame.m_TutorState == 1 && MainGame.m_bSimulatedClick == 0)
+        QTimer::singleShot(0, [] { fnStopDemo(false); });
+    }
     return QObject::eventFilter(watched, event);
   }
 
  private:
   QPointer<TfrmMain> main_;
+  QRegion menuTrail_;
 };
 
 std::unique_ptr<TExposeEnds> exposeEnds;

@@ -56,9 +56,9 @@ TEST_F(CommandStateTest, BeforeAnyGameOnlyWindowCommandsAreOffered) {
 TEST_F(CommandStateTest, AStartedGameOffersItsCommands) {
   connectProgramCommands(*window_);
   startGame(0);
-  expectEnabled({"mnuNew", "mnuRestartGame", "mnuUndo", "mnuRedo", "mnuAutoPlay", "mnuPause", "mnuQuitGame",
-                 "mnuRules"},
-                true);
+  expectEnabled({"mnuNew", "mnuRestartGame", "mnuAutoPlay", "mnuPause", "mnuQuitGame", "mnuRules"}, true);
+  // Nothing to take back yet.
+  expectEnabled({"mnuUndo", "mnuRedo"}, false);
 }
 
 TEST_F(CommandStateTest, AMoveCountsAndLeavesUndoOn) {
@@ -69,8 +69,9 @@ TEST_F(CommandStateTest, AMoveCountsAndLeavesUndoOn) {
   fnPressStock();
   fnReleaseStock();
   ASSERT_TRUE(fnDoPileAction(static_cast<int16_t>(card), "Mazzo_Vis"));
+  QCoreApplication::processEvents();
   EXPECT_TRUE(enabled("mnuUndo"));
-  EXPECT_TRUE(enabled("mnuRedo"));
+  EXPECT_FALSE(enabled("mnuRedo"));
   const auto labels = window_->movesPanel()->findChildren<QLabel*>();
   ASSERT_EQ(labels.size(), 2);
   EXPECT_EQ(labels[1]->text(), "1");

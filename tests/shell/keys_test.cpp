@@ -19,6 +19,8 @@ class KeysTest : public TMainWindowFixture {
                              "mnuAddFavorites", "mnuOrganizeFavorite", "mnuRandomFavorites", "mnuRules"})
       window_->connectCommand(name, [this, name] { ran_.push_back(name); });
     fnEnableGameCommands(true);
+    // As after a move and an undo: each has a step to take.
+    for (const char* name : {"mnuUndo", "mnuRedo"}) window_->setCommandEnabled(name, true);
   }
   std::vector<std::string> ran_;
 };

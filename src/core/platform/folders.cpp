@@ -15,10 +15,17 @@ std::string fileSystemPath(const QString& path) { return QFile::encodeName(path)
 std::string location(QStandardPaths::StandardLocation kind) {
   return fnWithoutTrailingSlash(fileSystemPath(QStandardPaths::writableLocation(kind)));
 }
+
+std::string programFolderSet;
 }  // namespace
 
 std::string fnGetProgramFolder() {
+  if (!programFolderSet.empty()) return programFolderSet;
   return fnWithTrailingSlash(fileSystemPath(QCoreApplication::applicationDirPath()));
+}
+
+void fnSetProgramFolder(const std::string& folder) {
+  programFolderSet = folder.empty() ? std::string() : fnWithTrailingSlash(folder);
 }
 
 std::string fnGetAppDataFolder() { return location(QStandardPaths::GenericDataLocation); }

@@ -6,8 +6,11 @@
 
 #include "core/data_folder.h"
 
-// Folder of the executable, with "/".
+// Folder of the executable, with "/", unless set.
 std::string fnGetProgramFolder();
+// A test program's stand-in for the folder of the executable; empty puts the
+// real one back.
+void fnSetProgramFolder(const std::string& folder);
 // The user's application-data folder (e.g. ~/.local/share), without "/";
 // empty when the system has none.
 std::string fnGetAppDataFolder();

@@ -231,12 +231,19 @@ bool fnDemoStep(TTutorMode mode) {
   fnStopDemo(false);
   if (mode == TTutorMode::hint) MainGame.m_TutorState = kHintState;
   MainGame.m_TutorTicks = 0;
+  const TDateTime dealt = fnGetStateTime(stGameStart);
   const bool found = search(tutor().view());
   // The tries may leave the last card they tried held.
   MainGame.m_HeldCard = 0;
   if (found) {
     MainGame.m_bHintShown = 1;
     return true;
+  }
+  // A move of the search ended the game (a demonstration's winning move,
+  // with its windows): nothing is left to say about that deal.
+  if (!fnGetStateFlag(sfGameInProgress) || fnGetStateTime(stGameStart) != dealt) {
+    fnResetHintHistory(true);
+    return false;
   }
   if (demonstrating()) tutor().view().describeDemoMove(kEndOfDemo);
   else fnShowInfoMsg(kNoOtherMoves);

@@ -1,0 +1,246 @@
+// The assembled program does what its parts do in their own tests: one row
+// per fault a player met in the real window, each on the program built
+// through its real entry.
+#include <QAbstractButton>
+#include <QExposeEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "core/cfg_register.h"
+#include "core/text_utils.h"
+#include "engine/board/board_piles.h"
+#include "engine/board/main_game.h"
+#include "engine/board/pile_names.h"
+#include "engine/game/game_start.h"
+#include "engine/game/end_game.h"
+#include "layout/pile_geometry.h"
+#include "program_fixture.h"
+#include "render/display_info.h"
+#include "render/hint_arrow.h"
+#include "render/surfaces.h"
+#include "shell/current_game.h"
+#include "shell/fast_search.h"
+#include "shell/pause.h"
+#include "shell/saved_game_commands.h"
+#include "shell/series_manager.h"
+#include "shell/stats_game_won.h"
+#include "stats/series_store.h"
+
+namespace {
+
+struct TFaultRow {
+  const char* name;
+  std::function<void(ProgramFixture&)> check;
+};
+
+class AssembledWindow : public ProgramFixture, public ::testing::WithParamInterface<TFaultRow> {};
+
+int storedGame() { return fnStrToIntDef(fnTrimStr(fnReadCfgField(m_GameCode)), -1); }
+
+// A point of the table that no pile covers.
+QPoint emptyTablePoint(ProgramFixture& f) { return {f.table().width() - 4, f.table().height() - 4}; }
+
+// A held game written by a first run, which the second run finds.
+void holdGameAndStartAgain(ProgramFixture& f) {
+  f.startProgram();
+  std::string reason;
+  ASSERT_TRUE(fnSaveHeldGame(f.dataFolder() + "Stat_e01.dat", reason)) << reason;
+  fnSetStateFlag(sfGameInProgress, false);
+  f.program_.reset();
+  f.startProgram(
+      {[](QWidget* box) { ADD_FAILURE() << "a box after a held game: " << box->objectName().toStdString(); }});
+}
+
+void expectGameCommandsEnabled(ProgramFixture& f) {
+  for (const char* name : {"mnuNew", "mnuSelect", "mnuRules", "mnuGameInformation", "mnuCustomizeRules"})
+    EXPECT_TRUE(f.command(name).isEnabled()) << name;
+}
+
+const TFaultRow kFaults[] = {
+    {"SpaceTurnsTheStock",
+     [](ProgramFixture& f) {
+       f.startProgram();
+       const std::string before = StockPiles[kStockSlot];
+       ASSERT_FALSE(before.empty());
+       QTest::keyClick(&f.window(), Qt::Key_Space);
+       EXPECT_NE(StockPiles[kStockSlot], before);
+     }},
+    {"CtrlRightClickOpensTheTableMenu",
+     [](ProgramFixture& f) {
+       f.startProgram();
+       QTest::mousePress(&f.table(), Qt::RightButton, Qt::ControlModifier, emptyTablePoint(f));
+       EXPECT_TRUE(QTest::qWaitFor([&] { return f.window().tablePopupMenu()->isVisible(); }, 1000));
+       f.window().tablePopupMenu()->close();
+     }},
+    {"AutoPlayOfTheEmptyPreferencesIsOnAndWrittenBack",
+     [](ProgramFixture& f) {
+       f.startProgram();
+       EXPECT_TRUE(f.command("mnuAutoPlay").isChecked());
+     }},
+    {"ResumedHeldGameHasItsCommands",
+     [](ProgramFixture& f) {
+       holdGameAndStartAgain(f);
+       ASSERT_TRUE(fnGetStateFlag(sfGameInProgress));
+       expectGameCommandsEnabled(f);
+     }},
+    {"SavedGameOpenedFromTheFirstChooserHasItsCommands",
+     [](ProgramFixture& f) {
+       f.startProgram();
+       const std::string saved = f.home / "saved.gam";
+       std::string reason;
+       ASSERT_TRUE(fnSaveHeldGame(saved, reason)) << reason;
+       fnSetStateFlag(sfGameInProgress, false);
+       f.program_.reset();
+       // The player picks the file in the Open dialog.
+       const auto pick = SavedGameDialogs.chooseOpenFile;
+       SavedGameDialogs.chooseOpenFile = [saved](const std::string&) { return saved; };
+       f.startProgram({[](QWidget* box) { qobject_cast<TfrmOpenGame*>(box)->btnOpen->click(); }});
+       SavedGameDialogs.chooseOpenFile = pick;
+       ASSERT_TRUE(fnGetStateFlag(sfGameInProgress));
+       expectGameCommandsEnabled(f);
+     }},
+    {"CancellingTheFirstChooserDealsTheStoredGame",
+     [](ProgramFixture& f) {
+       f.startProgram({ProgramFixture::cancel});
+       EXPECT_TRUE(fnGetStateFlag(sfGameInProgress));
+       EXPECT_GE(storedGame(), 0);
+       expectGameCommandsEnabled(f);
+     }},
+    {"ResizingDuringThePauseKeepsThePauseScreen",
+     [](ProgramFixture& f) {
+       f.startProgram();
+       const std::string pile = fnTableauPileName(1);
+       f.command("mnuPause").trigger();
+       ASSERT_TRUE(fnIsPaused());
+       f.window().resize(900, 700);
+       QTest::qWait(100);
+       const QPoint card(fnCardLeftInPile(pile, 0, 0, false) + 10, fnCardTopInPile(pile, 0, 0, false) + 10);
+       // The pause screen is green fading to black: no red, no blue.
+       const QRgb shown = FormImage.pixel(card);
+       EXPECT_EQ(qRed(shown), 0);
+       EXPECT_EQ(qBlue(shown), 0);
+       f.command("mnuPause").trigger();
+     }},
+    {"APressOnTheTableHidesTheFastSearch",
+     [](ProgramFixture& f) {
+       f.startProgram();
+       f.command("mnuGamesFastSearch").trigger();
+       ASSERT_TRUE(fnFastSearch() && fnFastSearch()->isVisible());
+       QTest::mouseClick(&f.table(), Qt::LeftButton, Qt::NoModifier, emptyTablePoint(f));
+       EXPECT_FALSE(fnFastSearch()->isVisible());
+     }},
+    {"ALegalMoveShownFromTheMenuStays",
+     [](ProgramFixture& f) {
+       f.startProgram();
+       auto* game = f.window().findChild<QMenu*>("mnuGameMenu");
+       ASSERT_NE(game, nullptr);
+       game->popup(f.window().mapToGlobal(QPoint(40, 20)));
+       QTest::qWait(20);
+       const QRect trail = game->geometry();
+       game->hide();
+       f.command("mnuTutorSuggestMove").trigger();
+       ASSERT_TRUE(fnHintArrowShown());
+       // What the window system sends once the menu has gone.
+       QExposeEvent exposed(QRegion(trail.translated(-f.window().mapToGlobal(QPoint(0, 0)))));
+       QCoreApplication::sendEvent(f.window().windowHandle(), &exposed);
+       QTest::qWait(50);
+       EXPECT_TRUE(fnHintArrowShown());
+     }},
+    {"PlayingASeriesWithMissingGamesLeavesTheWindowResponsive",
+     [](ProgramFixture& f) {
+       f.startProgram();
+       const TSavedSeries series = fnSaveUserSeries(-1, "Gone", {7990});
+       ASSERT_TRUE(series.ok) << series.message;
+       int managers = 0;
+       f.answerNext({[&](QWidget* box) {
+                       auto* manager = qobject_cast<TfrmSeriesManager*>(box);
+                       ASSERT_NE(manager, nullptr);
+                       ++managers;
+                       manager->selectNumber(series.id);
+                       manager->btnPlay->click();
+                     },
+                     [](QWidget* box) {
+                       // The manager may come back: it is to be answered again.
+                       for (QWidget* window : QApplication::topLevelWidgets())
+                         if (qobject_cast<TfrmSeriesManager*>(window)) window->setProperty("answeredByTest", false);
+                       qobject_cast<QMessageBox*>(box)->buttons().first()->click();
+                     },
+                     [&](QWidget* box) {
+                       if (qobject_cast<TfrmSeriesManager*>(box)) ++managers;
+                       ProgramFixture::cancel(box);
+                     }});
+       f.command("mnuSeriesManager").trigger();
+       QTest::qWait(50);
+       EXPECT_EQ(managers, 2) << "the manager comes back after the message";
+       EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
+       QTest::mousePress(&f.table(), Qt::RightButton, Qt::ControlModifier, emptyTablePoint(f));
+       EXPECT_TRUE(QTest::qWaitFor([&] { return f.window().tablePopupMenu()->isVisible(); }, 1000));
+       f.window().tablePopupMenu()->close();
+     }},
+    {"TheRecentGamesViewFollowsAGameStart",
+     [](ProgramFixture& f) {
+       f.startProgram();
+       f.command("mnuGamesFastSearch").trigger();
+       ASSERT_NE(fnFastSearch(), nullptr);
+       fnFastSearch()->viewItems[5]->trigger();
+       int code = -1;
+       std::string name;
+       for (const std::string& each : MainGame.AllGameNames()) {
+         name = fnRTrimStr(each);
+         code = MainGame.GameCodeOfName(each);
+         if (code >= 0 && code != storedGame()) break;
+       }
+       fnWriteCfgField(m_ConfirmQuitGame, "N");
+       ASSERT_TRUE(fnSelectGame(code, name, fnTrimStr(fnReadCfgField(m_PlayerName)), true, kDrawNewNumber));
+       EXPECT_FALSE(fnFastSearch()->trvFastSearch->findItems(QString::fromLatin1(name), Qt::MatchExactly).isEmpty());
+     }},
+    {"TheGameWonRandomRepeatsARandomGameType",
+     [](ProgramFixture& f) {
+       f.startProgram();
+       constexpr int kKlondikeType = 5;
+       // Three times, so that a draw from all games cannot pass by luck.
+       for (int round = 0; round < 3; ++round) {
+         MainGame.m_RandomGameType = -kKlondikeType;
+         fnSetStateFlag(sfGameInProgress, false);
+         fnGameWonDialog().setProperty("answeredByTest", false);
+         f.answerNext({[](QWidget* box) {
+           auto* random = box->findChild<QAbstractButton*>("tbRandom_Large");
+           if (random->isEnabled()) return random->click();
+           ADD_FAILURE() << "Random is disabled";
+           ProgramFixture::cancel(box);
+         }});
+         fnShowGameWonDialog();
+         EXPECT_EQ(MainGame.GameTypeOfCode(storedGame()), kKlondikeType);
+       }
+     }},
+    {"TheChooserKnowsTheRealScreen",
+     [](ProgramFixture& f) {
+       f.startProgram();
+       EXPECT_EQ(ChooserActions.screenWidth(), QGuiApplication::primaryScreen()->size().width());
+     }},
+    {"UndoAndRedoWaitForAMove",
+     [](ProgramFixture& f) {
+       f.startProgram();
+       EXPECT_FALSE(f.command("mnuUndo").isEnabled());
+       EXPECT_FALSE(f.command("mnuRedo").isEnabled());
+       QTest::keyClick(&f.window(), Qt::Key_Space);
+       QTest::qWait(20);
+       EXPECT_TRUE(f.command("mnuUndo").isEnabled());
+       EXPECT_FALSE(f.command("mnuRedo").isEnabled());
+       f.command("mnuUndo").trigger();
+       EXPECT_TRUE(f.command("mnuRedo").isEnabled());
+     }},
+};
+
+TEST_P(AssembledWindow, FaultIsGone) { GetParam().check(*this); }
+
+INSTANTIATE_TEST_SUITE_P(Faults, AssembledWindow, ::testing::ValuesIn(kFaults),
+                         [](const ::testing::TestParamInfo<TFaultRow>& info) { return info.param.name; });
+
+}  // namespace

@@ -1,0 +1,74 @@
+#pragma once
+// The program as main builds it, offscreen, on a fresh data folder: the
+// test plays the player in front of the chooser of the first activation and
+// of every box after it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "core/platform/folders.h"
+#include "core/state.h"
+#include "render/table_widget.h"
+#include "shell/chooser_window.h"
+#include "shell/main_window.h"
+#include "shell/program_entry.h"
+#include "support/modal_answer.h"
+#include "support/temp_folder.h"
+
+// Public: the rows of a table of cases drive it.
+class ProgramFixture : public ::testing::Test {
+ public:
+  using TAnswer = TModalAnswerer::TAnswer;
+
+  static void pressOk(QWidget* box) {
+    if (auto* chooser = qobject_cast<TfrmOpenGame*>(box)) chooser->btnOK->click();
+  }
+  static void cancel(QWidget* box) {
+    if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->reject();
+  }
+
+  void SetUp() override {
+    setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+    fnSetProgramFolder(std::getenv("CORVANTA_PROGRAM_DIR"));
+  }
+
+  void TearDown() override {
+    answerer_.reset();
+    program_.reset();
+    fnSetProgramFolder("");
+  }
+
+  // The data folder the program chooses ("[Default Data Folder]").
+  std::string dataFolder() const { return home / "data/Corvanta/"; }
+  void writeDataFile(const std::string& name, const std::string& bytes) const {
+    home.write("data/Corvanta/" + name, bytes);
+  }
+
+  // Starts the program and waits until its first activation is over, the
+  // chooser it opens and the boxes after it answered in turn; boxes beyond
+  // the answers are rejected.
+  void startProgram(std::deque<TAnswer> answers = {pressOk}) {
+    answerer_ = std::make_unique<TModalAnswerer>(std::move(answers));
+    program_ = std::make_unique<TProgram>();
+    window().resize(1024, 768);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !fnGetStateFlag(sfFirstActivation) && !QApplication::activeModalWidget(); },
+                                10000));
+    QTest::qWait(50);
+  }
+
+  // Answers the next boxes in turn (after those given before).
+  void answerNext(std::deque<TAnswer> answers) { answerer_ = std::make_unique<TModalAnswerer>(std::move(answers)); }
+
+  TfrmMain& window() { return program_->window(); }
+  TTableWidget& table() { return *window().table(); }
+  QAction& command(const char* name) { return *window().action(name); }
+
+  TTempFolder home;
+  std::unique_ptr<TModalAnswerer> answerer_;
+  std::unique_ptr<TProgram> program_;
+};
