@@ -181,8 +181,12 @@ TEST_F(HelpWindowsTest, TipsCountTheShippedGamesAndTheGameNumbers) {
   const std::string numbers = kDealNumberDigits == 13 ? "thirteen digits" : "?";
   int found = 0;
   for (const std::string& tip : fnTipTexts()) {
-    if (tip.find("solitaire games") != std::string::npos) EXPECT_NE(tip.find(games), std::string::npos) << tip;
-    if (tip.find("digits") != std::string::npos) EXPECT_NE(tip.find(numbers), std::string::npos) << tip;
+    if (tip.find("solitaire games") != std::string::npos) {
+      EXPECT_NE(tip.find(games), std::string::npos) << tip;
+    }
+    if (tip.find("digits") != std::string::npos) {
+      EXPECT_NE(tip.find(numbers), std::string::npos) << tip;
+    }
     found += tip.find(games) != std::string::npos || tip.find(numbers) != std::string::npos;
   }
   EXPECT_EQ(found, 2);
