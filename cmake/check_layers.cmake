@@ -4,10 +4,13 @@ cmake_minimum_required(VERSION 3.25)
 # catalogue, stats and customize beside the shell; the composition root (app)
 # over all of them but the shell, its Qt half in app/window; saved games
 # (saved) over the engine, beside the shell; the shell's tutor over the layout,
-# without Qt. Run as a test:
+# without Qt; the core's Qt half (core/platform) over the core alone. Every
+# source file falls under one rule, so a new folder needs its own. Run as a
+# test:
 # cmake -DSRC=<src> -P this.
 set(rules
   "core|core/platform/|engine layout render input shell special catalogue stats customize app saved"
+  "core/platform||engine layout render input shell special catalogue stats customize app saved"
   "engine||core/platform layout render input shell special catalogue stats customize app saved"
   "layout||core/platform render input shell special catalogue stats customize app saved"
   "render||input shell special catalogue stats customize app saved"
@@ -19,10 +22,12 @@ set(rules
   "app|app/window/|core/platform render input shell"
   "app/window||shell"
   "shell/tutor||core/platform render input special catalogue stats customize app saved"
-  "saved||core/platform layout render input shell special catalogue stats customize app")
+  "saved||core/platform layout render input shell special catalogue stats customize app"
+  "shell|shell/tutor/|")
 # Only these folders may include Qt.
-set(qt_folders render input app/window customize)
+set(qt_folders core/platform render input app/window customize shell)
 set(failures "")
+set(checked "")
 foreach(rule IN LISTS rules)
   string(REPLACE "|" ";" parts "${rule}")
   list(GET parts 0 folder)
@@ -35,6 +40,7 @@ foreach(rule IN LISTS rules)
     if(skip AND rel MATCHES "^${skip}")
       continue()
     endif()
+    list(APPEND checked ${rel})
     file(STRINGS ${file} includes REGEX "^#include [\"<]")
     foreach(line IN LISTS includes)
       foreach(layer IN LISTS banned)
@@ -47,6 +53,12 @@ foreach(rule IN LISTS rules)
       endif()
     endforeach()
   endforeach()
+endforeach()
+file(GLOB_RECURSE sources RELATIVE ${SRC} ${SRC}/*.h ${SRC}/*.cpp)
+foreach(rel IN LISTS sources)
+  if(NOT rel IN_LIST checked AND rel MATCHES "/")
+    string(APPEND failures "${rel}: no layer rule covers its folder\n")
+  endif()
 endforeach()
 if(failures)
   message(FATAL_ERROR "Includes against the layer order:\n${failures}")

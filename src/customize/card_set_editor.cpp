@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/messages.h"
+#include "core/platform/wizard_parts.h"
 #include "customize/card_set_image.h"
 #include "customize/card_single_editor.h"
 #include "customize/custom_pictures.h"
@@ -41,22 +42,14 @@ TfrmCustomizeCardSet::TfrmCustomizeCardSet(QWidget* owner, const QRect& cardRect
   imgCardsBackground->setMouseTracking(true);
   imgCardsBackground->installEventFilter(this);
   ScrollBox1->setWidget(imgCardsBackground);
-  btnBack = new QPushButton("< &Back", this);
-  btnBack->setObjectName("btnBack");
-  btnNext = new QPushButton("&Next >", this);
-  btnNext->setObjectName("btnNext");
-  btnCancel = new QPushButton("Cancel", this);
-  btnCancel->setObjectName("btnCancel");
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(new QLabel("To edit a Card, click on it.", this));
-  buttons->addStretch();
-  buttons->addWidget(btnBack);
-  buttons->addWidget(btnNext);
-  buttons->addSpacing(10);
-  buttons->addWidget(btnCancel);
+  const TWizardButtons buttons = fnMakeWizardButtons(this);
+  btnBack = buttons.back;
+  btnNext = buttons.next;
+  btnCancel = buttons.cancel;
+  buttons.row->insertWidget(0, new QLabel("To edit a Card, click on it.", this));
   auto* whole = new QVBoxLayout(this);
   whole->addWidget(ScrollBox1, 1);
-  whole->addLayout(buttons);
+  whole->addLayout(buttons.row);
   resize(1000, 560);
 
   runFaceEditor = [](TfrmCustomizeCardSingle& editor) { editor.exec(); };

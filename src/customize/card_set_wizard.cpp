@@ -16,6 +16,7 @@
 #include "core/cfg_register.h"
 #include "core/messages.h"
 #include "core/platform/gradient.h"
+#include "core/platform/wizard_parts.h"
 #include "core/resource_names.h"
 #include "customize/card_set_editor.h"
 #include "customize/custom_pictures.h"
@@ -32,17 +33,6 @@ constexpr QSize kSampleSize(260, 300);
 constexpr int kCardGap = 2;
 
 QString q(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<int>(text.size())); }
-
-QLabel* text(const QString& caption, QWidget* parent, bool bold = false) {
-  auto* label = new QLabel(caption, parent);
-  label->setWordWrap(true);
-  if (bold) {
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-  }
-  return label;
-}
 
 // Draws a face on the sample with its corners showing what lies beneath.
 void drawCard(QImage& canvas, int index, QPoint at) {
@@ -97,20 +87,21 @@ void TfrmCustomizeCardSetAdd1::buildWindow() {
 
   auto* intro = new QWidget;
   auto* introLayout = new QVBoxLayout(intro);
-  introLayout->addWidget(text("Welcome to the Create new Card Sets Wizard", intro, true));
-  introLayout->addWidget(text("This Wizard allows you to create an unlimited number of new Card Sets.", intro));
-  introLayout->addWidget(text("With this Wizard you can:", intro));
+  introLayout->addWidget(fnMakeWizardText("Welcome to the Create new Card Sets Wizard", intro, true));
+  introLayout->addWidget(
+      fnMakeWizardText("This Wizard allows you to create an unlimited number of new Card Sets.", intro));
+  introLayout->addWidget(fnMakeWizardText("With this Wizard you can:", intro));
   for (const char* line : {"Create a new Card Set or modify an existing one", "Specify the Card Set size",
                            "Insert in the Card faces your personalized bitmaps"})
-    introLayout->addWidget(text(QString::fromUtf8("\u2022 ") + line, intro));
+    introLayout->addWidget(fnMakeWizardText(QString::fromUtf8("\u2022 ") + line, intro));
   introLayout->addStretch();
-  introLayout->addWidget(text("To continue, click Next.", intro));
+  introLayout->addWidget(fnMakeWizardText("To continue, click Next.", intro));
   Notebook1->addWidget(intro);
 
   auto* choice = new QWidget;
   auto* choiceLayout = new QVBoxLayout(choice);
-  choiceLayout->addWidget(text("New Card Set or modify", choice, true));
-  choiceLayout->addWidget(text("Do you want to create a new Card Set or modify an existing one?", choice));
+  choiceLayout->addWidget(fnMakeWizardText("New Card Set or modify", choice, true));
+  choiceLayout->addWidget(fnMakeWizardText("Do you want to create a new Card Set or modify an existing one?", choice));
   chkNew = new QRadioButton("New Card Set", choice);
   chkNew->setObjectName("chkNew");
   chkNew->setChecked(true);
@@ -124,8 +115,8 @@ void TfrmCustomizeCardSetAdd1::buildWindow() {
   auto* sizes = new QWidget;
   auto* sizesLayout = new QHBoxLayout(sizes);
   auto* sizeColumn = new QVBoxLayout;
-  sizeColumn->addWidget(text("Card Size", sizes, true));
-  sizeColumn->addWidget(text("Select the Card Size:", sizes));
+  sizeColumn->addWidget(fnMakeWizardText("Card Size", sizes, true));
+  sizeColumn->addWidget(fnMakeWizardText("Select the Card Size:", sizes));
   auto* sizeGroup = new QButtonGroup(sizes);
   auto sizeButton = [&](QRadioButton*& button, const char* name, const char* caption) {
     button = new QRadioButton(caption, sizes);
@@ -143,7 +134,7 @@ void TfrmCustomizeCardSetAdd1::buildWindow() {
   sizeColumn->addStretch();
   sizesLayout->addLayout(sizeColumn);
   auto* sampleColumn = new QVBoxLayout;
-  sampleColumn->addWidget(text("Sample:", sizes));
+  sampleColumn->addWidget(fnMakeWizardText("Sample:", sizes));
   imgCardBackground = new QLabel(sizes);
   imgCardBackground->setObjectName("imgCardBackground");
   imgCardBackground->setFixedSize(kSampleSize);
@@ -154,8 +145,9 @@ void TfrmCustomizeCardSetAdd1::buildWindow() {
 
   auto* modify = new QWidget;
   auto* modifyLayout = new QVBoxLayout(modify);
-  modifyLayout->addWidget(text("Select the Card Set to Modify", modify, true));
-  modifyLayout->addWidget(text("Select the Customized Card Set you want to modify, then click Next:", modify));
+  modifyLayout->addWidget(fnMakeWizardText("Select the Card Set to Modify", modify, true));
+  modifyLayout->addWidget(
+      fnMakeWizardText("Select the Customized Card Set you want to modify, then click Next:", modify));
   auto* modifyRow = new QHBoxLayout;
   trvCards = new QTreeWidget(modify);
   trvCards->setObjectName("trvCards");
@@ -169,13 +161,11 @@ void TfrmCustomizeCardSetAdd1::buildWindow() {
   Notebook1->addWidget(modify);
   connect(trvCards, &QTreeWidget::currentItemChanged, this, [this] { trvCardsChange(); });
 
-  btnBack = new QPushButton("< &Back", this);
-  btnBack->setObjectName("btnBack");
-  btnNext = new QPushButton("&Next >", this);
-  btnNext->setObjectName("btnNext");
+  const TWizardButtons buttons = fnMakeWizardButtons(this);
+  btnBack = buttons.back;
+  btnNext = buttons.next;
   btnNext->setDefault(true);
-  btnCancel = new QPushButton("Cancel", this);
-  btnCancel->setObjectName("btnCancel");
+  btnCancel = buttons.cancel;
   connect(btnBack, &QPushButton::clicked, this, [this] { btnBackClick(); });
   connect(btnNext, &QPushButton::clicked, this, [this] { btnNextClick(); });
   connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -183,15 +173,9 @@ void TfrmCustomizeCardSetAdd1::buildWindow() {
   auto* top = new QHBoxLayout;
   top->addWidget(imgPanelLeft);
   top->addWidget(Notebook1, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(btnBack);
-  buttons->addWidget(btnNext);
-  buttons->addSpacing(10);
-  buttons->addWidget(btnCancel);
   auto* whole = new QVBoxLayout(this);
   whole->addLayout(top, 1);
-  whole->addLayout(buttons);
+  whole->addLayout(buttons.row);
 }
 
 void TfrmCustomizeCardSetAdd1::showEvent(QShowEvent* event) {

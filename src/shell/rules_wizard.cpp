@@ -13,6 +13,7 @@
 #include "core/build_constants.h"
 #include "core/cfg_register.h"
 #include "core/messages.h"
+#include "core/platform/wizard_parts.h"
 #include "core/state.h"
 #include "core/text_utils.h"
 #include "engine/board/main_game.h"
@@ -50,16 +51,7 @@ QGroupBox* group(const QString& question, const QList<QRadioButton*>& buttons, Q
   return box;
 }
 
-QLabel* text(const QString& line, bool bold = false) {
-  auto* label = new QLabel(line);
-  label->setWordWrap(true);
-  if (bold) {
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-  }
-  return label;
-}
+QLabel* text(const QString& line, bool bold = false) { return fnMakeWizardText(line, nullptr, bold); }
 
 QPixmap gradient(int width, int height) {
   QPixmap picture(width, height);

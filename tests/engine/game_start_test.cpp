@@ -175,10 +175,14 @@ TEST_F(GameStartTest, MultiPlayerTurnOrder) {
     std::string previous = fnReadCfgField(m_DealNumber);
     for (int i = 0; i < 6; ++i) {
       SCOPED_TRACE(i);
-      if (i > 0) ASSERT_TRUE(fnStartGame(true, false, kDrawNewNumber, true));
+      if (i > 0) {
+        ASSERT_TRUE(fnStartGame(true, false, kDrawNewNumber, true));
+      }
       const std::string number = fnReadCfgField(m_DealNumber);
       EXPECT_EQ(fnTrimStr(fnReadCfgField(m_PlayerName)), c.players[i]);
-      if (i > 0) EXPECT_EQ(number == previous, c.replays[i]);
+      if (i > 0) {
+        EXPECT_EQ(number == previous, c.replays[i]);
+      }
       previous = number;
     }
   }

@@ -54,8 +54,9 @@ TEST_F(LayoutTest, EveryCatalogueGameIsPlaced) {
       if (!largeEnough) continue;
       // The rows of a pyramid cover one another by design, and so do the
       // one-row game's foundations and the cards that name their suits.
-      if (!fnSpecialHas(rulePyramidSlots) && !fnSpecialHas(hkRowCardMoves))
+      if (!fnSpecialHas(rulePyramidSlots) && !fnSpecialHas(hkRowCardMoves)) {
         EXPECT_TRUE(fnOverlaps(shown).empty()) << fnJoined(fnOverlaps(shown));
+      }
       EXPECT_TRUE(fnOutside(shown, width, height).empty()) << fnJoined(fnOutside(shown, width, height));
     }
 }

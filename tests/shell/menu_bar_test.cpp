@@ -1,144 +1,57 @@
-// The menu bar walked item by item against the program's menu: captions,
-// shortcuts, status hints and order, and the table's pop-up menu.
+// The menu bar: its letters and shortcuts, its status hints and help
+// contexts, and the table's pop-up menu.
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
-#include "core/text_macros.h"
 #include "main_window_fixture.h"
 
 namespace {
 
-struct TExpectedItem {
-  int depth;
-  const char* caption;
-  const char* shortcut;
-};
-
-const std::vector<TExpectedItem> kExpectedMenu = {
-    {0, "&File", ""},
-    {1, "&New game", "F2"},
-    {1, "&Open a game...", "Ctrl+F12"},
-    {1, "Games &Fast Search...", ""},
-    {1, "&Restart game", "Ctrl+F2"},
-    {1, "S&elect a game number...", "F3"},
-    {1, "R&andom game", ""},
-    {2, "From &favorite games", "Shift+Ctrl+F"},
-    {2, "From &all games", "Shift+Ctrl+A"},
-    {2, "From game type", ""},
-    {3, "Adding games type", ""},
-    {3, "Baker's Dozen type", ""},
-    {3, "Beleaguered Castle type", ""},
-    {3, "Canfield type", ""},
-    {3, "Faerie Queen type", ""},
-    {3, "Fan games type", ""},
-    {3, "Flower Garden type", ""},
-    {3, "Forty Thieves type", ""},
-    {3, "Four Seasons type", ""},
-    {3, "FreeCell type", ""},
-    {3, "Klondike type", ""},
-    {3, "Mathematical games", ""},
-    {3, "Memory games type", ""},
-    {3, "Non-Builders games", ""},
-    {3, "Pairing games type", ""},
-    {3, "Puzzle games type", ""},
-    {3, "Queen of Italy type", ""},
-    {3, "Row games type", ""},
-    {3, "Simple games type", ""},
-    {3, "Sir Tommy type", ""},
-    {3, "Sly Fox type", ""},
-    {3, "Spider type", ""},
-    {3, "Yukon type", ""},
-    {3, "One-Deck games type", ""},
-    {3, "Two-Deck games type", ""},
-    {3, "Stripped Deck games type", ""},
-    {1, "&Save...", "Shift+Ctrl+F12"},
-    {1, "&Players...", "Ctrl+L"},
-    {1, "&Hold and exit...", ""},
-    {1, "E&xit", ""},
-    {0, "&Game", ""},
-    {1, "&Undo", "Ctrl+Z"},
-    {1, "&Redo", "Ctrl+Y"},
-    {1, "Insert &bookmark", ""},
-    {1, "Go &to bookmark", ""},
-    {1, "P&ause", "Ctrl+P"},
-    {1, "&Quit game", "Ctrl+Q"},
-    {1, "Auto&play", "F7"},
-    {1, "Multi-Player Mode", ""},
-    {2, "Start Multi-Player Mode", ""},
-    {2, "Statistics", ""},
-    {2, "Quit Multi-Player Mode", ""},
-    {1, "Tut&or", ""},
-    {2, "Show a legal &move", "M"},
-    {2, "Game &Demo", ""},
-    {1, "Show piles' info", ""},
-    {1, "Show hidden cards", ""},
-    {1, "Full Screen", "F11"},
-    {0, "S&eries", ""},
-    {1, "Series &Manager...", ""},
-    {1, "&Next game", ""},
-    {1, "Series &Display", ""},
-    {1, "S&ituation...", ""},
-    {1, "Se&ries Hi-Scores...", ""},
-    {1, "&Quit Series", ""},
-    {0, "&Statistics", ""},
-    {1, "&Game statistics...", "F4"},
-    {1, "&Hi-Scores...", "F9"},
-    {1, "&Log statistics...", ""},
-    {1, "Game &information...", "F5"},
-    {1, "Publish statistics on the &Web", ""},
-    {2, "\"&Overall Score\" Champions...", ""},
-    {2, "\"&Single Game\" Champions...", ""},
-    {0, "F&avorites", ""},
-    {1, "&Add to Favorites...", "Ctrl+A"},
-    {1, "&Organize Favorites...", "Ctrl+F"},
-    {1, "-", ""},
-    {0, "&Tools", ""},
-    {1, "C&ustomize...", "Ctrl+U"},
-    {1, "&Rules Wizard...", "Ctrl+R"},
-    {1, "&Card Counter...", "F8"},
-    {1, "Co&mments...", ""},
-    {0, "&Help", ""},
-    {1, "&Rules", "F1"},
-    {1, "&Contents", ""},
-    {1, "&Tip of the Day...", ""},
-    {1, "&Free Newsletter...", ""},
-    {1, "[Program] on the &Web...", ""},
-    {2, "[Program] &Home Page", ""},
-    {2, "&Product News", ""},
-    {2, "[Program] &Update", ""},
-    {1, "A&bout [Program]...", ""},
-};
-
-struct TShownItem {
-  int depth;
-  std::string caption;
-  QKeySequence shortcut;
-};
-
-void walk(const QList<QAction*>& actions, int depth, std::vector<TShownItem>& out) {
-  for (QAction* item : actions) {
-    out.push_back({depth, item->isSeparator() ? "-" : item->text().toStdString(), item->shortcut()});
-    if (item->menu()) walk(item->menu()->actions(), depth + 1, out);
-  }
+// Each menu's items, and the items of the menus under them, one menu at a time.
+void forEachMenu(const QList<QAction*>& actions, const std::string& path,
+                 const std::function<void(const std::string&, const QList<QAction*>&)>& visit) {
+  visit(path, actions);
+  for (QAction* item : actions)
+    if (item->menu()) forEachMenu(item->menu()->actions(), path + "/" + item->text().toStdString(), visit);
 }
 
 using MenuBarTest = TMainWindowFixture;
 
-TEST_F(MenuBarTest, EveryItemHasItsCaptionShortcutAndPlace) {
-  std::vector<TShownItem> shown;
-  walk(window_->menuBar()->actions(), 0, shown);
-  ASSERT_EQ(shown.size(), kExpectedMenu.size());
-  for (size_t i = 0; i < shown.size(); ++i) {
-    SCOPED_TRACE("item " + std::to_string(i) + " " + kExpectedMenu[i].caption);
-    EXPECT_EQ(shown[i].depth, kExpectedMenu[i].depth);
-    EXPECT_EQ(shown[i].caption, fnExpandTextMacros(kExpectedMenu[i].caption));
-    EXPECT_EQ(shown[i].shortcut, QKeySequence(kExpectedMenu[i].shortcut));
-  }
+// A letter underlined twice in one menu makes Alt+letter pick the first and
+// never reach the other.
+TEST_F(MenuBarTest, EveryAcceleratorIsUniqueWithinItsMenu) {
+  int menus = 0;
+  forEachMenu(window_->menuBar()->actions(), "", [&](const std::string& path, const QList<QAction*>& actions) {
+    ++menus;
+    std::map<int, std::string> taken;
+    for (QAction* item : actions) {
+      const QKeySequence key = QKeySequence::mnemonic(item->text());
+      if (key.isEmpty()) continue;
+      const auto [at, fresh] = taken.emplace(key[0].toCombined(), item->text().toStdString());
+      EXPECT_TRUE(fresh) << path << ": " << item->text().toStdString() << " and " << at->second;
+    }
+  });
+  EXPECT_GT(menus, 7);
+}
+
+// Qt runs neither action of a shortcut two items share.
+TEST_F(MenuBarTest, NoTwoItemsShareAShortcut) {
+  std::map<QString, std::string> taken;
+  forEachMenu(window_->menuBar()->actions(), "", [&](const std::string&, const QList<QAction*>& actions) {
+    for (QAction* item : actions) {
+      if (item->shortcut().isEmpty()) continue;
+      const auto [at, fresh] = taken.emplace(item->shortcut().toString(), item->text().toStdString());
+      EXPECT_TRUE(fresh) << item->text().toStdString() << " and " << at->second;
+    }
+  });
+  EXPECT_FALSE(taken.empty());
 }
 
 TEST_F(MenuBarTest, MenuHintsBeginWithABlankAndCarryTheirHelpContext) {

@@ -186,7 +186,9 @@ TEST_P(JumpGeometry, TheCellJumpedOver) {
   const bool found = row.diamond ? hooks.findJumpedCellDiamond(row.from + 1, row.to, over)
                                  : hooks.findJumpedCell(row.from + 1, row.to, over);
   EXPECT_EQ(found, row.over >= 0);
-  if (found) EXPECT_EQ(over, row.over);
+  if (found) {
+    EXPECT_EQ(over, row.over);
+  }
 }
 
 // Every cell holds a card; the rows say which are empty where it matters.
