@@ -100,6 +100,28 @@ TEST_F(GameEndJournalTest, AGameEndCutShortAfterAnyWriterIsFinishedAtTheNextStar
   }
 }
 
+TEST_F(GameEndJournalTest, ALogLineCutShortByTheCrashIsWrittenWholeOnce) {
+  finish(false, 12);
+  const auto before = snapshot();
+  finish(true, 40, 95);
+  const TGameEndFiles expected = files();
+  restore(before);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    GameEndStep = [](int) { ::_exit(0); };
+    finish(true, 40, 95);
+    ::_exit(7);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  const std::string line = expected.log.substr(before.at("Stat_log.dat").size());
+  folder.write("Stat_log.dat", before.at("Stat_log.dat") + line.substr(0, 100));
+  EXPECT_TRUE(fnFinishGameEnd());
+  EXPECT_EQ(files(), expected);
+}
+
 TEST_F(GameEndJournalTest, TheGameEndIsCompleteBeforeTheHiScoreWindowOpens) {
   bool journalAtWindow = true;
   HiScoreWindows.showHiScores = [&](int, int, const std::string&, int) { journalAtWindow = journalLeft(); };
