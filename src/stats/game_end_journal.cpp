@@ -15,6 +15,7 @@
 #include "engine/board/main_game.h"
 #include "stats/game_stats.h"
 #include "stats/hi_scores.h"
+#include "stats/overall_score.h"
 #include "stats/progression.h"
 #include "stats/stat_failures.h"
 #include "stats/stat_files.h"
@@ -102,6 +103,19 @@ class TGameEndRegister {
   THiScoreWindows savedWindows_;
 };
 
+bool holdsRow(const THiScoreResult& result) {
+  THiScoreEntry entry;
+  entry.score = result.score;
+  entry.seconds = result.seconds;
+  entry.date = result.date;
+  entry.timeOfDay = result.timeOfDay;
+  entry.player = result.player;
+  entry.deal = result.deal;
+  entry.won = result.won;
+  const std::vector<std::string> rows = fnReadHiScoreRows(true, result.code, result.prefix);
+  return std::ranges::find(rows, fnFormatHiScoreRow(entry)) != rows.end();
+}
+
 }  // namespace
 
 void fnBeginGameEndJournal(const TStatLogLine& line, bool randomDeal) {
@@ -168,7 +182,10 @@ bool fnFinishGameEnd() {
     entry.timeOfDay = line.timeOfDay;
     entry.deal = line.dealNumber;
     entry.won = line.won;
-    fnRecordHiScore(entry);
+    // The row is there already when the crash came after the table was
+    // written: only the overall score is brought up to date.
+    if (holdsRow(entry)) fnUpdateOverallScore(entry.code, entry.player, entry.score, entry.seconds, false);
+    else fnRecordHiScore(entry);
     fnGameEndWriterDone(gwHiScores);
   }
   journalOpen = false;

@@ -122,6 +122,32 @@ TEST_F(GameEndJournalTest, ALogLineCutShortByTheCrashIsWrittenWholeOnce) {
   EXPECT_EQ(files(), expected);
 }
 
+TEST_F(GameEndJournalTest, ACrashAfterTheHiScoresBeforeTheJournalWentEntersTheResultOnce) {
+  finish(false, 12);
+  const auto before = snapshot();
+  finish(true, 40, 95);
+  const TGameEndFiles expected = files();
+  restore(before);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    GameEndStep = [](int writer) {
+      if (writer == gwWebValues) ::_exit(0);
+    };
+    finish(true, 40, 95);
+    ::_exit(7);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  // The journal of a game end that wrote everything but was not removed.
+  const std::string journal = read(kGameEndJournal);
+  EXPECT_TRUE(fnFinishGameEnd());
+  folder.write(kGameEndJournal, journal);
+  EXPECT_TRUE(fnFinishGameEnd());
+  EXPECT_EQ(files(), expected);
+}
+
 TEST_F(GameEndJournalTest, TheGameEndIsCompleteBeforeTheHiScoreWindowOpens) {
   bool journalAtWindow = true;
   HiScoreWindows.showHiScores = [&](int, int, const std::string&, int) { journalAtWindow = journalLeft(); };
