@@ -104,16 +104,8 @@ class TGameEndRegister {
 };
 
 bool holdsRow(const THiScoreResult& result) {
-  THiScoreEntry entry;
-  entry.score = result.score;
-  entry.seconds = result.seconds;
-  entry.date = result.date;
-  entry.timeOfDay = result.timeOfDay;
-  entry.player = result.player;
-  entry.deal = result.deal;
-  entry.won = result.won;
   const std::vector<std::string> rows = fnReadHiScoreRows(true, result.code, result.prefix);
-  return std::ranges::find(rows, fnFormatHiScoreRow(entry)) != rows.end();
+  return std::ranges::find(rows, fnFormatHiScoreRow(fnHiScoreEntryOf(result))) != rows.end();
 }
 
 }  // namespace
