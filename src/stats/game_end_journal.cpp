@@ -25,9 +25,11 @@ std::function<void(int writer)> GameEndStep;
 
 namespace {
 
-// Lines of the journal: the random-deal flag, the log's size before the
-// game, the log line, then one line per writer that ran.
-enum { jlRandomDeal, jlLogSize, jlLogLine, jlFirstWriter };
+// Lines of the journal: the random-deal flag; what the log, the progression
+// file, the game's record and its web values were before the game, so that
+// a writer whose mark the crash kept out is not run twice; the log line; then
+// one line per writer that ran.
+enum { jlRandomDeal, jlLogSize, jlProgressionSize, jlStatRecord, jlWebValues, jlLogLine, jlFirstWriter };
 
 bool journalOpen = false;
 
@@ -45,6 +47,31 @@ std::int64_t fileSize(const std::string& path) {
   }
 }
 
+std::int64_t storedSize(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
+
+std::string statRecordOf(const TStatLogLine& line) {
+  return fnFormatStatRecord(fnReadGameStats(nullptr, line.gameCode, line.player).record);
+}
+
+std::string webValuesOf(const TStatLogLine& line) {
+  const TWebGameValues values = fnReadInternetGameValues(line.gameCode, line.player);
+  return std::to_string(values.won) + " " + std::to_string(values.lost);
+}
+
+// Bytes appended after sizeBefore, written whole: a cut append is taken off
+// and made again.
+bool appendedWhole(const std::string& path, std::int64_t sizeBefore, std::size_t length) {
+  const std::int64_t size = fileSize(path);
+  if (size >= sizeBefore + static_cast<std::int64_t>(length)) return true;
+  if (size > sizeBefore) {
+    try {
+      TFileHandle::openForWrite(path).truncate(sizeBefore);
+    } catch (const TOpenError&) {
+    }
+  }
+  return false;
+}
+
 bool appendWriterMark(int writer) {
   try {
     const TFileHandle file = TFileHandle::openForWrite(journalPath());
@@ -52,20 +79,6 @@ bool appendWriterMark(int writer) {
   } catch (const TOpenError&) {
     return false;
   }
-}
-
-// The log line written whole after the size the log had before the game.
-void finishLog(const std::string& text, std::int64_t sizeBefore) {
-  const std::string path = fnStatPath(kStatLogFile);
-  const std::int64_t size = fileSize(path);
-  if (size >= sizeBefore + static_cast<std::int64_t>(text.size()) + 2) return;
-  if (size > sizeBefore) {
-    try {
-      TFileHandle::openForWrite(path).truncate(sizeBefore);
-    } catch (const TOpenError&) {
-    }
-  }
-  fnAppendStatLogText(text);
 }
 
 // The register as it was when the journal's game ended, for the writers that
@@ -111,7 +124,11 @@ bool holdsRow(const THiScoreResult& result) {
 }  // namespace
 
 void fnBeginGameEndJournal(const TStatLogLine& line, bool randomDeal) {
-  const std::vector<std::string> lines{randomDeal ? "1" : "0", std::to_string(fileSize(fnStatPath(kStatLogFile))),
+  const std::vector<std::string> lines{randomDeal ? "1" : "0",
+                                       std::to_string(fileSize(fnStatPath(kStatLogFile))),
+                                       std::to_string(fileSize(fnStatPath(fnStatPrgFileName(line.player)))),
+                                       statRecordOf(line),
+                                       webValuesOf(line),
                                        fnFormatStatLogLine(line)};
   journalOpen = fnWriteLineFileAtomic(journalPath(), lines);
   if (!journalOpen) fnReportStatFailure(journalPath());
@@ -146,22 +163,27 @@ bool fnFinishGameEnd() {
     const TGameEndRegister the(line, lines[jlRandomDeal] == "1");
     journalOpen = true;
     if (done < gwLog) {
-      finishLog(lines[jlLogLine], std::strtoll(lines[jlLogSize].c_str(), nullptr, 10));
+      const std::string& text = lines[jlLogLine];
+      if (!appendedWhole(fnStatPath(kStatLogFile), storedSize(lines[jlLogSize]), text.size() + 2))
+        fnAppendStatLogText(text);
       fnGameEndWriterDone(gwLog);
     }
     if (done < gwProgression) {
       // A progression file made now is built from the log, this game included.
       const bool rebuilt = !fnFindFileCaseInsensitive(DataFolder, fnStatPrgFileName());
       fnEnsureStatFiles();
-      if (!rebuilt) fnAppendProgressRecord(line.won, line.date);
+      if (!rebuilt && !appendedWhole(fnStatPath(fnStatPrgFileName()), storedSize(lines[jlProgressionSize]), 4))
+        fnAppendProgressRecord(line.won, line.date);
       fnGameEndWriterDone(gwProgression);
     }
+    // Every game changes its record; the web values change when their gate is open.
     if (done < gwGameStats) {
-      fnUpdateGameStats(line.won);
+      if (statRecordOf(line) == lines[jlStatRecord]) fnUpdateGameStats(line.won);
       fnGameEndWriterDone(gwGameStats);
     }
     if (done < gwWebValues) {
-      fnUpdateInternetGameValues(line.gameCode, line.player, line.won, false);
+      if (webValuesOf(line) == lines[jlWebValues])
+        fnUpdateInternetGameValues(line.gameCode, line.player, line.won, false);
       fnGameEndWriterDone(gwWebValues);
     }
     THiScoreResult entry;

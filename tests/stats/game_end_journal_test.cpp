@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <tuple>
 
+#include "core/line_file.h"
 #include "stats/overall_score.h"
 #include "stats/web_values.h"
 #include "stats_fixture.h"
@@ -97,6 +98,37 @@ TEST_F(GameEndJournalTest, AGameEndCutShortAfterAnyWriterIsFinishedAtTheNextStar
     choose("Player 1", 18, "Spider");
     MainGame.m_StatsPlayState = 1;
     MainGame.m_bRandomDeal = 1;
+  }
+}
+
+TEST_F(GameEndJournalTest, AWriterThatRanBeforeTheCrashKeptItsMarkOutRunsOnce) {
+  finish(false, 12);
+  const auto before = snapshot();
+  finish(true, 40, 95);
+  const TGameEndFiles expected = files();
+  for (int k = gwLog; k <= gwWebValues; ++k) {
+    SCOPED_TRACE(testing::Message() << "killed before the mark of writer " << k);
+    restore(before);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      GameEndStep = [k](int writer) {
+        if (writer == k) ::_exit(0);
+      };
+      finish(true, 40, 95);
+      ::_exit(7);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    std::vector<std::string> journal = fnSplitLines(read(kGameEndJournal));
+    ASSERT_EQ(journal.back(), std::to_string(k));
+    journal.pop_back();
+    std::string bytes;
+    for (const std::string& line : journal) bytes += line + "\r\n";
+    folder.write(kGameEndJournal, bytes);
+    EXPECT_TRUE(fnFinishGameEnd());
+    EXPECT_EQ(files(), expected);
   }
 }
 
