@@ -50,6 +50,24 @@ class GameEndJournalTest : public StatsTest {
   }
 
   bool journalLeft() const { return fs::exists(folder / kGameEndJournal); }
+
+  // The game of the tests ended in a copy of the program killed right after
+  // the writer (or the journal, gwNone).
+  void endGameKilledAfter(int killedAfter) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      GameEndStep = [killedAfter](int writer) {
+        if (writer == killedAfter) ::_exit(0);
+      };
+      finish(true, 40, 95);
+      ::_exit(7);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+  }
 };
 
 TEST_F(GameEndJournalTest, AGameEndCutShortAfterAnyWriterIsFinishedAtTheNextStart) {
@@ -64,19 +82,7 @@ TEST_F(GameEndJournalTest, AGameEndCutShortAfterAnyWriterIsFinishedAtTheNextStar
   for (int k = gwNone; k <= gwHiScores; ++k) {
     SCOPED_TRACE(testing::Message() << "killed after writer " << k);
     restore(before);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      GameEndStep = [k](int writer) {
-        if (writer == k) ::_exit(0);
-      };
-      finish(true, 40, 95);
-      ::_exit(7);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_NO_FATAL_FAILURE(endGameKilledAfter(k));
 
     // The next start: another player and game chosen, nothing played yet.
     choose("Other", 2, "Other game");
@@ -109,18 +115,7 @@ TEST_F(GameEndJournalTest, AWriterThatRanBeforeTheCrashKeptItsMarkOutRunsOnce) {
   for (int k = gwLog; k <= gwWebValues; ++k) {
     SCOPED_TRACE(testing::Message() << "killed before the mark of writer " << k);
     restore(before);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      GameEndStep = [k](int writer) {
-        if (writer == k) ::_exit(0);
-      };
-      finish(true, 40, 95);
-      ::_exit(7);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_NO_FATAL_FAILURE(endGameKilledAfter(k));
     std::vector<std::string> journal = fnSplitLines(read(kGameEndJournal));
     ASSERT_EQ(journal.back(), std::to_string(k));
     journal.pop_back();
@@ -138,16 +133,7 @@ TEST_F(GameEndJournalTest, ALogLineCutShortByTheCrashIsWrittenWholeOnce) {
   finish(true, 40, 95);
   const TGameEndFiles expected = files();
   restore(before);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    GameEndStep = [](int) { ::_exit(0); };
-    finish(true, 40, 95);
-    ::_exit(7);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_EQ(WEXITSTATUS(status), 0);
+  ASSERT_NO_FATAL_FAILURE(endGameKilledAfter(gwNone));
   const std::string line = expected.log.substr(before.at("Stat_log.dat").size());
   folder.write("Stat_log.dat", before.at("Stat_log.dat") + line.substr(0, 100));
   EXPECT_TRUE(fnFinishGameEnd());
@@ -160,18 +146,7 @@ TEST_F(GameEndJournalTest, ACrashAfterTheHiScoresBeforeTheJournalWentEntersTheRe
   finish(true, 40, 95);
   const TGameEndFiles expected = files();
   restore(before);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    GameEndStep = [](int writer) {
-      if (writer == gwWebValues) ::_exit(0);
-    };
-    finish(true, 40, 95);
-    ::_exit(7);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_EQ(WEXITSTATUS(status), 0);
+  ASSERT_NO_FATAL_FAILURE(endGameKilledAfter(gwWebValues));
   // The journal of a game end that wrote everything but was not removed.
   const std::string journal = read(kGameEndJournal);
   EXPECT_TRUE(fnFinishGameEnd());
