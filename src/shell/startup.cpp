@@ -28,6 +28,7 @@
 #include "shell/later_windows.h"
 #include "shell/startup_preferences.h"
 #include "shell/window_effects.h"
+#include "stats/game_end_journal.h"
 
 namespace {
 
@@ -83,6 +84,8 @@ void fnLoadStartupSettingsFrom(const std::string& programFolder) {
     fnEndProgram(EXIT_FAILURE);
     return;
   }
+  // A game whose end a crash cut short is written to every file before any is read.
+  fnFinishGameEnd();
   fnForgetUnknownStoredGame();
   fnTableView().loadCardSet();
   MainGame.m_SeriesGameNum = 0;

@@ -118,10 +118,7 @@ std::vector<std::string> fnLoadHiScores(bool isGame, int code, const std::string
   return rows;
 }
 
-int fnRecordHiScore(const THiScoreResult& result) {
-  fnEnsureStatFiles();
-  if (!fnStatisticsGateOpen()) return -1;
-  std::vector<std::string> rows = fnReadHiScoreRows(result.isGame, result.code, result.prefix);
+THiScoreEntry fnHiScoreEntryOf(const THiScoreResult& result) {
   THiScoreEntry entry;
   entry.score = result.score;
   entry.seconds = result.seconds;
@@ -130,6 +127,14 @@ int fnRecordHiScore(const THiScoreResult& result) {
   entry.player = result.player;
   entry.deal = result.isGame ? result.deal : (result.maxReached ? "Y" : "N");
   entry.won = result.won;
+  return entry;
+}
+
+int fnRecordHiScore(const THiScoreResult& result) {
+  fnEnsureStatFiles();
+  if (!fnStatisticsGateOpen()) return -1;
+  std::vector<std::string> rows = fnReadHiScoreRows(result.isGame, result.code, result.prefix);
+  const THiScoreEntry entry = fnHiScoreEntryOf(result);
   bool changed = result.isGame ? fnMakeDefaultHiScores(rows[0], rows, result.code)
                                : fnMakeDefaultSeriesHiScores(rows[0], rows, result.code);
   const int place = fnHiScorePlace(rows, result.score, result.seconds);

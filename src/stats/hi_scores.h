@@ -37,6 +37,9 @@ struct THiScoreResult {
   bool maxReached = false;  // series only
 };
 
+// The row of a result.
+THiScoreEntry fnHiScoreEntryOf(const THiScoreResult& result);
+
 // Enters a result (gated); the 0-based place, or -1. A game also reaches the
 // overall score; a place opens the hi-score window with the congratulation
 // unless the player switched it off.

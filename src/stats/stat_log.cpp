@@ -36,8 +36,7 @@ bool fnParseStatLogLine(const std::string& text, TStatLogLine& line) {
   return true;
 }
 
-void fnAppendStatLog(bool won, int seconds, const std::string& timeOfDay, const std::string& date) {
-  if (!fnStatisticsGateOpen()) return;
+TStatLogLine fnStatLogLineOfGame(bool won, int seconds, const std::string& timeOfDay, const std::string& date) {
   TStatLogLine line;
   line.date = date;
   line.timeOfDay = timeOfDay;
@@ -50,16 +49,25 @@ void fnAppendStatLog(bool won, int seconds, const std::string& timeOfDay, const 
   line.score = fnTrimStr(fnReadCfgField(m_Score));
   line.dealNumber = fnTrimStr(fnReadCfgField(m_DealNumber));
   line.moves = fnGetStateInt(siMoveCount) + fnGetStateInt(siUndoCount);
+  return line;
+}
+
+void fnAppendStatLogText(const std::string& text) {
   const std::string path = fnStatPath(kStatLogFile);
   fnGuardStatWrite(path, [&] {
     fnCreateEmptyFile(path);
     const TFileHandle file = TFileHandle::openForWrite(path);
     const std::int64_t end = file.size();
-    if (file.writeAt(end, fnFormatStatLogLine(line) + "\r\n") && fnSyncFile(file)) return true;
+    if (file.writeAt(end, text + "\r\n") && fnSyncFile(file)) return true;
     // A cut line would shift every later line's columns.
     file.truncate(end);
     return false;
   });
+}
+
+void fnAppendStatLog(bool won, int seconds, const std::string& timeOfDay, const std::string& date) {
+  if (!fnStatisticsGateOpen()) return;
+  fnAppendStatLogText(fnFormatStatLogLine(fnStatLogLineOfGame(won, seconds, timeOfDay, date)));
 }
 
 int fnCountLogRecords() {

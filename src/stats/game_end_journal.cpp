@@ -1,0 +1,208 @@
+#include "stats/game_end_journal.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <tuple>
+#include <vector>
+
+#include "core/cfg_register.h"
+#include "core/data_folder.h"
+#include "core/durable_files.h"
+#include "core/file_handle.h"
+#include "core/file_utils.h"
+#include "core/line_file.h"
+#include "core/text_utils.h"
+#include "engine/board/main_game.h"
+#include "stats/game_stats.h"
+#include "stats/hi_scores.h"
+#include "stats/overall_score.h"
+#include "stats/progression.h"
+#include "stats/stat_failures.h"
+#include "stats/stat_files.h"
+#include "stats/web_values.h"
+
+std::function<void(int writer)> GameEndStep;
+
+namespace {
+
+// Lines of the journal: the random-deal flag; what the log, the progression
+// file, the game's record and its web values were before the game, so that
+// a writer whose mark the crash kept out is not run twice; the log line; then
+// one line per writer that ran.
+enum { jlRandomDeal, jlLogSize, jlProgressionSize, jlStatRecord, jlWebValues, jlLogLine, jlFirstWriter };
+
+bool journalOpen = false;
+
+std::string journalPath() { return DataFolder + kGameEndJournal; }
+
+void step(int writer) {
+  if (GameEndStep) GameEndStep(writer);
+}
+
+std::int64_t fileSize(const std::string& path) {
+  try {
+    return TFileHandle::openForRead(path).size();
+  } catch (const TOpenError&) {
+    return 0;
+  }
+}
+
+std::int64_t storedSize(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
+
+std::string statRecordOf(const TStatLogLine& line) {
+  return fnFormatStatRecord(fnReadGameStats(nullptr, line.gameCode, line.player).record);
+}
+
+std::string webValuesOf(const TStatLogLine& line) {
+  const TWebGameValues values = fnReadInternetGameValues(line.gameCode, line.player);
+  return std::to_string(values.won) + " " + std::to_string(values.lost);
+}
+
+// Bytes appended after sizeBefore, written whole: a cut append is taken off
+// and made again.
+bool appendedWhole(const std::string& path, std::int64_t sizeBefore, std::size_t length) {
+  const std::int64_t size = fileSize(path);
+  if (size >= sizeBefore + static_cast<std::int64_t>(length)) return true;
+  if (size > sizeBefore) {
+    try {
+      TFileHandle::openForWrite(path).truncate(sizeBefore);
+    } catch (const TOpenError&) {
+    }
+  }
+  return false;
+}
+
+bool appendWriterMark(int writer) {
+  try {
+    const TFileHandle file = TFileHandle::openForWrite(journalPath());
+    return file.writeAt(file.size(), std::to_string(writer) + "\r\n") && fnSyncFile(file);
+  } catch (const TOpenError&) {
+    return false;
+  }
+}
+
+// The register as it was when the journal's game ended, for the writers that
+// read it; put back when the replay is done.
+class TGameEndRegister {
+ public:
+  explicit TGameEndRegister(const TStatLogLine& line, bool randomDeal) {
+    for (CfgField f : kFields) saved_.push_back(fnReadCfgField(f));
+    savedGate_ = {MainGame.m_bDisableStatistics, MainGame.m_StatsPlayState, MainGame.m_bRandomDeal};
+    savedWindows_ = HiScoreWindows;
+    // No window at start-up: the place was earned in the run that crashed.
+    HiScoreWindows = {};
+    fnWriteCfgField(m_GameCode, fnZeroPadInt(line.gameCode, 4));
+    fnWriteCfgField(m_GameName, line.gameName);
+    fnWriteCfgField(m_PlayerName, line.player);
+    fnWriteCfgField(m_ScoreKind, line.scoreKind);
+    fnWriteCfgField(m_Score, line.score);
+    fnWriteCfgField(m_DealNumber, line.dealNumber);
+    MainGame.m_bDisableStatistics = 0;
+    MainGame.m_StatsPlayState = 1;
+    MainGame.m_bRandomDeal = randomDeal ? 1 : 0;
+  }
+  ~TGameEndRegister() {
+    for (std::size_t i = 0; i < std::size(kFields); ++i) fnWriteCfgField(kFields[i], saved_[i]);
+    std::tie(MainGame.m_bDisableStatistics, MainGame.m_StatsPlayState, MainGame.m_bRandomDeal) = savedGate_;
+    HiScoreWindows = savedWindows_;
+  }
+
+ private:
+  // The session counters belong to the run that crashed.
+  static constexpr CfgField kFields[] = {m_GameCode, m_GameName,   m_PlayerName, m_ScoreKind,
+                                         m_Score,    m_DealNumber, m_SessionWon, m_SessionLost};
+  std::vector<std::string> saved_;
+  std::tuple<int, int, int> savedGate_;
+  THiScoreWindows savedWindows_;
+};
+
+bool holdsRow(const THiScoreResult& result) {
+  const std::vector<std::string> rows = fnReadHiScoreRows(true, result.code, result.prefix);
+  return std::ranges::find(rows, fnFormatHiScoreRow(fnHiScoreEntryOf(result))) != rows.end();
+}
+
+}  // namespace
+
+void fnBeginGameEndJournal(const TStatLogLine& line, bool randomDeal) {
+  const std::vector<std::string> lines{randomDeal ? "1" : "0",
+                                       std::to_string(fileSize(fnStatPath(kStatLogFile))),
+                                       std::to_string(fileSize(fnStatPath(fnStatPrgFileName(line.player)))),
+                                       statRecordOf(line),
+                                       webValuesOf(line),
+                                       fnFormatStatLogLine(line)};
+  journalOpen = fnWriteLineFileAtomic(journalPath(), lines);
+  if (!journalOpen) fnReportStatFailure(journalPath());
+  step(gwNone);
+}
+
+void fnGameEndWriterDone(TGameEndWriter writer) {
+  if (!journalOpen) return;
+  if (writer == gwHiScores) {
+    journalOpen = false;
+    fnDelFile(journalPath());
+    fnSyncFolder(DataFolder);
+  } else if (!appendWriterMark(writer)) {
+    fnReportStatFailure(journalPath());
+  }
+  step(writer);
+}
+
+bool fnFinishGameEnd() {
+  std::vector<std::string> lines;
+  if (!fnReadLineFile(journalPath(), lines)) return false;
+  TStatLogLine line;
+  if (lines.size() < jlFirstWriter || !fnParseStatLogLine(lines[jlLogLine], line)) {
+    // Cut short while it was written: the game's first file was not reached.
+    fnDelFile(journalPath());
+    return true;
+  }
+  int done = gwNone;
+  for (std::size_t i = jlFirstWriter; i < lines.size(); ++i) done = std::max(done, fnStrToIntDef(lines[i], gwNone));
+  fnBeginStatRound();
+  {
+    const TGameEndRegister the(line, lines[jlRandomDeal] == "1");
+    journalOpen = true;
+    if (done < gwLog) {
+      const std::string& text = lines[jlLogLine];
+      if (!appendedWhole(fnStatPath(kStatLogFile), storedSize(lines[jlLogSize]), text.size() + 2))
+        fnAppendStatLogText(text);
+      fnGameEndWriterDone(gwLog);
+    }
+    if (done < gwProgression) {
+      // A progression file made now is built from the log, this game included.
+      const bool rebuilt = !fnFindFileCaseInsensitive(DataFolder, fnStatPrgFileName());
+      fnEnsureStatFiles();
+      if (!rebuilt && !appendedWhole(fnStatPath(fnStatPrgFileName()), storedSize(lines[jlProgressionSize]), 4))
+        fnAppendProgressRecord(line.won, line.date);
+      fnGameEndWriterDone(gwProgression);
+    }
+    // Every game changes its record; the web values change when their gate is open.
+    if (done < gwGameStats) {
+      if (statRecordOf(line) == lines[jlStatRecord]) fnUpdateGameStats(line.won);
+      fnGameEndWriterDone(gwGameStats);
+    }
+    if (done < gwWebValues) {
+      if (webValuesOf(line) == lines[jlWebValues])
+        fnUpdateInternetGameValues(line.gameCode, line.player, line.won, false);
+      fnGameEndWriterDone(gwWebValues);
+    }
+    THiScoreResult entry;
+    entry.code = line.gameCode;
+    entry.player = line.player;
+    entry.prefix = line.scoreKind.empty() ? "01" : line.scoreKind;
+    entry.score = fnStrToIntDef(line.score, 0);
+    entry.seconds = line.seconds;
+    entry.date = line.date;
+    entry.timeOfDay = line.timeOfDay;
+    entry.deal = line.dealNumber;
+    entry.won = line.won;
+    // The row is there already when the crash came after the table was
+    // written: only the overall score is brought up to date.
+    if (holdsRow(entry)) fnUpdateOverallScore(entry.code, entry.player, entry.score, entry.seconds, false);
+    else fnRecordHiScore(entry);
+    fnGameEndWriterDone(gwHiScores);
+  }
+  journalOpen = false;
+  fnDelFile(journalPath());
+  return true;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The end of a game changes several files in turn: the log, the player's
+// progression, the game statistics, the web values and the hi-scores with the
+// overall score. A journal kept from before the log line until the last of
+// them holds the game's log line and which writers have run, so that the
+// next start finishes an end of a game that a crash cut short, and the files
+// agree again.
+#include <functional>
+#include <string>
+
+#include "stats/stat_log.h"
+
+inline constexpr const char* kGameEndJournal = "Stat_end.jnl";
+
+// The writers in their order; the journal counts them.
+enum TGameEndWriter { gwNone = 0, gwLog, gwProgression, gwGameStats, gwWebValues, gwHiScores };
+
+// Runs when the journal is written (gwNone) and after each writer; a test
+// stops the program there as a crash would.
+extern std::function<void(int writer)> GameEndStep;
+
+// Starts the journal of the game whose log line is about to be appended.
+void fnBeginGameEndJournal(const TStatLogLine& line, bool randomDeal);
+// Notes that a writer ran; the last one removes the journal. Nothing
+// without a journal begun in this run.
+void fnGameEndWriterDone(TGameEndWriter writer);
+
+// Runs the writers that a crash kept from running, for the game of the
+// journal, and removes the journal; the settings register is left as it was.
+// False when there was none.
+bool fnFinishGameEnd();

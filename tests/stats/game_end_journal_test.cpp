@@ -1,0 +1,175 @@
+#include "stats/game_end_journal.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <tuple>
+
+#include "core/line_file.h"
+#include "stats/overall_score.h"
+#include "stats/web_values.h"
+#include "stats_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// What every file of the end of a game says about the player's games; the
+// scrambled files are compared by what they hold, as their bytes differ
+// from one writing to the next.
+struct TGameEndFiles {
+  std::string log;
+  std::string progression;
+  std::string stats;
+  long long webWon = 0;
+  long long webLost = 0;
+  std::vector<std::tuple<std::string, long long, long long>> overall;
+  std::vector<std::string> hiScores;
+  bool operator==(const TGameEndFiles&) const = default;
+};
+
+class GameEndJournalTest : public StatsTest {
+ protected:
+  TGameEndFiles files() {
+    TGameEndFiles f;
+    f.log = read("Stat_log.dat");
+    f.progression = read("Stat_prg_Player 1.dat");
+    f.stats = read("Stat.dat");
+    const TWebGameValues web = fnReadInternetGameValues(18, "Player 1");
+    f.webWon = web.won;
+    f.webLost = web.lost;
+    for (const TOverallPlayer& p : fnReadOverallScores().players) f.overall.emplace_back(p.name, p.score, p.time);
+    f.hiScores = fnReadHiScoreRows(true, 18, "01");
+    return f;
+  }
+
+  void restore(const std::map<std::string, std::string>& files) {
+    for (const auto& entry : fs::directory_iterator(folder.folder())) fs::remove_all(entry.path());
+    for (const auto& [name, bytes] : files) folder.write(name, bytes);
+  }
+
+  bool journalLeft() const { return fs::exists(folder / kGameEndJournal); }
+
+  // The game of the tests ended in a copy of the program killed right after
+  // the writer (or the journal, gwNone).
+  void endGameKilledAfter(int killedAfter) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      GameEndStep = [killedAfter](int writer) {
+        if (writer == killedAfter) ::_exit(0);
+      };
+      finish(true, 40, 95);
+      ::_exit(7);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+  }
+};
+
+TEST_F(GameEndJournalTest, AGameEndCutShortAfterAnyWriterIsFinishedAtTheNextStart) {
+  finish(false, 12);
+  const auto before = snapshot();
+  finish(true, 40, 95);
+  const TGameEndFiles expected = files();
+  EXPECT_FALSE(journalLeft());
+  ASSERT_NE(expected, (restore(before), files()));
+  shownHiScores.clear();
+
+  for (int k = gwNone; k <= gwHiScores; ++k) {
+    SCOPED_TRACE(testing::Message() << "killed after writer " << k);
+    restore(before);
+    ASSERT_NO_FATAL_FAILURE(endGameKilledAfter(k));
+
+    // The next start: another player and game chosen, nothing played yet.
+    choose("Other", 2, "Other game");
+    fnWriteCfgField(m_SessionWon, "0003");
+    MainGame.m_StatsPlayState = -1;
+    MainGame.m_bRandomDeal = 0;
+    EXPECT_EQ(fnFinishGameEnd(), k < gwHiScores);
+    EXPECT_FALSE(journalLeft());
+    EXPECT_EQ(files(), expected);
+    EXPECT_TRUE(shownHiScores.empty());
+    EXPECT_EQ(fnCurrentPlayer(), "Other");
+    EXPECT_EQ(fnReadCfgField(m_GameCode), "0002");
+    EXPECT_EQ(fnReadCfgField(m_SessionWon), "0003");
+    EXPECT_EQ(MainGame.m_StatsPlayState, -1);
+    EXPECT_EQ(MainGame.m_bRandomDeal, 0);
+    EXPECT_FALSE(fs::exists(folder / "Stat_prg_Other.dat"));
+    EXPECT_FALSE(fnFinishGameEnd());
+
+    choose("Player 1", 18, "Spider");
+    MainGame.m_StatsPlayState = 1;
+    MainGame.m_bRandomDeal = 1;
+  }
+}
+
+TEST_F(GameEndJournalTest, AWriterThatRanBeforeTheCrashKeptItsMarkOutRunsOnce) {
+  finish(false, 12);
+  const auto before = snapshot();
+  finish(true, 40, 95);
+  const TGameEndFiles expected = files();
+  for (int k = gwLog; k <= gwWebValues; ++k) {
+    SCOPED_TRACE(testing::Message() << "killed before the mark of writer " << k);
+    restore(before);
+    ASSERT_NO_FATAL_FAILURE(endGameKilledAfter(k));
+    std::vector<std::string> journal = fnSplitLines(read(kGameEndJournal));
+    ASSERT_EQ(journal.back(), std::to_string(k));
+    journal.pop_back();
+    std::string bytes;
+    for (const std::string& line : journal) bytes += line + "\r\n";
+    folder.write(kGameEndJournal, bytes);
+    EXPECT_TRUE(fnFinishGameEnd());
+    EXPECT_EQ(files(), expected);
+  }
+}
+
+TEST_F(GameEndJournalTest, ALogLineCutShortByTheCrashIsWrittenWholeOnce) {
+  finish(false, 12);
+  const auto before = snapshot();
+  finish(true, 40, 95);
+  const TGameEndFiles expected = files();
+  restore(before);
+  ASSERT_NO_FATAL_FAILURE(endGameKilledAfter(gwNone));
+  const std::string line = expected.log.substr(before.at("Stat_log.dat").size());
+  folder.write("Stat_log.dat", before.at("Stat_log.dat") + line.substr(0, 100));
+  EXPECT_TRUE(fnFinishGameEnd());
+  EXPECT_EQ(files(), expected);
+}
+
+TEST_F(GameEndJournalTest, ACrashAfterTheHiScoresBeforeTheJournalWentEntersTheResultOnce) {
+  finish(false, 12);
+  const auto before = snapshot();
+  finish(true, 40, 95);
+  const TGameEndFiles expected = files();
+  restore(before);
+  ASSERT_NO_FATAL_FAILURE(endGameKilledAfter(gwWebValues));
+  // The journal of a game end that wrote everything but was not removed.
+  const std::string journal = read(kGameEndJournal);
+  EXPECT_TRUE(fnFinishGameEnd());
+  folder.write(kGameEndJournal, journal);
+  EXPECT_TRUE(fnFinishGameEnd());
+  EXPECT_EQ(files(), expected);
+}
+
+TEST_F(GameEndJournalTest, TheGameEndIsCompleteBeforeTheHiScoreWindowOpens) {
+  bool journalAtWindow = true;
+  HiScoreWindows.showHiScores = [&](int, int, const std::string&, int) { journalAtWindow = journalLeft(); };
+  finish(true, 500);
+  EXPECT_FALSE(journalAtWindow);
+  EXPECT_FALSE(fnFinishGameEnd());
+}
+
+TEST_F(GameEndJournalTest, AGameThatWritesNoStatisticsKeepsNoJournal) {
+  MainGame.m_StatsPlayState = 0;
+  GameEndStep = [](int) { ADD_FAILURE() << "a step of a game that writes nothing"; };
+  finish(true, 40);
+  GameEndStep = nullptr;
+  EXPECT_EQ(folder.read("Stat_log.dat"), "");
+  EXPECT_FALSE(journalLeft());
+}
+
+}  // namespace
