@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "core/cfg_file.h"
+#include "core/cfg_write_failure.h"
 #include "core/data_folder.h"
 #include "core/platform/msg_advice.h"
 #include "core/platform/msg_advice_ok_cancel.h"
@@ -99,12 +100,15 @@ TEST_F(QtMessagesTest, SwitchedOffKeysShowNothing) {
 TEST_F(QtMessagesTest, UnwritablePreferencesLeaveTheBoxesOn) {
   temp.write("blocked", "a file where the folder should be");
   DataFolder = temp / "blocked/";
+  // The failed write itself was reported once already.
+  fnSetCfgWriteFailureSaid(true);
   TModalAnswerer player({press("btnOK", true), press("btnOK", true), press("btnOK", true), press("btnOK", true)});
   for (int i = 0; i < 2; ++i) {
     fnShowAdviceMsg("a", "A");
     EXPECT_TRUE(fnConfirmAdvice("b", "B"));
   }
   EXPECT_EQ(player.shown(), 4);
+  fnSetCfgWriteFailureSaid(false);
 }
 
 TEST_F(QtMessagesTest, BoxesShowTheirTexts) {

@@ -119,7 +119,9 @@ TEST_F(HelpTest, EveryHelpNumberUsedInTheProgramHasAPage) {
   }
   EXPECT_GT(found, 20);
   for (const TMenuEntry& entry : fnMainMenuEntries())
-    if (entry.helpContext > 0) EXPECT_TRUE(QFile::exists(fnHelpPagePath(entry.helpContext))) << entry.name;
+    if (entry.helpContext > 0) {
+      EXPECT_TRUE(QFile::exists(fnHelpPagePath(entry.helpContext))) << entry.name;
+    }
 }
 
 // Misspellings once carried into the program's texts.
