@@ -22,6 +22,10 @@ struct TRedealCase {
   const char* method;
 };
 
+void PrintTo(const TRedealCase& row, std::ostream* out) {
+  *out << "game " << row.game << " deal " << row.deal << " (" << row.method << ")";
+}
+
 class RedealsTest : public ::testing::TestWithParam<TRedealCase> {
  protected:
   void SetUp() override { TDriverTable::loadShippedGames(); }

@@ -39,6 +39,8 @@ struct TFaultRow {
   std::function<void(ProgramFixture&)> check;
 };
 
+void PrintTo(const TFaultRow& row, std::ostream* out) { *out << row.name; }
+
 class AssembledWindow : public ProgramFixture, public ::testing::WithParamInterface<TFaultRow> {};
 
 int storedGame() { return fnStrToIntDef(fnTrimStr(fnReadCfgField(m_GameCode)), -1); }
