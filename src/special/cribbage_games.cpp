@@ -26,7 +26,6 @@ namespace {
 // Cells from 1, as the players count them.
 constexpr int kCribCells[] = {1, 2};
 constexpr int kLaidAwayCells[] = {3, 4};
-constexpr int kHandCells[] = {5, 6, 7, 8, 9, 10};
 constexpr int kStarterCell = 11;
 constexpr int kFullDealCells[] = {1, 2, 5, 6, 7, 8, 9, 10};
 constexpr int kLastDealCells[] = {5, 6, 7, 8};
