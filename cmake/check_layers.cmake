@@ -3,27 +3,27 @@ cmake_minimum_required(VERSION 3.25)
 # core <- engine <- layout <- render <- input <- shell, with special,
 # catalogue, stats and customize beside the shell; the composition root (app)
 # over all of them but the shell, its Qt half in app/window; saved games
-# (saved) over the engine, beside the shell; the shell's tutor over the layout,
+# (saved) over the engine, beside the shell; the tutor over the layout,
 # without Qt; the core's Qt half (core/platform) over the core alone. Every
 # source file falls under one rule, so a new folder needs its own. Run as a
 # test:
 # cmake -DSRC=<src> -P this.
 set(rules
-  "core|core/platform/|engine layout render input shell special catalogue stats customize app saved"
-  "core/platform||engine layout render input shell special catalogue stats customize app saved"
-  "engine||core/platform layout render input shell special catalogue stats customize app saved"
-  "layout||core/platform render input shell special catalogue stats customize app saved"
-  "render||input shell special catalogue stats customize app saved"
-  "input||shell special catalogue stats customize app saved"
-  "special||render input shell catalogue stats customize app saved"
-  "catalogue||core/platform render input shell special stats customize app saved"
-  "stats||core/platform render input shell special catalogue customize app saved"
-  "customize||shell app saved"
-  "app|app/window/|core/platform render input shell"
-  "app/window||shell"
-  "shell/tutor||core/platform render input special catalogue stats customize app saved"
-  "saved||core/platform layout render input shell special catalogue stats customize app"
-  "shell|shell/tutor/|")
+  "core|core/platform/|engine layout render input shell tutor special catalogue stats customize app saved"
+  "core/platform||engine layout render input shell tutor special catalogue stats customize app saved"
+  "engine||core/platform layout render input shell tutor special catalogue stats customize app saved"
+  "layout||core/platform render input shell tutor special catalogue stats customize app saved"
+  "render||input shell tutor special catalogue stats customize app saved"
+  "input||shell tutor special catalogue stats customize app saved"
+  "special||render input shell tutor catalogue stats customize app saved"
+  "catalogue||core/platform render input shell tutor special stats customize app saved"
+  "stats||core/platform render input shell tutor special catalogue customize app saved"
+  "customize||shell tutor app saved"
+  "app|app/window/|core/platform render input shell tutor"
+  "app/window||shell tutor"
+  "tutor||core/platform render input special catalogue stats customize app saved"
+  "saved||core/platform layout render input shell tutor special catalogue stats customize app"
+  "shell||")
 # Only these folders may include Qt.
 set(qt_folders core/platform render input app/window customize shell)
 set(failures "")

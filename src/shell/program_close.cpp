@@ -10,12 +10,12 @@
 #include "engine/board/main_game.h"
 #include "engine/game/end_game.h"
 #include "engine/ports/shell_services.h"
-#include "shell/current_game.h"
-#include "shell/hold_and_exit_dialog.h"
+#include "shell/main_window/current_game.h"
+#include "shell/saved/hold_and_exit_dialog.h"
 #include "shell/later_windows.h"
 #include "shell/startup.h"
-#include "shell/window_effects.h"
-#include "shell/window_state.h"
+#include "shell/main_window/window_effects.h"
+#include "shell/main_window/window_state.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "render/surfaces.h"
 #include "shell/later_windows.h"
 #include "shell/startup_preferences.h"
-#include "shell/window_effects.h"
+#include "shell/main_window/window_effects.h"
 #include "stats/game_end_journal.h"
 
 namespace {

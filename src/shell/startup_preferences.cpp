@@ -13,7 +13,7 @@
 #include "render/card_images.h"
 #include "render/display_info.h"
 #include "shell/later_windows.h"
-#include "shell/window_effects.h"
+#include "shell/main_window/window_effects.h"
 
 namespace {
 

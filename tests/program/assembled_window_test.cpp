@@ -24,12 +24,12 @@
 #include "render/display_info.h"
 #include "render/hint_arrow.h"
 #include "render/surfaces.h"
-#include "shell/current_game.h"
-#include "shell/fast_search.h"
-#include "shell/pause.h"
-#include "shell/saved_game_commands.h"
-#include "shell/series_manager.h"
-#include "shell/stats_game_won.h"
+#include "shell/main_window/current_game.h"
+#include "shell/catalogue/fast_search.h"
+#include "shell/main_window/pause.h"
+#include "shell/saved/saved_game_commands.h"
+#include "shell/series/series_manager.h"
+#include "shell/stats/stats_game_won.h"
 #include "stats/series_store.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/chooser_window.h"
+#include "shell/chooser/chooser_window.h"
 
 #include <QGroupBox>
 #include <QTest>
@@ -8,8 +8,8 @@
 #include "catalogue/chooser_groups.h"
 #include "core/cfg_file.h"
 #include "core/text_utils.h"
-#include "shell/about_game.h"
-#include "shell/chooser_hooks.h"
+#include "shell/catalogue/about_game.h"
+#include "shell/chooser/chooser_hooks.h"
 #include "shell_fixture.h"
 #include "support/modal_answer.h"
 

@@ -1,12 +1,12 @@
 // The cribbage panels and score sheet on the real widgets.
-#include "shell/cribbage_panels.h"
+#include "shell/game_panels/cribbage_panels.h"
 
 #include <gtest/gtest.h>
 
 #include <QWidget>
 
 #include "engine/rules/rule_params.h"
-#include "shell/cribbage_square_sheet.h"
+#include "shell/game_panels/cribbage_square_sheet.h"
 
 namespace {
 

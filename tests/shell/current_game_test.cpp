@@ -1,4 +1,4 @@
-#include "shell/current_game.h"
+#include "shell/main_window/current_game.h"
 
 #include <QMainWindow>
 #include <filesystem>

@@ -9,7 +9,7 @@
 #include <map>
 
 #include "core/file_utils.h"
-#include "shell/first_activation.h"
+#include "shell/main_window/first_activation.h"
 #include "shell/startup.h"
 #include "shell_fixture.h"
 

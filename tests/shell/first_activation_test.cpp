@@ -1,4 +1,4 @@
-#include "shell/first_activation.h"
+#include "shell/main_window/first_activation.h"
 
 #include "core/cfg_file.h"
 #include "shell_fixture.h"

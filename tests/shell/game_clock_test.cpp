@@ -4,8 +4,8 @@
 
 #include "engine/board/main_game.h"
 #include "main_window_fixture.h"
-#include "shell/pause.h"
-#include "shell/tick_hooks.h"
+#include "shell/main_window/pause.h"
+#include "shell/main_window/tick_hooks.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <QToolBar>
 
 #include "main_window_fixture.h"
-#include "shell/main_menu_table.h"
-#include "shell/help_window.h"
+#include "shell/main_window/main_menu_table.h"
+#include "shell/help/help_window.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "engine/ports/shell_services.h"
 #include "render/input_block.h"
 #include "main_window_fixture.h"
-#include "shell/input_filters.h"
-#include "shell/pause.h"
+#include "shell/main_window/input_filters.h"
+#include "shell/main_window/pause.h"
 
 namespace {
 

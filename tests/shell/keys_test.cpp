@@ -7,7 +7,7 @@
 
 #include "main_window_fixture.h"
 #include "engine/rules/rule_params.h"
-#include "shell/key_hooks.h"
+#include "shell/main_window/key_hooks.h"
 
 namespace {
 

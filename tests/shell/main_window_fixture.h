@@ -12,9 +12,9 @@
 #include "engine/game/game_start.h"
 #include "render/shown_game_fixture.h"
 #include "render/table_widget.h"
-#include "shell/command_state.h"
-#include "shell/main_window.h"
-#include "shell/main_window_ports.h"
+#include "shell/main_window/command_state.h"
+#include "shell/main_window/main_window.h"
+#include "shell/main_window/main_window_ports.h"
 
 // A monotonic clock that moves only when the test says so.
 struct TTestClock {

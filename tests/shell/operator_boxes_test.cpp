@@ -1,5 +1,5 @@
 // The operator boxes of the two-digit target game on the real widgets.
-#include "shell/operator_boxes.h"
+#include "shell/game_panels/operator_boxes.h"
 
 #include <gtest/gtest.h>
 

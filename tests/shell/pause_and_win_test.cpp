@@ -14,8 +14,8 @@
 #include "main_window_fixture.h"
 #include "render/pause_screen.h"
 #include "render/surfaces.h"
-#include "shell/input_filters.h"
-#include "shell/pause.h"
+#include "shell/main_window/input_filters.h"
+#include "shell/main_window/pause.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 
 #include "core/cfg_file.h"
 #include "engine/game/game_start.h"
-#include "shell/current_game.h"
-#include "shell/hold_and_exit_dialog.h"
+#include "shell/main_window/current_game.h"
+#include "shell/saved/hold_and_exit_dialog.h"
 #include "render/display_info.h"
-#include "shell/window_state.h"
+#include "shell/main_window/window_state.h"
 #include "shell_fixture.h"
 #include "support/modal_answer.h"
 

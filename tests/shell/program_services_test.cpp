@@ -11,7 +11,7 @@
 #include "engine/ports/special_hooks.h"
 #include "render/shown_game_fixture.h"
 #include "render/table_widget.h"
-#include "shell/main_window.h"
+#include "shell/main_window/main_window.h"
 #include "special/special_games.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Save, open, bookmarks and the held game as the main window runs them, the
 // dialogs answered by the test.
-#include "shell/saved_game_commands.h"
+#include "shell/saved/saved_game_commands.h"
 
 #include <filesystem>
 
@@ -8,8 +8,8 @@
 #include "core/text_utils.h"
 #include "engine/board/board_snapshot.h"
 #include "engine/game/game_start.h"
-#include "shell/current_game.h"
-#include "shell/hold_and_exit_dialog.h"
+#include "shell/main_window/current_game.h"
+#include "shell/saved/hold_and_exit_dialog.h"
 #include "shell/program_close.h"
 #include "shell_fixture.h"
 #include "support/modal_answer.h"

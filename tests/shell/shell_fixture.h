@@ -22,7 +22,7 @@
 #include "engine/rules/rule_params.h"
 #include "engine/game/end_game.h"
 #include "shell/later_windows.h"
-#include "shell/window_effects.h"
+#include "shell/main_window/window_effects.h"
 #include "support/temp_folder.h"
 
 // Keeps every result the end of a game writes.

@@ -19,8 +19,8 @@
 #include "render/shown_game_fixture.h"
 #include "render/surfaces.h"
 #include "render/table_widget.h"
-#include "shell/command_state.h"
-#include "shell/main_window.h"
+#include "shell/main_window/command_state.h"
+#include "shell/main_window/main_window.h"
 #include "shell/program_services.h"
 #include "special/table_indicators.h"
 

@@ -1,4 +1,4 @@
-#include "shell/splash_form.h"
+#include "shell/main_window/splash_form.h"
 
 #include <gtest/gtest.h>
 

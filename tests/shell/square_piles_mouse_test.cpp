@@ -30,7 +30,7 @@
 #include "render/shown_game.h"
 #include "render/shown_game_fixture.h"
 #include "render/table_widget.h"
-#include "shell/main_window.h"
+#include "shell/main_window/main_window.h"
 #include "shell/program_services.h"
 #include "support/modal_answer.h"
 #include "support/play_scripts.h"

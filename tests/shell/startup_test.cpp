@@ -12,8 +12,8 @@
 #include "core/file_utils.h"
 #include "core/platform/resources.h"
 #include "core/program_end.h"
-#include "shell/current_game.h"
-#include "shell/first_activation.h"
+#include "shell/main_window/current_game.h"
+#include "shell/main_window/first_activation.h"
 #include "shell_fixture.h"
 #include "support/unprivileged.h"
 

@@ -6,10 +6,10 @@
 #include "engine/board/pile_names.h"
 #include "engine/game/tableau_places.h"
 #include "main_window_fixture.h"
-#include "shell/pile_info_panels.h"
-#include "shell/tick_hooks.h"
-#include "shell/current_game.h"
-#include "shell/status_bar.h"
+#include "shell/main_window/pile_info_panels.h"
+#include "shell/main_window/tick_hooks.h"
+#include "shell/main_window/current_game.h"
+#include "shell/main_window/status_bar.h"
 
 namespace {
 

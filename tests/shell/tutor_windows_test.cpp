@@ -18,12 +18,12 @@
 #include "main_window_fixture.h"
 #include "render/hint_arrow.h"
 #include "render/surfaces.h"
-#include "shell/card_counter.h"
-#include "shell/demo_window.h"
-#include "shell/input_filters.h"
-#include "shell/table_displays.h"
-#include "shell/tutor/hint_history.h"
-#include "shell/tutor_commands.h"
+#include "shell/main_window/card_counter.h"
+#include "shell/main_window/demo_window.h"
+#include "shell/main_window/input_filters.h"
+#include "shell/main_window/table_displays.h"
+#include "tutor/hint_history.h"
+#include "shell/main_window/tutor_commands.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/rules/rule_params.h"
-#include "shell/tutor/card_counter_grid.h"
+#include "tutor/card_counter_grid.h"
 #include "tutor_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "corvanta-play/play_demo.h"
 #include "corvanta-play/play_session.h"
 #include "engine/board/board_queries.h"
-#include "shell/tutor/demo_run.h"
+#include "tutor/demo_run.h"
 #include "tutor_fixture.h"
 
 namespace {

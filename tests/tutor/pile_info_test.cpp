@@ -7,7 +7,7 @@
 #include "engine/game/table_preparation.h"
 #include "engine/rules/rule_params.h"
 #include "layout/shown_piles.h"
-#include "shell/tutor/pile_info.h"
+#include "tutor/pile_info.h"
 #include "tutor_fixture.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include "engine/board/card_table.h"
 #include "engine/board/main_game.h"
 #include "play/driver_table.h"
-#include "shell/tutor/hint_history.h"
-#include "shell/tutor/tutor.h"
+#include "tutor/hint_history.h"
+#include "tutor/tutor.h"
 
 struct TArrow {
   int x1, y1, x2, y2;

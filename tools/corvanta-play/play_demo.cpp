@@ -13,9 +13,9 @@
 #include "engine/deal/deal_number.h"
 #include "engine/game/end_game.h"
 #include "engine/rules/rule_params.h"
-#include "shell/tutor/demo_run.h"
-#include "shell/tutor/hint_history.h"
-#include "shell/tutor/tutor.h"
+#include "tutor/demo_run.h"
+#include "tutor/hint_history.h"
+#include "tutor/tutor.h"
 
 namespace {
 

@@ -1,0 +1,219 @@
+#include "shell/main_window/current_game.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+#include <filesystem>
+
+#include "core/build_constants.h"
+#include "core/cfg_file.h"
+#include "core/cfg_register.h"
+#include "core/data_folder.h"
+#include "core/messages.h"
+#include "core/sounds.h"
+#include "core/state.h"
+#include "core/text_utils.h"
+#include "engine/board/main_game.h"
+#include "engine/game/end_game.h"
+#include "engine/game/game_start.h"
+#include "engine/game/table_preparation.h"
+#include "engine/ports/table_view.h"
+#include "shell/later_windows.h"
+#include "shell/main_window/pile_info_panels.h"
+#include "shell/main_window/window_effects.h"
+
+namespace {
+
+constexpr const char* kHeldGameFile = "Stat_e01.dat";
+constexpr const char* kSeriesFile = "Series_e01.dat";
+
+QPointer<QWidget> captionWindow;
+// The game whose table was last prepared: the stored game of a new run is
+// current before its table is ready.
+int preparedGame = -1;
+
+// Shows the hourglass until the end of the scope.
+class TBusyCursor {
+ public:
+  TBusyCursor() {
+    if (qApp) QApplication::setOverrideCursor(Qt::WaitCursor);
+  }
+  ~TBusyCursor() {
+    if (qApp) QApplication::restoreOverrideCursor();
+  }
+  TBusyCursor(const TBusyCursor&) = delete;
+  TBusyCursor& operator=(const TBusyCursor&) = delete;
+};
+
+int storedGameCode() { return fnStrToIntDef(fnTrimStr(fnReadCfgField(m_GameCode)), -1); }
+
+std::string dataFile(const char* name) { return DataFolder + name; }
+
+bool fileExists(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::exists(path, error);
+}
+
+void paintBareTable() {
+  fnTableView().paintChosenBackground();
+  fnTableView().copyBufferToForm();
+}
+
+}  // namespace
+
+void fnSetCaptionWindow(QWidget* window) { captionWindow = window; }
+
+QWidget* fnCaptionWindow() { return captionWindow; }
+
+std::string fnMainCaption() {
+  std::string caption = std::string(build::kTitle) + " " + build::kVersion + "  [" +
+                        fnTrimStr(fnReadCfgField(m_GameName)) + "]  [" + fnTrimStr(fnReadCfgField(m_PlayerName)) + "]";
+  const std::string number = fnTrimStr(fnReadCfgField(m_DealNumber));
+  if (!number.empty()) caption += "  [" + number + "]";
+  return caption;
+}
+
+void fnUpdateMainCaption() {
+  if (!captionWindow) return;
+  const QString caption = QString::fromLatin1(fnMainCaption());
+  if (captionWindow->windowTitle() != caption) captionWindow->setWindowTitle(caption);
+}
+
+void fnSaveCurrentGamePrefs(TIniFile& ini, int code, const std::string& name, int treeNum, int treePos,
+                            int treeType) {
+  ini.writeInteger("Preference", "Game", code);
+  ini.writeString("Preference", "Game_Name", name);
+  ini.writeInteger("Preference", "Game_TreeNum", treeNum);
+  ini.writeInteger("Preference", "Game_TreePos", treePos);
+  ini.writeInteger("Preference", "Game_TreeType", treeType);
+}
+
+bool fnSelectGame(int code, const std::string& name, const std::string& player, bool remember, int numberMode) {
+  TBusyCursor busy;
+  const bool gameChanges = code != storedGameCode();
+  const bool playerChanges = player != fnTrimStr(fnReadCfgField(m_PlayerName));
+  if (!gameChanges && !playerChanges && fnGetStateFlag(sfGameInProgress)) return false;
+  if (!fnAskQuitGame("")) return false;
+  if (fnEndGame()) return true;
+
+  if (gameChanges || playerChanges) fnClearSessionCounters();
+  if (playerChanges) {
+    fnWriteCfgField(m_PlayerName, player);
+    fnCfgWriteString("Preference", "UserDefault", player);
+    fnUpdateMainCaption();
+    if (LaterWindows.chooserShowsWonLost()) LaterWindows.refreshChooserMarks();
+  }
+  if (gameChanges || MainGame.m_CardSizeChecked == 2) MainGame.m_CardSizeChecked = 0;
+  fnWriteCfgField(m_GameCode, std::to_string(code));
+  fnWriteCfgField(m_GameName, name);
+  fnUpdateMainCaption();
+  if (gameChanges || code != preparedGame) {
+    preparedGame = -1;
+    if (!fnPrepareTable()) return true;
+    preparedGame = code;
+  }
+  if (!WindowEffects.gameCommandsEnabled()) WindowEffects.enableGameCommands(true);
+  if (gameChanges) {
+    WindowEffects.clearSaveFileName();
+    fnClearPileInfo();
+  }
+  fnStartGame(true, true, numberMode, false);
+  fnUpdateMainCaption();
+  if (remember) {
+    TIniFile prefs = fnCfgFile();
+    fnSaveCurrentGamePrefs(prefs, code, name, -30, -1, -1);
+  }
+  return true;
+}
+
+void fnNewGame() {
+  if (!fnAskQuitGame("")) return;
+  if (fnEndGame()) return;
+  {
+    TBusyCursor busy;
+    fnPlayGameSoundWait("New", fnCfgFlag(m_SoundsNewGame));
+  }
+  fnStartGame(true, true, kDrawNewNumber, false);
+  fnUpdateMainCaption();
+}
+
+void fnOpenGame() {
+  const std::string player = fnTrimStr(fnReadCfgField(m_PlayerName));
+  const TChosenGame chosen = LaterWindows.runGameChooser();
+  fnWriteCfgField(m_PlayerName, player);
+  if (chosen.chosen) fnSelectGame(chosen.code, chosen.name, chosen.player, false, kDrawNewNumber);
+}
+
+void fnSelectGameNumber() { LaterWindows.runGameNumberDialog(); }
+
+void fnRestartGame() {
+  if (fnGetStateFlag(sfGameInProgress)) LaterWindows.restartGame();
+}
+
+void fnQuitGame() {
+  if (fnEndGame()) return;
+  WindowEffects.hideCribbagePanels();
+  paintBareTable();
+  fnOpenGame();
+}
+
+void fnCloseGame() {
+  fnEndGame();
+  preparedGame = -1;
+  fnWriteCfgField(m_GameCode, fnZeroPadInt(-1, 4));
+  fnWriteCfgField(m_GameName, "");
+  fnUpdateMainCaption();
+  WindowEffects.enableGameCommands(false);
+  paintBareTable();
+}
+
+void fnHoldAndExitCommand() {
+  fnSetStateFlag(sfHoldAndExit, true);
+  WindowEffects.close();
+}
+
+bool fnHoldAndExit() {
+  std::string path;
+  fnHeldGameFileName(path);
+  std::string reason;
+  if (!LaterWindows.saveHeldGame(path, reason)) {
+    fnShowInfoMsg("The game could not be held in " + path + "." + (reason.empty() ? "" : "\r\r" + reason) +
+                  "\r\rThe game goes on.");
+    return false;
+  }
+  fnSetStateFlag(sfGameInProgress, false);
+  fnEndGame();
+  return true;
+}
+
+void fnNoteTablePrepared() { preparedGame = storedGameCode(); }
+
+bool fnHeldGameFileName(std::string& fileName) {
+  fileName = dataFile(kHeldGameFile);
+  return true;
+}
+
+bool fnResumeHeldGame(bool resume) {
+  std::string held;
+  fnHeldGameFileName(held);
+  const bool exists = fileExists(held);
+  if (!resume) return exists;
+  if (!exists) {
+    std::error_code ignored;
+    std::filesystem::remove(dataFile(kSeriesFile), ignored);
+    return false;
+  }
+  std::string reason;
+  if (!LaterWindows.loadHeldGame(held, reason)) {
+    fnShowInfoMsg("The held game in " + held + " could not be resumed." + (reason.empty() ? "" : "\r\r" + reason));
+    fnOpenGame();
+    return true;
+  }
+  if (fileExists(dataFile(kSeriesFile))) {
+    MainGame.m_SeriesGameNum = static_cast<int16_t>(LaterWindows.currentSeriesId());
+    LaterWindows.showSeriesDisplay();
+    LaterWindows.enableSeriesCommands(true);
+    LaterWindows.updateSeriesDisplay();
+  }
+  return true;
+}

@@ -1,0 +1,116 @@
+#include "shell/main_window/main_window_ports.h"
+
+#include <QApplication>
+#include <memory>
+
+#include "engine/ports/score_view.h"
+#include "engine/ports/shell_services.h"
+#include "render/table_widget.h"
+#include "render/winning_animation.h"
+#include "shell/main_window/card_counter.h"
+#include "shell/chooser/chooser_hooks.h"
+#include "shell/main_window/command_state.h"
+#include "shell/later_windows.h"
+#include "shell/main_window/main_window.h"
+
+namespace {
+
+// The window's own answers; the rest goes to the services it wraps.
+class TMainWindowShell : public TShellServices {
+ public:
+  explicit TMainWindowShell(TShellServices& inner) : inner_(inner) {}
+
+  int screenWidth() override { return inner_.screenWidth(); }
+  bool manyDisplayColours() override { return inner_.manyDisplayColours(); }
+  TLayoutArea mainWindowArea() override { return inner_.mainWindowArea(); }
+  void previewSize(int& width, int& height) override { inner_.previewSize(width, height); }
+  void updateMainCaption() override { inner_.updateMainCaption(); }
+  std::string programFolder() override { return inner_.programFolder(); }
+
+  void setAutoplayEnabled(bool enabled) override { fnSetAutoplayEnabled(enabled); }
+  void setTutorEnabled(bool enabled) override { fnSetTutorEnabled(enabled); }
+  void setSavingEnabled(bool enabled) override {
+    fnSetSaveEnabled(enabled);
+    if (frmMain) {
+      frmMain->setCommandEnabled("mnuSnapshotPosition", enabled);
+      frmMain->setCommandEnabled("mnuHoldAndExit", enabled);
+    }
+    fnSetUndoEnabled(enabled);
+  }
+  void setCustomizeEnabled(bool enabled) override {
+    if (frmMain) frmMain->setCommandEnabled("mnuCustomize", enabled);
+  }
+  void enablePlayCommands(bool snapshots) override { fnEnablePlayCommands(snapshots); }
+
+  std::string timeSeparator() override { return inner_.timeSeparator(); }
+  void showClockText(const std::string& text) override {
+    if (frmMain) frmMain->showClockText(QString::fromStdString(text));
+  }
+  std::string clockText() override { return frmMain ? frmMain->clockText().toStdString() : inner_.clockText(); }
+  void refreshTimeLabel() override {
+    fnRefreshTimeLabel();
+    fnSyncAutoplayCheck();
+  }
+  void refreshWindows() override { inner_.refreshWindows(); }
+  void blockInput(bool block) override { inner_.blockInput(block); }
+  void addRecentDealNumber(const std::string& number) override { fnChooserAddRecentDealNumber(number); }
+  void addLastPlayedGame(int gameCode) override { fnChooserAddLastPlayedGame(gameCode); }
+  void applyRandomLook() override { LaterWindows.applyRandomLook(); }
+
+ private:
+  TShellServices& inner_;
+};
+
+class TMainWindowScoreView : public TScoreView {
+ public:
+  void showScore(const std::string& score) override {
+    if (frmMain) frmMain->showScore(QString::fromLatin1(score.c_str()));
+  }
+};
+
+std::unique_ptr<TMainWindowShell> shell;
+TMainWindowScoreView scoreView;
+
+}  // namespace
+
+void TMainWindowTableView::showMoveCount(int moves) {
+  if (frmMain) frmMain->showMoveCount(moves);
+  fnSyncUndoCommandsSoon();
+}
+
+void TMainWindowTableView::beep() { QApplication::beep(); }
+
+void TMainWindowTableView::showBusyCursor(bool busy) {
+  if (busy)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else if (QApplication::overrideCursor())
+    QApplication::restoreOverrideCursor();
+}
+
+// Runs inside the end of a won game, with the animation's input filter in.
+void TMainWindowTableView::playWinningAnimation() {
+  if (frmMain) frmMain->table()->setFocus();
+  fnPlayWinningAnimation("", 0);
+}
+
+void fnAddMainWindowPorts(TFrontEnd& frontEnd) {
+  shell = std::make_unique<TMainWindowShell>(*frontEnd.shell);
+  frontEnd.shell = shell.get();
+  frontEnd.scoreView = &scoreView;
+}
+
+void TMainWindowTableView::cardCounterChanged(int card, int kind, int inOut, int mode) {
+  if (TfrmCardCounter* counter = fnCardCounter()) counter->CardChanged(card, kind, mode, inOut == 1);
+}
+
+void TMainWindowTableView::wasteTopChanged(int kind) {
+  if (TfrmCardCounter* counter = fnCardCounter()) counter->WasteTopChanged(kind);
+}
+
+void TMainWindowTableView::recountCardCounter() {
+  if (TfrmCardCounter* counter = fnCardCounter()) counter->Recount();
+}
+
+void TMainWindowTableView::drawCardCounterBoard() {
+  if (TfrmCardCounter* counter = fnCardCounter()) counter->DrawBoard();
+}

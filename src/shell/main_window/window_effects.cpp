@@ -1,0 +1,3 @@
+#include "shell/main_window/window_effects.h"
+
+TWindowEffects WindowEffects;

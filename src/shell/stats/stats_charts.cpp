@@ -1,0 +1,132 @@
+#include "shell/stats/stats_charts.h"
+
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QBarSeries>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QCategoryAxis>
+#include <QtCharts/QHorizontalBarSeries>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+
+#include "shell/stats/stats_pie.h"
+
+namespace {
+
+void clearChart(QChart* chart) {
+  chart->removeAllSeries();
+  for (QAbstractAxis* axis : chart->axes()) {
+    chart->removeAxis(axis);
+    delete axis;
+  }
+}
+
+QValueAxis* percentAxis(QChart* chart, Qt::Alignment alignment = Qt::AlignLeft) {
+  auto* axis = new QValueAxis;
+  axis->setLabelFormat("%.0f");
+  axis->setLineVisible(false);
+  axis->setGridLinePen(QPen(Qt::gray, 1, Qt::DotLine));
+  QFont font("Arial");
+  font.setPixelSize(9);
+  axis->setLabelsFont(font);
+  chart->addAxis(axis, alignment);
+  return axis;
+}
+
+}  // namespace
+
+QChartView* fnNewStatChart(QWidget* parent, const char* name) {
+  auto* chart = new QChart;
+  chart->legend()->hide();
+  chart->setMargins(QMargins(2, 2, 2, 2));
+  chart->setBackgroundRoundness(0);
+  auto* view = new QChartView(chart, parent);
+  view->setObjectName(name);
+  view->setRenderHint(QPainter::Antialiasing);
+  view->setMinimumSize(180, 130);
+  return view;
+}
+
+void fnFillBarChart(QChartView* view, const std::vector<TChartBar>& bars, const TBarChartStyle& style) {
+  QChart* chart = view->chart();
+  clearChart(chart);
+  QAbstractBarSeries* series = style.horizontal ? static_cast<QAbstractBarSeries*>(new QHorizontalBarSeries)
+                                                : static_cast<QAbstractBarSeries*>(new QBarSeries);
+  series->setBarWidth(style.barWidth);
+  series->setLabelsVisible(style.valueMarks);
+  double highest = 0;
+  for (const TChartBar& entry : bars) {
+    auto* bar = new QBarSet(entry.label);
+    bar->append(entry.value);
+    bar->setColor(entry.colour);
+    bar->setBorderColor(entry.colour);
+    bar->setLabelColor(Qt::black);
+    series->append(bar);
+    highest = std::max(highest, entry.value);
+  }
+  chart->addSeries(series);
+  chart->legend()->setVisible(style.legend);
+  // The category axis stays hidden; without one the value axis gets no room for its labels.
+  auto* categories = new QBarCategoryAxis;
+  categories->append(QString(" "));
+  categories->setVisible(false);
+  chart->addAxis(categories, style.horizontal ? Qt::AlignLeft : Qt::AlignBottom);
+  series->attachAxis(categories);
+  QValueAxis* axis = percentAxis(chart, style.horizontal ? Qt::AlignBottom : Qt::AlignLeft);
+  series->attachAxis(axis);
+  if (style.percent) {
+    axis->setRange(0, 100);
+    axis->setTickCount(5);
+  } else {
+    axis->setRange(0, std::max(1.0, highest));
+    axis->applyNiceNumbers();
+  }
+}
+
+void fnFillChanceChart(QChartView* view, double yours, double average) {
+  fnFillBarChart(view, {{yours, kOwnColor, QString()}, {average, kAverageColor, QString()}}, {});
+}
+
+void fnFillProgressChart(QChartView* view, const TProgressLine& line) {
+  QChart* chart = view->chart();
+  clearChart(chart);
+  auto* series = new QLineSeries;
+  series->setColor(QColor(255, 204, 102));
+  series->setPen(QPen(QColor(204, 153, 0), 2));
+  const TProgressChart drawn = fnProgressChart(line);
+  const int n = static_cast<int>(drawn.points.size());
+  auto* bottom = new QCategoryAxis;
+  bottom->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  bottom->setLineVisible(false);
+  bottom->setGridLineVisible(false);
+  QFont font("Arial");
+  font.setPixelSize(9);
+  bottom->setLabelsFont(font);
+  double low = 100;
+  double high = 0;
+  for (int i = 0; i < n; ++i) {
+    const TChartPoint& point = drawn.points[static_cast<std::size_t>(i)];
+    series->append(i, point.value);
+    low = std::min(low, point.value);
+    high = std::max(high, point.value);
+    if (point.label.empty()) continue;
+    // Category labels must differ; a blank in front keeps equal months apart.
+    QString shown = QString::fromStdString(point.label);
+    while (bottom->categoriesLabels().contains(shown)) shown.prepend(' ');
+    bottom->append(shown, i);
+  }
+  chart->addSeries(series);
+  chart->addAxis(bottom, Qt::AlignBottom);
+  series->attachAxis(bottom);
+  bottom->setRange(0, std::max(1, n - 1));
+  QValueAxis* left = percentAxis(chart);
+  series->attachAxis(left);
+  left->setLabelFormat(drawn.wholeNumbers ? "%.0f" : "%.1f");
+  if (drawn.fixedAxis) {
+    left->setRange(0, 100);
+  } else {
+    left->setRange(std::max(0.0, low - 5), std::min(100.0, high + 5));
+    left->applyNiceNumbers();
+  }
+}

@@ -1,0 +1,249 @@
+#include "shell/stats/stats_log_window.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDate>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "core/cfg_register.h"
+#include "core/messages.h"
+#include "core/platform/sort_grid.h"
+#include "core/text_utils.h"
+#include "engine/board/main_game.h"
+#include "engine/game/end_game.h"
+#include "engine/game/game_start.h"
+#include "shell/chooser/chooser_hooks.h"
+#include "shell/main_window/current_game.h"
+#include "shell/main_window/main_window.h"
+#include "shell/stats/stats_clear.h"
+#include "shell/stats/stats_format.h"
+#include "shell/stats/stats_game_won.h"
+#include "shell/stats/stats_widgets.h"
+#include "shell/stats/stats_window.h"
+#include "stats/log_reading.h"
+#include "stats/players.h"
+#include "stats/stat_files.h"
+
+namespace {
+
+constexpr const char* kAllPlayers = "[All players]";
+constexpr const char* kAllGames = "[All games]";
+
+std::string part(const std::string& line, int first, int width) {
+  return line.size() >= static_cast<std::size_t>(first) ? line.substr(first - 1, width) : std::string();
+}
+
+QString dateText(const std::string& line) {
+  const QDate date(fnStrToIntDef(part(line, 1, 4), 0), fnStrToIntDef(part(line, 5, 2), 0),
+                   fnStrToIntDef(part(line, 7, 2), 0));
+  return date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : QString();
+}
+
+QString numberText(const std::string& text, bool asTime) {
+  const std::string trimmed = fnTrimStr(text);
+  if (trimmed.empty() || !fnIsAllDigits(trimmed)) return {};
+  const long long value = fnStrToInt(trimmed);
+  return asTime ? QString::fromStdString(fnSecondsToHMS(value, 1)) : QString::number(value);
+}
+
+}  // namespace
+
+TfrmStatisLog::TfrmStatisLog(QWidget* parent) : QDialog(parent) {
+  setObjectName("frmStatisLog");
+  setWindowTitle("Log statistics");
+  setProperty("helpContext", 1009);
+  setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+  auto* layout = new QVBoxLayout(this);
+  auto* top = new QHBoxLayout;
+  auto combo = [this, top](const char* caption, const char* name, QLabel** label = nullptr) {
+    auto* text = new QLabel(caption, this);
+    auto* box = new QComboBox(this);
+    box->setObjectName(name);
+    box->setMaxVisibleItems(23);
+    text->setBuddy(box);
+    top->addWidget(text);
+    top->addWidget(box, 1);
+    if (label) *label = text;
+    return box;
+  };
+  cboPlayers = combo("&Player:", "cboPlayers");
+  cboGames = combo("&Game:", "cboGames");
+  cboBrowse = combo("&Browse:", "cboBrowse", &lblBrowse);
+  cboBrowse->addItems({"Last records (fast)", "All records"});
+  layout->addLayout(top);
+
+  stgLog = fnNewStatGrid(this, "stgLog",
+                         {"Date", "Start", "Time", "Game", "W/L", "Score", "Moves", "Player", "Game number"},
+                         {64, 35, 43, 111, 30, 36, 37, 82, 91}, "LLLLLRRLL");
+  // Sorted on a header click only: the log lists newest first.
+  static_cast<TSortGrid*>(stgLog)->m_CellsColor = 1;
+  layout->addWidget(stgLog, 1);
+
+  auto* bottom = new QHBoxLayout;
+  lblRecords = new QLabel("Records shown:", this);
+  lblRecCount = new QLabel("0", this);
+  lblRecCount->setObjectName("lblRecCount");
+  ProgressBar1 = new QProgressBar(this);
+  ProgressBar1->setObjectName("ProgressBar1");
+  ProgressBar1->setRange(0, 100);
+  ProgressBar1->hide();
+  bottom->addWidget(lblRecords);
+  bottom->addWidget(lblRecCount);
+  bottom->addWidget(ProgressBar1, 1);
+  bottom->addStretch(1);
+  auto* close = new QPushButton("Close", this);
+  close->setObjectName("btnOK");
+  close->setDefault(true);
+  btnPlay = new QPushButton("Play the &selected game", this);
+  btnPlay->setObjectName("btnPlay");
+  bottom->addWidget(close);
+  bottom->addWidget(btnPlay);
+  layout->addLayout(bottom);
+  resize(720, 480);
+
+  PopupMenu1 = new QMenu(this);
+  QAction* clear = PopupMenu1->addAction("Clear values...");
+  clear->setObjectName("mnuClearstatistics");
+  connect(clear, &QAction::triggered, this, [this] {
+    fnShowClearValues();
+    LoadLog();
+  });
+  connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  connect(btnPlay, &QPushButton::clicked, this, [this] { btnPlayClick(); });
+  for (QComboBox* box : {cboPlayers, cboGames, cboBrowse})
+    connect(box, &QComboBox::currentIndexChanged, this, [this] {
+      if (!loading_) LoadLog();
+    });
+  connect(stgLog, &QTableWidget::itemSelectionChanged, this, [this] { updatePlayButton(); });
+
+  loading_ = true;
+  cboPlayers->addItem(kAllPlayers);
+  for (const std::string& player : fnReadPlayerNames()) cboPlayers->addItem(fnLatin1(player));
+  cboGames->addItem(kAllGames);
+  for (const std::string& name : MainGame.AllGameNames()) cboGames->addItem(fnLatin1(fnRTrimStr(name)));
+  loading_ = false;
+}
+
+void TfrmStatisLog::showEvent(QShowEvent* event) {
+  loading_ = true;
+  if (!m_LogPlayer.empty()) {
+    const int at = cboPlayers->findText(fnLatin1(m_LogPlayer), Qt::MatchExactly);
+    if (at >= 0) cboPlayers->setCurrentIndex(at);
+    m_LogPlayer.clear();
+  }
+  if (!m_LogGame.empty()) {
+    const int at = cboGames->findText(fnLatin1(fnRTrimStr(m_LogGame)), Qt::MatchExactly);
+    if (at >= 0) cboGames->setCurrentIndex(at);
+    m_LogGame.clear();
+  }
+  loading_ = false;
+  LoadLog();
+  QDialog::showEvent(event);
+}
+
+void TfrmStatisLog::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->popup(event->globalPos()); }
+
+void TfrmStatisLog::LoadLog() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool fast = cboBrowse->currentIndex() == 0;
+  lblRecords->hide();
+  lblRecCount->hide();
+  ProgressBar1->setValue(0);
+  ProgressBar1->show();
+  const std::string game = cboGames->currentIndex() > 0 ? fnBytes(cboGames->currentText()) : "";
+  const std::string player = cboPlayers->currentIndex() > 0 ? fnBytes(cboPlayers->currentText()) : "";
+  const TLogSelection selection =
+      fnSelectLogLines(game, player, fast, [this](int percent) { ProgressBar1->setValue(percent); });
+  lblBrowse->setVisible(selection.large);
+  cboBrowse->setVisible(selection.large);
+
+  stgLog->clearContents();
+  stgLog->setRowCount(std::max<int>(1, static_cast<int>(selection.lines.size())));
+  int row = 0;
+  for (auto it = selection.lines.rbegin(); it != selection.lines.rend(); ++it) {
+    const std::string& line = *it;
+    if (line.empty()) continue;
+    fnSetGridCell(stgLog, row, 0, dateText(line));
+    fnSetGridCell(stgLog, row, 1, fnLatin1(part(line, 10, 5)));
+    fnSetGridCell(stgLog, row, 2, numberText(part(line, 19, 6), true));
+    fnSetGridCell(stgLog, row, 3, fnLatin1(fnRTrimStr(part(line, 31, 50))));
+    fnSetGridCell(stgLog, row, 4, part(line, 113, 4) == "Won " ? "Won" : "Lost");
+    fnSetGridCell(stgLog, row, 5, fnLatin1(fnTrimStr(part(line, 121, 6))));
+    fnSetGridCell(stgLog, row, 6, numberText(part(line, 149, 6), false));
+    fnSetGridCell(stgLog, row, 7, fnLatin1(fnRTrimStr(part(line, 82, 30))));
+    fnSetGridCell(stgLog, row, 8, fnLatin1(fnTrimStr(part(line, 127, 15))));
+    ++row;
+  }
+  stgLog->setRowCount(std::max(1, row));
+  stgLog->resizeColumnsToContents();
+  if (row > 0) stgLog->selectRow(0);
+  ProgressBar1->setValue(100);
+  ProgressBar1->hide();
+  lblRecCount->setText(QString::number(selection.lines.size()));
+  lblRecords->show();
+  lblRecCount->show();
+  updatePlayButton();
+  QApplication::restoreOverrideCursor();
+}
+
+void TfrmStatisLog::updatePlayButton() {
+  const int row = stgLog->currentRow();
+  btnPlay->setEnabled(row >= 0 && !fnGridCell(stgLog, row, 3).trimmed().isEmpty());
+}
+
+void TfrmStatisLog::btnPlayClick() {
+  const int row = std::max(0, stgLog->currentRow());
+  const std::string name = fnRTrimStr(fnBytes(fnGridCell(stgLog, row, 3)));
+  const std::string number = fnTrimStr(fnBytes(fnGridCell(stgLog, row, 8)));
+  const int code = MainGame.GameCodeOfName(name);
+  if (name.empty()) return;
+  if (code < 0) {
+    fnShowInfoMsg("The game \"" + name + "\" no longer exists.");
+    return;
+  }
+  m_bGameStarted = true;
+  TfrmGameWon& won = fnGameWonDialog();
+  const bool wonVisible = won.isVisible();
+  won.hide();
+  if (m_LogCaller) m_LogCaller->hide();
+  hide();
+  if (!fnAskQuitGame("")) {
+    if (wonVisible) won.show();
+    if (m_LogCaller) m_LogCaller->show();
+    show();
+    m_bGameStarted = false;
+    return;
+  }
+  if (!fnEndGame()) {
+    fnWriteCfgField(m_DealNumber, number);
+    fnSelectGame(code, name, fnCurrentPlayer(), true, kStoredNumber);
+  }
+  if (wonVisible) won.reject();
+  fnCloseChooserAfterStart();
+  accept();
+}
+
+bool fnShowLogStatistics(const std::string& game, const std::string& player, QWidget* caller) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  TfrmStatisLog window(caller ? caller : frmMain);
+  window.m_LogGame = game;
+  window.m_LogPlayer = player;
+  window.m_LogCaller = caller;
+  QApplication::restoreOverrideCursor();
+  window.exec();
+  return window.m_bGameStarted;
+}
+
+void fnShowDealStatistics() {
+  if (fnRefuseDisabledStatistics()) return;
+  fnShowLogStatistics("", "", nullptr);
+}

@@ -1,3 +1,0 @@
-#include "shell/window_effects.h"
-
-TWindowEffects WindowEffects;
