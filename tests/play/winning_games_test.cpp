@@ -68,6 +68,7 @@ TEST_P(WinningGamesTest, TheScriptWinsAndEveryMoveUndoesToTheDeal) {
 INSTANTIATE_TEST_SUITE_P(Scripts, WinningGamesTest,
                          ::testing::Values(TWinningScript{"klondike-win.play", "Klondike"},
                                            TWinningScript{"freecell-win.play", "FreeCell"},
+                                           TWinningScript{"double-freecell-win.play", "Double FreeCell"},
                                            TWinningScript{"canfield-win.play", "Canfield"},
                                            TWinningScript{"acme-win.play", "Acme"},
                                            TWinningScript{"spanish-patience-win.play", "Spanish Patience"},
