@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "driver_table.h"
 #include "engine/board/board_piles.h"
 #include "engine/board/board_queries.h"
+#include "support/play_scripts.h"
 
 namespace {
 
@@ -137,5 +139,23 @@ TEST_P(HitOrMissTest, UndoneRoundsPlayTheSameAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Deals, HitOrMissTest, ::testing::Values(1, 2, 3));
+
+// Aces Square: each gap takes the next stock card at once; once the stock is
+// spent the gaps stay where the pairs left them, and no press closes them.
+TEST(AcesSquareTest, TheGapsStayOnceTheStockIsSpent) {
+  TDriverTable::loadShippedGames();
+  TDriverSession driver;
+  const std::vector<std::string> lines = fnPlayScriptLines("aces-square-score.play");
+  ASSERT_GT(lines.size(), 2u);
+  std::string script;
+  for (const std::string& line : lines) script += line + "\n";
+  driver.run(script);
+  ASSERT_TRUE(fnIsPileEmpty(StockPiles, kStockSlot));
+  const std::string before = driver.run("show\n");
+  ASSERT_NE(before.find("\nFila1\n"), std::string::npos) << "the game ends with the first place empty";
+  EXPECT_EQ(driver.run("stock\n"), "refused\n");
+  const std::string after = driver.run("show\n");
+  EXPECT_EQ(after.substr(0, after.find("moves ")), before.substr(0, before.find("moves ")));
+}
 
 }  // namespace
