@@ -14,6 +14,7 @@
 #include "engine/board/pile_names.h"
 #include "engine/board/pile_string.h"
 #include "engine/board/seq_lists.h"
+#include "engine/play/stock_actions.h"
 #include "engine/rules/rule_params.h"
 #include "engine/rules/special_traits.h"
 #include "layout/hit_test.h"
@@ -36,8 +37,6 @@ void drawMarker(const std::string& name, int x, int y, const TCanvas& canvas, in
   fnDrawBitmapAt(MarkerBitmap, x, y, canvas, angle);
 }
 
-bool passesLeft() { return fnRuleParam(rpStockPasses) < 0 || fnRuleParam(rpStockPasses) > MainGame.m_PassesMade; }
-
 bool specialStockMarker() {
   // Shown until the game's one special move, which marks its undo step.
   if (fnSpecialHas(picOwnStockMarkUntilSpecialMove)) return fnSeqListCountCode(kUndoMarks, kMarkSpecialMove) == 0;
@@ -56,7 +55,7 @@ void drawStockMark(int x, int y, const TCanvas& canvas, int angle) {
     fnDrawBitmapAt(special, x, y, canvas, angle);
     return;
   }
-  const bool left = passesLeft();
+  const bool left = fnPassesRemain();
   if (fnRuleParam(rpRedealMethod) > 0 && left)
     drawMarker("StockUp", x, y, canvas, angle);
   else if (StockPiles[kStockSlot].empty() && StockPiles[kWasteSlot].size() <= kCodeWidth)
@@ -73,7 +72,7 @@ void drawWasteMark(int x, int y, const TCanvas& canvas, int angle) {
   else if (fnRuleParam(rpRedealMethod) <= 0 || fnRuleParam(rpStockPressable) != 0)
     return;
   else
-    drawMarker(passesLeft() ? "StockUp" : "StockStop", x, y, canvas, angle);
+    drawMarker(fnPassesRemain() ? "StockUp" : "StockStop", x, y, canvas, angle);
 }
 
 const char* reserveMarkerOfRule(int rule) {

@@ -5,6 +5,7 @@
 #include "core/state.h"
 #include "engine/board/board_snapshot.h"
 #include "engine/board/main_game.h"
+#include "engine/rules/special_traits.h"
 #include "tutor/hint_history.h"
 #include "tutor/tutor.h"
 
@@ -21,7 +22,11 @@ std::string boardPosition() {
   // shown lately steer the next one: the same cards with another history
   // may still lead somewhere new, so only board and history together make
   // a round that would repeat for ever.
-  return position + std::to_string(MainGame.m_bStockPressed) + '|' + HintHistory;
+  position += std::to_string(MainGame.m_bStockPressed) + '|';
+  // Where every turn calls the next rank, the same cards under another call
+  // are another position.
+  if (fnSpecialHas(ruleDealCountsAsRedeal)) position += std::to_string(StateInts[siRedealCount] % 13) + '|';
+  return position + HintHistory;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/board/card_metrics.h"
 #include "engine/board/main_game.h"
 #include "engine/board/pile_names.h"
+#include "engine/play/stock_actions.h"
 #include "layout/pile_geometry.h"
 
 namespace {
@@ -52,8 +53,7 @@ const char* directionWord(int direction) {
 
 std::string stockRule() {
   if (!fnStockHasCard()) {
-    const int passes = fnRuleParam(rpStockPasses);
-    return MainGame.m_PassesMade < passes || passes == -1 ? "Click to redeal" : "";
+    return fnPassesRemain() ? "Click to redeal" : "";
   }
   if (fnRuleParam(rpWastePressable) == 1) {
     const int turn = fnRuleParam(rpStockTurnCount);

@@ -1,6 +1,7 @@
 // Build rules 4 to 212 that decide without the special games.
 #include "core/cfg_register.h"
 #include "core/state.h"
+#include "engine/board/seq_lists.h"
 #include "engine/rules/move_legality.h"
 #include "legality_fixture.h"
 #include "support/param_names.h"
@@ -133,6 +134,8 @@ TEST_F(LegalityTest, RedealCountChoosesTheRank) {
   fnSetTestBoard("S=2.3");
   const auto accepts = [](int card) { return fnCanPlaceCard(-1, card, -1, -1, 0, 40, true, true, 0); };
   const int saved = fnGetStateInt(siRedealCount);
+  const std::string savedLog = fnSeqListGet(1);
+  fnSeqListSet(1, "002,");  // the last step turned a card
   fnSetStateInt(siRedealCount, 0);
   EXPECT_TRUE(accepts(S(13)));
   EXPECT_FALSE(accepts(S(1)));
@@ -140,9 +143,13 @@ TEST_F(LegalityTest, RedealCountChoosesTheRank) {
   EXPECT_TRUE(accepts(S(1)));
   fnSetStateInt(siRedealCount, 13);
   EXPECT_TRUE(accepts(S(13)));
+  // A hit went home since: the card it uncovers was turned under another call.
+  fnSeqListSet(1, "002,,");
+  EXPECT_FALSE(accepts(S(13)));
   fnSetTestBoard("S=2");
   EXPECT_TRUE(accepts(S(5)));
   fnSetStateInt(siRedealCount, saved);
+  fnSeqListSet(1, savedLog);
 }
 
 // Code 153: a built-in game builds up in suit; a custom game keeps the pile's

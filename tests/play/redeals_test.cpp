@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "driver_table.h"
 #include "engine/board/board_piles.h"
 #include "engine/board/board_queries.h"
+#include "support/play_scripts.h"
 
 namespace {
 
@@ -65,6 +67,95 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, RedealsTest,
                                            TRedealCase{93, 1, 2, "the rows' runs kept, the rest laid again (8)"},
                                            TRedealCase{121, 1, 2, "the piles gathered into the stock (11)"},
                                            TRedealCase{159, 1, 1, "the waste's bottom cards to the reserves (20)"},
-                                           TRedealCase{181, 1, 1, "the streams gathered into the stock (27)"}));
+                                           TRedealCase{181, 1, 1, "the streams gathered into the stock (27)"},
+                                           TRedealCase{177, 1, 1, "round again until two rounds miss"}));
+
+// Hit or Miss played as the player does: each card turned, each hit sent
+// home. The test keeps its own count of the rounds that hit.
+class HitOrMissTest : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override { TDriverTable::loadShippedGames(); }
+
+  std::string run(const std::string& script) { return driver_.run(script); }
+
+  struct TPlayed {
+    int rounds = 1;
+    int missedInARow = 0;  // the last rounds in a row that ended without a hit
+    int steps = 0;
+  };
+
+  // Plays until the stock refuses or the game is won.
+  TPlayed playOut() {
+    TPlayed played;
+    bool hit = false;
+    for (int press = 0; press < 20000; ++press) {
+      if (run("drop Mazzo_Vis 1 foundation 1\n") == "ok\n") {
+        hit = true;
+        ++played.steps;
+        // The card the hit uncovers was turned under an earlier call; only
+        // the very last card goes home whatever it shows.
+        if (fnCardCountOf(StockPiles, kStockSlot) + fnWasteCardCount() > 1) {
+          EXPECT_NE(run("drop Mazzo_Vis 1 foundation 1\n"), "ok\n") << "a card turned under an earlier call was hit";
+        }
+      }
+      if (fnCardCountOf(FoundationPiles, 0) == 52) return played;
+      const bool empty = fnIsPileEmpty(StockPiles, kStockSlot);
+      if (empty) played.missedInARow = hit ? 0 : played.missedInARow + 1;
+      if (run("stock\n") != "ok\n") return played;
+      ++played.steps;
+      if (empty) {
+        EXPECT_LT(played.missedInARow, 2) << "the stock went round after two rounds without a hit";
+        ++played.rounds;
+        hit = false;
+      }
+    }
+    ADD_FAILURE() << "the game never ended";
+    return played;
+  }
+
+  TDriverSession driver_;
+};
+
+TEST_P(HitOrMissTest, TheStockGoesRoundUntilTwoRoundsInARowMiss) {
+  run("game 177\ndeal " + std::to_string(GetParam()) + "\n");
+  const TPlayed played = playOut();
+  if (fnCardCountOf(FoundationPiles, 0) < 52) {
+    // Refused only with the stock empty after the second round that missed.
+    EXPECT_TRUE(fnIsPileEmpty(StockPiles, kStockSlot));
+    EXPECT_EQ(played.missedInARow, 2) << played.rounds << " rounds";
+  }
+  EXPECT_GT(played.rounds, 3);
+}
+
+TEST_P(HitOrMissTest, UndoneRoundsPlayTheSameAgain) {
+  run("game 177\ndeal " + std::to_string(GetParam()) + "\n");
+  const TPlayed first = playOut();
+  const std::string end = run("show\n");
+  // Back across several rounds, hits and turns of the waste, then on again.
+  for (int step = 0; step < first.steps / 2; ++step) ASSERT_EQ(run("undo\n"), "") << step;
+  playOut();
+  const std::string again = run("show\n");
+  EXPECT_EQ(again.substr(0, again.find("moves ")), end.substr(0, end.find("moves ")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Deals, HitOrMissTest, ::testing::Values(1, 2, 3));
+
+// Aces Square: each gap takes the next stock card at once; once the stock is
+// spent the gaps stay where the pairs left them, and no press closes them.
+TEST(AcesSquareTest, TheGapsStayOnceTheStockIsSpent) {
+  TDriverTable::loadShippedGames();
+  TDriverSession driver;
+  const std::vector<std::string> lines = fnPlayScriptLines("aces-square-score.play");
+  ASSERT_GT(lines.size(), 2u);
+  std::string script;
+  for (const std::string& line : lines) script += line + "\n";
+  driver.run(script);
+  ASSERT_TRUE(fnIsPileEmpty(StockPiles, kStockSlot));
+  const std::string before = driver.run("show\n");
+  ASSERT_NE(before.find("\nFila1\n"), std::string::npos) << "the game ends with the first place empty";
+  EXPECT_EQ(driver.run("stock\n"), "refused\n");
+  const std::string after = driver.run("show\n");
+  EXPECT_EQ(after.substr(0, after.find("moves ")), before.substr(0, before.find("moves ")));
+}
 
 }  // namespace

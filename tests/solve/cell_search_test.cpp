@@ -123,6 +123,11 @@ TEST_F(CellSearchTest, GamesWithAStockOrHiddenCardsAreNotTheModels) {
   EXPECT_TRUE(deal(5, 1, rules, board));  // Seahaven Towers
   EXPECT_TRUE(rules.kingsOnly);
   EXPECT_EQ(rules.build, 0);
+  // Double FreeCell: four foundations, each its suit twice round, started by the dealt Aces.
+  ASSERT_TRUE(deal(31, 1, rules, board));
+  EXPECT_EQ(rules.decks, 2);
+  EXPECT_EQ(rules.cells, 6);
+  EXPECT_EQ(board.home, (std::array<uint8_t, 4>{1, 1, 1, 1}));
 }
 
 // The Kings-only spaces of Seahaven Towers: a line found under them replays

@@ -18,6 +18,8 @@ constexpr char kPileEnd = '\xff';
 int suitOf(uint8_t card) { return (card - 1) / 13; }
 int rankOf(uint8_t card) { return (card - 1) % 13 + 1; }
 bool isRed(uint8_t card) { return suitOf(card) <= 1; }
+// The rank at home of a suit, in the round it is building.
+int homeRank(const TCellBoard& board, int suit) { return board.home[static_cast<size_t>(suit)] % 13; }
 
 std::string encode(const TCellBoard& board) {
   std::string text(board.home.begin(), board.home.end());
@@ -71,14 +73,20 @@ bool TCellSearch::fits(uint8_t card, const std::string& pile) const {
   return true;
 }
 
-// A card no other card can still need to be built on goes home at once.
+bool TCellSearch::goesHome(const TCellBoard& board, uint8_t card) const {
+  const int suit = suitOf(card);
+  return board.home[static_cast<size_t>(suit)] < 13 * rules_.decks && homeRank(board, suit) + 1 == rankOf(card);
+}
+
+// A card no other card can still need to be built on goes home at once;
+// with two decks, once both cards of the rank below are home.
 bool TCellSearch::safeHome(const TCellBoard& board, uint8_t card) const {
   const int rank = rankOf(card);
-  if (rank <= 2 || rules_.build == 0) return true;
+  if (rank == 1 || rules_.build == 0 || (rank == 2 && rules_.decks == 1)) return true;
   for (int s = 0; s < 4; ++s) {
     if (s == suitOf(card)) continue;
     if (rules_.build == 3 && (s <= 1) == isRed(card)) continue;
-    if (board.home[static_cast<size_t>(s)] < rank - 1) return false;
+    if (board.home[static_cast<size_t>(s)] < 13 * (rules_.decks - 1) + rank - 1) return false;
   }
   return true;
 }
@@ -89,17 +97,16 @@ void TCellSearch::moves(const TCellBoard& board, std::vector<std::pair<int, TCel
   out.clear();
   const int cells = rules_.cells;
   const int piles = rules_.piles;
-  auto goesHome = [&](uint8_t card) { return board.home[static_cast<size_t>(suitOf(card))] + 1 == rankOf(card); };
   for (int c = 0; c < cells; ++c) {
     const uint8_t card = board.cells[static_cast<size_t>(c)];
-    if (card != 0 && goesHome(card) && safeHome(board, card)) {
+    if (card != 0 && goesHome(board, card) && safeHome(board, card)) {
       out.push_back({0, {TCellMove::cell, static_cast<int8_t>(c), TCellMove::foundation, 0}});
       return;
     }
   }
   for (int p = 0; p < piles; ++p) {
     const std::string& pile = board.piles[static_cast<size_t>(p)];
-    if (!pile.empty() && goesHome(static_cast<uint8_t>(pile.back())) &&
+    if (!pile.empty() && goesHome(board, static_cast<uint8_t>(pile.back())) &&
         safeHome(board, static_cast<uint8_t>(pile.back()))) {
       out.push_back({0, {TCellMove::pile, static_cast<int8_t>(p), TCellMove::foundation, 0}});
       return;
@@ -129,14 +136,14 @@ void TCellSearch::moves(const TCellBoard& board, std::vector<std::pair<int, TCel
   for (int c = 0; c < cells; ++c) {
     const uint8_t card = board.cells[static_cast<size_t>(c)];
     if (card == 0) continue;
-    if (goesHome(card)) out.push_back({4, {TCellMove::cell, static_cast<int8_t>(c), TCellMove::foundation, 0}});
+    if (goesHome(board, card)) out.push_back({4, {TCellMove::cell, static_cast<int8_t>(c), TCellMove::foundation, 0}});
     toPiles(card, TCellMove::cell, c, false);
   }
   for (int p = 0; p < piles; ++p) {
     const std::string& pile = board.piles[static_cast<size_t>(p)];
     if (pile.empty()) continue;
     const auto card = static_cast<uint8_t>(pile.back());
-    if (goesHome(card)) out.push_back({4, {TCellMove::pile, static_cast<int8_t>(p), TCellMove::foundation, 0}});
+    if (goesHome(board, card)) out.push_back({4, {TCellMove::pile, static_cast<int8_t>(p), TCellMove::foundation, 0}});
     const bool onParent = pile.size() > 1 && fits(card, pile.substr(0, pile.size() - 1));
     toPiles(card, TCellMove::pile, p, onParent);
     if (freeCell >= 0)
@@ -163,7 +170,7 @@ int TCellSearch::value(const TCellBoard& board) const {
     for (size_t at = 0; at < pile.size(); ++at) {
       const auto card = static_cast<uint8_t>(pile[at]);
       // A low card buried under others costs by how deep it lies and how soon it is needed.
-      const int need = rankOf(card) - board.home[static_cast<size_t>(suitOf(card))];
+      const int need = rankOf(card) - homeRank(board, suitOf(card));
       const int above = static_cast<int>(pile.size() - at - 1);
       if (need <= 3) value -= above * (5 - need);
     }
@@ -222,7 +229,7 @@ TCellVerdict TCellSearch::solve(const TCellBoard& dealt, std::vector<TCellMove>&
       if (!seen.insert(key(next)).second) continue;
       nodes_.push_back({top.node, move});
       const auto index = static_cast<int32_t>(nodes_.size() - 1);
-      if (next.home[0] + next.home[1] + next.home[2] + next.home[3] == 52) {
+      if (next.home[0] + next.home[1] + next.home[2] + next.home[3] == 52 * rules_.decks) {
         line = pathTo(index);
         return TCellVerdict::won;
       }
@@ -235,7 +242,12 @@ TCellVerdict TCellSearch::solve(const TCellBoard& dealt, std::vector<TCellMove>&
 bool fnCellGameFromEngine(TCellRules& rules, TCellBoard& board) {
   rules.piles = fnTableauPilesInUse();
   rules.cells = fnReservesInUse();
-  if (RuleParams[rpSpecialGameCode] != 0 || RuleParams[rpCardCount] != 52 || fnFoundationsInUse() != 4) return false;
+  // Two decks only on four foundations that each build their suit twice round.
+  rules.decks = RuleParams[rpCardCount] / 52;
+  if (RuleParams[rpSpecialGameCode] != 0 || RuleParams[rpCardCount] % 52 != 0 || fnFoundationsInUse() != 4) return false;
+  if (rules.decks == 2 && (!sameRules(rpFoundationBuildRules, 4) || RuleParams[rpFoundationBuildRule(0)] != 127))
+    return false;
+  if (rules.decks != 1 && rules.decks != 2) return false;
   // A stock press that gathers the piles again is a move the model lacks.
   if (fnStockHasCard() || fnWasteHasCard() || RuleParams[rpStockPressable] != 0 || rules.piles < 1) return false;
   if (RuleParams[rpGridRows] != 0 || RuleParams[rpTableauGridRows] != 0) return false;
@@ -257,7 +269,7 @@ bool fnCellGameFromEngine(TCellRules& rules, TCellBoard& board) {
   for (int t = 0; t < rules.piles; ++t) {
     std::string pile;
     for (const int code : fnPileCodes(TableauPiles[static_cast<size_t>(t)])) {
-      if (code <= 0 || code > 52 || fnIsCardFaceDown(code)) return false;
+      if (code <= 0 || code > RuleParams[rpCardCount] || fnIsCardFaceDown(code)) return false;
       pile += static_cast<char>(byte(code));
     }
     board.piles.push_back(pile);

@@ -16,12 +16,13 @@ struct TCellRules {
   int build = 0;           // the engine's build rule: 0 suit, 3 alternate colours, else any suit
   bool kingsOnly = false;  // a space takes a King only
   bool spaces = true;      // a space takes a card at all
+  int decks = 1;           // with two, each foundation builds its suit twice, Ace again on King
 };
 
 struct TCellBoard {
   std::vector<std::string> piles;  // bottom first; a byte per card, suit * 13 + rank
   std::vector<uint8_t> cells;      // 0 for an empty cell
-  std::array<uint8_t, 4> home{};   // the rank at home of each suit
+  std::array<uint8_t, 4> home{};   // the cards at home of each suit
 };
 
 struct TCellMove {
@@ -51,6 +52,7 @@ class TCellSearch {
   void moves(const TCellBoard& board, std::vector<std::pair<int, TCellMove>>& out) const;
   bool fits(uint8_t card, const std::string& pile) const;
   bool safeHome(const TCellBoard& board, uint8_t card) const;
+  bool goesHome(const TCellBoard& board, uint8_t card) const;
   int value(const TCellBoard& board) const;
   uint64_t key(const TCellBoard& board) const;
   std::vector<TCellMove> pathTo(int32_t index) const;

@@ -32,6 +32,11 @@ void fnSeqListReplaceLast(int code) {
   UndoSeqList += fnZeroPadInt(code, kMarkWidth) + ",";
 }
 
+void fnSeqListAddToLast(int code) {
+  if (UndoSeqList.empty()) UndoSeqList = ",";
+  UndoSeqList.insert(UndoSeqList.size() - 1, fnZeroPadInt(code, kMarkWidth));
+}
+
 void fnSeqListDropLast(int list) {
   std::string& text = listText(list);
   const size_t comma = previousComma(text);
@@ -57,18 +62,26 @@ void fnSeqListDropPrevious(int list) {
   listText(list) += last + ",";
 }
 
-int fnSeqListCountCode(int list, int code) {
+bool fnSeqListLastHasCode(int list, int code) { return countInGroup(fnSeqListLast(list), code) > 0; }
+
+std::vector<std::string> fnSeqListGroupsNewestFirst(int list) {
   const std::string& text = listText(list);
-  int count = 0;
+  std::vector<std::string> groups;
   size_t start = 0;
   for (size_t comma = text.find(','); comma != std::string::npos; comma = text.find(',', start)) {
-    count += countInGroup(text.substr(start, comma - start), code);
+    groups.push_back(text.substr(start, comma - start));
     start = comma + 1;
   }
-  return count;
+  return {groups.rbegin(), groups.rend()};
 }
 
-bool fnSeqListLastHasCode(int list, int code) { return countInGroup(fnSeqListLast(list), code) > 0; }
+bool fnSeqGroupHasCode(const std::string& group, int code) { return countInGroup(group, code) > 0; }
+
+int fnSeqListCountCode(int list, int code) {
+  int count = 0;
+  for (const std::string& group : fnSeqListGroupsNewestFirst(list)) count += countInGroup(group, code);
+  return count;
+}
 
 std::string fnSeqListGet(int list) { return listText(list); }
 void fnSeqListSet(int list, const std::string& text) { listText(list) = text; }

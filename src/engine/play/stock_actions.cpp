@@ -23,6 +23,22 @@
 #include "engine/rules/special_traits.h"
 
 namespace {
+// A turned card's step carries the turn mark; every other step of these games
+// is a hit going home, and the step that turned the waste back also carries
+// the pass mark.
+bool lastTwoPassesMissed() {
+  int missed = 0;
+  for (const std::string& group : fnSeqListGroupsNewestFirst(1)) {
+    if (fnSeqGroupHasCode(group, kMarkRedeal)) {
+      if (++missed == 2) return true;
+    } else if (!fnSeqGroupHasCode(group, kMarkRedealCount)) {
+      return false;
+    }
+  }
+  // The first pass began with the deal.
+  return missed + 1 >= 2;
+}
+
 bool hintOnly() { return MainGame.m_TutorState == 1 || MainGame.m_TutorState == 2; }
 
 // What one stock click did so far.
@@ -30,6 +46,7 @@ struct TClick {
   bool hintShown = false;
   bool redealt = false;
   bool undoPushed = false;
+  bool turnedBack = false;
 };
 
 // The hint and the press; true when the call goes no further than that.
@@ -77,6 +94,7 @@ void turnWasteBack(TActionCall& call, TClick& click) {
   ++MainGame.m_PassesMade;
   fnPushUndoSnapshot(true, true);
   click.undoPushed = true;
+  click.turnedBack = true;
   TTableView& view = fnTableView();
   const bool animate = fnReadCfgField(m_RedealAnimation) != "N";
   const bool faceDown = fnRuleParam(rpStockFaceDown) != 0;
@@ -138,6 +156,7 @@ void turnCards(TActionCall& call, TClick& click) {
 
 bool fnPassesRemain() {
   const int allowed = fnRuleParam(rpStockPasses);
+  if (fnSpecialHas(ruleMissedPassesEnd) && lastTwoPassesMissed()) return false;
   return allowed == -1 || MainGame.m_PassesMade < allowed;
 }
 
@@ -160,6 +179,7 @@ bool fnStockClick(TActionCall& call) {
     turnWasteBack(call, click);
   MainGame.m_bMultiCardFill = 0;
   if (fnStockHasCard() && !click.redealt) turnCards(call, click);
+  if (click.turnedBack && fnSpecialHas(ruleMissedPassesEnd)) fnSeqListAddToLast(kMarkRedeal);
   if (call.moved && MainGame.m_StatsPlayState < 1 && MainGame.m_TutorState == 0) MainGame.m_StatsPlayState = 1;
   return true;
 }

@@ -8,6 +8,7 @@
 #include "engine/rules/build_rules.h"
 #include "engine/rules/foundation_rules.h"
 #include "engine/board/main_game.h"
+#include "engine/board/seq_lists.h"
 #include "engine/rules/pick_up.h"
 #include "engine/ports/special_hooks.h"
 
@@ -302,7 +303,10 @@ TRuleOutcome aceThenUpBelowQueen(TPlaceQuery& q, const TRankPair& p) {
 
 TRuleOutcome rankFollowsRedeals(TPlaceQuery& q, const TRankPair& p) {
   if (fnCardCountOf(StockPiles, kStockSlot) + fnWasteCardCount() == 1) return fnRuleDecides(true);
-  return fnRuleDecides(p.r == rankOfRedealCount());
+  // Only the card just turned hears its rank called: once a hit has gone
+  // home, the card it uncovers was turned under an earlier call.
+  const bool justTurned = fnSeqListLastHasCode(1, kMarkRedealCount);
+  return fnRuleDecides(justTurned && p.r == rankOfRedealCount());
 }
 
 TRuleOutcome upByTwoInSuitDistinctStarts(TPlaceQuery& q, const TRankPair& p) {

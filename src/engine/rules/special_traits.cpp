@@ -33,7 +33,7 @@ constexpr TSpecialGameTraits kRows[] = {
     {25, sgfSelection, {prsTurnUpFaceDown, ruleTurnUpAfterRemoval}},
     {26, sgfSelection, {prsTurnUpFaceDown, ruleTurnUpAfterRemoval}},
     {27, sgfOther, {}, winOneCardEachPile},
-    {28, sgfOther, {ruleDealCountsAsRedeal}},
+    {28, sgfOther, {ruleDealCountsAsRedeal, ruleMissedPassesEnd}},
     {29, sgfGroupDiscard, {hkDiscardFourOfRank}},
     {30, sgfOther, {hkCourtCardToFoundation}},
     {31, sgfOther, {ruleWonAfterAnyMove}, winOneAceEachPile},

@@ -98,6 +98,7 @@ enum TSpecialTrait : uint8_t {
   ruleAcesFromReserve,      // the deal sends reserve 1's Aces to the foundations
   ruleBuildOnFaceDown,      // tableau piles take cards on a face-down top
   ruleDealCountsAsRedeal,   // every deal from the stock counts as a redeal
+  ruleMissedPassesEnd,      // the stock goes round only while one of its last two rounds hit
   ruleHintAllowsEveryTarget,  // after a hint the hinted card may still go anywhere
   ruleHintPressesTableau,   // the hint search presses each tableau pile's next place
   ruleDiscardLeavesGap,     // a card discarded from the tableau leaves a gap
