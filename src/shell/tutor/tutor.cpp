@@ -132,7 +132,7 @@ TTutor& tutor() {
 }
 
 bool clickMove(const std::string& pileName, int card, const TTableRect& rect, bool toReserves) {
-  return fnMoveCardByClick(TClickKind::rightClick, true, toReserves, pileName, card, rect);
+  return fnMoveCardByClick(TClickKind::rightClick, toReserves, pileName, card, rect);
 }
 
 TTableRect shownRect(int card) {
