@@ -258,7 +258,7 @@ void pickUp(TPress& p) {
       GrabOffsetX += ShadowSize - 2;
       GrabOffsetY += ShadowSize - 2;
     }
-    if (MainGame.m_TutorState == 0) fnPlayGameSound("card_up", fnCfgFlag(m_SoundsCardUp));
+    if (MainGame.m_TutorState == kTutorNone) fnPlayGameSound("card_up", fnCfgFlag(m_SoundsCardUp));
   } else if (p.middleCard || fnReadCfgField(m_PilesTT) != "N") {
     fnMoveDragImage(r.left, r.top, false, true, 0);
   }

@@ -28,7 +28,7 @@ bool fnMoveCardByClick(TClickKind kind, bool toReserves, const std::string& pile
     targets.foundations = fnCfgFlag(m_RightClickToFoundations);
     targets.tableau = fnCfgFlag(m_RightClickToTableaus);
   }
-  if (MainGame.m_TutorState == 1 || MainGame.m_TutorState == 3 || fnRuleParam(rpClickToMove) == 1) {
+  if (MainGame.m_TutorState == kTutorHint || MainGame.m_TutorState == kTutorDemo || fnRuleParam(rpClickToMove) == 1) {
     targets.foundations = true;
     targets.tableau = true;
   }
