@@ -3,10 +3,10 @@ cmake_minimum_required(VERSION 3.25)
 # core <- engine <- layout <- render <- input <- shell, with special,
 # catalogue, stats and customize beside the shell; the composition root (app)
 # over all of them but the shell, its Qt half in app/window; saved games
-# (saved) over the engine, beside the shell; the shell's tutor over the layout,
-# without Qt; the core's Qt half (core/platform) over the core alone. Every
-# source file falls under one rule, so a new folder needs its own. Run as a
-# test:
+# (saved) over the engine, beside the shell; the tutor (shell/tutor, or tutor
+# beside the other plain layers) over the layout, without Qt; the core's Qt
+# half (core/platform) over the core alone. Every source file falls under one
+# rule, so a new folder needs its own. Run as a test:
 # cmake -DSRC=<src> -P this.
 set(rules
   "core|core/platform/|engine layout render input shell special catalogue stats customize app saved"
@@ -22,6 +22,7 @@ set(rules
   "app|app/window/|core/platform render input shell"
   "app/window||shell"
   "shell/tutor||core/platform render input special catalogue stats customize app saved"
+  "tutor||core/platform render input shell special catalogue stats customize app saved"
   "saved||core/platform layout render input shell special catalogue stats customize app"
   "shell|shell/tutor/|")
 # Only these folders may include Qt.
