@@ -192,3 +192,18 @@ int fnStrToIntDef(const std::string& text, int fallback) {
     return fallback;
   }
 }
+
+bool fnReadWholeNumber(const std::string& text, long long& number) {
+  const std::string trimmed = fnTrimStr(text);
+  if (trimmed.empty()) return false;
+  std::size_t used = 0;
+  long long read = 0;
+  try {
+    read = std::stoll(trimmed, &used);
+  } catch (const std::exception&) {
+    return false;
+  }
+  if (used != trimmed.size()) return false;
+  number = read;
+  return true;
+}

@@ -39,3 +39,6 @@ std::string fnSecondsToHMS(long long seconds, int hourWidth);
 int fnStrToInt(const std::string& text);
 // The same, answering fallback instead of throwing.
 int fnStrToIntDef(const std::string& text, int fallback);
+// A whole number of the range of long long, blanks around it allowed: false
+// for a text that is anything else, number then unchanged.
+bool fnReadWholeNumber(const std::string& text, long long& number);

@@ -91,7 +91,7 @@ void dropHeldCards(int x, int y) {
 
 void fnBoardMouseMove(int x, int y) {
   const TTableInputHooks& hooks = fnTableInputHooks();
-  if (MainGame.m_TutorState != 0) {
+  if (MainGame.m_TutorState != kTutorNone) {
     MainGame.m_bSimulatedClick = 0;
     fnCallInputHook(hooks.hidePileTipPanels);
     MainGame.m_bSimulatedClick = 1;

@@ -34,7 +34,7 @@ void doubleClick(const QMouseEvent& event) {
   MainGame.m_MouseDownX = static_cast<int16_t>(at.x());
   MainGame.m_MouseDownY = static_cast<int16_t>(at.y());
   bool moved = false;
-  if (event.button() == Qt::LeftButton) moved = fnDoubleClickMove(true, true);
+  if (event.button() == Qt::LeftButton) moved = fnDoubleClickMove(true);
   fnSetStateFlag(sfSkipMouseDown, false);
   if (!moved) press(event);
 }

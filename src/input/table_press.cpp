@@ -20,7 +20,7 @@
 #include "engine/play/stock_press.h"
 #include "engine/play/turn_up.h"
 #include "engine/ports/special_hooks.h"
-#include "engine/rules/pick_up.h"
+#include "engine/rules/lift_rules.h"
 #include "engine/rules/special_traits.h"
 #include "input/input_hooks.h"
 #include "layout/hit_test.h"
@@ -37,16 +37,9 @@ int PeekCardY = 0;
 
 namespace {
 
-constexpr int kReversibleBuildRule = 149;
 constexpr char kStockMustBeExhausted[] =
     "The stock must be exhausted before you can reverse the column building order from \"descending\" to "
     "\"ascending\" and back to \"descending\".";
-
-// Reserve shapes of the pick-up.
-constexpr int kReserveAfterEmpty = -14;
-constexpr int kReserveOutwardEmpty = -15;
-constexpr int kReserveFromInside = -11;
-constexpr int kReserveTurnsUp = -21;
 
 // What one press knows and decides.
 struct TPress {
@@ -84,11 +77,7 @@ void peek(const TPress& p) {
 
 bool mayPeek(const TPress& p) { return isFaceUp(p.card()) && fnReadCfgField(m_ShowPartialHiddenCard) == "Y"; }
 
-// Ctrl and a left press on pile 3 to 10 whose building order can turn.
-bool reversesBuildOrder(const TPress& p, int pile) {
-  return p.left() && p.ctrl && pile >= 3 && pile <= 10 &&
-         fnRuleParam(rpTableauBuildRule(pile - 1)) == kReversibleBuildRule;
-}
+bool reversesBuildOrder(const TPress& p, int pile) { return p.left() && p.ctrl && fnBuildOrderTurns(pile - 1); }
 
 TSpecialPress specialPressOf(const TPress& p) {
   TSpecialPress press;
@@ -120,10 +109,21 @@ bool specialTableauRow(const TPress& p, bool& ends) {
          (p.right() && fnSpecialHas(prsOwnTableauRightPress));
 }
 
+// The engine's answer taken: a run reaches down to the lower edge of the
+// pile's fan.
+void liftBy(TPress& p, const TLift& lift) {
+  if (!lift.may) return;
+  if (!lift.alone) {
+    p.hit.rect.bottom = fnPileBottom(p.hit.pileName);
+    DragImageHeight = p.hit.rect.bottom - p.hit.rect.top;
+  }
+  p.lift(lift.alone);
+  p.middleCard = lift.fromInside;
+}
+
 // Stage 1: a card of a tableau pile. Answers the row when it ends the press.
 bool tableauCardPress(TPress& p, int pile, TPressOutcome& outcome) {
   const int card = p.card();
-  const int fanType = fnRuleParam(rpTableauFanType);
   bool ends = false;
   if (specialTableauRow(p, ends)) {
     outcome.row = TPressRow::specialGame;
@@ -132,42 +132,18 @@ bool tableauCardPress(TPress& p, int pile, TPressOutcome& outcome) {
     takeAnswer(p, answer, outcome);
     return !answer.goesOn;
   }
-  if (fanType == ftGrid || fanType == ftHorizontalSpread) {
-    if (fnCanPickUp(card, false, true)) p.lift(true);
-    return false;
-  }
   if (fnSpecialHas(prsOwnCardPress)) {
     outcome.row = TPressRow::specialGame;
     takeAnswer(p, fnSpecialGames().pressCard(specialPressOf(p)), outcome);
     return false;
   }
-  if (fanType == ftDownWide || fanType == ftDownWider) {
-    if (fnCanPickUp(card, false, true)) p.lift(true);
-    return false;
-  }
-  const int gridRows = fnRuleParam(rpGridRows), gridColumns = fnRuleParam(rpGridColumns);
-  if (p.left() && gridRows > 0 && pile < gridRows * gridColumns) {
-    if (fnSpecialGames().isColumnBelowEmpty(pile - 1)) p.lift(true);
-    return false;
-  }
-  if (p.left() && fnIsTopCardOfTableauOrReserve(card)) {
-    if (isFaceUp(card)) {
-      if (fnCanPickUp(card, false, true)) p.lift(true);
-      return false;
-    }
+  if (p.left() && fnPressTurnsUp(pile - 1, card)) {
     if (!fnSpecialHas(prsKeepsFaceDownTop)) fnTurnCardFaceUp(card, pile - 1);
     outcome.row = TPressRow::turnUp;
     return true;
   }
-  if (p.left() && fnIsMovableRun(card, pile - 1)) {
-    if (fnCanPickUp(card, false, true) && isFaceUp(card)) {
-      p.hit.rect.bottom = fnPileBottom(p.hit.pileName);
-      DragImageHeight = p.hit.rect.bottom - p.hit.rect.top;
-      p.lift(false);
-    }
-    return false;
-  }
-  if (p.right() && mayPeek(p)) {
+  if (p.left()) liftBy(p, fnCanLift(p.hit.pileName, card, true));
+  else if (p.right() && !fnTableauKeepsPlaces() && mayPeek(p)) {
     peek(p);
     outcome.row = TPressRow::peek;
   }
@@ -192,41 +168,13 @@ bool otherButtonEnds(const TPress& p, TPressOutcome& outcome) {
   return true;
 }
 
+// A face-down reserve card is turned up where the game lets a press do it.
 void reservePress(TPress& p, int reserve, TPressOutcome& outcome) {
-  const int card = p.card();
-  switch (fnRuleParam(rpReserveShape)) {
-    case kReserveAfterEmpty:
-      if (fnSpecialGames().areReservesEmptyAfter(reserve - 1)) p.lift(true);
-      return;
-    case kReserveOutwardEmpty:
-      if (fnIsOutwardSideEmpty(card)) p.lift(true);
-      return;
-    case kReserveTurnsUp:
-      // The reserve's cards lie face down until the stock is out.
-      if (isFaceUp(card)) p.lift(true);
-      else if (fnTurnUpReserveCard(card, reserve - 1)) outcome.row = TPressRow::turnUp;
-      return;
-    default:
-      if (fnIsTopCardOfTableauOrReserve(card)) {
-        if (isFaceUp(card)) p.lift(true);
-      } else if (fnRuleParam(rpReserveShape) == kReserveFromInside) {
-        p.lift(true);
-        p.middleCard = true;
-      }
+  if (fnIsCardFaceDown(p.card())) {
+    if (fnTurnUpReserveCard(p.card(), reserve - 1)) outcome.row = TPressRow::turnUp;
+    return;
   }
-}
-
-void foundationPress(TPress& p, int foundation) {
-  switch (fnRuleParam(rpFoundationTakeBack)) {
-    case 1: p.lift(true); break;
-    case 2:
-      if (fnCardCountOf(FoundationPiles, foundation - 1) > 1) p.lift(true);
-      break;
-    case 3:
-      if (fnIsJoker(p.card())) p.lift(true);
-      break;
-    default: break;
-  }
+  liftBy(p, fnCanLift(p.hit.pileName, p.card(), true));
 }
 
 // Stage 3: the stock slots, foundations and reserves. Answers true when the
@@ -255,7 +203,7 @@ bool pilePress(TPress& p, TPressOutcome& outcome) {
         takeAnswer(p, fnSpecialGames().pressCard(specialPressOf(p)), outcome);
         return true;
       }
-      p.lift(true);
+      liftBy(p, fnCanLift(p.hit.pileName, p.card(), true));
       return false;
     }
     outcome.result = fnPressEmptyWaste();
@@ -268,7 +216,7 @@ bool pilePress(TPress& p, TPressOutcome& outcome) {
     return true;
   }
   if (p.card() <= 0) return false;
-  if (const int f = fnPileNumberOfName(name, kFoundationPrefix, kFoundationCount)) foundationPress(p, f);
+  if (fnPileNumberOfName(name, kFoundationPrefix, kFoundationCount)) liftBy(p, fnCanLift(name, p.card(), true));
   else if (const int r = fnPileNumberOfName(name, kReservePrefix, kReserveCount)) reservePress(p, r, outcome);
   return false;
 }
@@ -310,9 +258,8 @@ void pickUp(TPress& p) {
       GrabOffsetX += ShadowSize - 2;
       GrabOffsetY += ShadowSize - 2;
     }
-    if (MainGame.m_TutorState == 0) fnPlayGameSound("card_up", fnCfgFlag(m_SoundsCardUp));
-  } else if ((p.middleCard && fnRuleParam(rpReserveShape) == kReserveFromInside) ||
-             fnReadCfgField(m_PilesTT) != "N") {
+    if (MainGame.m_TutorState == kTutorNone) fnPlayGameSound("card_up", fnCfgFlag(m_SoundsCardUp));
+  } else if (p.middleCard || fnReadCfgField(m_PilesTT) != "N") {
     fnMoveDragImage(r.left, r.top, false, true, 0);
   }
   if (pac) {
@@ -391,7 +338,7 @@ TPressOutcome fnTableMouseDown(TMouseButton button, bool ctrl, int x, int y) {
     return {TPressRow::reverseBuildOrder, fnSpecialGames().reversePileOrder(pile - 3)};
   }
   if (fnRuleParam(rpClickToMove) == 1) {
-    fnMoveCardByClick(TClickKind::leftClick, true, true, p.hit.pileName, p.card(), p.rect());
+    fnMoveCardByClick(TClickKind::leftClick, true, p.hit.pileName, p.card(), p.rect());
     return {TPressRow::clickToMove, false};
   }
   if (pointAndClick() && MainGame.m_SelectedCard != 0 && p.card() != MainGame.m_SelectedCard) {

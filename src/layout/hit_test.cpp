@@ -6,14 +6,13 @@
 #include "engine/board/card_metrics.h"
 #include "engine/board/pile_names.h"
 #include "engine/board/pile_string.h"
+#include "engine/rules/lift_rules.h"
 #include "engine/rules/rule_params.h"
 #include "engine/game/tableau_places.h"
 #include "engine/rules/special_traits.h"
 #include "layout/pile_geometry.h"
 
 namespace {
-
-constexpr int kReserveCardRectRule = -11;
 
 TBareTableTest bareTableTest;
 
@@ -234,7 +233,7 @@ bool searchReserves(int px, int py, bool reportEmpty, TPileHit& hit) {
     hit.pileName = name;
     hit.card = card;
     hit.rect = {left, top, box.right, box.bottom};
-    if (card != 0 && fnRuleParam(rpReserveShape) == kReserveCardRectRule) hit.rect.bottom = top + CardHeight;
+    if (card != 0 && fnRuleParam(rpReserveShape) == rsFromInside) hit.rect.bottom = top + CardHeight;
     return true;
   }
   return false;

@@ -6,24 +6,7 @@
 #include <string>
 
 #include "engine/board/board_types.h"
-
-// How the cards of a pile group lie (rule parameters 3, 4 and 5).
-enum TFanType : int {
-  ftNone = 0,
-  ftDown = 1,
-  ftRight = 2,
-  ftStacked = 3,
-  ftSpread = 4,
-  ftDownFixed = 5,
-  ftRightFixed = 6,
-  ftStackedStep = 7,
-  ftGrid = 8,
-  ftHorizontalSpread = 9,
-  ftLeft = 10,
-  ftMixed = 11,
-  ftDownWide = 12,
-  ftDownWider = 13,
-};
+#include "engine/rules/fan_types.h"
 
 // A pile the geometry knows: tableau, foundation, reserve or one of the two
 // first stock slots. pile is null for the stock slots.

@@ -17,7 +17,7 @@
 
 namespace {
 
-bool demonstrationPace() { return MainGame.m_TutorState == 3 && MainGame.m_bDealingCards == 0; }
+bool demonstrationPace() { return MainGame.m_TutorState == kTutorDemo && MainGame.m_bDealingCards == 0; }
 
 int stepDelay() {
   int delay = std::max(0, fnStrToIntDef(fnTrimStr(fnReadCfgField(m_SpeedMoveCard)), 10)) / fnFlightSpeedFactor();
@@ -70,7 +70,7 @@ void fnAnimateCardMove(int card, int fromX, int fromY, int toX, int toY, bool dr
   if (makeImage) buildImage(card, fromX, fromY);
 
   const std::string shadows = fnReadCfgField(m_CardsShadowed);
-  if (MainGame.m_TutorState != 3 && MainGame.m_bDealingCards == 0) fnWriteCfgField(m_CardsShadowed, "N");
+  if (MainGame.m_TutorState != kTutorDemo && MainGame.m_bDealingCards == 0) fnWriteCfgField(m_CardsShadowed, "N");
   fnEraseDragShadow();
 
   int x = fromX, y = fromY;

@@ -13,6 +13,7 @@
 #include "engine/board/pile_runs.h"
 #include "engine/board/pile_string.h"
 #include "engine/game/tableau_places.h"
+#include "engine/rules/lift_rules.h"
 #include "engine/rules/special_traits.h"
 #include "layout/pile_geometry.h"
 #include "render/card_flight.h"
@@ -27,7 +28,6 @@
 namespace {
 
 constexpr int kBounceReach = 30;
-constexpr int kReserveCardsLeaveFromInside = -11;
 
 int stockSlotOfName(const std::string& name) {
   if (name == kStockName) return kStockSlot;
@@ -102,7 +102,7 @@ void eraseFromReserve(int r) {
   const auto index = static_cast<size_t>(r);
   const int x = MainGame.GetReserveX(r);
   fnRedrawChangedPile(ReservePiles[index], SavedReserves[index], x, name, buffer);
-  if (fnRuleParam(rpReserveShape) == kReserveCardsLeaveFromInside) {
+  if (fnRuleParam(rpReserveShape) == rsFromInside) {
     redrawInBuffer(name);
     fnCopyBufferToForm();
     return;

@@ -43,7 +43,7 @@ bool settleRunningGame(bool confirmHold, int holdWithoutAsking) {
 }  // namespace
 
 bool fnMainWindowCloseQuery() {
-  if (MainGame.m_TutorState != 0) {
+  if (MainGame.m_TutorState != kTutorNone) {
     LaterWindows.stopDemo();
     return false;
   }

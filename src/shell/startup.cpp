@@ -39,7 +39,7 @@ constexpr int kSuitRuleUnset = 4;
 void clearPlayState() {
   MainGame.m_HeldCard = 0;
   MainGame.m_HeldTopCard = 0;
-  MainGame.m_TutorState = 0;
+  MainGame.m_TutorState = kTutorNone;
   MainGame.m_MultiPlayerTurn = 0;
   MainGame.m_bPileInfoShown = 0;
   MainGame.m_ShowHiddenCards = 0;

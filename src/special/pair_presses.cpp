@@ -43,16 +43,16 @@ TSpecialPressAnswer discardPress(const TSpecialPress& press, bool twoPyramids, b
   answer.taken = true;
   if (!playable) {
     // A hint or the demonstration goes on without lifting.
-    answer.goesOn = MainGame.m_TutorState != 0;
-    answer.beep = MainGame.m_TutorState == 0;
+    answer.goesOn = MainGame.m_TutorState != kTutorNone;
+    answer.beep = MainGame.m_TutorState == kTutorNone;
     return answer;
   }
   answer.result = true;
-  if (MainGame.m_TutorState != 0) {
+  if (MainGame.m_TutorState != kTutorNone) {
     const TTableRect slot{MainGame.GetStockX(kDiscardSlot), MainGame.GetStockY(kDiscardSlot),
                           MainGame.GetStockX(kDiscardSlot) + CardWidth, MainGame.GetStockY(kDiscardSlot) + CardHeight};
     fnTableView().showMoveHint(card, 3, 0, press.rect, slot);
-    if (MainGame.m_TutorState == 1) return answer;
+    if (MainGame.m_TutorState == kTutorHint) return answer;
   }
   answer.goesOn = answer.mayLift = answer.liftAlone = answer.discard = true;
   return answer;

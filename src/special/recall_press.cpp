@@ -78,7 +78,7 @@ TSpecialPressAnswer recallPress(const TSpecialPress& press) {
   }
   const int pile = fnPileNumberOfName(press.pileName, kTableauPrefix, kTableauCount);
   if (pile == 0 || fnTopCardOf(TableauPiles, pile - 1) != card) return {.taken = true};
-  if (MainGame.m_TutorState != 0) return {.taken = true};
+  if (MainGame.m_TutorState != kTutorNone) return {.taken = true};
   const bool turnedUp = fnIsCardFaceDown(card);
   if (turnedUp) fnTurnCardFaceUp(card, pile - 1);
   if (isNeeded(card)) {

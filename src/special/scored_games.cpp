@@ -55,7 +55,7 @@ bool TSpecialGames::checkFoundationsFull() { return fnCheckFoundationsFull(); }
 bool TSpecialGames::checkSecondRowFilled() {
   if (fnCheckSecondRowFilled()) return true;
   // Hints and the demonstration only try the stock; the refusal is told to the player.
-  if (MainGame.m_TutorState == 0) fnShowInfoMsg(kFillSecondRowFirst);
+  if (MainGame.m_TutorState == kTutorNone) fnShowInfoMsg(kFillSecondRowFirst);
   return false;
 }
 

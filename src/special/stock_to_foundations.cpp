@@ -70,14 +70,14 @@ int fnFindFoundationForCard(int card) {
 }
 
 bool fnDealStockToFoundations() {
-  if (MainGame.m_TutorState == 1 || MainGame.m_TutorState == 2) {
+  if (MainGame.m_TutorState == kTutorHint || MainGame.m_TutorState == kTutorHintShown) {
     fnTableView().showStockHint(kStockSlot);
     return false;
   }
   const int start = fnTopCardOf(StockPiles, kStockSlot);
   if (start < 1) return false;
   // The faster flights of one press never reach the player's setting.
-  const TFasterFlights faster(MainGame.m_TutorState == 3 ? 1 : kDealSpeedFactor);
+  const TFasterFlights faster(MainGame.m_TutorState == kTutorDemo ? 1 : kDealSpeedFactor);
   int card = start;
   int source = kFromStock;
   for (bool first = true;; first = false) {

@@ -25,18 +25,6 @@ std::string sectionOf(int gameCode) { return fnZeroPadInt(gameCode, 4); }
 
 std::string keyOf(const std::string& player) { return fnRTrimStr(player).substr(0, 30); }
 
-bool readNumber(const std::string& text, long long& number) {
-  const std::string trimmed = fnTrimStr(text);
-  if (trimmed.empty()) return false;
-  std::size_t used = 0;
-  try {
-    number = std::stoll(trimmed, &used);
-  } catch (const std::exception&) {
-    return false;
-  }
-  return used == trimmed.size();
-}
-
 int sessionCounter(CfgField field) { return fnStrToIntDef(fnReadCfgField(field), 0); }
 
 }  // namespace
@@ -54,7 +42,7 @@ TStatRecord parseStatRecord(const std::string& value, bool* damaged) {
   for (std::size_t i = 0; i < kColumns.size(); ++i) {
     const auto [start, width] = kColumns[i];
     const std::size_t from = static_cast<std::size_t>(start - 1);
-    if (from >= value.size() || !readNumber(value.substr(from, static_cast<std::size_t>(width)), numbers[i])) {
+    if (from >= value.size() || !fnReadWholeNumber(value.substr(from, static_cast<std::size_t>(width)), numbers[i])) {
       numbers[i] = 0;
       if (damaged) *damaged = true;
       break;

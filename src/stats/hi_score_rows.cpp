@@ -10,18 +10,6 @@ constexpr long long kEmptySeconds = 999999;
 
 bool blank(const std::string& text) { return fnTrimStr(text).empty(); }
 
-bool readNumber(const std::string& text, long long& number) {
-  const std::string trimmed = fnTrimStr(text);
-  if (trimmed.empty()) return false;
-  std::size_t used = 0;
-  try {
-    number = std::stoll(trimmed, &used);
-  } catch (const std::exception&) {
-    return false;
-  }
-  return used == trimmed.size();
-}
-
 std::string field(const std::string& row, int column, int width) {
   const auto from = static_cast<std::size_t>(column - 1);
   return from < row.size() ? row.substr(from, static_cast<std::size_t>(width)) : std::string();
@@ -45,7 +33,7 @@ bool fnIsDamagedHiScoreRow(const std::string& row) {
   if (fnIsEmptyHiScoreRow(row)) return false;
   long long number = 0;
   const std::string seconds = field(row, 8, 6);
-  return !readNumber(field(row, 1, 6), number) || (!blank(seconds) && !readNumber(seconds, number));
+  return !fnReadWholeNumber(field(row, 1, 6), number) || (!blank(seconds) && !fnReadWholeNumber(seconds, number));
 }
 
 std::vector<THiScoreKey> fnHiScoreKeys(const std::vector<std::string>& rows) {
@@ -56,10 +44,10 @@ std::vector<THiScoreKey> fnHiScoreKeys(const std::vector<std::string>& rows) {
     if (fnIsEmptyHiScoreRow(row)) {
       key = {kEmptyScore, kEmptySeconds};
     } else {
-      if (!readNumber(field(row, 1, 6), key.score)) key.score = before.score;
+      if (!fnReadWholeNumber(field(row, 1, 6), key.score)) key.score = before.score;
       const std::string seconds = field(row, 8, 6);
       if (blank(seconds)) key.seconds = kEmptySeconds;
-      else if (!readNumber(seconds, key.seconds)) key.seconds = before.seconds;
+      else if (!fnReadWholeNumber(seconds, key.seconds)) key.seconds = before.seconds;
     }
     keys.push_back(key);
     before = key;

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kDemoState = 3;
-
 std::string boardPosition() {
   std::vector<std::string> rows;
   fnPilesToStrings(rows);
@@ -32,14 +30,14 @@ std::string boardPosition() {
 }  // namespace
 
 void TDemoRun::begin() {
-  MainGame.m_TutorState = kDemoState;
+  MainGame.m_TutorState = kTutorDemo;
   positions_.clear();
 }
 
 bool TDemoRun::step(TTutorScreen& screen) {
-  if (MainGame.m_TutorState != kDemoState || !fnGetStateFlag(sfGameInProgress)) return false;
+  if (MainGame.m_TutorState != kTutorDemo || !fnGetStateFlag(sfGameInProgress)) return false;
   if (!fnDemoStep(TTutorMode::demonstration)) {
-    MainGame.m_TutorState = 0;
+    MainGame.m_TutorState = kTutorNone;
     return false;
   }
   ++MainGame.m_DemoMoves;
@@ -50,8 +48,8 @@ bool TDemoRun::step(TTutorScreen& screen) {
     // would go round for ever.
     screen.describeDemoMove(kEndOfDemo);
     fnResetHintHistory(true);
-    MainGame.m_TutorState = 0;
+    MainGame.m_TutorState = kTutorNone;
     return false;
   }
-  return MainGame.m_TutorState == kDemoState;
+  return MainGame.m_TutorState == kTutorDemo;
 }

@@ -24,12 +24,10 @@
 
 namespace {
 
-constexpr int kHintState = 1;
-constexpr int kDemoState = 3;
 constexpr int kWasteKind = 3;
 constexpr int kSecondStockSlot = 2;
 
-bool demonstrating() { return MainGame.m_TutorState == kDemoState; }
+bool demonstrating() { return MainGame.m_TutorState == kTutorDemo; }
 
 struct TPoint {
   int x;
@@ -99,7 +97,7 @@ class TTutor : public TTutorPort {
     const int y = MainGame.GetStockY(slot) + CardHeight / 2;
     if (demonstrating())
       view().describeDemoMove(fnIsPileEmpty(StockPiles, slot) ? "Click to redeal" : "Click to turn up a card(s)");
-    if (MainGame.m_TutorState == kHintState) {
+    if (MainGame.m_TutorState == kTutorHint) {
       view().drawArrow(x, y, x + CardWidth * 5 / 2, y);
       fnRecordStockHint(slot);
     }
@@ -132,7 +130,7 @@ TTutor& tutor() {
 }
 
 bool clickMove(const std::string& pileName, int card, const TTableRect& rect, bool toReserves) {
-  return fnMoveCardByClick(TClickKind::rightClick, true, toReserves, pileName, card, rect);
+  return fnMoveCardByClick(TClickKind::rightClick, toReserves, pileName, card, rect);
 }
 
 TTableRect shownRect(int card) {
@@ -229,7 +227,7 @@ void fnRemoveTutor() {
 bool fnDemoStep(TTutorMode mode) {
   if (!fnGetStateFlag(sfGameInProgress) || MainGame.m_HeldCard != 0) return false;
   fnStopDemo(false);
-  if (mode == TTutorMode::hint) MainGame.m_TutorState = kHintState;
+  if (mode == TTutorMode::hint) MainGame.m_TutorState = kTutorHint;
   MainGame.m_TutorTicks = 0;
   const TDateTime dealt = fnGetStateTime(stGameStart);
   const bool found = search(tutor().view());
@@ -252,8 +250,8 @@ bool fnDemoStep(TTutorMode mode) {
 }
 
 void fnStopDemo(bool force) {
-  if (!force && MainGame.m_TutorState != kHintState) return;
-  MainGame.m_TutorState = 0;
+  if (!force && MainGame.m_TutorState != kTutorHint) return;
+  MainGame.m_TutorState = kTutorNone;
   MainGame.m_HeldCard = 0;
   tutor().view().tutorEnded();
 }

@@ -87,3 +87,19 @@ TEST(TextUtils, StrToInt) {
   EXPECT_THROW(fnStrToInt(""), std::invalid_argument);
   EXPECT_EQ(fnStrToIntDef("abc", 9), 9);
 }
+
+TEST(TextUtils, WholeNumbersOnly) {
+  struct TCase {
+    const char* text;
+    bool read;
+    long long number;
+  };
+  for (const TCase& c :
+       {TCase{" 42 ", true, 42}, TCase{"-7", true, -7}, TCase{"9223372036854775807", true, 9223372036854775807LL},
+        TCase{"", false, 5}, TCase{"   ", false, 5}, TCase{"12a", false, 5}, TCase{"1 2", false, 5},
+        TCase{"99999999999999999999", false, 5}, TCase{"x", false, 5}}) {
+    long long number = 5;
+    EXPECT_EQ(fnReadWholeNumber(c.text, number), c.read) << c.text;
+    EXPECT_EQ(number, c.number) << c.text;
+  }
+}

@@ -116,18 +116,18 @@ TEST_F(AutoTest, ClickMovesFollowThePreferencesAndThePileRules) {
   EXPECT_FALSE(fnRightClickMove("Fila1", 1, rect));
 
   fnSetCardFace(CardTable, 30, "0");
-  EXPECT_FALSE(fnMoveCardByClick(TClickKind::doubleClick, true, true, "Fila2", 30, rect));
+  EXPECT_FALSE(fnMoveCardByClick(TClickKind::doubleClick, true, "Fila2", 30, rect));
   EXPECT_FALSE(fnGetStateFlag(sfSkipMouseDown));
 
   fnWriteCfgField(m_DoubleClickToTableaus, "N");
-  EXPECT_TRUE(fnMoveCardByClick(TClickKind::doubleClick, true, true, "Fila1", 1, rect));
+  EXPECT_TRUE(fnMoveCardByClick(TClickKind::doubleClick, true, "Fila1", 1, rect));
   EXPECT_EQ(FoundationPiles[2], codes({1}));
   EXPECT_TRUE(fnGetStateFlag(sfSkipMouseDown));
-  EXPECT_FALSE(fnMoveCardByClick(TClickKind::doubleClick, true, true, "Fila3", 5, rect));
+  EXPECT_FALSE(fnMoveCardByClick(TClickKind::doubleClick, true, "Fila3", 5, rect));
 
   // A buried card takes its run to the tableau, never to a foundation.
   fnWriteCfgField(m_DoubleClickToTableaus, "Y");
-  EXPECT_TRUE(fnMoveCardByClick(TClickKind::doubleClick, true, true, "Fila2", 12, rect));
+  EXPECT_TRUE(fnMoveCardByClick(TClickKind::doubleClick, true, "Fila2", 12, rect));
   EXPECT_EQ(TableauPiles[0], codes({12, 50}));
   EXPECT_EQ(TableauPiles[1], codes({30}));
 }
@@ -139,12 +139,36 @@ TEST_F(AutoTest, ClickMovesTakeFromFoundationsAndTheTableauAsTheRulesSay) {
   params.push_back({rpPickUpRule, 0});
   fnSetTestParams(params);
   fnSetTestBoard("T1=29 T2=3 F1=40 F2=1.2 W=14");
-  EXPECT_FALSE(fnMoveCardByClick(TClickKind::doubleClick, true, true, "Dest1", 40, rect));
-  EXPECT_TRUE(fnMoveCardByClick(TClickKind::doubleClick, true, true, "Dest2", 2, rect));
+  EXPECT_FALSE(fnMoveCardByClick(TClickKind::doubleClick, true, "Dest1", 40, rect));
+  EXPECT_TRUE(fnMoveCardByClick(TClickKind::doubleClick, true, "Dest2", 2, rect));
   EXPECT_EQ(TableauPiles[0], codes({29, 2}));
   // No tableau card moves by click under pick-up rule 0; the waste's does.
-  EXPECT_FALSE(fnMoveCardByClick(TClickKind::doubleClick, true, true, "Fila2", 3, rect));
-  EXPECT_TRUE(fnMoveCardByClick(TClickKind::doubleClick, true, true, kWasteName, 14, rect));
+  EXPECT_FALSE(fnMoveCardByClick(TClickKind::doubleClick, true, "Fila2", 3, rect));
+  EXPECT_TRUE(fnMoveCardByClick(TClickKind::doubleClick, true, kWasteName, 14, rect));
+}
+
+// A click moves only what a press could lift: a joker goes back from its
+// foundation under take-back rule 3, a run that is not built stays, and so
+// does a reserve card while a reserve inward of it holds cards.
+TEST_F(AutoTest, ClickMovesLiftWhatThePressLifts) {
+  const TTableRect rect{0, 0, 71, 96};
+  TParamList params = klondikeRules(5);
+  params.push_back({rpFoundationTakeBack, 3});
+  params.push_back({rpReserveCount, 2});
+  params.push_back({rpReserveShape, -15});
+  fnSetTestParams(params);
+  constexpr int kJoker = 209;
+  fnSetTestBoard("T1=30 T2=16.22 T3=5 F1=1." + std::to_string(kJoker) + " R1=43 R2=47");
+  EXPECT_FALSE(fnMoveCardByClick(TClickKind::doubleClick, true, "Dest1", 1, rect));
+  fnWriteCfgField(m_DoubleClickToTableaus, "Y");
+  EXPECT_TRUE(fnMoveCardByClick(TClickKind::doubleClick, true, "Dest1", kJoker, rect));
+  EXPECT_EQ(TableauPiles[3], codes({kJoker}));
+  EXPECT_FALSE(fnMoveCardByClick(TClickKind::doubleClick, true, "Fila2", 16, rect));
+  EXPECT_EQ(TableauPiles[1], codes({16, 22}));
+  EXPECT_FALSE(fnMoveCardByClick(TClickKind::doubleClick, true, "Appogg2", 47, rect));
+  EXPECT_EQ(ReservePiles[1], codes({47}));
+  EXPECT_TRUE(fnMoveCardByClick(TClickKind::doubleClick, true, "Appogg1", 43, rect));
+  EXPECT_EQ(TableauPiles[2], codes({5, 43}));
 }
 
 TEST_F(AutoTest, BuildRule129RefusesTheTableauOnceWhileTheStockHoldsCards) {
@@ -153,7 +177,7 @@ TEST_F(AutoTest, BuildRule129RefusesTheTableauOnceWhileTheStockHoldsCards) {
   for (int t = 0; t < 3; ++t) params.push_back({rpTableauBuildRule(t), 129});
   fnSetTestParams(params);
   fnSetTestBoard("T1=13 T2=26 T3=40 W=12 S=5");
-  EXPECT_FALSE(fnMoveCardByClick(TClickKind::doubleClick, true, true, kWasteName, 12, rect));
+  EXPECT_FALSE(fnMoveCardByClick(TClickKind::doubleClick, true, kWasteName, 12, rect));
   EXPECT_EQ(messages.shown, std::vector<std::string>{"Building on the tableau is allowed only when the stock is empty."});
 }
 

@@ -58,7 +58,7 @@ TEST_F(HintSearchTest, TheHintedTargetWinsOverTheClicksOwnChoice) {
       EXPECT_EQ(hint(), move("D7", kTableau, 1, kTableau, 2));
       fnStopDemo(false);
     }
-    ASSERT_TRUE(fnMoveCardByClick(TClickKind::doubleClick, true, false, "Fila02", fnCardOfWord("D7"), {}));
+    ASSERT_TRUE(fnMoveCardByClick(TClickKind::doubleClick, false, "Fila02", fnCardOfWord("D7"), {}));
     EXPECT_EQ(fnTopCardOf(TableauPiles, hinted ? 2 : 0), fnCardOfWord("D7"));
     EXPECT_EQ(MainGame.m_bHintShown, 0);
   }
@@ -71,7 +71,7 @@ TEST_F(HintSearchTest, AMoveBackIsNotHintedWhileTheFirstIsRemembered) {
   lay("T1=S8 T2=D7");
   EXPECT_EQ(hint(), move("D7", kTableau, 1, kTableau, 0));
   fnStopDemo(false);
-  ASSERT_TRUE(fnMoveCardByClick(TClickKind::doubleClick, true, false, "Fila02", fnCardOfWord("D7"), {}));
+  ASSERT_TRUE(fnMoveCardByClick(TClickKind::doubleClick, false, "Fila02", fnCardOfWord("D7"), {}));
   ASSERT_EQ(fnTopCardOf(TableauPiles, 0), fnCardOfWord("D7"));
   std::set<std::string> shown;
   for (std::string record = hint(); record != "none"; record = hint()) ASSERT_TRUE(shown.insert(record).second);

@@ -1,9 +1,7 @@
 #pragma once
 // A shipped game dealt through the driver, its piles then replaced by a
-// small board ("T1=S8 T2=H9.d:C3 R1=D7 S=C2": T tableau, F foundation, R
-// reserve from 1, S stock, W waste; cards H/D/C/S and the rank, "d:" before
-// a face-down card), and the tutor installed with a screen that records what
-// it is asked to show.
+// small board (support/lay_board.h), and the tutor installed with a screen
+// that records what it is asked to show.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -20,6 +18,7 @@
 #include "play/driver_table.h"
 #include "tutor/hint_history.h"
 #include "tutor/tutor.h"
+#include "support/lay_board.h"
 
 struct TArrow {
   int x1, y1, x2, y2;
@@ -34,16 +33,6 @@ class TRecordingScreen : public TTutorScreen {
   std::vector<std::string> captions;
   int ends = 0;
 };
-
-inline int fnCardOfWord(const std::string& word) {
-  const int rank = std::stoi(word.substr(1));
-  switch (word[0]) {
-    case 'H': return rank;
-    case 'D': return 13 + rank;
-    case 'C': return 26 + rank;
-    default: return 39 + rank;
-  }
-}
 
 class TutorTest : public ::testing::Test {
  protected:
@@ -62,33 +51,7 @@ class TutorTest : public ::testing::Test {
     HintHistory.clear();
   }
 
-  // Empties every pile, then lays the board; the other cards of the game go nowhere.
-  static void lay(const std::string& board) {
-    for (TPileGroup* group : {&StockPiles, &FoundationPiles, &TableauPiles, &ReservePiles})
-      for (auto& pile : *group) pile.clear();
-    std::istringstream words(board);
-    for (std::string word; words >> word;) {
-      const size_t equals = word.find('=');
-      const std::string name = word.substr(0, equals);
-      const size_t n = name.size() > 1 ? std::stoul(name.substr(1)) - 1 : 0;
-      TPileString* pile = nullptr;
-      switch (name[0]) {
-        case 'T': pile = &TableauPiles[n]; break;
-        case 'F': pile = &FoundationPiles[n]; break;
-        case 'R': pile = &ReservePiles[n]; break;
-        case 'S': pile = &StockPiles[kStockSlot]; break;
-        case 'W': pile = &StockPiles[kWasteSlot]; break;
-        default: FAIL() << "unknown pile " << name;
-      }
-      std::istringstream cards(word.substr(equals + 1));
-      for (std::string card; std::getline(cards, card, '.');) {
-        const bool down = card.rfind("d:", 0) == 0;
-        const int code = fnCardOfWord(down ? card.substr(2) : card);
-        *pile += fnCardCodeText(code);
-        fnSetCardFace(CardTable, code, down ? "0" : "1");
-      }
-    }
-  }
+  static void lay(const std::string& board) { fnLayBoard(board); }
 
   // Presses M: the last record of the history, or "none" when no move was left.
   std::string hint() {

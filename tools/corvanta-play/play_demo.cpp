@@ -79,7 +79,7 @@ TDemoOutcome fnRunDemo() {
     if (!goesOn) break;
   }
   outcome.capped = outcome.moves >= kDemoMoveCap;
-  MainGame.m_TutorState = 0;
+  MainGame.m_TutorState = kTutorNone;
   outcome.won = watch.gameEnded() && fnLastGameWon();
   return outcome;
 }

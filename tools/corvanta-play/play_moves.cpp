@@ -18,7 +18,7 @@
 #include "engine/game/end_game.h"
 #include "engine/game/tableau_places.h"
 #include "engine/board/main_game.h"
-#include "engine/rules/pick_up.h"
+#include "engine/rules/lift_rules.h"
 #include "engine/play/pile_action.h"
 #include "engine/ports/pile_geometry_port.h"
 #include "engine/board/pile_names.h"
@@ -195,26 +195,13 @@ bool ownPressLifts(const TDropOrder& order) {
   return fnSpecialGames().pressCard(press).mayLift;
 }
 
-// The press: may these cards be lifted?
-bool liftCards(const TDropOrder& order) {
-  if (order.card <= 0 || fnIsCardFaceDown(order.card)) return false;
-  switch (order.sourceKind) {
-    case pkTableau:
-      if (!ownPressLifts(order)) return false;
-      return fnCanPickUp(order.card, false, true);
-    case pkReserve: return fnCanPickUp(order.card, false, true);
-    case pkWaste:
-    case pkFoundation: MainGame.m_HeldTopCard = static_cast<int16_t>(order.card); return order.count == 1;
-    default: return false;
-  }
-}
-
-// Rows and columns that keep their empty places lift the pressed card alone,
-// as the table's press does.
-bool liftsAlone(const TDropOrder& order) {
-  if (order.sourceKind != pkTableau) return false;
-  const int fanType = fnRuleParam(rpTableauFanType);
-  return fanType == ftGrid || fanType == ftHorizontalSpread || fanType == ftDownWide || fanType == ftDownWider;
+// The press: may these cards be lifted, and how many go with the card.
+// 0 when they may not.
+int liftedCount(const TDropOrder& order) {
+  if (order.sourceKind == pkTableau && !ownPressLifts(order)) return 0;
+  const TLift lift = fnCanLift(order.pileName, order.card, true);
+  if (!lift.may) return 0;
+  return lift.alone ? 1 : order.count;
 }
 
 bool dropHeld(const TDropOrder& order) {
@@ -306,7 +293,8 @@ std::string fnPlayPress(TPlaySession& session, const std::string& argument) {
     press.rect = placeRect(list[0]);
     // Ctrl turns a pile that builds its own way over.
     const TSpecialPressAnswer answer =
-        ctrl ? TSpecialPressAnswer{.taken = true, .result = kind == pkTableau && fnSpecialGames().reversePileOrder(index - 2)}
+        ctrl ? TSpecialPressAnswer{.taken = true, .result = kind == pkTableau && fnBuildOrderTurns(index) &&
+                                                    fnSpecialGames().reversePileOrder(index - 2)}
              : pressSpecial(press);
     // A selection game's press on the stock is carried out when the button comes up, as on the table.
     if (press.pileName == kStockName) fnReleasePressedStock();
@@ -338,7 +326,7 @@ std::string fnPlayPlace(TPlaySession& session, const std::string& argument) {
   return playMove(session, [&] {
     const int card = fnPileCodeAt(source, static_cast<size_t>(fromPlace - 1) * kCodeWidth);
     bool moved = false;
-    if (card > 0 && fnCanPickUp(card, false, true)) {
+    if (card > 0 && fnCanLift(list[0], card, true).may) {
       const TCardPlace slot = fnPileGeometry().slotPlace(to, toPlace - 1);
       const TTableRect rect{slot.x, slot.y, slot.x + CardWidth, slot.y + CardHeight};
       fnHoldCards(card, 1, rect);
@@ -371,8 +359,8 @@ std::string fnPlayDrop(TPlaySession& session, const std::string& argument) {
       missed = missedPress(order.pileName, order.position, order.card);
     if (!missed.empty()) return;
     bool moved = false;
-    if (liftCards(order)) {
-      fnHoldCards(order.card, liftsAlone(order) ? 1 : order.count, placeRect(order.pileName));
+    if (const int count = liftedCount(order)) {
+      fnHoldCards(order.card, count, placeRect(order.pileName));
       moved = dropHeld(order);
       if (!moved) fnTableView().returnDraggedCards(order.card);
       fnReleaseHeldCards();
@@ -417,7 +405,7 @@ std::string fnPlayClick(TPlaySession& session, const std::string& argument) {
     if (card > 0) missed = missedPress(argument, fnPilePositionCount(fnPileAt(*groupOf(kind), index)) - 1, card);
     if (!missed.empty()) return;
     const bool moved =
-        card > 0 && fnMoveCardByClick(TClickKind::doubleClick, true, true, argument, card, placeRect(argument));
+        card > 0 && fnMoveCardByClick(TClickKind::doubleClick, true, argument, card, placeRect(argument));
     fnSetStateFlag(sfSkipMouseDown, false);
     session.out << (moved ? "ok" : "refused") << "\n";
     fnFinishRelease();

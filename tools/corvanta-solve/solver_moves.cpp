@@ -12,7 +12,7 @@
 #include "engine/play/drop_moves.h"
 #include "engine/play/turn_up.h"
 #include "engine/board/main_game.h"
-#include "engine/rules/pick_up.h"
+#include "engine/rules/lift_rules.h"
 #include "engine/board/pile_names.h"
 #include "engine/board/undo_history.h"
 #include "corvanta-solve/solver_state.h"
@@ -102,12 +102,12 @@ class TMoveCollector {
 };
 
 // The longest run the press may lift from the top of a tableau pile.
-int longestRun(const TPileString& pile) {
+int longestRun(const std::string& name, const TPileString& pile) {
   const int positions = fnPilePositionCount(pile);
   int longest = 0;
   for (int count = 1; count <= positions; ++count) {
     const int card = fnPileCodeAt(pile, static_cast<size_t>(positions - count) * kCodeWidth);
-    if (card <= 0 || fnIsCardFaceDown(card) || !fnCanPickUp(card, false, false)) break;
+    if (card <= 0 || !fnCanLift(name, card, false).may) break;
     longest = count;
   }
   return longest;
@@ -117,11 +117,10 @@ void addTableauSources(TMoveCollector& collector) {
   for (int t = 0; t < fnTableauPilesInUse(); ++t) {
     const TPileString& pile = TableauPiles[static_cast<size_t>(t)];
     const int positions = fnPilePositionCount(pile);
-    const int longest = longestRun(pile);
+    const int longest = longestRun(fnTableauPileName(t + 1), pile);
     for (int count = 1; count <= longest; ++count) {
       const int position = positions - count;
       const int card = fnPileCodeAt(pile, static_cast<size_t>(position) * kCodeWidth);
-      fnCanPickUp(card, false, false);
       // Emptying a pile or uncovering a face-down card is worth more.
       const int below = position == 0 ? 0 : fnPileCodeAt(pile, static_cast<size_t>(position - 1) * kCodeWidth);
       const int uncovers =
@@ -136,7 +135,8 @@ void addTableauSources(TMoveCollector& collector) {
 std::vector<TSolverMove> fnSolverMoves(bool lateral) {
   TMoveCollector collector(lateral);
   addTableauSources(collector);
-  if (fnWasteHasCard()) collector.addDrops({kWasteName, fnTopCardOf(StockPiles, kWasteSlot), 1, 20, 0});
+  if (fnWasteHasCard() && fnCanLift(kWasteName, fnTopCardOf(StockPiles, kWasteSlot), false).may)
+    collector.addDrops({kWasteName, fnTopCardOf(StockPiles, kWasteSlot), 1, 20, 0});
   for (int r = 0; r < fnReservesInUse(); ++r) {
     const int top = fnTopCardOf(ReservePiles, r);
     if (top <= 0) continue;
@@ -145,7 +145,7 @@ std::vector<TSolverMove> fnSolverMoves(bool lateral) {
       if (fnMayTurnUpReserveCard(top)) collector.addPress(fnReservePileName(r + 1), 300);
       continue;
     }
-    collector.addDrops({fnReservePileName(r + 1), top, 1, 150, 0});
+    if (fnCanLift(fnReservePileName(r + 1), top, false).may) collector.addDrops({fnReservePileName(r + 1), top, 1, 150, 0});
   }
   if (fnStockHasCard() || fnWasteHasCard()) collector.addStock();
   return collector.sorted();

@@ -17,6 +17,13 @@ struct TRect {
 inline constexpr int kFirstCustomCode = 8000;
 inline constexpr int kCustomGameType = 800;
 
+// What m_TutorState says runs: nothing, a hint (1 and 2 alike: the move is
+// only shown, nothing changes), or the demonstration, which makes its moves.
+inline constexpr int16_t kTutorNone = 0;
+inline constexpr int16_t kTutorHint = 1;
+inline constexpr int16_t kTutorHintShown = 2;
+inline constexpr int16_t kTutorDemo = 3;
+
 class TMainGame {
  public:
   int16_t m_FoundationX[17]{};
@@ -71,7 +78,7 @@ class TMainGame {
   int16_t m_LastDragY = 0;
   int16_t m_FastSearchType = 0;
   int16_t m_SeriesGameNum = 0;
-  int16_t m_TutorState = 0;
+  int16_t m_TutorState = kTutorNone;
   int16_t m_TutorTicks = 0;
   int16_t m_bMultiCardFill = 0;
   int16_t m_bHintShown = 0;

@@ -8,6 +8,7 @@
 #include "engine/deal/deal_number.h"
 #include "engine/deal/deal_run.h"
 #include "engine/board/pile_string.h"
+#include "engine/rules/fan_types.h"
 #include "engine/rules/special_traits.h"
 
 namespace deal {
@@ -192,7 +193,7 @@ TDealReport fnDealCardsOfNumber(const std::string& number) {
   if (fnRuleParam(rpKingsToBottom) == 1) fnMoveKingsToBottom();
   if (fnSpecialHas(ruleHeartsPair)) heartsPair(run);
   dealSecondStageVariants(run);
-  if (fnRuleParam(rpTableauFanType) == 8) gapsBetweenCards();
+  if (fnRuleParam(rpTableauFanType) == ftGrid) gapsBetweenCards();
   if (variant == 27) {
     int x = leadingNumber(run) % 13;
     if (x >= fnRuleParam(rpTableauCount) || x == 6) x = 0;

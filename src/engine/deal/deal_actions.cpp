@@ -8,6 +8,7 @@
 #include "core/sounds.h"
 #include "core/text_utils.h"
 #include "core/waits.h"
+#include "engine/deal/redeal.h"
 #include "engine/play/after_move_rules.h"
 #include "engine/board/board_queries.h"
 #include "engine/board/card_table.h"
@@ -19,6 +20,7 @@
 #include "engine/ports/table_view.h"
 #include "engine/board/undo_history.h"
 #include "engine/game/win_check.h"
+#include "engine/rules/fan_types.h"
 #include "engine/rules/special_traits.h"
 
 namespace {
@@ -75,7 +77,7 @@ bool reserveDealAllowed(TDealPlan& plan, bool& refused) {
   if (fnRuleParam(rpReservePlayDeal(0)) == kFaceDownReserveDeal && passesAllowed != -1 &&
       MainGame.m_PassesMade >= passesAllowed)
     return false;
-  if (fnRuleParam(rpRedealMethod) != 18) return true;
+  if (fnRuleParam(rpRedealMethod) != rdmReservesDealtAgain) return true;
   const int passes = MainGame.m_PassesMade;
   if (passes >= 1 && passes <= 3) plan.piles = pileRange(1, 4 - passes);
   if (fnHasEmptyTableauPile() && anyOfFirstReservesHolds(3)) {
@@ -96,7 +98,7 @@ void dealOne(TActionCall& call, bool reserves, int n) {
   const bool showBack = reserves ? value == kFaceDownReserveDeal : value == kFaceDownTableauDeal;
   const bool dealtFaceDown = reserves ? value == kFaceDownReserveDeal
                                       : call.action == "Add_Tableaus" && value == kFaceDownTableauDeal;
-  if (fnRuleParam(rpTableauFanType) == 8 && !fnRTrimStr(TableauPiles[0]).empty()) TableauPiles[0] += kGap;
+  if (fnRuleParam(rpTableauFanType) == ftGrid && !fnRTrimStr(TableauPiles[0]).empty()) TableauPiles[0] += kGap;
   const TPileLocation target = reserves ? fnReserveLocation(n) : fnTableauLocation(n);
   fnFlyCardBetween(card, kLocStock, target, dealtFaceDown ? "0" : "1", showBack);
   view.cardCounterChanged(card, reserves ? pkReserve : pkTableau, 1, 1);
@@ -118,8 +120,8 @@ void turnUpFaceDownReserves() {
 void fnDealAction(TActionCall& call) {
   if (!fnStockHasCard()) return;
   call.moved = true;
-  if (MainGame.m_TutorState != 0 && call.card == 1) fnTableView().showStockHint(0);
-  if (MainGame.m_TutorState == 1 || MainGame.m_TutorState == 2) return;
+  if (MainGame.m_TutorState != kTutorNone && call.card == 1) fnTableView().showStockHint(0);
+  if (MainGame.m_TutorState == kTutorHint || MainGame.m_TutorState == kTutorHintShown) return;
   MainGame.m_bMultiCardFill = 1;
   const bool pushes = call.action != "Fill_Tableaus";
   if (pushes) fnPushUndoSnapshot(true, true);

@@ -16,6 +16,7 @@
 #include "engine/board/seq_lists.h"
 #include "engine/ports/shell_services.h"
 #include "engine/ports/table_view.h"
+#include "engine/rules/fan_types.h"
 #include "engine/rules/special_traits.h"
 
 namespace {
@@ -38,7 +39,7 @@ std::vector<int> layOut(const std::vector<int>& order, TLayoutMode mode) {
   if (piles == 0) return order;
   const int perPile = std::max(1, cardsPerPile());
   const std::string face = dealtFace();
-  const bool row = fnRuleParam(rpTableauFanType) == 8;
+  const bool row = fnRuleParam(rpTableauFanType) == ftGrid;
   if (row) TableauPiles[0].clear();
   const auto place = [&](int pile, int card) {
     fnAddCardToPile(TableauPiles, pile, card, face);
@@ -48,7 +49,7 @@ std::vector<int> layOut(const std::vector<int>& order, TLayoutMode mode) {
   int pile = 0;
   int wave = 1;
   while (next < order.size()) {
-    if (method() == 23 && fnCardCountOf(TableauPiles, 0) == perPile) break;
+    if (method() == rdmReorderRoundToFirstPile && fnCardCountOf(TableauPiles, 0) == perPile) break;
     if (mode == lmFill) {
       if (fnCardCountOf(TableauPiles, pile) < perPile * wave) {
         place(pile, order[next++]);
@@ -58,7 +59,7 @@ std::vector<int> layOut(const std::vector<int>& order, TLayoutMode mode) {
       place(pile, order[next++]);
     }
     if (++pile < piles) continue;
-    if (method() == 6) break;
+    if (method() == rdmAcesFirst) break;
     pile = 0;
     ++wave;
   }
@@ -177,9 +178,9 @@ void gatherReorderLayOut(TLayoutMode mode) {
 void runMethod(int m) {
   TTableView& view = fnTableView();
   switch (m) {
-    case 1: gatherReorderLayOut(lmFill); break;
-    case 4:
-    case 5: {
+    case rdmReorderFill: gatherReorderLayOut(lmFill); break;
+    case rdmCollectTopDown:
+    case rdmCollectTopDownToo: {
       const int slot = fnCollectingSlot();
       const std::string face = fnIsFaceUpCollectLayout() ? "1" : "0";
       for (int t = fnTableauPilesInUse() - 1; t >= 0; --t)
@@ -188,7 +189,7 @@ void runMethod(int m) {
         for (int t = 0; t < fnTableauPilesInUse(); ++t) TableauPiles[static_cast<size_t>(t)].clear();
       break;
     }
-    case 6: {
+    case rdmAcesFirst: {
       std::vector<int> gathered = fnGatherTableauPileByPile();
       interleaveWaste(gathered);
       std::vector<int> order = fnRedealReorder(gathered);
@@ -201,10 +202,10 @@ void runMethod(int m) {
       view.showPile(kWasteName);
       break;
     }
-    case 7: fnRedealRotatePiles(); break;
-    case 8: fnRedealRows(); break;
-    case 9: fnRedealFirstCards(); break;
-    case 10: {
+    case rdmRotatePiles: fnRedealRotatePiles(); break;
+    case rdmBrokenRows: fnRedealRows(); break;
+    case rdmFirstCards: fnRedealFirstCards(); break;
+    case rdmCollectWithReserves: {
       TPileString& slot = slotPile(fnCollectingSlot());
       const size_t before = slot.size();
       std::vector<int> gathered = fnGatherTableauPileByPile();
@@ -216,26 +217,26 @@ void runMethod(int m) {
       fnAppendToSlot(fnCollectingSlot(), fnRedealReorder(gathered), "0");
       break;
     }
-    case 11:
+    case rdmPassesIntoSlot:
       gatherByPasses(true);
       reverseStock();
       break;
-    case 12:
-    case 25: {
+    case rdmPassesFill:
+    case rdmPassesFillReversed: {
       std::vector<int> order = gatherByPasses(false);
       reverseStock();
-      if (m == 25) std::reverse(order.begin(), order.end());
+      if (m == rdmPassesFillReversed) std::reverse(order.begin(), order.end());
       keepUnplaced(layOut(order, lmFill));
       fnRedealCommonEndSteps();
       break;
     }
-    case 13: fnRedealGatherAndDeal(); break;
-    case 14:
+    case rdmGatherAndDeal: fnRedealGatherAndDeal(); break;
+    case rdmRowsIntoSlot:
       gatherByRows();
       reverseStock();
       break;
-    case 15: fnRedealByRank(); break;
-    case 16: {
+    case rdmByRank: fnRedealByRank(); break;
+    case rdmRemixStock: {
       fnAppendToSlot(fnCollectingSlot(), fnGatherTableauPileByPile(), "0");
       std::vector<int> waste = fnPileCodes(slotPile(kWasteSlot));
       slotPile(kWasteSlot).clear();
@@ -246,18 +247,18 @@ void runMethod(int m) {
       fnSubtractMoves(1);
       break;
     }
-    case 18:
+    case rdmReservesDealtAgain:
       gatherReserves();
       fnRedealCommonEndSteps();
       break;
-    case 22: gatherReserves(); break;
-    case 23: {
+    case rdmReservesGathered: gatherReserves(); break;
+    case rdmReorderRoundToFirstPile: {
       const std::vector<int> rest = layOut(fnRedealReorder(fnGatherTableauPileByPile()), lmRound);
       fnAppendToSlot(kStockSlot, rest, "0");
       fnRedealCommonEndSteps();
       break;
     }
-    case 27:
+    case rdmCollectPiles17To22:
       for (int t = 16; t < 22; ++t)
         fnAppendToSlot(fnCollectingSlot(), fnGatherPileTopDown(TableauPiles, t, fnTableauPileName(t + 1)), "0");
       fnRedealCommonEndSteps();
@@ -269,12 +270,12 @@ void runMethod(int m) {
 
 bool fnRedeal() {
   const int m = method();
-  if (m != 15 && m != 20) fnSeqListReplaceLast(kMarkRedeal);
+  if (m != rdmByRank && m != rdmWasteToReserves) fnSeqListReplaceLast(kMarkRedeal);
   TInputBlock block;
   fnPlayGameSoundLoop("Shuffle", fnCfgFlag(m_SoundsShuffle));
   bool redealt = true;
-  if (m == 19) redealt = fnRedealCombinePiles(block);
-  else if (m == 20) redealt = fnRedealWasteToReserves();
+  if (m == rdmCombinePiles) redealt = fnRedealCombinePiles(block);
+  else if (m == rdmWasteToReserves) redealt = fnRedealWasteToReserves();
   else runMethod(m);
   fnStopGameSound();
   block.release();

@@ -105,7 +105,7 @@ bool fnRedealCombinePiles(TInputBlock& block) {
     fnShowInfoMsg("Only one pile left.  There are no more redeals.");
     return false;
   }
-  if (MainGame.m_TutorState == 0 || MainGame.m_TutorState == 3) {
+  if (MainGame.m_TutorState == kTutorNone || MainGame.m_TutorState == kTutorDemo) {
     ++StateInts[siRedealCount];
     fnSeqListReplaceLast(kMarkRedealCount);
   }

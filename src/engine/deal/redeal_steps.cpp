@@ -5,6 +5,7 @@
 #include "engine/board/card_table.h"
 #include "engine/board/pile_names.h"
 #include "engine/board/pile_string.h"
+#include "engine/deal/redeal.h"
 #include "engine/ports/table_view.h"
 
 namespace {
@@ -34,13 +35,13 @@ void placeHeartCourts() {
 
 void fnRedealCommonEndSteps() {
   turnUpTopCards();
-  if (fnRuleParam(rpRedealMethod) == 23) fnTableView().showPile(kStockName);
+  if (fnRuleParam(rpRedealMethod) == rdmReorderRoundToFirstPile) fnTableView().showPile(kStockName);
   placeHeartCourts();
 }
 
 int fnCollectingSlot() {
   const int m = fnRuleParam(rpRedealMethod);
-  return m == 6 || m == 9 || fnIsFaceUpCollectLayout() ? kWasteSlot : kStockSlot;
+  return m == rdmAcesFirst || m == rdmFirstCards || fnIsFaceUpCollectLayout() ? kWasteSlot : kStockSlot;
 }
 
 std::string fnSlotName(int slot) {

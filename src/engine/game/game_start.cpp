@@ -148,7 +148,8 @@ bool fnStartGame(bool deal, bool animate, int numberSource, bool noDraw) {
 
   fnResetGameState();
   fnClearTable(false, deal);
-  g.m_TutorState = g.m_bMultiCardFill = g.m_bSimulatedClick = 0;
+  g.m_TutorState = kTutorNone;
+  g.m_bMultiCardFill = g.m_bSimulatedClick = 0;
   fnPlacementService().makeJitterRows();
   fnWriteCfgField(m_UndoUsed, "0");
   fnWriteCfgField(m_RedoUsed, "0");

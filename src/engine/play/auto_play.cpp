@@ -22,7 +22,7 @@
 
 namespace {
 
-bool tutorActive() { return MainGame.m_TutorState != 0; }
+bool tutorActive() { return MainGame.m_TutorState != kTutorNone; }
 
 // Games that build on face-down tops turn those cards themselves; the
 // player never does.

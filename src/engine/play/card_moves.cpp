@@ -10,6 +10,7 @@
 #include "engine/board/card_metrics.h"
 #include "engine/board/fly_card.h"
 #include "engine/deal/deal.h"
+#include "engine/rules/fan_types.h"
 #include "engine/rules/foundation_jokers.h"
 #include "engine/board/main_game.h"
 #include "engine/play/pile_action_steps.h"
@@ -43,7 +44,7 @@ void arrive(TActionCall& call, TPileKind source, TPileGroup& group, int index, T
 TPileKind takeForFoundation(TActionCall& call) {
   const bool inTableau = fnIsTableauLocation(fnLocateCard(call.card));
   if (fnSpecialHas(ruleSlotGaps)) return inTableau ? fnTakeTableauCardKeepGaps(call.card) : fnTakeCard(call.card);
-  if (fnRuleParam(rpTableauFanType) == 12) {
+  if (fnRuleParam(rpTableauFanType) == ftDownWide) {
     const TPileKind kind = inTableau ? fnTakeCardLeaveGap(call.card) : fnTakeCard(call.card);
     fnSpecialGames().stripGapsWhenStockEmpty();
     return kind;

@@ -9,9 +9,10 @@
 enum class TClickKind { doubleClick, rightClick, leftClick };
 
 // pileName and card: the pile and card under the click, rect the card's
-// rectangle. A game the move won (or the score lost) ends.
-bool fnMoveCardByClick(TClickKind kind, bool checkPickUp, bool toReserves, const std::string& pileName, int card,
-                       const TTableRect& rect);
+// rectangle. The card moves only where a press could lift it (fnCanLift),
+// with the cards above it when the press would take them too. A game the
+// move won (or the score lost) ends.
+bool fnMoveCardByClick(TClickKind kind, bool toReserves, const std::string& pileName, int card, const TTableRect& rect);
 bool fnRightClickMove(const std::string& pileName, int card, const TTableRect& rect);
 // The pile and card under the last mouse-down point.
-bool fnDoubleClickMove(bool onDoubleClick, bool checkPickUp);
+bool fnDoubleClickMove(bool onDoubleClick);

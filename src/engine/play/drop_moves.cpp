@@ -224,12 +224,12 @@ bool fnTryDropOnKind(int card, const TTableRect& rect, const TDropFlags& flags, 
   if (!acceptsDrop(card, rect, kind, index, target)) return false;
 
   TTableView& view = fnTableView();
-  if (isTutorShowing(1) || isTutorShowing(3)) {
+  if (isTutorShowing(kTutorHint) || isTutorShowing(kTutorDemo)) {
     // The arrow starts at the lifted cards, not at the point they are tried at.
     const bool shown = view.showMoveHint(card, kind == pkWaste ? 3 : kind, index, DragRect, target);
-    if (isTutorShowing(1) || !shown) return shown;
+    if (isTutorShowing(kTutorHint) || !shown) return shown;
   }
-  if (flags.followHint && MainGame.m_bHintShown != 0 && !isTutorShowing(3) &&
+  if (flags.followHint && MainGame.m_bHintShown != 0 && !isTutorShowing(kTutorDemo) &&
       !view.isHintTargetAllowed(card, kind, index))
     return false;
 
@@ -266,7 +266,8 @@ bool fnDropCards(int card, const TTableRect& rect, const TDropFlags& flags, int 
     }
     for (const TDropTarget& candidate : candidates)
       if (!moved) moved = fnTryDropOnKind(card, rect, flags, candidate.kind, candidate.index);
-    if (!moved && tableauDropped && MainGame.m_TutorState == 0 && (!flags.followHint || candidates[0].index == 0)) {
+    if (!moved && tableauDropped && MainGame.m_TutorState == kTutorNone &&
+        (!flags.followHint || candidates[0].index == 0)) {
       fnTableView().returnDraggedCards(MainGame.m_HeldCard);
       fnShowInfoMsg(kTableauOnlyWhenStockEmpty);
     }
@@ -276,7 +277,7 @@ bool fnDropCards(int card, const TTableRect& rect, const TDropFlags& flags, int 
       if (!moved) moved = fnTryDropOnKind(card, rect, flags, candidate.kind, candidate.index);
   }
 
-  if (moved && !flags.automatic && MainGame.m_StatsPlayState < 1 && MainGame.m_TutorState != 3)
+  if (moved && !flags.automatic && MainGame.m_StatsPlayState < 1 && MainGame.m_TutorState != kTutorDemo)
     MainGame.m_StatsPlayState = 1;
   return moved;
 }

@@ -28,7 +28,7 @@ bool startsWith(const std::string& text, const char* prefix) {
   return text.compare(0, std::char_traits<char>::length(prefix), prefix) == 0;
 }
 
-bool countsForPlay() { return MainGame.m_TutorState == 0 || MainGame.m_TutorState == 3; }
+bool countsForPlay() { return MainGame.m_TutorState == kTutorNone || MainGame.m_TutorState == kTutorDemo; }
 
 // The pile number after a prefix, 0-based; -1 when the name holds no pile of
 // the group (such a name moves nothing, so no card is taken and lost).
@@ -139,7 +139,7 @@ bool runTail(TActionCall& call, bool stockWasFull) {
     hooks.removeGridRun();
     fnRefreshWonFlag();
   }
-  if (result && MainGame.m_TutorState != 0) {
+  if (result && MainGame.m_TutorState != kTutorNone) {
     view.resetHintHistory(false);
     if (MainGame.m_StatsPlayState == -1) MainGame.m_StatsPlayState = 0;
   }

@@ -227,8 +227,8 @@ void fnRemoveSelection(TActionCall& call) {
   // Nothing selected: nothing to remove, no step, no move.
   if (!hasSomethingToRemove()) return;
   call.moved = true;
-  if (MainGame.m_TutorState != 0) fnTableView().showStockHint(2);
-  if (MainGame.m_TutorState != 1 && MainGame.m_TutorState != 2) {
+  if (MainGame.m_TutorState != kTutorNone) fnTableView().showStockHint(2);
+  if (MainGame.m_TutorState != kTutorHint && MainGame.m_TutorState != kTutorHintShown) {
     fnPlayGameSound("Pairing", fnCfgFlag(m_SoundsPairing));
     const bool rowGame = fnRuleParam(rpTableauFanType) == kRowFanType;
     const int rowTop = fnTopCardOf(TableauPiles, 0);
@@ -247,7 +247,7 @@ void fnRemoveSelection(TActionCall& call) {
     fnRefreshWonFlag();
     call.moved = true;
   }
-  if (MainGame.m_StatsPlayState < 1 && MainGame.m_TutorState != 3) MainGame.m_StatsPlayState = 1;
+  if (MainGame.m_StatsPlayState < 1 && MainGame.m_TutorState != kTutorDemo) MainGame.m_StatsPlayState = 1;
 }
 
 void fnRefillAfterRemoval(TActionCall& call) {

@@ -40,9 +40,9 @@ void movePileContent(int from, int to) {
 }  // namespace
 
 bool fnFillTableauRowsFromStock() {
-  const bool tutor = MainGame.m_TutorState != 0;
+  const bool tutor = MainGame.m_TutorState != kTutorNone;
   if (tutor && fnStockHasCard()) fnTableView().showStockHint(kStockSlot);
-  if (tutor && MainGame.m_TutorState != 3) return fnStockHasCard();
+  if (tutor && MainGame.m_TutorState != kTutorDemo) return fnStockHasCard();
   fnPushUndoSnapshot(true, true);
   int longest = 0;
   for (int t = 0; t < fnTableauPilesInUse(); ++t) longest = std::max(longest, fnCardCountOf(TableauPiles, t));

@@ -39,7 +39,7 @@ bool lastTwoPassesMissed() {
   return missed + 1 >= 2;
 }
 
-bool hintOnly() { return MainGame.m_TutorState == 1 || MainGame.m_TutorState == 2; }
+bool hintOnly() { return MainGame.m_TutorState == kTutorHint || MainGame.m_TutorState == kTutorHintShown; }
 
 // What one stock click did so far.
 struct TClick {
@@ -52,7 +52,7 @@ struct TClick {
 // The hint and the press; true when the call goes no further than that.
 bool hintOrPress(TActionCall& call, TClick& click) {
   call.moved = true;
-  if (MainGame.m_TutorState != 0) {
+  if (MainGame.m_TutorState != kTutorNone) {
     fnTableView().showStockHint(0);
     click.hintShown = true;
     if (hintOnly()) return true;
@@ -66,7 +66,7 @@ bool hintOrPress(TActionCall& call, TClick& click) {
 
 // The demonstration has no mouse release: it lets the stock up itself.
 void releaseForDemonstration() {
-  if (MainGame.m_TutorState != 3) return;
+  if (MainGame.m_TutorState != kTutorDemo) return;
   fnShellServices().refreshWindows();
   fnReleaseStock();
   MainGame.m_bStockPressed = 0;
@@ -129,7 +129,7 @@ void turnWasteBack(TActionCall& call, TClick& click) {
 void turnCards(TActionCall& call, TClick& click) {
   call.moved = true;
   TTableView& view = fnTableView();
-  if (MainGame.m_TutorState != 0 && !click.hintShown) view.showStockHint(0);
+  if (MainGame.m_TutorState != kTutorNone && !click.hintShown) view.showStockHint(0);
   if (hintOnly()) return;
   if (!click.undoPushed) fnPushUndoSnapshot(true, true);
   if (fnRuleParam(rpTableauPlayDeal(0)) == 12) {
@@ -174,12 +174,12 @@ bool fnStockClick(TActionCall& call) {
   if (fnSpecialHas(hkSecondRowFilled) && !fnSpecialGames().checkSecondRowFilled()) return false;
   TClick click;
   const int method = fnRuleParam(rpRedealMethod);
-  if (method > 0 && fnPassesRemain() && (!fnStockHasCard() || method == 6)) redeal(call, click);
+  if (method > 0 && fnPassesRemain() && (!fnStockHasCard() || method == rdmAcesFirst)) redeal(call, click);
   else if (call.action == kWasteName && !fnStockHasCard() && fnWasteCardCount() >= 2 && fnPassesRemain())
     turnWasteBack(call, click);
   MainGame.m_bMultiCardFill = 0;
   if (fnStockHasCard() && !click.redealt) turnCards(call, click);
   if (click.turnedBack && fnSpecialHas(ruleMissedPassesEnd)) fnSeqListAddToLast(kMarkRedeal);
-  if (call.moved && MainGame.m_StatsPlayState < 1 && MainGame.m_TutorState == 0) MainGame.m_StatsPlayState = 1;
+  if (call.moved && MainGame.m_StatsPlayState < 1 && MainGame.m_TutorState == kTutorNone) MainGame.m_StatsPlayState = 1;
   return true;
 }

@@ -44,13 +44,11 @@ constexpr int kTenCount = 13;
 constexpr int kLastDealToReserves = 14;
 constexpr int kMarkedRows = 15;
 constexpr int kFiveReserves = 16;
-constexpr int kRedealAlways = 6;
 constexpr int kTopUpHeight = 3;
 
-int specialCode() { return fnRuleParam(rpSpecialGameCode); }
-bool hintMode() { return MainGame.m_TutorState == 1; }
-bool normalPlay() { return MainGame.m_TutorState == 0; }
-bool countsForPlay() { return MainGame.m_TutorState == 0 || MainGame.m_TutorState == 3; }
+bool hintMode() { return MainGame.m_TutorState == kTutorHint; }
+bool normalPlay() { return MainGame.m_TutorState == kTutorNone; }
+bool countsForPlay() { return MainGame.m_TutorState == kTutorNone || MainGame.m_TutorState == kTutorDemo; }
 int16_t stockTop() { return static_cast<int16_t>(std::max(fnTopCardOf(StockPiles, kStockSlot), 0)); }
 int stockCount() { return fnCardCountOf(StockPiles, kStockSlot); }
 
@@ -260,7 +258,7 @@ bool fiveReserves() {
 
 bool dealOrRedeal() {
   const int method = fnRuleParam(rpRedealMethod);
-  if ((method > 0 && !fnStockHasCard()) || method == kRedealAlways) return fnDoPileAction(stockTop(), "Mazzo_Redeal");
+  if ((method > 0 && !fnStockHasCard()) || method == rdmAcesFirst) return fnDoPileAction(stockTop(), "Mazzo_Redeal");
   if (firstOrLastTableauDeal(kDealRow)) {
     if (reserveDeal(1) == kReservesToo) return mergeSnapshots(1, {"Add_Tableaus", "Add_Reserves"});
     return fnDoPileAction(1, "Add_Tableaus");
@@ -296,50 +294,38 @@ bool genericPress() {
 // means the generic press follows.
 bool specialPress(bool& handled) {
   handled = true;
-  switch (specialCode()) {
-    case 49:
-      if (fnSpecialGames().checkFoundationsFull()) break;
+  if (fnSpecialHas(prsStockNeedsFullFoundations)) {
+    if (!fnSpecialGames().checkFoundationsFull()) {
       fnShowInfoMsg(kFillTableauFirst);
       return false;
-    case 51: {
-      const bool cardsLeft = fnStockHasCard() || fnWasteHasCard();
-      if (cardsLeft && someTableauPileEmpty()) {
-        if (normalPlay()) fnShowInfoMsg(kFillSpacesFirst);
-        return false;
-      }
-      const bool result = genericPress();
-      return cardsLeft || result;
     }
-    case 56:
-      if (fnStockHasCard()) return fnSpecialGames().dealStockToFoundations();
-      if (MainGame.m_PassesMade < fnRuleParam(rpStockPasses)) break;
+  } else if (fnSpecialHas(prsStockNeedsEmptyPile)) {
+    const bool cardsLeft = fnStockHasCard() || fnWasteHasCard();
+    if (cardsLeft && someTableauPileEmpty()) {
+      if (normalPlay()) fnShowInfoMsg(kFillSpacesFirst);
       return false;
-    case 4:
-    case 67:
-    case 83:
-    case 87:
-      // Selecting the stock card belongs to the pairing games' own code.
-      if (fnStockHasCard() && !fnIsPileEmpty(FoundationPiles, 0)) return false;
-      break;
-    case 73:
-      if (fnStockHasCard()) break;
+    }
+    const bool result = genericPress();
+    return cardsLeft || result;
+  } else if (fnSpecialHas(prsStockToFoundations)) {
+    if (fnStockHasCard()) return fnSpecialGames().dealStockToFoundations();
+    if (MainGame.m_PassesMade >= fnRuleParam(rpStockPasses)) return false;
+  } else if (fnSpecialHas(rulePyramidSelection)) {
+    // Selecting the stock card belongs to the pairing games' own code.
+    if (fnStockHasCard() && !fnIsPileEmpty(FoundationPiles, 0)) return false;
+  } else if (fnSpecialHas(prsStockRedealsWhenEmpty)) {
+    if (!fnStockHasCard()) {
       if (!hintMode()) return fnRedeal();
       fnTableView().showStockHint(0);
       return true;
-    case 76:
-      return fnSpecialGames().cribbageStockClick();
-    case 80:
-      if (fnFillTableauRowsFromStock()) return true;
-      break;
-    default: break;
+    }
+  } else if (fnSpecialHas(hkCribbageRounds)) {
+    return fnSpecialGames().cribbageStockClick();
+  } else if (fnSpecialHas(prsStockFillsTableauRows)) {
+    if (fnFillTableauRowsFromStock()) return true;
   }
   handled = false;
   return false;
-}
-
-bool isWasteDiscardGame() {
-  const int code = specialCode();
-  return code == 2 || code == 15 || code == 104;
 }
 
 // The box under the waste counts the waste's cards, which a turn changes.
@@ -353,7 +339,7 @@ bool fnPressStockPile() {
   bool handled = false;
   bool result = specialPress(handled);
   if (!handled) result = genericPress();
-  if (isWasteDiscardGame() && fnGetStateFlag(sfGameWon)) fnEndGame();
+  if (fnSpecialHas(ruleStockPressMayWin) && fnGetStateFlag(sfGameWon)) fnEndGame();
   showDealGroupCount(result);
   return result;
 }
@@ -366,7 +352,7 @@ bool fnPressEmptyWaste() {
 }
 
 bool fnPressSecondWaste() {
-  if (specialCode() != 64) return false;
+  if (fnSpecialFamily() != sgfTenCount) return false;
   bool result = false;
   if (!fnIsPileEmpty(TableauPiles, 0) || !fnIsPileEmpty(TableauPiles, 1))
     result = fnDoPileAction(0, "Selezionate_Dest_Deck");

@@ -8,14 +8,14 @@
 #include "engine/board/pile_names.h"
 #include "engine/ports/table_view.h"
 #include "engine/board/undo_history.h"
+#include "engine/rules/lift_rules.h"
 
 namespace {
-constexpr int kReserveTurnsUp = -21;
 
 void turnUp(int card, const std::string& name, int kind) {
   TTableView& view = fnTableView();
-  if (MainGame.m_TutorState == 1 || MainGame.m_TutorState == 3) view.showTurnUpHint(name);
-  if (MainGame.m_TutorState == 1) return;
+  if (MainGame.m_TutorState == kTutorHint || MainGame.m_TutorState == kTutorDemo) view.showTurnUpHint(name);
+  if (MainGame.m_TutorState == kTutorHint) return;
   fnPushUndoSnapshot(true, true);
   fnSetCardFace(CardTable, card, "1");
   view.liftCard(card, true);
@@ -28,7 +28,7 @@ void turnUp(int card, const std::string& name, int kind) {
 void fnTurnCardFaceUp(int card, int pileIndex) { turnUp(card, fnTableauPileName(pileIndex + 1), pkTableau); }
 
 bool fnMayTurnUpReserveCard(int card) {
-  return fnRuleParam(rpReserveShape) == kReserveTurnsUp && card > 0 && fnIsCardFaceDown(card) && !fnStockHasCard();
+  return fnRuleParam(rpReserveShape) == rsTurnsUp && card > 0 && fnIsCardFaceDown(card) && !fnStockHasCard();
 }
 
 bool fnTurnUpReserveCard(int card, int reserveIndex) {
@@ -43,7 +43,7 @@ bool fnAutoTurnUpCards() {
   for (int index = 0; index < fnTableauPilesInUse(); ++index) {
     const int top = fnTopCardOf(TableauPiles, index);
     if (top <= 0 || !fnIsCardFaceDown(top)) continue;
-    const bool pushesStep = MainGame.m_TutorState != 1;
+    const bool pushesStep = MainGame.m_TutorState != kTutorHint;
     fnTurnCardFaceUp(top, index);
     if (pushesStep) fnDropUndoSteps(1);
     turned = true;

@@ -80,7 +80,7 @@ bool gapsOnOneSide(const TPileString& pile, int card) {
 // Rule -17 with a buried card: the one Draw of the game moves the card to the
 // top of its own pile.
 void tryTheDraw(int card) {
-  if (MainGame.m_TutorState != 0) return;
+  if (MainGame.m_TutorState != kTutorNone) return;
   if (MainGame.m_PassesMade != 3) {
     fnShowInfoMsg("The Draw is allowed after the last Redeal.");
     return;

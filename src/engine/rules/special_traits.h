@@ -90,8 +90,10 @@ enum TSpecialTrait : uint8_t {
   prsRowPair,
   prsSelectCard,  // a left press on a tableau card selects it
   prsSelectWasteCard,  // a left press on the waste card selects it
+  prsStockFillsTableauRows,  // a stock press fills the tableau rows first
   prsStockNeedsEmptyPile,
   prsStockNeedsFullFoundations,
+  prsStockRedealsWhenEmpty,  // a press on the empty stock redeals at once
   prsStockToFoundations,
   prsTurnUpFaceDown,
 
@@ -121,6 +123,7 @@ enum TSpecialTrait : uint8_t {
   ruleSelectsBottomCards,
   ruleTurnDownAfterThreeSeconds,  // the clock turns the tableau face down
   ruleSlotGaps,             // every card leaves its slot as a gap, trailing gaps kept
+  ruleStockPressMayWin,     // a stock press can win the game, which then ends at once
   ruleStripTrailingGaps,
   ruleTurnUpAfterRemoval,
   ruleWonAfterAnyMove,

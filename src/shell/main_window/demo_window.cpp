@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int kDemoState = 3;
 constexpr int kButtonSize = 25;
 
 // The button's picture from the resource library; a plain drawn one when
@@ -168,7 +167,7 @@ void TfrmDemo::step() {
     timer_.start(kDemoStepMs);
     return;
   }
-  if (MainGame.m_TutorState == kDemoState) MainGame.m_TutorState = 0;
+  if (MainGame.m_TutorState == kTutorDemo) MainGame.m_TutorState = kTutorNone;
   fnCopyBufferToForm();
   fnUpdateWindow();
 }
@@ -187,7 +186,7 @@ void TfrmDemo::tbPauseClick() {
     setLabelsEnabled(false);
     tbPlay->setChecked(false);
     timer_.stop();
-    if (MainGame.m_TutorState == kDemoState) MainGame.m_TutorState = 0;
+    if (MainGame.m_TutorState == kTutorDemo) MainGame.m_TutorState = kTutorNone;
     repaint();
   } else {
     tbPlayClick();
@@ -198,6 +197,6 @@ void TfrmDemo::tbStopClick() {
   tbPlay->setChecked(false);
   tbPause->setChecked(false);
   timer_.stop();
-  if (MainGame.m_TutorState == kDemoState) MainGame.m_TutorState = 0;
+  if (MainGame.m_TutorState == kTutorDemo) MainGame.m_TutorState = kTutorNone;
   repaint();
 }

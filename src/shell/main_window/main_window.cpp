@@ -230,7 +230,7 @@ void TfrmMain::connectOwnCommands() {
 }
 
 void TfrmMain::mnuAutoPlayClick() {
-  if (MainGame.m_TutorState != 0) LaterWindows.stopDemo();
+  if (MainGame.m_TutorState != kTutorNone) LaterWindows.stopDemo();
   fnAutoPlayCommand();
   fnSyncAutoplayCheck();
 }

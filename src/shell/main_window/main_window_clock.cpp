@@ -29,7 +29,7 @@ void TfrmMain::Timer1Timer() {
   // A tick inside a deal or an animation must not start engine work.
   if (fnGetStateFlag(sfAnimating) || fnInputBlocked()) return;
 
-  if (MainGame.m_TutorState == 1 && ++MainGame.m_TutorTicks >= 3) {
+  if (MainGame.m_TutorState == kTutorHint && ++MainGame.m_TutorTicks >= 3) {
     MainGame.m_TutorTicks = 0;
     run(TickHooks.stopHint);
   }

@@ -79,7 +79,8 @@ class TTutorEnds : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type type = event->type();
-    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) && MainGame.m_TutorState != 0)
+    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) &&
+        MainGame.m_TutorState != kTutorNone)
       fnStopDemo(true);
     return QObject::eventFilter(watched, event);
   }
@@ -110,7 +111,7 @@ class TExposeEnds : public QObject {
           exposedRegion(*static_cast<QExposeEvent*>(event)).translated(main_->mapToGlobal(QPoint(0, 0)));
       const bool menuTrail = !exposed.isEmpty() && menuTrail_.intersected(exposed) == exposed;
       menuTrail_ = menuTrail ? menuTrail_.subtracted(exposed) : QRegion();
-      if (!menuTrail && MainGame.m_TutorState == 1 && MainGame.m_bSimulatedClick == 0)
+      if (!menuTrail && MainGame.m_TutorState == kTutorHint && MainGame.m_bSimulatedClick == 0)
         QTimer::singleShot(0, [] { fnStopDemo(false); });
     }
     return QObject::eventFilter(watched, event);
