@@ -1,5 +1,6 @@
 #include "tutor/tutor.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/play/click_moves.h"
 #include "engine/play/stock_press.h"
 #include "engine/play/turn_up.h"
+#include "engine/ports/special_hooks.h"
 #include "engine/ports/tutor_port.h"
 #include "engine/rules/special_traits.h"
 #include "layout/hit_test.h"
@@ -211,6 +213,15 @@ bool search(TTutorScreen& screen) {
 bool TTutorScreen::pressStock(int slot) {
   if (slot == kSecondStockSlot) return fnPressSecondWaste();
   if (fnRuleParam(rpStockSlotCount) < 1 || MainGame.GetStockX(slot) <= -10000) return false;
+  // The games that keep a selection take the stock press as the player's press.
+  if (fnRuleParam(rpSelectionBuffer) != 0) {
+    TSpecialPress press;
+    press.pileName = kStockName;
+    press.card = std::max(fnTopCardOf(StockPiles, kStockSlot), 0);
+    const int x = MainGame.GetStockX(slot), y = MainGame.GetStockY(slot);
+    press.rect = {x, y, x + CardWidth, y + CardHeight};
+    return fnSpecialGames().pressSelection(press).result;
+  }
   return fnPressStockPile();
 }
 

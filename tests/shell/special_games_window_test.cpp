@@ -1,5 +1,6 @@
 // Special games in the program's own window, wired as the program wires it:
-// the timed step of the memory game and the pile numbers of the clock games.
+// the timed step of the memory game, the pile numbers of the clock games and
+// the right press of a game that takes pairs away.
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "core/card_codes.h"
+#include "core/cfg_register.h"
 #include "core/state.h"
 #include "core/waits.h"
 #include "engine/board/board_piles.h"
@@ -15,6 +17,7 @@
 #include "engine/board/card_table.h"
 #include "engine/board/main_game.h"
 #include "engine/board/pile_names.h"
+#include "engine/deal/deal_number.h"
 #include "render/card_motion.h"
 #include "render/shown_game_fixture.h"
 #include "render/surfaces.h"
@@ -139,6 +142,26 @@ TEST_F(SpecialGamesWindowTest, ClockKeepsEveryPileNumberThroughAMove) {
   ASSERT_NE(TableauPiles[12], before) << "the card moved";
   const std::vector<QImage> after = pictures();
   for (size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(after[i], dealt[i]) << "pile number " << numbers[i].text;
+}
+
+constexpr int kElevens = 75;
+
+// The games that take pairs and groups away build nothing on their piles: a
+// right press on the Two of clubs, with the Three of clubs on another pile,
+// leaves it where it lies.
+TEST_F(SpecialGamesWindowTest, ARightPressBuildsNothingInElevens) {
+  window_->show();
+  // As the program's preferences have it at first.
+  fnWriteCfgField(m_RightClickToTableaus, "Y");
+  ASSERT_TRUE(fnStartShownGame(kElevens, fnNormalizeDealNumber("1"), false));
+  const int two = 28, three = 29;
+  ASSERT_EQ(fnTopCardOf(TableauPiles, 0), two);
+  ASSERT_EQ(fnTopCardOf(TableauPiles, 2), three);
+  int x = 0, y = 0;
+  ASSERT_TRUE(fnCardPlaceOnPile(two, fnTableauPileName(1), x, y));
+  QTest::mouseClick(window_->table(), Qt::RightButton, {}, QPoint(x + CardWidth / 2, y + CardHeight / 2));
+  EXPECT_EQ(fnTopCardOf(TableauPiles, 0), two);
+  EXPECT_EQ(fnCardCountOf(TableauPiles, 2), 1);
 }
 
 }  // namespace

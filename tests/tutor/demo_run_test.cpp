@@ -6,6 +6,8 @@
 #include "corvanta-play/play_demo.h"
 #include "corvanta-play/play_session.h"
 #include "engine/board/board_queries.h"
+#include "engine/board/board_snapshot.h"
+#include "engine/board/undo_history.h"
 #include "tutor/demo_run.h"
 #include "tutor_fixture.h"
 
@@ -80,6 +82,40 @@ TEST_F(DemoRunTest, TheClockDemonstrationPlaysTheForcedMovesToAWin) {
   TPlaySession session{out};
   EXPECT_EQ(fnRunPlayScript(in, session), 0);
   EXPECT_NE(out.str().find("demotally 85 38-39 won 1 of 2"), std::string::npos) << out.str();
+}
+
+// Monte Carlo's stock press closes the gaps of the tableau and deals into the
+// places left. The hint and the demonstration press it as the player does:
+// the hint points at it and changes nothing, the demonstration's press is
+// one step of its own with one move.
+TEST_F(DemoRunTest, MonteCarloStockPressOfTheTutorIsThePlayers) {
+  constexpr int kMonteCarlo = 80;
+  deal(kMonteCarlo);
+  lay("T1=H5 T3=S9 S=d:C2.d:C3");
+  fnClearUndoHistory();
+  const auto board = [] {
+    TBoardSnapshot lines;
+    fnPilesToStrings(lines);
+    return lines;
+  };
+  const TBoardSnapshot gaps = board();
+
+  EXPECT_EQ(hint(), fnHintRecord(0, -1, 0, 0, 0));
+  EXPECT_EQ(board(), gaps) << "a hint moves nothing";
+  EXPECT_EQ(StateInts[siMoveCount], 0);
+  EXPECT_EQ(fnUndoStepCount(), 0);
+
+  TDemoRun run;
+  run.begin();
+  ASSERT_TRUE(run.step(screen));
+  EXPECT_EQ(fnTopCardOf(TableauPiles, 1), fnCardOfWord("S9")) << "the gap closed";
+  EXPECT_EQ(fnTopCardOf(TableauPiles, 2), fnCardOfWord("C3"));
+  EXPECT_EQ(fnTopCardOf(TableauPiles, 3), fnCardOfWord("C2"));
+  EXPECT_FALSE(fnStockHasCard());
+  EXPECT_EQ(StateInts[siMoveCount], 1);
+  MainGame.m_TutorState = 0;
+  ASSERT_TRUE(fnUndoRedo(1));
+  EXPECT_EQ(board(), gaps) << "one undo takes the press back";
 }
 
 TEST_F(DemoRunTest, TheDriverTalliesTheDemonstrationsOfARange) {

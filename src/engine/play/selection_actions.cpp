@@ -37,7 +37,6 @@ int takeFirstSelected() {
   return card;
 }
 
-
 // Where the removed cards go, and how they look there.
 struct TRemoval {
   std::string destination;  // pile name
@@ -262,6 +261,9 @@ void fnCloseGapsAndRefill(TActionCall& call) {
   // No gap to close: the press changes nothing, the move counter included.
   if (!montyCarloApplies()) return;
   call.moved = true;
+  if (MainGame.m_TutorState != 0) fnTableView().showStockHint(0);
+  // A hint points at the stock and leaves the table as it is.
+  if (MainGame.m_TutorState == 1 || MainGame.m_TutorState == 2) return;
   // The press is a step of its own; undo must not reach the pair removed before it.
   fnPushUndoSnapshot(true, true);
   TTableView& view = fnTableView();
