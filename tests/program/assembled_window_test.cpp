@@ -2,7 +2,9 @@
 // per fault a player met in the real window, each on the program built
 // through its real entry.
 #include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QExposeEvent>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -29,6 +31,7 @@
 #include "render/surfaces.h"
 #include "shell/main_window/current_game.h"
 #include "shell/catalogue/fast_search.h"
+#include "shell/chooser/chooser_window.h"
 #include "shell/main_window/pause.h"
 #include "shell/saved/saved_game_commands.h"
 #include "shell/series/series_manager.h"
@@ -118,6 +121,34 @@ bool selectGameRow(QTableWidget* grid, int column, const char* name) {
   return false;
 }
 
+void openSavedGame(QWidget* box) {
+  if (auto* chooser = expectBox<TfrmOpenGame>(box)) chooser->btnOpen->click();
+}
+
+// The player types the file's name in the Open dialog.
+void pickFile(QFileDialog& dialog, const std::string& path) {
+  EXPECT_EQ(dialog.windowTitle(), "Open game");
+  dialog.selectFile(QString::fromStdString(path));
+  auto* buttons = dialog.findChild<QDialogButtonBox*>("buttonBox");
+  if (!buttons || !buttons->button(QDialogButtonBox::Open)) {
+    ADD_FAILURE() << "the Open dialog has no Open button";
+    return ProgramFixture::cancel(&dialog);
+  }
+  buttons->button(QDialogButtonBox::Open)->click();
+}
+
+// Picks a game in the chooser's list of all games and presses OK.
+void chooseGame(TfrmOpenGame& chooser, const char* name) {
+  chooser.viewButtons[TfrmOpenGame::AllGames]->click();
+  const QList<QTreeWidgetItem*> nodes = chooser.currentTree()->findItems(name, Qt::MatchExactly);
+  if (nodes.isEmpty()) {
+    ADD_FAILURE() << name << " is not in the chooser";
+    return ProgramFixture::cancel(&chooser);
+  }
+  chooser.currentTree()->setCurrentItem(nodes.first());
+  chooser.btnOK->click();
+}
+
 void expectGameCommandsEnabled(ProgramFixture& f) {
   for (const char* name : {"mnuNew", "mnuSelect", "mnuRules", "mnuGameInformation", "mnuCustomizeRules"})
     EXPECT_TRUE(f.command(name).isEnabled()) << name;
@@ -158,13 +189,31 @@ const TFaultRow kFaults[] = {
        ASSERT_TRUE(fnSaveHeldGame(saved, reason)) << reason;
        fnSetStateFlag(sfGameInProgress, false);
        f.program_.reset();
-       // The player picks the file in the Open dialog.
-       const auto pick = SavedGameDialogs.chooseOpenFile;
-       SavedGameDialogs.chooseOpenFile = [saved](const std::string&) { return saved; };
-       f.startProgram({[](QWidget* box) { qobject_cast<TfrmOpenGame*>(box)->btnOpen->click(); }});
-       SavedGameDialogs.chooseOpenFile = pick;
+       f.startProgram({ProgramFixture::later(openSavedGame), [saved](QWidget* box) {
+                         if (auto* dialog = expectBox<QFileDialog>(box)) pickFile(*dialog, saved);
+                       }});
        ASSERT_TRUE(fnGetStateFlag(sfGameInProgress));
        expectGameCommandsEnabled(f);
+       expectResponsive(f);
+     }},
+    {"CancellingTheSavedGameDialogBringsTheFirstChooserBack",
+     [](ProgramFixture& f) {
+       int choosers = 0;
+       f.startProgram({ProgramFixture::later([&](QWidget* box) {
+                         ++choosers;
+                         openSavedGame(box);
+                       }),
+                       [](QWidget* box) {
+                         TModalAnswerer::forgetClosedBoxes();
+                         ProgramFixture::cancel(box);
+                       },
+                       [&](QWidget* box) {
+                         ++choosers;
+                         if (auto* chooser = expectBox<TfrmOpenGame>(box)) chooseGame(*chooser, "Klondike");
+                       }});
+       EXPECT_EQ(choosers, 2);
+       EXPECT_EQ(storedGame(), kKlondike) << "the game chosen when the chooser came back";
+       expectResponsive(f);
      }},
     {"CancellingTheFirstChooserDealsTheStoredGame",
      [](ProgramFixture& f) {
