@@ -382,6 +382,19 @@ const TFaultRow kFaults[] = {
        ASSERT_TRUE(fnSelectGame(code, name, fnTrimStr(fnReadCfgField(m_PlayerName)), true, kDrawNewNumber));
        EXPECT_FALSE(fnFastSearch()->trvFastSearch->findItems(QString::fromLatin1(name), Qt::MatchExactly).isEmpty());
      }},
+    {"TheChoosersRecentGamesFollowAGameStart",
+     [](ProgramFixture& f) {
+       f.startProgram();
+       f.answerNext({[](QWidget* box) {
+         if (auto* chooser = expectBox<TfrmOpenGame>(box)) chooser->viewButtons[TfrmOpenGame::Recents]->click();
+         ProgramFixture::cancel(box);
+       }});
+       f.command("mnuOpen").trigger();
+       QTreeWidget* recents = fnGameChooser()->trees[TfrmOpenGame::Recents];
+       ASSERT_TRUE(recents->findItems("Klondike", Qt::MatchExactly).isEmpty());
+       ASSERT_TRUE(fnSelectGame(kKlondike, "Klondike", fnTrimStr(fnReadCfgField(m_PlayerName)), true, kDrawNewNumber));
+       EXPECT_FALSE(recents->findItems("Klondike", Qt::MatchExactly).isEmpty());
+     }},
     {"TheGameWonRandomRepeatsARandomGameType",
      [](ProgramFixture& f) {
        f.startProgram();
