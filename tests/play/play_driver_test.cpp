@@ -209,18 +209,19 @@ TEST_F(PlayDriverTest, APressTheMouseCannotMakeFailsWithThePileAndThePoint) {
   }();
   int errors = 0;
   // Poker Squares keeps a placed card in its cell; Hours' piles are square,
-  // so only the top card of pile 8 (Two of spades on Eight of hearts) shows.
+  // so only the top card of pile 8 (Two of spades on Eight of hearts) shows,
+  // to a drag and to a place of a row alike.
   const std::string out =
       run("game 84\ndeal 1\ndrop Mazzo_Vis 1 tableau 1\ndrop Fila1 1 tableau 2\npress Fila1\n"
           "game 89\ndeal 1\n" +
-              stockPresses + "drop Fila8 2 tableau 1\n",
+              stockPresses + "drop Fila8 2 tableau 1\nplace Fila8 1 Fila2 1\n",
           &errors);
   const std::regex missed("error: the press on Fila1 at [0-9]+,[0-9]+ finds no card\n");
   EXPECT_EQ(std::distance(std::sregex_iterator(out.begin(), out.end(), missed), std::sregex_iterator()), 2) << out;
-  EXPECT_TRUE(
-      std::regex_search(out, std::regex("error: the press on Fila8 at [0-9]+,[0-9]+ finds card 47 of Fila8, not 8\n")))
-      << out;
-  EXPECT_EQ(errors, 3);
+  const std::regex covered("error: the press on Fila8 at [0-9]+,[0-9]+ finds card 47 of Fila8, not 8\n");
+  EXPECT_EQ(std::distance(std::sregex_iterator(out.begin(), out.end(), covered), std::sregex_iterator()), 2)
+      << "drop and place alike: " << out;
+  EXPECT_EQ(errors, 4);
 }
 
 // Every pile Klondike shows, once, inside the window it was laid out for.

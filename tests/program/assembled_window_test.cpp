@@ -2,12 +2,17 @@
 // per fault a player met in the real window, each on the program built
 // through its real entry.
 #include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QExposeEvent>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -26,10 +31,15 @@
 #include "render/surfaces.h"
 #include "shell/main_window/current_game.h"
 #include "shell/catalogue/fast_search.h"
+#include "shell/chooser/chooser_window.h"
 #include "shell/main_window/pause.h"
 #include "shell/saved/saved_game_commands.h"
 #include "shell/series/series_manager.h"
 #include "shell/stats/stats_game_won.h"
+#include "shell/stats/stats_log_window.h"
+#include "shell/stats/stats_overall.h"
+#include "shell/stats/stats_window.h"
+#include "stats/overall_score.h"
 #include "stats/series_store.h"
 
 namespace {
@@ -57,6 +67,86 @@ void holdGameAndStartAgain(ProgramFixture& f) {
   f.program_.reset();
   f.startProgram(
       {[](QWidget* box) { ADD_FAILURE() << "a box after a held game: " << box->objectName().toStdString(); }});
+}
+
+// The main window takes the mouse: no modal window is left over it.
+void expectResponsive(ProgramFixture& f) {
+  EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
+  QTest::mousePress(&f.table(), Qt::RightButton, Qt::ControlModifier, emptyTablePoint(f));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return f.window().tablePopupMenu()->isVisible(); }, 1000));
+  f.window().tablePopupMenu()->close();
+}
+
+constexpr int kKlondike = 0;
+constexpr int kSpider = 18;
+
+// The box an answer expects, or a failure with the box closed, so that no
+// modal loop is left running.
+template <typename TBox>
+TBox* expectBox(QWidget* box) {
+  auto* expected = qobject_cast<TBox*>(box);
+  if (expected) return expected;
+  ADD_FAILURE() << "an unexpected box: " << box->metaObject()->className();
+  ProgramFixture::cancel(box);
+  return nullptr;
+}
+
+void pressOkInMessage(QWidget* box) {
+  if (auto* message = expectBox<QMessageBox>(box)) message->button(QMessageBox::Ok)->click();
+}
+
+// A window opened from the chooser plays a game of its list; a chooser
+// still shown behind the new deal is noted and closed, so the test goes on.
+struct TPlayFromList {
+  bool chooserLeftOpen = false;
+
+  void pressPlay(QAbstractButton* play) {
+    play->click();
+    chooserLeftOpen = fnGameChooser()->isVisible();
+    if (chooserLeftOpen) fnGameChooser()->reject();
+  }
+  static void openStatistics(QWidget* box) {
+    if (auto* chooser = expectBox<TfrmOpenGame>(box)) chooser->tbStatistics->click();
+  }
+};
+
+// Selects the row of a grid whose first cell names the game.
+bool selectGameRow(QTableWidget* grid, int column, const char* name) {
+  for (int row = 0; row < grid->rowCount(); ++row)
+    if (grid->item(row, column) && grid->item(row, column)->text().trimmed() == name) {
+      grid->setCurrentCell(row, column);
+      return true;
+    }
+  ADD_FAILURE() << name << " is not listed";
+  return false;
+}
+
+void openSavedGame(QWidget* box) {
+  if (auto* chooser = expectBox<TfrmOpenGame>(box)) chooser->btnOpen->click();
+}
+
+// The player types the file's name in the Open dialog.
+void pickFile(QFileDialog& dialog, const std::string& path) {
+  EXPECT_EQ(dialog.windowTitle(), "Open game");
+  dialog.selectFile(QString::fromStdString(path));
+  auto* buttons = dialog.findChild<QDialogButtonBox*>("buttonBox");
+  if (!buttons || !buttons->button(QDialogButtonBox::Open)) {
+    ADD_FAILURE() << "the Open dialog has no Open button";
+    return ProgramFixture::cancel(&dialog);
+  }
+  buttons->button(QDialogButtonBox::Open)->click();
+}
+
+// Picks a game in the chooser's list of all games and presses OK.
+void chooseGame(TfrmOpenGame& chooser, const char* name) {
+  chooser.viewButtons[TfrmOpenGame::AllGames]->click();
+  const QList<QTreeWidgetItem*> nodes = chooser.currentTree()->findItems(name, Qt::MatchExactly);
+  if (nodes.isEmpty()) {
+    ADD_FAILURE() << name << " is not in the chooser";
+    return ProgramFixture::cancel(&chooser);
+  }
+  chooser.currentTree()->setCurrentItem(nodes.first());
+  chooser.btnOK->click();
 }
 
 void expectGameCommandsEnabled(ProgramFixture& f) {
@@ -99,13 +189,31 @@ const TFaultRow kFaults[] = {
        ASSERT_TRUE(fnSaveHeldGame(saved, reason)) << reason;
        fnSetStateFlag(sfGameInProgress, false);
        f.program_.reset();
-       // The player picks the file in the Open dialog.
-       const auto pick = SavedGameDialogs.chooseOpenFile;
-       SavedGameDialogs.chooseOpenFile = [saved](const std::string&) { return saved; };
-       f.startProgram({[](QWidget* box) { qobject_cast<TfrmOpenGame*>(box)->btnOpen->click(); }});
-       SavedGameDialogs.chooseOpenFile = pick;
+       f.startProgram({ProgramFixture::later(openSavedGame), [saved](QWidget* box) {
+                         if (auto* dialog = expectBox<QFileDialog>(box)) pickFile(*dialog, saved);
+                       }});
        ASSERT_TRUE(fnGetStateFlag(sfGameInProgress));
        expectGameCommandsEnabled(f);
+       expectResponsive(f);
+     }},
+    {"CancellingTheSavedGameDialogBringsTheFirstChooserBack",
+     [](ProgramFixture& f) {
+       int choosers = 0;
+       f.startProgram({ProgramFixture::later([&](QWidget* box) {
+                         ++choosers;
+                         openSavedGame(box);
+                       }),
+                       [](QWidget* box) {
+                         TModalAnswerer::forgetClosedBoxes();
+                         ProgramFixture::cancel(box);
+                       },
+                       [&](QWidget* box) {
+                         ++choosers;
+                         if (auto* chooser = expectBox<TfrmOpenGame>(box)) chooseGame(*chooser, "Klondike");
+                       }});
+       EXPECT_EQ(choosers, 2);
+       EXPECT_EQ(storedGame(), kKlondike) << "the game chosen when the chooser came back";
+       expectResponsive(f);
      }},
     {"CancellingTheFirstChooserDealsTheStoredGame",
      [](ProgramFixture& f) {
@@ -185,6 +293,78 @@ const TFaultRow kFaults[] = {
        EXPECT_TRUE(QTest::qWaitFor([&] { return f.window().tablePopupMenu()->isVisible(); }, 1000));
        f.window().tablePopupMenu()->close();
      }},
+    {"PlayThisGameInTheChoosersStatisticsListClosesTheChooser",
+     [](ProgramFixture& f) {
+       f.startProgram();
+       fnWriteCfgField(m_ConfirmQuitGame, "Y");
+       TPlayFromList played;
+       f.answerNext({ProgramFixture::later(TPlayFromList::openStatistics), ProgramFixture::later([&](QWidget* box) {
+                       auto* statistics = expectBox<TfrmStatistics>(box);
+                       if (!statistics) return;
+                       statistics->TabbedNotebook1->setCurrentIndex(2);
+                       if (!selectGameRow(statistics->stgGames, 0, "Klondike")) return ProgramFixture::cancel(box);
+                       played.pressPlay(statistics->findChild<QPushButton*>("btnPlay"));
+                     }),
+                     pressOkInMessage});
+       f.command("mnuOpen").trigger();
+       EXPECT_TRUE(f.answerer_->allAnswered());
+       EXPECT_FALSE(played.chooserLeftOpen);
+       EXPECT_EQ(storedGame(), kKlondike);
+       EXPECT_TRUE(fnGetStateFlag(sfGameInProgress));
+       expectResponsive(f);
+     }},
+    {"PlayThisGameInTheLogClosesTheChooser",
+     [](ProgramFixture& f) {
+       f.startProgram();
+       fnWriteCfgField(m_ConfirmQuitGame, "Y");
+       TPlayFromList played;
+       // Quitting the game logs it and opens the chooser.
+       f.answerNext({pressOkInMessage, ProgramFixture::later(TPlayFromList::openStatistics),
+                     ProgramFixture::later([](QWidget* box) {
+                       auto* statistics = expectBox<TfrmStatistics>(box);
+                       if (!statistics) return;
+                       statistics->TabbedNotebook1->setCurrentIndex(1);
+                       statistics->findChild<QPushButton*>("btnLog")->click();
+                     }),
+                     ProgramFixture::later([&](QWidget* box) {
+                       auto* log = expectBox<TfrmStatisLog>(box);
+                       if (!log) return;
+                       if (!selectGameRow(log->stgLog, 3, "Spider")) return ProgramFixture::cancel(box);
+                       played.pressPlay(log->btnPlay);
+                     })});
+       const std::string number = fnTrimStr(fnReadCfgField(m_DealNumber));
+       f.command("mnuQuitGame").trigger();
+       EXPECT_TRUE(f.answerer_->allAnswered());
+       EXPECT_FALSE(played.chooserLeftOpen);
+       EXPECT_EQ(storedGame(), kSpider);
+       EXPECT_EQ(fnTrimStr(fnReadCfgField(m_DealNumber)), number) << "the logged deal again";
+       EXPECT_TRUE(fnGetStateFlag(sfGameInProgress));
+       expectResponsive(f);
+     }},
+    {"PlayThisGameInTheOverallDetailsClosesItsWindows",
+     [](ProgramFixture& f) {
+       f.startProgram();
+       fnUpdateOverallScore(kKlondike, fnTrimStr(fnReadCfgField(m_PlayerName)), 50, 60, false);
+       fnWriteCfgField(m_ConfirmQuitGame, "Y");
+       TPlayFromList played;
+       f.answerNext({ProgramFixture::later([](QWidget* box) {
+                       auto* ranking = expectBox<TfrmStatisOverall>(box);
+                       if (!ranking) return;
+                       ranking->btnDetails->click();
+                     }),
+                     ProgramFixture::later([&](QWidget* box) {
+                       auto* details = expectBox<TfrmStatisOverallDetails>(box);
+                       if (!details) return;
+                       if (!selectGameRow(details->slDetails, 0, "Klondike")) return ProgramFixture::cancel(box);
+                       played.pressPlay(details->btnPlay);
+                     }),
+                     pressOkInMessage});
+       f.command("mnuOverallScore").trigger();
+       EXPECT_TRUE(f.answerer_->allAnswered());
+       EXPECT_EQ(storedGame(), kKlondike);
+       EXPECT_TRUE(fnGetStateFlag(sfGameInProgress));
+       expectResponsive(f);
+     }},
     {"TheRecentGamesViewFollowsAGameStart",
      [](ProgramFixture& f) {
        f.startProgram();
@@ -202,6 +382,19 @@ const TFaultRow kFaults[] = {
        ASSERT_TRUE(fnSelectGame(code, name, fnTrimStr(fnReadCfgField(m_PlayerName)), true, kDrawNewNumber));
        EXPECT_FALSE(fnFastSearch()->trvFastSearch->findItems(QString::fromLatin1(name), Qt::MatchExactly).isEmpty());
      }},
+    {"TheChoosersRecentGamesFollowAGameStart",
+     [](ProgramFixture& f) {
+       f.startProgram();
+       f.answerNext({[](QWidget* box) {
+         if (auto* chooser = expectBox<TfrmOpenGame>(box)) chooser->viewButtons[TfrmOpenGame::Recents]->click();
+         ProgramFixture::cancel(box);
+       }});
+       f.command("mnuOpen").trigger();
+       QTreeWidget* recents = fnGameChooser()->trees[TfrmOpenGame::Recents];
+       ASSERT_TRUE(recents->findItems("Klondike", Qt::MatchExactly).isEmpty());
+       ASSERT_TRUE(fnSelectGame(kKlondike, "Klondike", fnTrimStr(fnReadCfgField(m_PlayerName)), true, kDrawNewNumber));
+       EXPECT_FALSE(recents->findItems("Klondike", Qt::MatchExactly).isEmpty());
+     }},
     {"TheGameWonRandomRepeatsARandomGameType",
      [](ProgramFixture& f) {
        f.startProgram();
@@ -210,7 +403,6 @@ const TFaultRow kFaults[] = {
        for (int round = 0; round < 3; ++round) {
          MainGame.m_RandomGameType = -kKlondikeType;
          fnSetStateFlag(sfGameInProgress, false);
-         fnGameWonDialog().setProperty("answeredByTest", false);
          f.answerNext({[](QWidget* box) {
            auto* random = box->findChild<QAbstractButton*>("tbRandom_Large");
            if (random->isEnabled()) return random->click();

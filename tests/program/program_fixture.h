@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -29,6 +30,12 @@ class ProgramFixture : public ::testing::Test {
   }
   static void cancel(QWidget* box) {
     if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->reject();
+  }
+  // The answer runs once the answerer's timer is back in the event loop: a
+  // timer does not fire inside its own callback, so a box that the answer
+  // opens in turn would never be answered.
+  static TAnswer later(TAnswer answer) {
+    return [answer = std::move(answer)](QWidget* box) { QTimer::singleShot(0, box, [answer, box] { answer(box); }); };
   }
 
   void SetUp() override {
@@ -61,8 +68,12 @@ class ProgramFixture : public ::testing::Test {
     QTest::qWait(50);
   }
 
-  // Answers the next boxes in turn (after those given before).
-  void answerNext(std::deque<TAnswer> answers) { answerer_ = std::make_unique<TModalAnswerer>(std::move(answers)); }
+  // Answers the next boxes in turn, the chooser and the other kept windows
+  // among them.
+  void answerNext(std::deque<TAnswer> answers) {
+    TModalAnswerer::forgetClosedBoxes();
+    answerer_ = std::make_unique<TModalAnswerer>(std::move(answers));
+  }
 
   TfrmMain& window() { return program_->window(); }
   TTableWidget& table() { return *window().table(); }

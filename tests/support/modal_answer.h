@@ -21,6 +21,15 @@ class TModalAnswerer {
 
   // How many boxes opened.
   int shown() const { return m_Shown; }
+  // Every answer given was used.
+  bool allAnswered() const { return m_Answers.empty(); }
+
+  // Windows kept for the whole run (the chooser, the game-won dialog) are
+  // answered again the next time they open.
+  static void forgetClosedBoxes() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (!window->isVisible()) window->setProperty(kAnsweredMark, false);
+  }
 
  private:
   // Boxes made one after the other may share an address, so each is marked.

@@ -79,7 +79,7 @@ bool findPile(const std::string& name, TPileKind& kind, int& index) {
   else if (kind == pkFoundation) index = fnPileNumberOfName(name, kFoundationPrefix, kFoundationCount) - 1;
   else if (kind == pkReserve) index = fnPileNumberOfName(name, kReservePrefix, kReserveCount) - 1;
   else return false;
-  const int inUse = kind == pkTableau ? fnTableauPilesInUse()
+  const int inUse = kind == pkTableau      ? fnTableauPilesInUse()
                     : kind == pkFoundation ? fnFoundationsInUse()
                     : kind == pkReserve    ? fnReservesInUse()
                                            : kStockGroupSize;
@@ -123,7 +123,8 @@ int cardPosition(const TPileString& pile, int count) {
 
 std::string parseDrop(const std::string& argument, bool indexRequired, TDropOrder& order) {
   const std::vector<std::string> list = words(argument);
-  const std::string usage = indexRequired ? "needs <pile> <count> <kind> <index>" : "needs <pile> <count> <kind> [<index>]";
+  const std::string usage =
+      indexRequired ? "needs <pile> <count> <kind> <index>" : "needs <pile> <count> <kind> [<index>]";
   if (list.size() < 3 || list.size() > 4 || (indexRequired && list.size() != 4)) return usage;
   int sourceIndex = 0;
   order.pileName = list[0];
@@ -322,9 +323,13 @@ std::string fnPlayPlace(TPlaySession& session, const std::string& argument) {
   const int fromPlace = fnStrToInt(list[1]), toPlace = fnStrToInt(list[3]);
   const TPileString& source = fnPileAt(TableauPiles, from);
   if (fromPlace < 1 || fromPlace > fnPilePositionCount(source)) return list[0] + " has no place " + list[1];
-  if (toPlace < 1 || toPlace > fnPilePositionCount(fnPileAt(TableauPiles, to))) return list[2] + " has no place " + list[3];
-  return playMove(session, [&] {
+  if (toPlace < 1 || toPlace > fnPilePositionCount(fnPileAt(TableauPiles, to)))
+    return list[2] + " has no place " + list[3];
+  std::string missed;
+  const std::string fault = playMove(session, [&] {
     const int card = fnPileCodeAt(source, static_cast<size_t>(fromPlace - 1) * kCodeWidth);
+    if (card > 0) missed = missedPress(list[0], fromPlace - 1, card);
+    if (!missed.empty()) return;
     bool moved = false;
     if (card > 0 && fnCanLift(list[0], card, true).may) {
       const TCardPlace slot = fnPileGeometry().slotPlace(to, toPlace - 1);
@@ -337,6 +342,7 @@ std::string fnPlayPlace(TPlaySession& session, const std::string& argument) {
     session.out << (moved ? "ok" : "refused") << "\n";
     fnFinishRelease();
   });
+  return fault.empty() ? missed : fault;
 }
 
 std::string fnPlayTimed(TPlaySession& session, const std::string& argument) {

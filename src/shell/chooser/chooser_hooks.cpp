@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMessageBox>
+#include <utility>
 
 #include "catalogue/catalogue_stats.h"
 #include "catalogue/chooser_groups.h"
@@ -37,7 +38,9 @@ TChosenGame runChooser() {
   TfrmOpenGame* chooser = fnGameChooser();
   if (!chooser) return fnChooseStoredGame();
   const std::string kept = currentPlayer();
-  chooser->exec();
+  // Shown again while the saved game asked for does not leave a game in progress.
+  do chooser->exec();
+  while (std::exchange(chooser->openAsked_, false) && !ChooserActions.openSavedGame());
   TChosenGame chosen;
   if (chooser->m_bGameChosen) {
     chosen = {true, chooser->m_SelectedCode, chooser->m_SelectedName,

@@ -428,12 +428,11 @@ void TfrmOpenGame::deleteCustomGame() {
 }
 
 void TfrmOpenGame::btnOpenClick() {
-  hide();
-  if (ChooserActions.openSavedGame()) {
-    done(QDialog::Rejected);
-    return;
-  }
-  show();
+  // The chooser leaves its modal loop before the file dialog opens, and its
+  // caller shows it again when no game came of it: a modal window hidden and
+  // shown again inside its own loop leaves the main window deaf to the mouse.
+  openAsked_ = true;
+  done(QDialog::Rejected);
 }
 
 void TfrmOpenGame::done(int result) {

@@ -87,6 +87,8 @@ class TfrmOpenGame : public C_TAdvancedForm {
   bool m_bGameChosen = false;
   int m_SelectedCode = -1;
   std::string m_SelectedName;
+  // "Open a saved game..." closed the chooser; its caller opens the game.
+  bool openAsked_ = false;
 
   TSelectedNode GetSelectedGame() const;
   QTreeWidget* currentTree() const;
