@@ -73,6 +73,31 @@ TEST_P(RoundTripTest, UndoAfterTheLoadWalksBackToTheDeal) {
   EXPECT_EQ(StateInts[siRedealCount], 0);
 }
 
+// Hit or Miss keeps the rounds that missed and whether the waste card was
+// just turned in the undo log: a game saved anywhere plays on to the same end.
+TEST_F(SavedGameTest, HitOrMissPlaysOnAfterTheLoadAsWithoutIt) {
+  constexpr int kTurns = 640;  // past the end of deal 1
+  const auto turns = [](int count) {
+    std::string script;
+    for (int i = 0; i < count; ++i) script += "drop Mazzo_Vis 1 foundation 1\nstock\n";
+    return script;
+  };
+  const auto board = [](const std::string& shown) { return shown.substr(0, shown.find("moves ")); };
+  run("game 177\ndeal 1\n" + turns(kTurns));
+  const std::string straight = board(run("show\n"));
+  for (const int point : {60, 200, 330, 470}) {
+    SCOPED_TRACE("saved after turn " + std::to_string(point));
+    run("game 177\ndeal 1\n" + turns(point));
+    std::string error;
+    const std::string path = files_ / "hit.gam";
+    ASSERT_TRUE(fnSaveGameFile(path, error)) << error;
+    run("game 2\ndeal 77\n");
+    ASSERT_EQ(fnLoadSavedGame(path, error), TLoadOutcome::Started) << error;
+    run(turns(kTurns - point));
+    EXPECT_EQ(board(run("show\n")), straight);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Scripts, RoundTripTest,
                          ::testing::Values("klondike-win.play", "freecell-win.play", "canfield-win.play",
                                            "lucas-win.play", "castles-in-spain-win.play", "citadel-win.play",
