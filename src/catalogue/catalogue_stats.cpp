@@ -9,7 +9,7 @@
 TCatalogueStats CatalogueStats{.playerNames = fnPlayerNamesOfPreferences};
 
 std::vector<std::string> fnPlayerNamesOfPreferences() {
-  std::vector<std::string> names = fnCfgPlayerNames();
+  std::vector<std::string> names = fnCfgPlayerNamesWithCurrent();
   std::stable_sort(names.begin(), names.end(),
                    [](const std::string& a, const std::string& b) { return fnAsciiLowerStr(a) < fnAsciiLowerStr(b); });
   return names;

@@ -25,6 +25,7 @@ struct TCatalogueStats {
 
 extern TCatalogueStats CatalogueStats;
 
-// The non-empty [Users] User001 to User020 of Cfg.dat, sorted without regard
-// to case: the player list until the statistics give theirs.
+// The non-empty [Users] User001 to User020 of Cfg.dat and the current player,
+// sorted without regard to case: the player list until the statistics give
+// theirs.
 std::vector<std::string> fnPlayerNamesOfPreferences();

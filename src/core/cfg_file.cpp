@@ -1,5 +1,6 @@
 #include "core/cfg_file.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/cfg_register.h"
@@ -40,13 +41,27 @@ int fnCfgReadInteger(const std::string& section, const std::string& key, int fal
 
 TIniValues fnCfgReadSection(const std::string& section) { return fnCfgFile().document().sectionValues(section); }
 
+namespace {
+constexpr int kPlayerKeys = 20;
+}  // namespace
+
 std::vector<std::string> fnCfgPlayerNames() {
   const TIniDocument prefs = fnCfgFile().document();
   std::vector<std::string> names;
-  for (int i = 1; i <= 20; ++i) {
+  for (int i = 1; i <= kPlayerKeys; ++i) {
     std::string name = prefs.readString("Users", "User" + fnZeroPadInt(i, 3), "");
     if (!name.empty()) names.push_back(std::move(name));
   }
+  return names;
+}
+
+std::vector<std::string> fnCfgPlayerNamesWithCurrent() {
+  std::vector<std::string> names = fnCfgPlayerNames();
+  // Preferences that could not be saved lose the list, not the player.
+  const std::string current = fnTrimStr(fnReadCfgField(m_PlayerName));
+  if (!current.empty() && names.size() < static_cast<std::size_t>(kPlayerKeys) &&
+      std::find(names.begin(), names.end(), current) == names.end())
+    names.push_back(current);
   return names;
 }
 

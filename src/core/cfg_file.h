@@ -14,6 +14,9 @@ int fnCfgReadInteger(const std::string& section, const std::string& key, int fal
 TIniValues fnCfgReadSection(const std::string& section);
 // The names of the player list (User001..User020), in list order, blanks left out.
 std::vector<std::string> fnCfgPlayerNames();
+// The list a window offers: the current player is among them, last when the
+// file does not hold it (a data folder that cannot be written).
+std::vector<std::string> fnCfgPlayerNamesWithCurrent();
 // False when the file could not be written (it is then left as it was).
 bool fnCfgWriteString(const std::string& section, const std::string& key, const std::string& value);
 bool fnCfgWriteInteger(const std::string& section, const std::string& key, int value);

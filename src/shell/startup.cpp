@@ -29,6 +29,7 @@
 #include "shell/startup_preferences.h"
 #include "shell/main_window/window_effects.h"
 #include "stats/game_end_journal.h"
+#include "stats/stat_failures.h"
 
 namespace {
 
@@ -105,9 +106,10 @@ void fnPrepareDataFolder(const std::string& folder) {
   if (!fnDirExists(DataFolder)) problem = "The data folder " + DataFolder + " cannot be created.";
   else if (std::string reason = fnDataFolderWriteProblem(DataFolder); !reason.empty())
     problem = "The data folder " + DataFolder + " cannot be used.\r\r" + reason;
-  if (problem.empty()) return;
-  fnShowInfoMsg(problem + consequence);
-  fnSetCfgWriteFailureSaid(true);
+  // The one word of the run: failing writes say nothing more.
+  fnSetCfgWriteFailureSaid(!problem.empty());
+  fnSetStatFailureSaid(!problem.empty());
+  if (!problem.empty()) fnShowInfoMsg(problem + consequence);
 }
 
 void fnFreeEngineGlobals() {

@@ -15,6 +15,7 @@
 #include "engine/board/main_game.h"
 #include "stats/game_stats.h"
 #include "stats/hi_scores.h"
+#include "stats/multi_player.h"
 #include "stats/overall_score.h"
 #include "stats/progression.h"
 #include "stats/stat_failures.h"
@@ -27,11 +28,24 @@ namespace {
 
 // Lines of the journal: the random-deal flag; what the log, the progression
 // file, the game's record and its web values were before the game, so that
-// a writer whose mark the crash kept out is not run twice; the log line; then
-// one line per writer that ran.
-enum { jlRandomDeal, jlLogSize, jlProgressionSize, jlStatRecord, jlWebValues, jlLogLine, jlFirstWriter };
+// a writer whose mark the crash kept out is not run twice; the player's
+// multi-player totals ("-" outside the mode); the log line; then one line per
+// writer that ran.
+enum {
+  jlRandomDeal,
+  jlLogSize,
+  jlProgressionSize,
+  jlStatRecord,
+  jlWebValues,
+  jlPlayerTotals,
+  jlLogLine,
+  jlFirstWriter
+};
+constexpr const char* kNoPlayerTotals = "-";
 
 bool journalOpen = false;
+// The writer whose mark ends the journal.
+TGameEndWriter lastWriter = gwHiScores;
 
 std::string journalPath() { return DataFolder + kGameEndJournal; }
 
@@ -70,6 +84,15 @@ bool appendedWhole(const std::string& path, std::int64_t sizeBefore, std::size_t
     }
   }
   return false;
+}
+
+// A game of someone who is none of the mode's players changes no totals.
+std::string playerTotalsOf(const std::string& player) {
+  const int number = fnMultiPlayerNumber(player);
+  if (number == 0) return kNoPlayerTotals;
+  const TPlayerTotals t = fnReadPlayerTotals(number);
+  return std::to_string(number) + " " + std::to_string(t.score) + " " + std::to_string(t.played) + " " +
+         std::to_string(t.won) + " " + std::to_string(t.seconds);
 }
 
 bool appendWriterMark(int writer) {
@@ -123,13 +146,16 @@ bool holdsRow(const THiScoreResult& result) {
 
 }  // namespace
 
-void fnBeginGameEndJournal(const TStatLogLine& line, bool randomDeal) {
+void fnBeginGameEndJournal(const TStatLogLine& line, bool randomDeal, bool multiPlayer) {
+  const std::string totals = multiPlayer ? playerTotalsOf(line.player) : kNoPlayerTotals;
   const std::vector<std::string> lines{randomDeal ? "1" : "0",
                                        std::to_string(fileSize(fnStatPath(kStatLogFile))),
                                        std::to_string(fileSize(fnStatPath(fnStatPrgFileName(line.player)))),
                                        statRecordOf(line),
                                        webValuesOf(line),
+                                       totals,
                                        fnFormatStatLogLine(line)};
+  lastWriter = totals == kNoPlayerTotals ? gwHiScores : gwPlayerTotals;
   journalOpen = fnWriteLineFileAtomic(journalPath(), lines);
   if (!journalOpen) fnReportStatFailure(journalPath());
   step(gwNone);
@@ -137,7 +163,7 @@ void fnBeginGameEndJournal(const TStatLogLine& line, bool randomDeal) {
 
 void fnGameEndWriterDone(TGameEndWriter writer) {
   if (!journalOpen) return;
-  if (writer == gwHiScores) {
+  if (writer == lastWriter) {
     journalOpen = false;
     fnDelFile(journalPath());
     fnSyncFolder(DataFolder);
@@ -158,7 +184,6 @@ bool fnFinishGameEnd() {
   }
   int done = gwNone;
   for (std::size_t i = jlFirstWriter; i < lines.size(); ++i) done = std::max(done, fnStrToIntDef(lines[i], gwNone));
-  fnBeginStatRound();
   {
     const TGameEndRegister the(line, lines[jlRandomDeal] == "1");
     journalOpen = true;
@@ -186,6 +211,8 @@ bool fnFinishGameEnd() {
         fnUpdateInternetGameValues(line.gameCode, line.player, line.won, false);
       fnGameEndWriterDone(gwWebValues);
     }
+    const bool totalsDue = lines[jlPlayerTotals] != kNoPlayerTotals;
+    lastWriter = totalsDue ? gwPlayerTotals : gwHiScores;
     THiScoreResult entry;
     entry.code = line.gameCode;
     entry.player = line.player;
@@ -198,9 +225,16 @@ bool fnFinishGameEnd() {
     entry.won = line.won;
     // The row is there already when the crash came after the table was
     // written: only the overall score is brought up to date.
-    if (holdsRow(entry)) fnUpdateOverallScore(entry.code, entry.player, entry.score, entry.seconds, false);
-    else fnRecordHiScore(entry);
-    fnGameEndWriterDone(gwHiScores);
+    if (done < gwHiScores) {
+      if (holdsRow(entry)) fnUpdateOverallScore(entry.code, entry.player, entry.score, entry.seconds, false);
+      else fnRecordHiScore(entry);
+      fnGameEndWriterDone(gwHiScores);
+    }
+    if (totalsDue) {
+      if (playerTotalsOf(line.player) == lines[jlPlayerTotals])
+        fnUpdatePlayerTotals(line.player, line.won, entry.score, line.seconds);
+      fnGameEndWriterDone(gwPlayerTotals);
+    }
   }
   journalOpen = false;
   fnDelFile(journalPath());

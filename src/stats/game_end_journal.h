@@ -1,10 +1,10 @@
 #pragma once
 // The end of a game changes several files in turn: the log, the player's
-// progression, the game statistics, the web values and the hi-scores with the
-// overall score. A journal kept from before the log line until the last of
-// them holds the game's log line and which writers have run, so that the
-// next start finishes an end of a game that a crash cut short, and the files
-// agree again.
+// progression, the game statistics, the web values, the hi-scores with the
+// overall score and, in the multi-player mode, the player's totals. A
+// journal kept from before the log line until the last of them holds the
+// game's log line and which writers have run, so that the next start
+// finishes an end of a game that a crash cut short, and the files agree again.
 #include <functional>
 #include <string>
 
@@ -13,14 +13,15 @@
 inline constexpr const char* kGameEndJournal = "Stat_end.jnl";
 
 // The writers in their order; the journal counts them.
-enum TGameEndWriter { gwNone = 0, gwLog, gwProgression, gwGameStats, gwWebValues, gwHiScores };
+enum TGameEndWriter { gwNone = 0, gwLog, gwProgression, gwGameStats, gwWebValues, gwHiScores, gwPlayerTotals };
 
 // Runs when the journal is written (gwNone) and after each writer; a test
 // stops the program there as a crash would.
 extern std::function<void(int writer)> GameEndStep;
 
-// Starts the journal of the game whose log line is about to be appended.
-void fnBeginGameEndJournal(const TStatLogLine& line, bool randomDeal);
+// Starts the journal of the game whose log line is about to be appended;
+// multiPlayer when the player's totals of the mode follow the hi-scores.
+void fnBeginGameEndJournal(const TStatLogLine& line, bool randomDeal, bool multiPlayer);
 // Notes that a writer ran; the last one removes the journal. Nothing
 // without a journal begun in this run.
 void fnGameEndWriterDone(TGameEndWriter writer);

@@ -1,13 +1,13 @@
 #include "stats/stat_failures.h"
 
-#include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "core/messages.h"
 
 namespace {
 
-std::set<std::string> reported;
+bool failureSaid = false;
 
 bool isStoreFailure(const std::string& message) {
   return message.rfind("Write error on file", 0) == 0 || message == "Error creating temp file." ||
@@ -39,10 +39,10 @@ class TFailureCatcher : public TMessageService {
 
 }  // namespace
 
-void fnBeginStatRound() { reported.clear(); }
+void fnSetStatFailureSaid(bool said) { failureSaid = said; }
 
 void fnReportStatFailure(const std::string& path) {
-  if (reported.insert(path).second) fnShowInfoMsg("Write error on file: " + path);
+  if (!std::exchange(failureSaid, true)) fnShowInfoMsg("Write error on file: " + path);
 }
 
 bool fnGuardStatWrite(const std::string& path, const std::function<bool()>& write) {

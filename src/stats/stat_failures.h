@@ -1,14 +1,15 @@
 #pragma once
-// A statistics file that could not be written is reported once, with its
-// path, while the game's other files are still written. The end of a game
-// opens a round; within it each path is reported at most once.
+// A statistics file that could not be written is reported once in a run,
+// with its path, while the game's other files are still written: a full disk
+// or a read-only folder would otherwise give a box for every file of every
+// game. Start-up's word that the data folder cannot be written counts as it.
 #include <functional>
 #include <string>
 
-// Starts a new round: paths reported before may be reported again.
-void fnBeginStatRound();
+// True: the player has been told already (false starts a new run's count).
+void fnSetStatFailureSaid(bool said);
 
-// Shows "Write error on file: " + path unless this round already did.
+// Shows "Write error on file: " + path unless the run has said it already.
 void fnReportStatFailure(const std::string& path);
 
 // Runs one write of `path`. False when it failed: it threw, answered false,

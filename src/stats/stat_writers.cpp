@@ -9,25 +9,20 @@
 #include "stats/multi_player.h"
 #include "stats/progression.h"
 #include "stats/series_play.h"
-#include "stats/stat_failures.h"
 #include "stats/stat_files.h"
 #include "stats/stat_gates.h"
 #include "stats/stat_log.h"
 #include "stats/stat_time.h"
 #include "stats/web_values.h"
 
-void TStatsEndHooks::ensureStatFiles() {
-  // One end of a game reports each file that failed once.
-  fnBeginStatRound();
-  fnEnsureStatFiles();
-}
+void TStatsEndHooks::ensureStatFiles() { fnEnsureStatFiles(); }
 
 void TStatsEndHooks::appendStatLog(const TGameResult& result) {
   if (!fnStatisticsGateOpen()) return;
   const TStatMoment moment = fnStatMoment(result.when);
   const TStatLogLine line = fnStatLogLineOfGame(result.won, result.seconds, moment.timeOfDay, moment.date);
   // The journal comes first: a crash from here on is finished at the next start.
-  fnBeginGameEndJournal(line, MainGame.m_bRandomDeal != 0);
+  fnBeginGameEndJournal(line, MainGame.m_bRandomDeal != 0, MainGame.m_MultiPlayerTurn > 0);
   fnAppendStatLogText(fnFormatStatLogLine(line));
   fnGameEndWriterDone(gwLog);
 }
@@ -75,6 +70,7 @@ void TStatsEndHooks::recordHiScore(const TGameResult& result) {
 
 void TStatsEndHooks::updatePlayerTotals(const TGameResult& result) {
   fnUpdatePlayerTotals(result.player, result.won, result.score, result.seconds);
+  fnGameEndWriterDone(gwPlayerTotals);
 }
 
 std::string TStatsEndHooks::currentSeriesName() { return fnCurrentSeriesName(); }

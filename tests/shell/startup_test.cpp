@@ -1,10 +1,8 @@
 #include "shell/startup.h"
 
-#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
 
 #include "core/cfg_file.h"
@@ -15,6 +13,7 @@
 #include "shell/main_window/current_game.h"
 #include "shell/main_window/first_activation.h"
 #include "shell_fixture.h"
+#include "support/small_disk.h"
 #include "support/unprivileged.h"
 
 namespace {
@@ -114,7 +113,8 @@ TEST_F(StartupTest, KnownStoredGameIsDealtAtTheFirstActivation) {
   fnLoadStartupSettingsFrom(programFolder());
   fnAppActivate();
   EXPECT_TRUE(fnGetStateFlag(sfGameInProgress));
-  EXPECT_TRUE(std::regex_match(fnMainCaption(), std::regex(R"(Corvanta 2026 0\.1\.0  \[FreeCell\]  \[Ann\]  \[\d{13}\])")))
+  EXPECT_TRUE(
+      std::regex_match(fnMainCaption(), std::regex(R"(Corvanta 2026 0\.1\.0  \[FreeCell\]  \[Ann\]  \[\d{13}\])")))
       << fnMainCaption();
   const std::string number = field(m_DealNumber);
   fnAppActivate();  // later activations deal nothing
@@ -149,27 +149,6 @@ TEST_F(StartupTest, DataFolderThatCannotBeMadeIsReportedWithItsPath) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
-// A small disk of its own, filled to the last byte; unmounted at the end.
-class TFullDisk {
- public:
-  explicit TFullDisk(const std::string& folder) : folder_(folder) {
-    std::filesystem::create_directories(folder);
-    mounted_ = ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") == 0;
-    if (!mounted_) return;
-    std::ofstream fill(folder + "/fill", std::ios::binary);
-    const std::string block(4096, 'x');
-    for (int i = 0; i < 64 && fill.write(block.data(), block.size()); ++i) fill.flush();
-  }
-  ~TFullDisk() {
-    if (mounted_) ::umount(folder_.c_str());
-  }
-  bool mounted() const { return mounted_; }
-
- private:
-  std::string folder_;
-  bool mounted_ = false;
-};
-
 // What the player is told at start-up about a data folder that cannot take
 // the files, and that the failing writes of the run then say nothing more.
 TEST_F(StartupTest, ADataFolderThatCannotBeWrittenIsSaidOnceWithItsReason) {
@@ -197,7 +176,7 @@ TEST_F(StartupTest, ADataFolderThatCannotBeWrittenIsSaidOnceWithItsReason) {
   EXPECT_TRUE(*readOnly);
 
   const std::string full = data / "full";
-  TFullDisk disk(full);
+  TSmallDisk disk(full, TSmallDisk::Full);
   if (!disk.mounted()) GTEST_SKIP() << "no disk of its own can be mounted here";
   const std::vector<std::string> shown = startIn(full);
   EXPECT_TRUE(saidOnce(shown, full, "No space left on device")) << (shown.empty() ? "nothing said" : shown.back());

@@ -18,9 +18,12 @@ TEST_F(FailuresTest, AFileThatCannotBeWrittenIsReportedOnceAndTheOthersAreWritte
   EXPECT_EQ(read("Stat_log.dat").size(), 156u);
   EXPECT_EQ(read("Stat_prg_Player 1.dat").size(), 4u);
   EXPECT_EQ(fnReadInternetGameValues(18, "Player 1").won, 1);
-  // The next game reports it again, once.
+  // The run has said it: the next game, and another file failing, say nothing more.
+  std::filesystem::remove(folder / "Stat_uni.dat");
+  std::filesystem::create_directory(folder / "Stat_uni.dat");
   finish(false, 1);
-  EXPECT_EQ(messages.shown.size(), 2u);
+  EXPECT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(fnReadGameStats(nullptr, 18, "Player 1").record.lost, 1);
 }
 
 TEST_F(FailuresTest, FilesAreFoundWhateverTheLetterCase) {

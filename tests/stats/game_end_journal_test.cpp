@@ -7,6 +7,8 @@
 #include <tuple>
 
 #include "core/line_file.h"
+#include "stats/game_stats.h"
+#include "stats/multi_player.h"
 #include "stats/overall_score.h"
 #include "stats/web_values.h"
 #include "stats_fixture.h"
@@ -26,8 +28,18 @@ struct TGameEndFiles {
   long long webLost = 0;
   std::vector<std::tuple<std::string, long long, long long>> overall;
   std::vector<std::string> hiScores;
+  std::tuple<long long, long long, long long, long long> totals;
   bool operator==(const TGameEndFiles&) const = default;
 };
+
+// The game of the tests ends alone, or in the multi-player mode, where the
+// player's totals follow the hi-scores.
+struct TMode {
+  const char* name;
+  bool multiPlayer;
+  int lastWriter;
+};
+const TMode kModes[] = {{"alone", false, gwHiScores}, {"multi-player", true, gwPlayerTotals}};
 
 class GameEndJournalTest : public StatsTest {
  protected:
@@ -41,7 +53,16 @@ class GameEndJournalTest : public StatsTest {
     f.webLost = web.lost;
     for (const TOverallPlayer& p : fnReadOverallScores().players) f.overall.emplace_back(p.name, p.score, p.time);
     f.hiScores = fnReadHiScoreRows(true, 18, "01");
+    const TPlayerTotals t = fnReadPlayerTotals(1);
+    f.totals = {t.score, t.played, t.won, t.seconds};
     return f;
+  }
+
+  void enterMode(const TMode& mode) {
+    restore({});
+    MainGame.m_MultiPlayerTurn = mode.multiPlayer ? 1 : 0;
+    if (mode.multiPlayer)
+      folder.write("Cfg.dat", "[Multi_Player_Mode]\r\nPlayer_1=Player 1\r\nPlayer_2=Bob\r\nNum_Players=2\r\n");
   }
 
   void restore(const std::map<std::string, std::string>& files) {
@@ -50,6 +71,21 @@ class GameEndJournalTest : public StatsTest {
   }
 
   bool journalLeft() const { return fs::exists(folder / kGameEndJournal); }
+
+  // A lost game, then the won game of the tests: the files before it and
+  // what it makes of them.
+  struct TTheGame {
+    std::map<std::string, std::string> before;
+    TGameEndFiles after;
+  };
+  TTheGame playTheGame(const TMode& mode = kModes[0]) {
+    enterMode(mode);
+    finish(false, 12);
+    TTheGame game{snapshot(), {}};
+    finish(true, 40, 95);
+    game.after = files();
+    return game;
+  }
 
   // The game of the tests ended in a copy of the program killed right after
   // the writer (or the journal, gwNone).
@@ -70,48 +106,52 @@ class GameEndJournalTest : public StatsTest {
   }
 };
 
+// The won game leaves the lost-games list of the fast search, which is read
+// from the game's record: the record finished, the list follows.
 TEST_F(GameEndJournalTest, AGameEndCutShortAfterAnyWriterIsFinishedAtTheNextStart) {
-  finish(false, 12);
-  const auto before = snapshot();
-  finish(true, 40, 95);
-  const TGameEndFiles expected = files();
-  EXPECT_FALSE(journalLeft());
-  ASSERT_NE(expected, (restore(before), files()));
-  shownHiScores.clear();
-
-  for (int k = gwNone; k <= gwHiScores; ++k) {
-    SCOPED_TRACE(testing::Message() << "killed after writer " << k);
-    restore(before);
-    ASSERT_NO_FATAL_FAILURE(endGameKilledAfter(k));
-
-    // The next start: another player and game chosen, nothing played yet.
-    choose("Other", 2, "Other game");
-    fnWriteCfgField(m_SessionWon, "0003");
-    MainGame.m_StatsPlayState = -1;
-    MainGame.m_bRandomDeal = 0;
-    EXPECT_EQ(fnFinishGameEnd(), k < gwHiScores);
+  for (const TMode& mode : kModes) {
+    SCOPED_TRACE(mode.name);
+    const auto [before, expected] = playTheGame(mode);
     EXPECT_FALSE(journalLeft());
-    EXPECT_EQ(files(), expected);
-    EXPECT_TRUE(shownHiScores.empty());
-    EXPECT_EQ(fnCurrentPlayer(), "Other");
-    EXPECT_EQ(fnReadCfgField(m_GameCode), "0002");
-    EXPECT_EQ(fnReadCfgField(m_SessionWon), "0003");
-    EXPECT_EQ(MainGame.m_StatsPlayState, -1);
-    EXPECT_EQ(MainGame.m_bRandomDeal, 0);
-    EXPECT_FALSE(fs::exists(folder / "Stat_prg_Other.dat"));
-    EXPECT_FALSE(fnFinishGameEnd());
+    ASSERT_NE(expected, (restore(before), files()));
+    fnClearSessionCounters();
+    ASSERT_EQ(fnGamePlayedStatusOf(nullptr, 18, "Player 1"), TPlayedStatus::Lost);
+    shownHiScores.clear();
 
-    choose("Player 1", 18, "Spider");
-    MainGame.m_StatsPlayState = 1;
-    MainGame.m_bRandomDeal = 1;
+    for (int k = gwNone; k <= mode.lastWriter; ++k) {
+      SCOPED_TRACE(testing::Message() << "killed after writer " << k);
+      restore(before);
+      ASSERT_NO_FATAL_FAILURE(endGameKilledAfter(k));
+
+      // The next start: another player and game chosen, nothing played yet.
+      choose("Other", 2, "Other game");
+      fnWriteCfgField(m_SessionWon, "0003");
+      MainGame.m_StatsPlayState = -1;
+      MainGame.m_bRandomDeal = 0;
+      MainGame.m_MultiPlayerTurn = 0;
+      EXPECT_EQ(fnFinishGameEnd(), k < mode.lastWriter);
+      EXPECT_FALSE(journalLeft());
+      EXPECT_EQ(files(), expected);
+      EXPECT_TRUE(shownHiScores.empty());
+      EXPECT_EQ(fnCurrentPlayer(), "Other");
+      EXPECT_EQ(fnReadCfgField(m_GameCode), "0002");
+      EXPECT_EQ(fnReadCfgField(m_SessionWon), "0003");
+      EXPECT_EQ(MainGame.m_StatsPlayState, -1);
+      EXPECT_EQ(MainGame.m_bRandomDeal, 0);
+      EXPECT_FALSE(fs::exists(folder / "Stat_prg_Other.dat"));
+      EXPECT_EQ(fnGamePlayedStatusOf(nullptr, 18, "Player 1"), TPlayedStatus::Won);
+      EXPECT_FALSE(fnFinishGameEnd());
+
+      choose("Player 1", 18, "Spider");
+      MainGame.m_StatsPlayState = 1;
+      MainGame.m_bRandomDeal = 1;
+      MainGame.m_MultiPlayerTurn = mode.multiPlayer ? 1 : 0;
+    }
   }
 }
 
 TEST_F(GameEndJournalTest, AWriterThatRanBeforeTheCrashKeptItsMarkOutRunsOnce) {
-  finish(false, 12);
-  const auto before = snapshot();
-  finish(true, 40, 95);
-  const TGameEndFiles expected = files();
+  const auto [before, expected] = playTheGame();
   for (int k = gwLog; k <= gwWebValues; ++k) {
     SCOPED_TRACE(testing::Message() << "killed before the mark of writer " << k);
     restore(before);
@@ -128,10 +168,7 @@ TEST_F(GameEndJournalTest, AWriterThatRanBeforeTheCrashKeptItsMarkOutRunsOnce) {
 }
 
 TEST_F(GameEndJournalTest, ALogLineCutShortByTheCrashIsWrittenWholeOnce) {
-  finish(false, 12);
-  const auto before = snapshot();
-  finish(true, 40, 95);
-  const TGameEndFiles expected = files();
+  const auto [before, expected] = playTheGame();
   restore(before);
   ASSERT_NO_FATAL_FAILURE(endGameKilledAfter(gwNone));
   const std::string line = expected.log.substr(before.at("Stat_log.dat").size());
@@ -140,19 +177,19 @@ TEST_F(GameEndJournalTest, ALogLineCutShortByTheCrashIsWrittenWholeOnce) {
   EXPECT_EQ(files(), expected);
 }
 
-TEST_F(GameEndJournalTest, ACrashAfterTheHiScoresBeforeTheJournalWentEntersTheResultOnce) {
-  finish(false, 12);
-  const auto before = snapshot();
-  finish(true, 40, 95);
-  const TGameEndFiles expected = files();
-  restore(before);
-  ASSERT_NO_FATAL_FAILURE(endGameKilledAfter(gwWebValues));
-  // The journal of a game end that wrote everything but was not removed.
-  const std::string journal = read(kGameEndJournal);
-  EXPECT_TRUE(fnFinishGameEnd());
-  folder.write(kGameEndJournal, journal);
-  EXPECT_TRUE(fnFinishGameEnd());
-  EXPECT_EQ(files(), expected);
+TEST_F(GameEndJournalTest, ACrashAfterTheLastWriterBeforeTheJournalWentEntersTheResultOnce) {
+  for (const TMode& mode : kModes) {
+    SCOPED_TRACE(mode.name);
+    const auto [before, expected] = playTheGame(mode);
+    restore(before);
+    ASSERT_NO_FATAL_FAILURE(endGameKilledAfter(mode.lastWriter - 1));
+    // The journal of a game end that wrote everything but was not removed.
+    const std::string journal = read(kGameEndJournal);
+    EXPECT_TRUE(fnFinishGameEnd());
+    folder.write(kGameEndJournal, journal);
+    EXPECT_TRUE(fnFinishGameEnd());
+    EXPECT_EQ(files(), expected);
+  }
 }
 
 TEST_F(GameEndJournalTest, TheGameEndIsCompleteBeforeTheHiScoreWindowOpens) {

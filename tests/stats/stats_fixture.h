@@ -1,7 +1,7 @@
 #pragma once
 // A temporary data folder, the catalogue of the program folder, a current
 // player and game, and the end of a game played through the statistics
-// writers in the engine's order.
+// writers in the engine's order (the multi-player totals in that mode).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,6 +16,7 @@
 #include "engine/board/main_game.h"
 #include "engine/rules/games_file.h"
 #include "stats/hi_scores.h"
+#include "stats/stat_failures.h"
 #include "stats/stat_files.h"
 #include "stats/stat_writers.h"
 #include "support/temp_folder.h"
@@ -45,6 +46,7 @@ class StatsTest : public ::testing::Test {
     DataFolder = folder.folder();
     fnInitCfgRegister();
     fnSetMessageService(&messages);
+    fnSetStatFailureSaid(false);
     fnWriteCfgField(m_ScoreKind, "01");
     fnWriteCfgField(m_ConfirmEnterHiScores, "Y");
     fnClearSessionCounters();
@@ -64,6 +66,7 @@ class StatsTest : public ::testing::Test {
     fnSetMessageService(nullptr);
     MainGame.m_StatsPlayState = 0;
     MainGame.m_bRandomDeal = 0;
+    MainGame.m_MultiPlayerTurn = 0;
     fnInitCfgRegister();
   }
 
@@ -91,6 +94,7 @@ class StatsTest : public ::testing::Test {
     hooks.updateGameStats(result);
     hooks.updateInternetGameValues(result);
     hooks.recordHiScore(result);
+    if (MainGame.m_MultiPlayerTurn > 0) hooks.updatePlayerTotals(result);
   }
 
   std::string read(const std::string& name) const { return folder.read(name); }

@@ -124,7 +124,7 @@ TfrmPlayers::TfrmPlayers(QWidget* parent) : QDialog(parent) {
   connect(lboOperatori, &QListWidget::itemDoubleClicked, this, [this] { SelectPlayer(); });
   connect(lboOperatori, &QListWidget::currentRowChanged, this, [this] { updateButtons(); });
 
-  m_List = fnCfgPlayerNames();
+  m_List = fnCfgPlayerNamesWithCurrent();
   m_CurrentPlayer = fnCurrentPlayer();
   fillList(m_CurrentPlayer);
 }

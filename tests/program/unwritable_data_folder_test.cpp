@@ -1,0 +1,107 @@
+// A data folder the program cannot write, read-only or a full disk: start-up
+// says so once, the player keeps a name, and the end of a game says at most
+// once in the run that its results could not be saved.
+#include <QMessageBox>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "core/build_constants.h"
+#include "core/cfg_register.h"
+#include "core/line_file.h"
+#include "core/text_utils.h"
+#include "program_fixture.h"
+#include "stats/stat_files.h"
+#include "stats/stat_log.h"
+#include "support/small_disk.h"
+
+namespace {
+
+class UnwritableDataFolder : public ProgramFixture {
+ protected:
+  // The name main gives the application, which names the data folder.
+  void SetUp() override {
+    ProgramFixture::SetUp();
+    QApplication::setApplicationName(build::kProductName);
+  }
+
+  // Answers every box: a message box is noted and closed, the chooser is
+  // noted with the player it offers and confirmed.
+  std::deque<TAnswer> answerAll() {
+    std::deque<TAnswer> answers;
+    for (int i = 0; i < 20; ++i)
+      answers.push_back([this](QWidget* box) {
+        if (auto* message = qobject_cast<QMessageBox*>(box)) {
+          said.push_back(message->text().toStdString());
+          message->accept();
+        } else if (auto* chooser = qobject_cast<TfrmOpenGame*>(box)) {
+          offeredPlayers.push_back(chooser->cboPlayers->currentText().toStdString());
+          chooser->btnOK->click();
+        } else {
+          cancel(box);
+        }
+      });
+    return answers;
+  }
+
+  // A move, then New game: the game ends, lost, through the writers.
+  void endAGame() {
+    answerNext(answerAll());
+    QTest::keyClick(&window(), Qt::Key_Space);
+    command("mnuNew").trigger();
+    QTest::qWait(100);
+  }
+
+  int resultBoxes() const {
+    int count = 0;
+    for (const std::string& text : said) count += text.find("Write error") != std::string::npos;
+    return count;
+  }
+
+  std::string currentPlayer() const { return fnTrimStr(fnReadCfgField(m_PlayerName)); }
+
+  // The start: one word, with the reason, and the chooser offers the default player.
+  void startSaying(const std::string& reason) {
+    ASSERT_NO_FATAL_FAILURE(startProgram(answerAll()));
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].find(reason), std::string::npos) << said[0];
+    ASSERT_EQ(offeredPlayers.size(), 1u);
+    EXPECT_EQ(offeredPlayers[0], "Player 1");
+    EXPECT_EQ(currentPlayer(), "Player 1");
+    said.clear();
+  }
+
+  std::vector<std::string> said;
+  std::vector<std::string> offeredPlayers;
+};
+
+TEST_F(UnwritableDataFolder, AReadOnlyFolderIsSaidOnceAndThePlayerKeepsTheDefaultName) {
+  const TSmallDisk disk(dataFolder(), TSmallDisk::ReadOnly);
+  if (!disk.mounted()) GTEST_SKIP() << "no disk of its own can be mounted here";
+  ASSERT_NO_FATAL_FAILURE(startSaying("is not writable"));
+  endAGame();
+  endAGame();
+  EXPECT_LE(resultBoxes(), 1) << said.size() << " boxes, the first: " << said.front();
+  EXPECT_EQ(currentPlayer(), "Player 1");
+  EXPECT_EQ(window().windowTitle().indexOf("[]"), -1) << window().windowTitle().toStdString();
+}
+
+// The disk is full at the first start and has room again later: the games
+// then recorded carry the player's name.
+TEST_F(UnwritableDataFolder, AFullDiskAtTheFirstStartLeavesGamesRecordedUnderThePlayersName) {
+  const TSmallDisk disk(dataFolder(), TSmallDisk::Full);
+  if (!disk.mounted()) GTEST_SKIP() << "no disk of its own can be mounted here";
+  ASSERT_NO_FATAL_FAILURE(startSaying("No space left on device"));
+  endAGame();
+  EXPECT_LE(resultBoxes(), 1);
+  disk.makeRoom();
+  endAGame();
+  std::vector<std::string> lines;
+  ASSERT_TRUE(fnReadLineFile(dataFolder() + kStatLogFile, lines));
+  ASSERT_FALSE(lines.empty());
+  TStatLogLine last;
+  ASSERT_TRUE(fnParseStatLogLine(lines.back(), last)) << lines.back();
+  EXPECT_EQ(last.player, "Player 1");
+}
+
+}  // namespace
