@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QExposeEvent>
 #include <QFileDialog>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,6 +18,7 @@
 #include <functional>
 #include <string>
 
+#include "core/card_codes.h"
 #include "core/cfg_register.h"
 #include "core/text_utils.h"
 #include "engine/board/board_piles.h"
@@ -29,6 +31,7 @@
 #include "render/display_info.h"
 #include "render/hint_arrow.h"
 #include "render/surfaces.h"
+#include "render/table_drawing.h"
 #include "shell/main_window/current_game.h"
 #include "shell/catalogue/fast_search.h"
 #include "shell/chooser/chooser_window.h"
@@ -41,6 +44,8 @@
 #include "shell/stats/stats_window.h"
 #include "stats/overall_score.h"
 #include "stats/series_store.h"
+#include "tutor/demo_run.h"
+#include "tutor/tutor.h"
 
 namespace {
 
@@ -79,6 +84,7 @@ void expectResponsive(ProgramFixture& f) {
 
 constexpr int kKlondike = 0;
 constexpr int kSpider = 18;
+constexpr int kFreeCell = 2;
 
 // The box an answer expects, or a failure with the box closed, so that no
 // modal loop is left running.
@@ -417,6 +423,33 @@ const TFaultRow kFaults[] = {
      [](ProgramFixture& f) {
        f.startProgram();
        EXPECT_EQ(ChooserActions.screenWidth(), QGuiApplication::primaryScreen()->size().width());
+     }},
+    {"ADemonstrationThatWinsSaysNothingMoreOnceItsWindowsClose",
+     [](ProgramFixture& f) {
+       f.startProgram();
+       ASSERT_TRUE(fnSelectGame(kFreeCell, "FreeCell", fnTrimStr(fnReadCfgField(m_PlayerName)), true, kDrawNewNumber));
+       // Queen high on every foundation, the Kings alone on the first piles.
+       for (int suit = 0; suit < 4; ++suit) {
+         std::string run;
+         for (int rank = 1; rank <= 12; ++rank) run += fnCardCodeText(suit * 13 + rank);
+         FoundationPiles[static_cast<size_t>(suit)] = run;
+       }
+       for (size_t t = 0; t < TableauPiles.size(); ++t) TableauPiles[t] = t < 4 ? fnCardCodeText(13 * (t + 1)) : "";
+       for (std::string& reserve : ReservePiles) reserve.clear();
+       fnRedrawBoard();
+       std::vector<std::string> said;
+       auto read = [&](QWidget* box) {
+         for (const QLabel* label : box->findChildren<QLabel*>()) said.push_back(label->text().toStdString());
+         ProgramFixture::cancel(box);
+       };
+       f.answerNext({read, read, read, read});
+       f.command("mnuTutorDemo").trigger();
+       ASSERT_TRUE(QTest::qWaitFor([] { return !fnGetStateFlag(sfGameInProgress); }, 20000));
+       ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 20000));
+       // The demonstration's next step would come now.
+       QTest::qWait(2 * kDemoStepMs);
+       EXPECT_GE(f.answerer_->shown(), 1) << "the game-won window";
+       for (const std::string& text : said) EXPECT_EQ(text.find(kNoOtherMoves), std::string::npos) << text;
      }},
     {"UndoAndRedoWaitForAMove",
      [](ProgramFixture& f) {
