@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -125,6 +126,21 @@ bool selectGameRow(QTableWidget* grid, int column, const char* name) {
     }
   ADD_FAILURE() << name << " is not listed";
   return false;
+}
+
+// "Quit this game?": Cancel.
+void refuseToQuit(QWidget* box) {
+  if (auto* message = expectBox<QMessageBox>(box)) message->button(QMessageBox::Cancel)->click();
+}
+
+// Once the player kept the running game, the window that offered the game is
+// still the one in front, taking the mouse; then it and its openers close.
+void expectStillAsking(const QPointer<QDialog>& window, bool& stillShown) {
+  QTimer::singleShot(100, [window, &stillShown] {
+    stillShown = window && QApplication::activeModalWidget() == window.data();
+    for (QWidget* each : QApplication::topLevelWidgets())
+      if (auto* dialog = qobject_cast<QDialog*>(each); dialog && dialog->isVisible()) dialog->reject();
+  });
 }
 
 void openSavedGame(QWidget* box) {
@@ -347,6 +363,34 @@ const TFaultRow kFaults[] = {
        EXPECT_TRUE(fnGetStateFlag(sfGameInProgress));
        expectResponsive(f);
      }},
+    {"RefusingToQuitForAGameOfTheLogKeepsItsWindowsOpen",
+     [](ProgramFixture& f) {
+       f.startProgram();
+       fnWriteCfgField(m_ConfirmQuitGame, "Y");
+       const std::string number = fnTrimStr(fnReadCfgField(m_DealNumber));
+       QPointer<QDialog> log;
+       bool stillShown = false;
+       f.answerNext({[](QWidget* box) {
+                       if (auto* statistics = expectBox<TfrmStatistics>(box))
+                         QTimer::singleShot(0, statistics->findChild<QPushButton*>("btnLog"), &QPushButton::click);
+                     },
+                     ProgramFixture::later([&](QWidget* box) {
+                       auto* shown = expectBox<TfrmStatisLog>(box);
+                       log = shown;
+                       if (!shown || !selectGameRow(shown->stgLog, 3, "Spider")) return ProgramFixture::cancel(box);
+                       shown->btnPlay->click();
+                       expectStillAsking(log, stillShown);
+                     }),
+                     refuseToQuit});
+       // A game of the log: the game the program dealt first, ended.
+       fnEndGame();
+       f.command("mnuNew").trigger();
+       f.command("mnuGameStatistics").trigger();
+       EXPECT_TRUE(f.answerer_->allAnswered());
+       EXPECT_TRUE(stillShown);
+       EXPECT_NE(fnTrimStr(fnReadCfgField(m_DealNumber)), number) << "the running deal stays";
+       expectResponsive(f);
+     }},
     {"PlayThisGameInTheOverallDetailsClosesItsWindows",
      [](ProgramFixture& f) {
        f.startProgram();
@@ -369,6 +413,31 @@ const TFaultRow kFaults[] = {
        EXPECT_TRUE(f.answerer_->allAnswered());
        EXPECT_EQ(storedGame(), kKlondike);
        EXPECT_TRUE(fnGetStateFlag(sfGameInProgress));
+       expectResponsive(f);
+     }},
+    {"RefusingToQuitForAGameOfTheOverallDetailsKeepsItsWindowsOpen",
+     [](ProgramFixture& f) {
+       f.startProgram();
+       fnUpdateOverallScore(kKlondike, fnTrimStr(fnReadCfgField(m_PlayerName)), 50, 60, false);
+       fnWriteCfgField(m_ConfirmQuitGame, "Y");
+       QPointer<QDialog> details;
+       bool stillShown = false;
+       f.answerNext({ProgramFixture::later([](QWidget* box) {
+                       if (auto* ranking = expectBox<TfrmStatisOverall>(box)) ranking->btnDetails->click();
+                     }),
+                     ProgramFixture::later([&](QWidget* box) {
+                       auto* shown = expectBox<TfrmStatisOverallDetails>(box);
+                       details = shown;
+                       if (!shown || !selectGameRow(shown->slDetails, 0, "Klondike"))
+                         return ProgramFixture::cancel(box);
+                       shown->btnPlay->click();
+                       expectStillAsking(details, stillShown);
+                     }),
+                     refuseToQuit});
+       f.command("mnuOverallScore").trigger();
+       EXPECT_TRUE(f.answerer_->allAnswered());
+       EXPECT_TRUE(stillShown);
+       EXPECT_EQ(storedGame(), kSpider) << "the running game stays";
        expectResponsive(f);
      }},
     {"TheRecentGamesViewFollowsAGameStart",
