@@ -5,10 +5,12 @@
 #include <QDialogButtonBox>
 #include <QExposeEvent>
 #include <QFileDialog>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -17,6 +19,7 @@
 #include <functional>
 #include <string>
 
+#include "core/card_codes.h"
 #include "core/cfg_register.h"
 #include "core/text_utils.h"
 #include "engine/board/board_piles.h"
@@ -29,6 +32,7 @@
 #include "render/display_info.h"
 #include "render/hint_arrow.h"
 #include "render/surfaces.h"
+#include "render/table_drawing.h"
 #include "shell/main_window/current_game.h"
 #include "shell/catalogue/fast_search.h"
 #include "shell/chooser/chooser_window.h"
@@ -41,6 +45,8 @@
 #include "shell/stats/stats_window.h"
 #include "stats/overall_score.h"
 #include "stats/series_store.h"
+#include "tutor/demo_run.h"
+#include "tutor/tutor.h"
 
 namespace {
 
@@ -79,6 +85,7 @@ void expectResponsive(ProgramFixture& f) {
 
 constexpr int kKlondike = 0;
 constexpr int kSpider = 18;
+constexpr int kFreeCell = 2;
 
 // The box an answer expects, or a failure with the box closed, so that no
 // modal loop is left running.
@@ -119,6 +126,21 @@ bool selectGameRow(QTableWidget* grid, int column, const char* name) {
     }
   ADD_FAILURE() << name << " is not listed";
   return false;
+}
+
+// "Quit this game?": Cancel.
+void refuseToQuit(QWidget* box) {
+  if (auto* message = expectBox<QMessageBox>(box)) message->button(QMessageBox::Cancel)->click();
+}
+
+// Once the player kept the running game, the window that offered the game is
+// still the one in front, taking the mouse; then it and its openers close.
+void expectStillAsking(const QPointer<QDialog>& window, bool& stillShown) {
+  QTimer::singleShot(100, [window, &stillShown] {
+    stillShown = window && QApplication::activeModalWidget() == window.data();
+    for (QWidget* each : QApplication::topLevelWidgets())
+      if (auto* dialog = qobject_cast<QDialog*>(each); dialog && dialog->isVisible()) dialog->reject();
+  });
 }
 
 void openSavedGame(QWidget* box) {
@@ -341,6 +363,34 @@ const TFaultRow kFaults[] = {
        EXPECT_TRUE(fnGetStateFlag(sfGameInProgress));
        expectResponsive(f);
      }},
+    {"RefusingToQuitForAGameOfTheLogKeepsItsWindowsOpen",
+     [](ProgramFixture& f) {
+       f.startProgram();
+       fnWriteCfgField(m_ConfirmQuitGame, "Y");
+       const std::string number = fnTrimStr(fnReadCfgField(m_DealNumber));
+       QPointer<QDialog> log;
+       bool stillShown = false;
+       f.answerNext({[](QWidget* box) {
+                       if (auto* statistics = expectBox<TfrmStatistics>(box))
+                         QTimer::singleShot(0, statistics->findChild<QPushButton*>("btnLog"), &QPushButton::click);
+                     },
+                     ProgramFixture::later([&](QWidget* box) {
+                       auto* shown = expectBox<TfrmStatisLog>(box);
+                       log = shown;
+                       if (!shown || !selectGameRow(shown->stgLog, 3, "Spider")) return ProgramFixture::cancel(box);
+                       shown->btnPlay->click();
+                       expectStillAsking(log, stillShown);
+                     }),
+                     refuseToQuit});
+       // A game of the log: the game the program dealt first, ended.
+       fnEndGame();
+       f.command("mnuNew").trigger();
+       f.command("mnuGameStatistics").trigger();
+       EXPECT_TRUE(f.answerer_->allAnswered());
+       EXPECT_TRUE(stillShown);
+       EXPECT_NE(fnTrimStr(fnReadCfgField(m_DealNumber)), number) << "the running deal stays";
+       expectResponsive(f);
+     }},
     {"PlayThisGameInTheOverallDetailsClosesItsWindows",
      [](ProgramFixture& f) {
        f.startProgram();
@@ -363,6 +413,31 @@ const TFaultRow kFaults[] = {
        EXPECT_TRUE(f.answerer_->allAnswered());
        EXPECT_EQ(storedGame(), kKlondike);
        EXPECT_TRUE(fnGetStateFlag(sfGameInProgress));
+       expectResponsive(f);
+     }},
+    {"RefusingToQuitForAGameOfTheOverallDetailsKeepsItsWindowsOpen",
+     [](ProgramFixture& f) {
+       f.startProgram();
+       fnUpdateOverallScore(kKlondike, fnTrimStr(fnReadCfgField(m_PlayerName)), 50, 60, false);
+       fnWriteCfgField(m_ConfirmQuitGame, "Y");
+       QPointer<QDialog> details;
+       bool stillShown = false;
+       f.answerNext({ProgramFixture::later([](QWidget* box) {
+                       if (auto* ranking = expectBox<TfrmStatisOverall>(box)) ranking->btnDetails->click();
+                     }),
+                     ProgramFixture::later([&](QWidget* box) {
+                       auto* shown = expectBox<TfrmStatisOverallDetails>(box);
+                       details = shown;
+                       if (!shown || !selectGameRow(shown->slDetails, 0, "Klondike"))
+                         return ProgramFixture::cancel(box);
+                       shown->btnPlay->click();
+                       expectStillAsking(details, stillShown);
+                     }),
+                     refuseToQuit});
+       f.command("mnuOverallScore").trigger();
+       EXPECT_TRUE(f.answerer_->allAnswered());
+       EXPECT_TRUE(stillShown);
+       EXPECT_EQ(storedGame(), kSpider) << "the running game stays";
        expectResponsive(f);
      }},
     {"TheRecentGamesViewFollowsAGameStart",
@@ -417,6 +492,33 @@ const TFaultRow kFaults[] = {
      [](ProgramFixture& f) {
        f.startProgram();
        EXPECT_EQ(ChooserActions.screenWidth(), QGuiApplication::primaryScreen()->size().width());
+     }},
+    {"ADemonstrationThatWinsSaysNothingMoreOnceItsWindowsClose",
+     [](ProgramFixture& f) {
+       f.startProgram();
+       ASSERT_TRUE(fnSelectGame(kFreeCell, "FreeCell", fnTrimStr(fnReadCfgField(m_PlayerName)), true, kDrawNewNumber));
+       // Queen high on every foundation, the Kings alone on the first piles.
+       for (int suit = 0; suit < 4; ++suit) {
+         std::string run;
+         for (int rank = 1; rank <= 12; ++rank) run += fnCardCodeText(suit * 13 + rank);
+         FoundationPiles[static_cast<size_t>(suit)] = run;
+       }
+       for (size_t t = 0; t < TableauPiles.size(); ++t) TableauPiles[t] = t < 4 ? fnCardCodeText(13 * (t + 1)) : "";
+       for (std::string& reserve : ReservePiles) reserve.clear();
+       fnRedrawBoard();
+       std::vector<std::string> said;
+       auto read = [&](QWidget* box) {
+         for (const QLabel* label : box->findChildren<QLabel*>()) said.push_back(label->text().toStdString());
+         ProgramFixture::cancel(box);
+       };
+       f.answerNext({read, read, read, read});
+       f.command("mnuTutorDemo").trigger();
+       ASSERT_TRUE(QTest::qWaitFor([] { return !fnGetStateFlag(sfGameInProgress); }, 20000));
+       ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 20000));
+       // The demonstration's next step would come now.
+       QTest::qWait(2 * kDemoStepMs);
+       EXPECT_GE(f.answerer_->shown(), 1) << "the game-won window";
+       for (const std::string& text : said) EXPECT_EQ(text.find(kNoOtherMoves), std::string::npos) << text;
      }},
     {"UndoAndRedoWaitForAMove",
      [](ProgramFixture& f) {

@@ -81,9 +81,9 @@ TfrmStatisLog::TfrmStatisLog(QWidget* parent) : QDialog(parent) {
   cboBrowse->addItems({"Last records (fast)", "All records"});
   layout->addLayout(top);
 
-  stgLog = fnNewStatGrid(this, "stgLog",
-                         {"Date", "Start", "Time", "Game", "W/L", "Score", "Moves", "Player", "Game number"},
-                         {64, 35, 43, 111, 30, 36, 37, 82, 91}, "LLLLLRRLL");
+  stgLog =
+      fnNewStatGrid(this, "stgLog", {"Date", "Start", "Time", "Game", "W/L", "Score", "Moves", "Player", "Game number"},
+                    {64, 35, 43, 111, 30, 36, 37, 82, 91}, "LLLLLRRLL");
   // Sorted on a header click only: the log lists newest first.
   static_cast<TSortGrid*>(stgLog)->m_CellsColor = 1;
   layout->addWidget(stgLog, 1);
@@ -210,19 +210,12 @@ void TfrmStatisLog::btnPlayClick() {
     fnShowInfoMsg("The game \"" + name + "\" no longer exists.");
     return;
   }
+  // The windows stay while the player is asked: a modal window hidden inside
+  // its own loop leaves that loop, and shown again it is gone at once.
+  if (!fnAskQuitGame("")) return;
   m_bGameStarted = true;
   TfrmGameWon& won = fnGameWonDialog();
   const bool wonVisible = won.isVisible();
-  won.hide();
-  if (m_LogCaller) m_LogCaller->hide();
-  hide();
-  if (!fnAskQuitGame("")) {
-    if (wonVisible) won.show();
-    if (m_LogCaller) m_LogCaller->show();
-    show();
-    m_bGameStarted = false;
-    return;
-  }
   if (!fnEndGame()) {
     fnWriteCfgField(m_DealNumber, number);
     fnSelectGame(code, name, fnCurrentPlayer(), true, kStoredNumber);

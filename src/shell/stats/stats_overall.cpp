@@ -40,7 +40,6 @@ namespace {
 
 constexpr int kRankingRows = 7;
 
-
 QLabel* framed(QWidget* parent, const char* name) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
@@ -53,8 +52,7 @@ QLabel* framed(QWidget* parent, const char* name) {
 
 }  // namespace
 
-TfrmStatisOverall::TfrmStatisOverall(QWidget* statistics, QWidget* parent)
-    : QDialog(parent), m_Statistics(statistics) {
+TfrmStatisOverall::TfrmStatisOverall(QWidget* statistics, QWidget* parent) : QDialog(parent), m_Statistics(statistics) {
   setObjectName("frmStatisOverall");
   setWindowTitle("Publish your score to: \"Overall Score\" Champions");
   setProperty("helpContext", 4022);
@@ -217,20 +215,15 @@ void TfrmStatisOverallDetails::btnPlayClick() {
   const std::string name = fnBytes(fnGridCell(slDetails, row, 0));
   const int code = MainGame.GameCodeOfName(name);
   if (code < 0) return;
-  m_bStartedGame = true;
+  // The windows stay while the player is asked: a modal window hidden inside
+  // its own loop leaves that loop, and shown again it is gone at once.
   TfrmGameWon& won = fnGameWonDialog();
   const bool wonVisible = won.isVisible();
-  won.hide();
-  hide();
-  if (fnSelectGame(code, name, m_Player, true, kDrawNewNumber)) {
-    if (wonVisible) won.reject();
-    fnCloseChooserAfterStart();
-    accept();
-    return;
-  }
-  if (wonVisible) won.show();
-  show();
-  m_bStartedGame = false;
+  if (!fnSelectGame(code, name, m_Player, true, kDrawNewNumber)) return;
+  m_bStartedGame = true;
+  if (wonVisible) won.reject();
+  fnCloseChooserAfterStart();
+  accept();
 }
 
 TfrmStatisOverallInternet1::TfrmStatisOverallInternet1(const std::string& player, const std::string& rawCode,
