@@ -83,7 +83,7 @@ TEST_P(SmallWindow, EveryPileScrollsIntoViewAndThePanelsStay) {
 
 INSTANTIATE_TEST_SUITE_P(Games, SmallWindow,
                          ::testing::Values(TSmallCase{18, "Spider, ten piles wide"},
-                                           TSmallCase{93, "Montana, wide and tall"},
+                                           TSmallCase{157, "The Wall, wide and tall"},
                                            TSmallCase{100, "Fourteen Square, tall with long columns"}),
                          [](const auto& info) { return std::to_string(info.param.game); });
 
