@@ -12,6 +12,7 @@
 #include "render/surfaces.h"
 #include "render/table_background.h"
 #include "render/table_drawing.h"
+#include "render/table_widget.h"
 
 namespace {
 
@@ -95,9 +96,7 @@ void fnAdjustBoardScrollBar() {
   const bool grow = fnBoardMayGrow();
   const bool need = shown ? TableBuffer.height() - twoCards < lowest : client < lowest;
   const int extra = twoCards + lowest - client;
-  // A bar the game may not use goes whatever the table's height.
-  const int margin = !grow && shown ? -10000 : 0;
-  if (shown && client - margin >= lowest) {
+  if (shown && client >= lowest) {
     rangeEnd = kBoardScrollStartMax;
     setPositionQuietly(0);
     fnSyncBoardScroll(0);
@@ -112,6 +111,16 @@ void fnAdjustBoardScrollBar() {
     setShown(true);
     fnPlaceBoardScrollBar();
     fnRedrawBoard();
+  } else if (!grow && client < lowest && (!shown || rangeEnd != lowest - client)) {
+    // A table that may not grow still scrolls as far as its cards reach
+    // when the window is too short for it.
+    fnGrowSurfacesTo(lowest);
+    rangeEnd = lowest - client;
+    applyRange();
+    setShown(true);
+    fnPlaceBoardScrollBar();
+    // The bar takes its strip from the table.
+    if (!shown) fnRedrawBoard();
   }
   --adjusting;
 }
@@ -131,7 +140,9 @@ void fnScrollBoardToTop() {
 void fnPlaceBoardScrollBar() {
   if (!scrollBar) return;
   const QWidget* table = scrollBar->parentWidget();
-  const int width = table ? table->width() : FormImage.width();
+  // On a table wider than the window the bar stays at the window's edge.
+  const auto* shownTable = dynamic_cast<const TTableWidget*>(table);
+  const int width = shownTable ? shownTable->shownRight() : table ? table->width() : FormImage.width();
   const int height = table ? table->height() : FormImage.height();
   scrollBar->setGeometry(width - kBoardScrollBarWidth, 0, kBoardScrollBarWidth, height);
   applyRange();

@@ -1,8 +1,10 @@
 #include "render/table_widget.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <QCoreApplication>
 #include <QPaintEvent>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -50,11 +52,37 @@ void TTableWidget::paintEvent(QPaintEvent* event) {
   for (const QRect& rect : event->region()) painter.drawImage(rect, FormImage, rect);
 }
 
+namespace {
+const QWidget* scrollView(const QWidget* table) {
+  const QWidget* port = table->parentWidget();
+  return port && qobject_cast<const QScrollArea*>(port->parentWidget()) ? port : nullptr;
+}
+}  // namespace
+
+QSize TTableWidget::shownSize() const {
+  const QWidget* port = scrollView(this);
+  return port ? port->size() : size();
+}
+
+int TTableWidget::shownRight() const {
+  const QWidget* port = scrollView(this);
+  return port ? std::min(width(), port->width() - x()) : width();
+}
+
+void TTableWidget::setNeededWidth(int needed) {
+  needed_ = needed;
+  const int newWidth = sizeForView(shownSize()).width();
+  if (newWidth == width()) return;
+  layingOut_ = true;
+  resize(newWidth, height());
+  layingOut_ = false;
+}
+
 void TTableWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   fnSizeSurfaces(width(), height());
   fnPlaceBoardScrollBar();
-  if (relayout_) relayout_();
+  if (relayout_ && !layingOut_) relayout_();
   pending_ += rect();
   update();
 }

@@ -3,6 +3,7 @@
 // a busy wait asks, and lays the table out again when it is resized.
 #include <QRegion>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 
 class TTableWidget : public QWidget {
@@ -11,6 +12,17 @@ class TTableWidget : public QWidget {
   ~TTableWidget() override;
   // Called after a resize, once the pictures have the new size.
   void setRelayout(std::function<void()> relayout) { relayout_ = std::move(relayout); }
+  // The part of the table the window shows: the scroll area's view when the
+  // table lies in one, else the whole table.
+  QSize shownSize() const;
+  // The x of the table at the right edge of what the window shows.
+  int shownRight() const;
+  // The width the piles need, 0 when they fit what is shown; set while the
+  // layout places them, so the table and its pictures follow at once, with
+  // no other layout.
+  void setNeededWidth(int width);
+  // The size the table takes in a view of that size.
+  QSize sizeForView(const QSize& view) const { return {std::max(view.width(), needed_), view.height()}; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -20,5 +32,7 @@ class TTableWidget : public QWidget {
  private:
   void paintNow();
   QRegion pending_;
+  bool layingOut_ = false;
+  int needed_ = 0;
   std::function<void()> relayout_;
 };

@@ -72,6 +72,8 @@ TEST_F(BoardScrollTest, ATableBelowTheWindowGrowsBothBuffersAndShowsTheBar) {
   EXPECT_EQ(fnBoardScrollMax(), 562);
 }
 
+// Every table scrolls as far as its cards reach; only games that fan
+// downwards, and only while the player lets them, get room for two cards more.
 TEST_F(BoardScrollTest, OnlyGamesThatFanDownwardsGrowAndOnlyWhileThePlayerLetsThem) {
   struct TCase {
     const char* name;
@@ -90,12 +92,13 @@ TEST_F(BoardScrollTest, OnlyGamesThatFanDownwardsGrowAndOnlyWhileThePlayerLetsTh
     bareTable(c.fanType, c.preference);
     RuleParams[rpReserveFanType] = c.reserveFanType;
     drawnDownTo(900);
-    EXPECT_EQ(fnBoardScrollBarShown(), c.grows);
-    EXPECT_EQ(TableBuffer.height(), c.grows ? 1092 : 600);
+    EXPECT_TRUE(fnBoardScrollBarShown());
+    EXPECT_EQ(TableBuffer.height(), c.grows ? 1092 : 900);
+    EXPECT_EQ(bar()->maximum(), c.grows ? 492 : 300);
   }
 }
 
-TEST_F(BoardScrollTest, TheBarGoesWhenTheTableFitsAgainOrThePreferenceForbidsIt) {
+TEST_F(BoardScrollTest, TheBarGoesWhenTheTableFitsAgainAndStopsAtTheCardsWhenThePreferenceForbidsGrowing) {
   for (const bool forbid : {false, true}) {
     SCOPED_TRACE(forbid ? "preference off" : "table fits");
     fnHideBoardScrollBar();
@@ -105,10 +108,14 @@ TEST_F(BoardScrollTest, TheBarGoesWhenTheTableFitsAgainOrThePreferenceForbidsIt)
     bar()->setValue(200);
     if (forbid) fnWriteCfgField(m_VertScrollBar, "N");
     drawnDownTo(forbid ? 1000 : 550);
-    EXPECT_FALSE(fnBoardScrollBarShown());
+    EXPECT_EQ(fnBoardScrollBarShown(), forbid);
+    EXPECT_EQ(fnBoardScrollMax(), forbid ? 400 : 100);
+    if (forbid) {
+      EXPECT_EQ(bar()->maximum(), 400);
+      continue;
+    }
     EXPECT_EQ(MainGame.m_ScrollOffset, 0);
     EXPECT_EQ(bar()->value(), 0);
-    EXPECT_EQ(fnBoardScrollMax(), 100);
   }
 }
 

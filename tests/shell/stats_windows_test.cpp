@@ -1,10 +1,12 @@
 // The game-won dialog, the statistics window and the hi-score window on the
 // statistics files of a temporary data folder.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QToolButton>
 #include <QChartView>
 #include <QComboBox>
+#include <QGraphicsTextItem>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -28,6 +30,8 @@
 #include "shell/stats/stats_pie.h"
 #include "shell/stats/stats_window.h"
 #include "stats/game_stats.h"
+#include "stats/progression.h"
+#include "stats/stat_files.h"
 #include "stats/hi_scores.h"
 #include "support/temp_folder.h"
 
@@ -133,6 +137,40 @@ TEST_F(StatsWindowsTest, StatisticsGameTabComparesThePlayerWithThePublishedChanc
   EXPECT_FALSE(window.lblAverageGameYours->font().bold());
   EXPECT_TRUE(window.game.picture->isVisible());
   column = saved;
+}
+
+// The texts the chart draws (its axis labels among them).
+QStringList chartTexts(QChartView* view) {
+  QStringList texts;
+  for (QGraphicsItem* item : view->scene()->items())
+    if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible()) texts << text->toPlainText();
+  return texts;
+}
+
+TEST_F(StatsWindowsTest, TheProgressionChartNumbersItsAxisWhateverItsPercentages) {
+  // Won (true) and lost (false) games of Spider, in turn; an axis number the
+  // chart should show.
+  const struct {
+    std::vector<bool> results;
+    const char* number;
+  } cases[] = {
+      {{true, true}, "100"},
+      {{false, false}, "0.0"},
+      {{true, false}, "60"},
+      {{false, true, true, true}, "80"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.number);
+    std::string records;
+    for (const bool won : c.results) records += fnPackProgressRecord(18, "20261201", won);
+    data.write(fnStatPrgFileName("Player 1"), records);
+    TfrmStatistics window;
+    window.show();
+    QApplication::processEvents();
+    const QStringList texts = chartTexts(window.GraphProgressionGame);
+    EXPECT_TRUE(texts.contains(c.number)) << texts.join('|').toStdString();
+    for (const QString& text : texts) EXPECT_FALSE(text.contains("...")) << text.toStdString();
+  }
 }
 
 TEST_F(StatsWindowsTest, TotalAndListTabsCountOnlyCatalogueGames) {

@@ -48,9 +48,18 @@ TEST_F(ToolbarTest, APanelSwitchedOffLeavesItsPlaceToTheNext) {
   EXPECT_EQ(right(window_->scorePanel()), edge - 15);
 }
 
+// A narrow window folds the toolbar's last buttons away for the panels; only
+// where even the folded toolbar leaves no room does a panel hide.
 TEST_F(ToolbarTest, APanelThatDoesNotFitStaysHiddenUntilTheWindowWidens) {
   showPanels(true, true, true);
   window_->resize(420, 400);
+  QToolBar* bar = window_->toolBarLarge();
+  EXPECT_LT(bar->maximumWidth(), bar->sizeHint().width());
+  for (QWidget* panel : {window_->timePanel(), window_->movesPanel(), window_->scorePanel()}) {
+    EXPECT_TRUE(panel->isVisible()) << panel->objectName().toStdString();
+    EXPECT_GT(panel->x(), bar->x() + bar->maximumWidth()) << panel->objectName().toStdString();
+  }
+  window_->resize(160, 400);
   EXPECT_FALSE(window_->scorePanel()->isVisible());
   window_->resize(1024, 768);
   EXPECT_TRUE(window_->scorePanel()->isVisible());

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
@@ -68,9 +69,9 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   QFont font(QStringLiteral("Tahoma"));
   font.setPixelSize(11);
   setFont(font);
-  table_ = new TTableWidget(this);
+  table_ = new TTableWidget;
   table_->setFocusPolicy(Qt::StrongFocus);
-  setCentralWidget(table_);
+  buildTableView();
   C_TFullScreen1 = new C_TFullScreen(this);
   C_TFullScreen1->m_Form = this;
 
@@ -273,6 +274,7 @@ void TfrmMain::showMenuHint(const QString& hint) {
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (scrTable_ && watched == scrTable_->viewport() && event->type() == QEvent::Resize) fitTableToView();
   // Buttons show their hints as tool tips only.
   if (event->type() == QEvent::StatusTip && qobject_cast<QToolBar*>(watched)) {
     statusBar()->clearMessage();

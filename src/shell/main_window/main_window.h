@@ -17,6 +17,7 @@ class C_TFullScreen;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QScrollArea;
 class QScrollBar;
 class QToolBar;
 class QToolButton;
@@ -32,6 +33,8 @@ class TfrmMain : public QMainWindow {
 
   TTableWidget* table() const { return table_; }
   QScrollBar* boardScrollBar() const { return scrBarMain; }
+  // The view of the table: it scrolls sideways when the table is wider.
+  QScrollArea* tableView() const { return scrTable_; }
   // The command of a menu item by its name ("mnuUndo"); nullptr for none.
   QAction* action(const QString& name) const;
   QMenu* tablePopupMenu() const { return popMain_; }
@@ -111,6 +114,8 @@ class TfrmMain : public QMainWindow {
   void buildInfoPanels();
   void buildStatusBar();
   void buildBoardScrollBar();
+  void buildTableView();
+  void fitTableToView();
   void connectOwnCommands();
   void applyEnabled(const QString& name);
   void loadToolbarPictures(bool large);
@@ -124,6 +129,9 @@ class TfrmMain : public QMainWindow {
 
   TTableWidget* table_ = nullptr;
   QScrollBar* scrBarMain = nullptr;
+  QScrollArea* scrTable_ = nullptr;
+  bool fitting_ = false;
+  bool fitPending_ = false;
   std::map<QString, QAction*> actions_;
   std::map<QString, bool> wanted_;
   std::set<QString> waiting_;

@@ -1,6 +1,7 @@
 // The toolbar band: the large and small toolbars with their pictures, the
 // restore buttons of full screen and the time, moves and score panels.
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QMenu>
 #include <QStatusBar>
@@ -203,9 +204,11 @@ void TfrmMain::SetFlatButtons(bool flat, bool store) {
 
 void TfrmMain::ArrangeToolbars() {
   const bool narrow = fnScreenWidth() < 650;
-  toolBarLarge_->setStyleSheet(QString("QToolButton { min-width: %1px; max-width: %1px; min-height: 45px; }")
-                                   .arg(narrow ? 46 : 50));
-  toolBarSmall_->setStyleSheet("QToolButton { min-width: 24px; max-width: 24px; min-height: 23px; }");
+  // The extension button keeps its own size: a button's width would push it out of a folded toolbar.
+  const QString extension = " QToolButton#qt_toolbar_ext_button { min-width: 12px; max-width: 12px; }";
+  toolBarLarge_->setStyleSheet(
+      QString("QToolButton { min-width: %1px; max-width: %1px; min-height: 45px; }").arg(narrow ? 46 : 50) + extension);
+  toolBarSmall_->setStyleSheet("QToolButton { min-width: 24px; max-width: 24px; min-height: 23px; }" + extension);
   placeRestoreButtons();
 }
 
@@ -261,8 +264,16 @@ void TfrmMain::fnArrangeInfoPanels() {
   place(moves, movesLeft, top);
   place(score, scoreLeft, top);
 
+  // A narrow window folds the toolbar's last buttons into its extension
+  // menu rather than lose the panels, down to the toolbar's own least width.
+  int leftmost = right;
+  for (auto [panel, wanted] : {std::pair{score, showScore}, {moves, showMoves}, {time, showTime}})
+    if (wanted) leftmost = std::min(leftmost, panel->x());
+  const int room = std::max(leftmost - 4 - bar->x(), bar->minimumSizeHint().width());
+  for (QToolBar* each : {toolBarLarge_, toolBarSmall_}) each->setMaximumWidth(room);
   QWidget* exitButton = bar->widgetForAction(action("mnuEsci"));
-  const int exitRight = exitButton ? bar->x() + exitButton->geometry().right() + 1 : 0;
+  const int exitRight = exitButton && bar->sizeHint().width() <= room ? bar->x() + exitButton->geometry().right() + 1
+                                                                      : bar->x() + std::min(bar->width(), room);
   for (auto [panel, wanted] : {std::pair{score, showScore}, {moves, showMoves}, {time, showTime}})
     if (panel->x() > exitRight + 3 && wanted) {
       panel->show();

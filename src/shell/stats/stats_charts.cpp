@@ -126,7 +126,11 @@ void fnFillProgressChart(QChartView* view, const TProgressLine& line) {
   if (drawn.fixedAxis) {
     left->setRange(0, 100);
   } else {
-    left->setRange(std::max(0.0, low - 5), std::min(100.0, high + 5));
+    // A narrower range crowds the short axis with numbers, which the chart
+    // then cuts to "...": twenty points at least, also at either end of the scale.
+    const double top = std::min(100.0, std::max(high + 5, low + 15));
+    const double bottom = std::max(0.0, std::min(low - 5, top - 20));
+    left->setRange(bottom, top);
     left->applyNiceNumbers();
   }
 }
