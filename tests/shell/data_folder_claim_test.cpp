@@ -65,7 +65,9 @@ TEST_F(DataFolderClaimTest, ASecondCopyEndsUntouchedAndAFirstClearsWhatACrashLef
                               ".new-file.tmp"};
         for (const char* name : keep) folder.write(name, "mine");
         QLockFile first(QString::fromStdString(folder / kDataFolderLockFile));
-        if (otherCopy) ASSERT_TRUE(first.tryLock(0));
+        if (otherCopy) {
+          ASSERT_TRUE(first.tryLock(0));
+        }
         int loads = 0;
         LaterWindows.loadHeldGame = [&](const std::string&, std::string&) { return ++loads > 0; };
         LaterWindows.runGameChooser = [] { return TChosenGame{}; };
