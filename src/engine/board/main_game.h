@@ -11,11 +11,40 @@ struct TRect {
   int32_t top = 0;
   int32_t right = 0;
   int32_t bottom = 0;
+  bool operator==(const TRect&) const = default;
 };
 
 // Codes from here up are custom games of GAM_CUST.DAT.
 inline constexpr int kFirstCustomCode = 8000;
 inline constexpr int kCustomGameType = 800;
+
+// The catalogue belongs to the program, not to one game: every copy of the
+// game reads and writes the one list, and copying a game copies none of it.
+class TCatalogueLines {
+ public:
+  using TLines = std::vector<std::string>;
+  TCatalogueLines() = default;
+  TCatalogueLines(const TCatalogueLines&) {}
+  TCatalogueLines& operator=(const TCatalogueLines&) { return *this; }
+  TCatalogueLines& operator=(TLines lines) {
+    shared() = std::move(lines);
+    return *this;
+  }
+  operator const TLines&() const { return shared(); }
+  size_t size() const { return shared().size(); }
+  bool empty() const { return shared().empty(); }
+  const std::string& operator[](size_t i) const { return shared()[i]; }
+  TLines::const_iterator begin() const { return shared().begin(); }
+  TLines::const_iterator end() const { return shared().end(); }
+  void clear() { shared().clear(); }
+  bool operator==(const TCatalogueLines&) const { return true; }
+
+ private:
+  static TLines& shared() {
+    static TLines lines;
+    return lines;
+  }
+};
 
 class TMainGame {
  public:
@@ -96,13 +125,15 @@ class TMainGame {
   int16_t m_MusicPlayNum = 0;
   int16_t m_bSimulatedClick = 0;
   int16_t m_BasePos[63]{};
-  std::vector<std::string> m_Catalogue;  // shifted back, one line per built-in game
-  std::vector<std::string> m_PileTips;   // corr.dat lines of the current game
+  TCatalogueLines m_Catalogue;          // shifted back, one line per built-in game
+  std::vector<std::string> m_PileTips;  // corr.dat lines of the current game
 
   // Read by the layout and the drawing besides the fields above.
   int16_t m_RowGapX = 0;
   int16_t m_bDealingCards = 0;
   std::vector<std::string> m_SpareList;
+
+  bool operator==(const TMainGame&) const = default;
 
   // Lifetime of the owned lists.
   void CreateLists();
@@ -163,4 +194,4 @@ class TMainGame {
   bool PileTipRawValue(const std::string& key, std::string& rawValue) const;
 };
 
-extern TMainGame MainGame;
+extern TMainGame& MainGame;

@@ -4,8 +4,8 @@
 // is UndoSeqList; every other number selects RedoSeqList.
 #include <string>
 
-extern std::string UndoSeqList;
-extern std::string RedoSeqList;
+extern std::string& UndoSeqList;
+extern std::string& RedoSeqList;
 
 // Step marks.
 inline constexpr int kMarkTableauDrop = 1;
