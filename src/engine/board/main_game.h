@@ -4,6 +4,7 @@
 // Every subsystem reads and writes the fields directly.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct TRect {
@@ -37,6 +38,8 @@ class TCatalogueLines {
   TLines::const_iterator begin() const { return shared().begin(); }
   TLines::const_iterator end() const { return shared().end(); }
   void clear() { shared().clear(); }
+  void push_back(std::string line) { shared().push_back(std::move(line)); }
+  void pop_back() { shared().pop_back(); }
   bool operator==(const TCatalogueLines&) const { return true; }
 
  private:
