@@ -1,5 +1,7 @@
 #include "core/cfg_register.h"
 
+#include <utility>
+
 #include "core/text_utils.h"
 
 TCfgRegister CfgRegister;
@@ -53,6 +55,14 @@ void fnResetCfgRegister(bool reset) {
 }
 
 void fnInitCfgRegister() { fnResetCfgRegister(true); }
+
+TCfgRegister fnFreshCfgRegister() {
+  TCfgRegister fresh;
+  std::swap(fresh, CfgRegister);
+  fnInitCfgRegister();
+  std::swap(fresh, CfgRegister);
+  return fresh;
+}
 
 void fnDoneCfgRegister() { fnResetCfgRegister(false); }
 

@@ -12,8 +12,11 @@ struct CfgField {
 
 struct TCfgRegister {
   std::array<std::string, 3> strings;
+  bool operator==(const TCfgRegister&) const = default;
 };
 extern TCfgRegister CfgRegister;
+// The register as a start leaves it.
+TCfgRegister fnFreshCfgRegister();
 
 void fnWriteCfgField(int pos, int len, const std::string& value);
 std::string fnReadCfgField(int pos, int len);

@@ -1,8 +1,9 @@
 #include "core/state.h"
 
-std::array<bool, 12> StateFlags{};
-std::array<int32_t, 6> StateInts{};
-std::array<TDateTime, 3> StateTimes{};
+TRunState RunState;
+std::array<bool, 12>& StateFlags = RunState.flags;
+std::array<int32_t, 6>& StateInts = RunState.ints;
+std::array<TDateTime, 3>& StateTimes = RunState.times;
 
 void fnSetStateFlag(int index, bool value) { StateFlags.at(static_cast<size_t>(index)) = value; }
 bool fnGetStateFlag(int index) { return StateFlags.at(static_cast<size_t>(index)); }

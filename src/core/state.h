@@ -31,9 +31,18 @@ enum TStateTime : int {
 using TStateClock = std::chrono::system_clock;
 using TDateTime = TStateClock::time_point;
 
-extern std::array<bool, 12> StateFlags;
-extern std::array<int32_t, 6> StateInts;
-extern std::array<TDateTime, 3> StateTimes;
+// The flags, integers and times of one game; the names below read the current one.
+struct TRunState {
+  std::array<bool, 12> flags{};
+  std::array<int32_t, 6> ints{};
+  std::array<TDateTime, 3> times{};
+  bool operator==(const TRunState&) const = default;
+};
+extern TRunState RunState;
+
+extern std::array<bool, 12>& StateFlags;
+extern std::array<int32_t, 6>& StateInts;
+extern std::array<TDateTime, 3>& StateTimes;
 
 void fnSetStateFlag(int index, bool value);
 bool fnGetStateFlag(int index);

@@ -2,7 +2,7 @@
 
 #include <random>
 
-TStateRows StateRows{};
+TStateRows& StateRows = EngineState.stateRows;
 
 namespace {
 constexpr int kDrawnEntries = 12;

@@ -2,14 +2,11 @@
 // The small x offsets that make irregular tableau piles look hand-laid: seven
 // rows drawn anew at every game start from a random stream of their own, so
 // that drawing them never changes a deal.
-#include <array>
 #include <cstdint>
 
-inline constexpr int kJitterRows = 7;
-inline constexpr int kJitterEntries = 14;  // 0..12 used, 13 stays 0
+#include "engine/game/game_state.h"
 
-using TStateRows = std::array<std::array<int16_t, kJitterEntries>, kJitterRows>;
-extern TStateRows StateRows;
+extern TStateRows& StateRows;
 
 // Rows count from 1; other rows are ignored on write and read as 0.
 void fnSetStateRow(int row, int index, int16_t value);

@@ -46,7 +46,7 @@ constexpr int kCountedPiles = 8;
 
 TOperatorBoxesView silentBoxes;
 TOperatorBoxesView* boxesView = nullptr;
-TOperators operators{};
+TOperators& operators = EngineState.operators;
 
 int code() { return fnRuleParam(rpSpecialGameCode); }
 

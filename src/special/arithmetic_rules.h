@@ -7,10 +7,10 @@
 #include <array>
 #include <string>
 
+#include "engine/game/game_state.h"
+
 // The operator boxes' items in their order: "+", "-", "*", "/".
 enum TOperator : int { opAdd, opSubtract, opMultiply, opDivide };
-inline constexpr int kOperatorBoxes = 3;
-using TOperators = std::array<int, kOperatorBoxes>;
 using TOperands = std::array<int, kOperatorBoxes + 1>;
 
 // y = 0 gives 0 whatever the operator; division truncates toward zero; an

@@ -11,6 +11,7 @@
 #include "engine/board/card_table.h"
 #include "engine/board/main_game.h"
 #include "engine/board/pile_names.h"
+#include "engine/game/game_state.h"
 #include "engine/play/auto_fill.h"
 #include "engine/play/auto_play.h"
 #include "engine/play/click_moves.h"
@@ -208,6 +209,28 @@ bool search(TTutorScreen& screen) {
   return fnSpecialFamily() == sgfTenCount && simulatedPress([&] { return screen.pressStock(kSecondStockSlot); });
 }
 
+// A hint looks for its move on a copy of the game, in the tutor's hint mode:
+// the board, its history and its counters stay exactly as they were, and only
+// the hint now shown is marked on the game.
+bool hintStep() {
+  TGameState copy = fnCurrentGameState();
+  bool found = false;
+  {
+    const TCurrentGameScope onCopy(copy);
+    MainGame.m_TutorState = kTutorHint;
+    MainGame.m_TutorTicks = 0;
+    found = search(tutor().view());
+  }
+  if (found) {
+    MainGame.m_TutorState = kTutorHint;
+    MainGame.m_bHintShown = 1;
+    return true;
+  }
+  fnShowInfoMsg(kNoOtherMoves);
+  fnResetHintHistory(true);
+  return false;
+}
+
 }  // namespace
 
 bool TTutorScreen::pressStock(int slot) {
@@ -238,7 +261,7 @@ void fnRemoveTutor() {
 bool fnDemoStep(TTutorMode mode) {
   if (!fnGetStateFlag(sfGameInProgress) || MainGame.m_HeldCard != 0) return false;
   fnStopDemo(false);
-  if (mode == TTutorMode::hint) MainGame.m_TutorState = kTutorHint;
+  if (mode == TTutorMode::hint) return hintStep();
   MainGame.m_TutorTicks = 0;
   const TDateTime dealt = fnGetStateTime(stGameStart);
   const bool found = search(tutor().view());

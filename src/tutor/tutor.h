@@ -1,9 +1,9 @@
 #pragma once
 // "Show a legal move" and the demonstration's search. Neither has a move
-// generator of its own: the search sets MainGame.m_TutorState (1 a hint, 3
-// the demonstration) and drives the engine's own moves in a fixed order;
-// the engine announces each move it could make through the tutor port, and
-// for a hint stops there, for the demonstration makes it.
+// generator of its own: the search sets MainGame.m_TutorState (1 a hint, on
+// a copy of the game; 3 the demonstration) and drives the engine's own moves
+// in a fixed order; the engine announces each move it could make through the
+// tutor port, and for a hint stops there, for the demonstration makes it.
 #include <string>
 
 // What the search asks of the window. The defaults are headless: nothing is

@@ -6,6 +6,7 @@
 #include "engine/board/board_queries.h"
 #include "engine/board/main_game.h"
 #include "engine/board/pile_names.h"
+#include "engine/game/game_state.h"
 #include "engine/play/click_moves.h"
 #include "layout/pile_geometry.h"
 #include "tutor_fixture.h"
@@ -32,6 +33,35 @@ TEST_F(HintSearchTest, PressingMWalksEveryMoveOnceThenStartsAgain) {
   EXPECT_EQ(driver_.messages.shown.back(), kNoOtherMoves);
   EXPECT_EQ(hint(), expected.front());
   EXPECT_EQ(screen.arrows.size(), expected.size() + 1);
+}
+
+// A hint looks for its move on a copy of the game: the board, its undo
+// history and its counters stay byte for byte; only the shown hint is marked.
+TEST_F(HintSearchTest, AHintLeavesTheGameAsItWas) {
+  const struct {
+    int code;
+    const char* board;  // empty: the deal as dealt
+  } cases[] = {{kKlondike, ""}, {kFreeCell, ""}, {kSpider, ""}, {kKlondike, "T1=S13 S=H5.C9"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.code) + " " + c.board);
+    deal(c.code);
+    if (*c.board != '\0') lay(c.board);
+    const TGameState before = fnCurrentGameState();
+    ASSERT_NE(hint(), "none");
+    TGameState after = fnCurrentGameState();
+    EXPECT_EQ(after.engine.mainGame.m_bHintShown, 1);
+    after.engine.mainGame.m_bHintShown = before.engine.mainGame.m_bHintShown;
+    after.engine.mainGame.m_TutorState = before.engine.mainGame.m_TutorState;
+    EXPECT_EQ(after.engine.stockPiles, before.engine.stockPiles);
+    EXPECT_EQ(after.engine.tableauPiles, before.engine.tableauPiles);
+    EXPECT_EQ(after.engine.cardTable, before.engine.cardTable);
+    EXPECT_EQ(after.engine.undoStock, before.engine.undoStock);
+    EXPECT_EQ(after.engine.undoSeqList, before.engine.undoSeqList);
+    EXPECT_EQ(after.run.ints, before.run.ints);
+    EXPECT_EQ(after.cfg.strings, before.cfg.strings);
+    EXPECT_TRUE(after == before);
+    fnStopDemo(true);
+  }
 }
 
 // A King alone on its pile could go to any empty pile: that only moves the

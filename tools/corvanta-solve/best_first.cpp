@@ -11,7 +11,7 @@
 
 bool TBestFirstSearch::solve(std::vector<std::string>& line) {
   seen_.insert(fnPositionHash());
-  nodes_.push_back({fnSaveSolverState(), -1, 0, {}});
+  nodes_.push_back({std::make_unique<TGameState>(fnCurrentGameState()), -1, 0, {}});
   open_.push_back({0, 0});
   while (!open_.empty() && expanded_ < options_.budget) {
     std::pop_heap(open_.begin(), open_.end());
@@ -27,9 +27,8 @@ bool TBestFirstSearch::solve(std::vector<std::string>& line) {
 }
 
 bool TBestFirstSearch::expand(int32_t index) {
-  const TSolverState state = std::move(nodes_[static_cast<size_t>(index)].state);
-  nodes_[static_cast<size_t>(index)].state = {};
-  fnRestoreSolverState(state);
+  const std::unique_ptr<TGameState> state = std::move(nodes_[static_cast<size_t>(index)].state);
+  fnSetGameState(*state);
   if (options_.progress && expanded_ % 5000 == 0) reportProgress(index);
   const int32_t depth = nodes_[static_cast<size_t>(index)].depth + 1;
   for (const TSolverMove& move : fnSolverMoves(options_.lateral)) {
@@ -40,11 +39,11 @@ bool TBestFirstSearch::expand(int32_t index) {
     }
     if (result == TMoveResult::moved && fnGetStateFlag(sfGameInProgress) && seen_.insert(fnPositionHash()).second) {
       const int64_t priority = int64_t{fnBoardValue(options_.weights)} + int64_t{options_.weights.move} * depth;
-      nodes_.push_back({fnSaveSolverState(), index, depth, move.command});
+      nodes_.push_back({std::make_unique<TGameState>(fnCurrentGameState()), index, depth, move.command});
       open_.push_back({priority, static_cast<int32_t>(nodes_.size() - 1)});
       std::push_heap(open_.begin(), open_.end());
     }
-    fnRestoreSolverState(state);
+    fnSetGameState(*state);
   }
   return false;
 }
@@ -57,8 +56,8 @@ void TBestFirstSearch::reportProgress(int32_t index) const {
   for (int t = 0; t < fnTableauPilesInUse(); ++t)
     for (const int card : fnPileCodes(TableauPiles[static_cast<size_t>(t)])) down += fnIsCardFaceDown(card) ? 1 : 0;
   std::cerr << expanded_ << " expanded, " << open_.size() << " open: depth " << nodes_[static_cast<size_t>(index)].depth
-            << ", value " << fnBoardValue(options_.weights) << ", home " << home << ", face down " << down
-            << ", stock " << fnCardCountOf(StockPiles, kStockSlot) << "\n";
+            << ", value " << fnBoardValue(options_.weights) << ", home " << home << ", face down " << down << ", stock "
+            << fnCardCountOf(StockPiles, kStockSlot) << "\n";
 }
 
 std::vector<std::string> TBestFirstSearch::lineTo(int32_t index, const std::string& lastMove) const {

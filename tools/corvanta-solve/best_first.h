@@ -4,12 +4,14 @@
 // are expanded once. Stronger than the depth-first search on games whose
 // moves rarely lead anywhere at once (the builders of two decks).
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "corvanta-solve/board_value.h"
 #include "corvanta-solve/solver_state.h"
+#include "engine/game/game_state.h"
 
 struct TBestFirstOptions {
   long budget = 200000;   // positions expanded
@@ -29,7 +31,7 @@ class TBestFirstSearch {
 
  private:
   struct TNode {
-    TSolverState state;  // dropped once the node is expanded
+    std::unique_ptr<TGameState> state;  // dropped once the node is expanded
     int32_t parent;
     int32_t depth;
     std::string move;

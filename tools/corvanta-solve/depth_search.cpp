@@ -8,7 +8,7 @@ bool TDepthSearch::solve(std::vector<std::string>& line) {
   if (fnGetStateFlag(sfGameWon) || !fnGetStateFlag(sfGameInProgress)) return won_;
   if (--budget_ < 0) return false;
   if (!seen_.insert(fnPositionHash()).second) return false;
-  const TSolverState state = fnSaveSolverState();
+  const TGameState state = fnCurrentGameState();
   std::vector<TSolverMove> moves = fnSolverMoves(false);
   if (lookAhead_) rankByOutcome(moves, state);
   for (const TSolverMove& move : moves) {
@@ -20,13 +20,13 @@ bool TDepthSearch::solve(std::vector<std::string>& line) {
       line.pop_back();
     }
     if (budget_ < 0) return false;
-    fnRestoreSolverState(state);
+    fnSetGameState(state);
   }
   return false;
 }
 
 // Each move tried and its board valued; the best first, the stock last.
-void TDepthSearch::rankByOutcome(std::vector<TSolverMove>& moves, const TSolverState& state) {
+void TDepthSearch::rankByOutcome(std::vector<TSolverMove>& moves, const TGameState& state) {
   for (TSolverMove& move : moves) {
     if (move.command == "stock") {
       move.score = -1000000;
@@ -34,7 +34,7 @@ void TDepthSearch::rankByOutcome(std::vector<TSolverMove>& moves, const TSolverS
     }
     fnMakeSolverMove(move.command);
     move.score = fnBoardValue(weights_) + move.score / 10;
-    fnRestoreSolverState(state);
+    fnSetGameState(state);
   }
   std::stable_sort(moves.begin(), moves.end(),
                    [](const TSolverMove& a, const TSolverMove& b) { return a.score > b.score; });

@@ -10,6 +10,7 @@
 #include "corvanta-solve/board_value.h"
 #include "corvanta-solve/solver_moves.h"
 #include "corvanta-solve/solver_state.h"
+#include "engine/game/game_state.h"
 
 class TDepthSearch {
  public:
@@ -23,7 +24,7 @@ class TDepthSearch {
   long expanded() const { return start_ - std::max(budget_, 0L); }
 
  private:
-  void rankByOutcome(std::vector<TSolverMove>& moves, const TSolverState& state);
+  void rankByOutcome(std::vector<TSolverMove>& moves, const TGameState& state);
 
   long budget_;
   long start_;

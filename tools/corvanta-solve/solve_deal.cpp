@@ -11,6 +11,7 @@
 #include "engine/board/board_piles.h"
 #include "engine/board/board_queries.h"
 #include "engine/board/card_table.h"
+#include "engine/game/game_state.h"
 
 namespace {
 
@@ -72,9 +73,7 @@ TSolveOutcome solveCells(const TSolveOptions& options, const TCellRules& rules, 
   return outcome;
 }
 
-}  // namespace
-
-TSolveOutcome fnSolveDealt(const TSolveOptions& options, std::vector<std::string>& line) {
+TSolveOutcome solveCurrent(const TSolveOptions& options, std::vector<std::string>& line) {
   TCellRules rules;
   TCellBoard board;
   if (!options.engineOnly && !options.staged && fnCellGameFromEngine(rules, board))
@@ -91,4 +90,18 @@ TSolveOutcome fnSolveDealt(const TSolveOptions& options, std::vector<std::string
   TDepthSearch search(options.search.budget, options.lookAhead, options.search.weights);
   const bool won = search.solve(line);
   return {verdict(won, search.exhausted()), search.expanded()};
+}
+
+}  // namespace
+
+TSolveOutcome fnSolveDealt(const TSolveOptions& options, std::vector<std::string>& line) {
+  // The search plays on a copy of the dealt game; only a won line is kept.
+  TGameState work = fnCurrentGameState();
+  TSolveOutcome outcome;
+  {
+    const TCurrentGameScope playOnCopy(work);
+    outcome = solveCurrent(options, line);
+  }
+  if (outcome.verdict == TCellVerdict::won) fnSetGameState(std::move(work));
+  return outcome;
 }

@@ -24,5 +24,6 @@ struct TSolveOutcome {
 };
 
 // Searches the dealt game; the winning driver commands in `line`. A won line
-// has been played through the engine to the win, and the engine stands there.
+// has been played through the engine to the win, and the engine stands there;
+// any other outcome leaves the dealt game as it was.
 TSolveOutcome fnSolveDealt(const TSolveOptions& options, std::vector<std::string>& line);

@@ -8,7 +8,6 @@
 #include "core/state.h"
 #include "engine/board/board_piles.h"
 #include "engine/board/board_queries.h"
-#include "engine/board/board_snapshot.h"
 #include "engine/board/card_table.h"
 #include "engine/board/main_game.h"
 #include "engine/board/seq_lists.h"
@@ -92,34 +91,6 @@ void fnLayOutKeptHistory(const std::vector<int>& rowStockSizes) {
   if (!isSecondRowGame()) return;
   appendHistoryStep(true, 0);
   for (const int size : rowStockSizes) appendHistoryStep(false, size);
-}
-
-TSolverState fnSaveSolverState() {
-  TBoardSnapshot lines;
-  fnPilesToStrings(lines);
-  TSolverState state;
-  for (const std::string& line : lines) state.board += line + kLineEnd;
-  state.passes = MainGame.m_PassesMade;
-  state.moveStep = MainGame.m_MoveStep;
-  state.undoMarks = fnSeqListGet(1);
-  state.rowStockSizes = fnKeptHistory();
-  return state;
-}
-
-void fnRestoreSolverState(const TSolverState& state) {
-  size_t from = 0;
-  for (TPileGroup* group : {&StockPiles, &FoundationPiles, &TableauPiles, &ReservePiles})
-    for (size_t i = 0; i < group->size(); ++i) {
-      const size_t end = state.board.find(kLineEnd, from);
-      fnStringToPile(*group, static_cast<int>(i), state.board.substr(from, end - from));
-      from = end + 1;
-    }
-  MainGame.m_PassesMade = state.passes;
-  MainGame.m_MoveStep = state.moveStep;
-  fnSeqListSet(1, state.undoMarks);
-  fnLayOutKeptHistory(state.rowStockSizes);
-  fnSetStateFlag(sfGameWon, false);
-  fnSetStateFlag(sfGameInProgress, true);
 }
 
 uint64_t fnPositionHash() {

@@ -9,17 +9,6 @@
 #include "engine/board/pile_string.h"
 #include "engine/rules/rule_params.h"
 
-TPileGroup StockPiles(kStockGroupSize);
-TPileGroup FoundationPiles(kFoundationCount);
-TPileGroup TableauPiles(kTableauCount);
-TPileGroup ReservePiles(kReserveCount);
-
-// Shaped like the groups, so a restore without a backup still leaves full groups.
-TPileGroup SavedStock(kStockGroupSize);
-TPileGroup SavedFoundations(kFoundationCount);
-TPileGroup SavedTableau(kTableauCount);
-TPileGroup SavedReserves(kReserveCount);
-
 namespace {
 constexpr int kMaxTrailingGaps = 5;
 

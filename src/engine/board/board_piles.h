@@ -4,15 +4,15 @@
 
 #include "engine/board/board_types.h"
 
-extern TPileGroup StockPiles;       // stock, waste, discard pile
-extern TPileGroup FoundationPiles;  // 16
-extern TPileGroup TableauPiles;     // 40
-extern TPileGroup ReservePiles;     // 16
+extern TPileGroup& StockPiles;       // stock, waste, discard pile
+extern TPileGroup& FoundationPiles;  // 16
+extern TPileGroup& TableauPiles;     // 40
+extern TPileGroup& ReservePiles;     // 16
 
-extern TPileGroup SavedStock;
-extern TPileGroup SavedFoundations;
-extern TPileGroup SavedTableau;
-extern TPileGroup SavedReserves;
+extern TPileGroup& SavedStock;
+extern TPileGroup& SavedFoundations;
+extern TPileGroup& SavedTableau;
+extern TPileGroup& SavedReserves;
 
 // The start-up board: every card face up, every pile empty, full group sizes.
 void fnInitBoard();

@@ -2,15 +2,6 @@
 
 #include "core/resource_names.h"
 
-int CardWidth = kDefaultCardWidth;
-int CardHeight = kDefaultCardHeight;
-int ShadowSize = kShadowSize;
-
-int DragImageHeight = kDefaultCardHeight;
-TTableRect DragRect;
-int GrabOffsetX = 0;
-int GrabOffsetY = 0;
-
 bool fnCardSizeOfLetter(char letter, int& width, int& height) {
   const auto size = fnFindCardSize(letter);
   if (!size) return false;

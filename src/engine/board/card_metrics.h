@@ -7,6 +7,7 @@ struct TTableRect {
   int top = 0;
   int right = 0;
   int bottom = 0;
+  bool operator==(const TTableRect&) const = default;
 };
 
 // The design size B and the shadow a program starts with.
@@ -14,14 +15,14 @@ inline constexpr int kDefaultCardWidth = 71;
 inline constexpr int kDefaultCardHeight = 96;
 inline constexpr int kShadowSize = 9;
 
-extern int CardWidth;
-extern int CardHeight;
-extern int ShadowSize;  // kShadowSize, or 0 when shadows are off
+extern int& CardWidth;
+extern int& CardHeight;
+extern int& ShadowSize;  // kShadowSize, or 0 when shadows are off
 
-extern int DragImageHeight;
-extern TTableRect DragRect;
-extern int GrabOffsetX;
-extern int GrabOffsetY;
+extern int& DragImageHeight;
+extern TTableRect& DragRect;
+extern int& GrabOffsetX;
+extern int& GrabOffsetY;
 
 // Card size letters: X 102x138, S 85x115, B 71x96 (the design size), M 59x80,
 // N 49x66, L 25x32. Answers false (and changes nothing) for another letter.

@@ -10,10 +10,11 @@ constexpr const char* kRankWords[13] = {"A", "02", "03", "04", "05", "06", "07",
 constexpr size_t kFaceIndex = kCardTableLineWidth - 1;
 
 bool hasLine(const TCardTable& table, int code) { return code >= 1 && static_cast<size_t>(code) <= table.size(); }
+}  // namespace
 
 // Built once: every deal starts from it, and copying into the lines already
 // there allocates nothing.
-const TCardTable& freshCardTable() {
+const TCardTable& fnFreshCardTable() {
   static const TCardTable table = [] {
     TCardTable lines;
     lines.reserve(kCardTableLines);
@@ -22,9 +23,6 @@ const TCardTable& freshCardTable() {
   }();
   return table;
 }
-}  // namespace
-
-TCardTable CardTable = freshCardTable();
 
 std::string fnCardTableLine(int code, char face) {
   std::string name = "JOKER";
@@ -37,7 +35,7 @@ std::string fnCardTableLine(int code, char face) {
   return fnPadRightStr(name, 15) + suitDigit + fnCardCodeText(code) + face;
 }
 
-void fnResetCardTable(TCardTable& table) { table = freshCardTable(); }
+void fnResetCardTable(TCardTable& table) { table = fnFreshCardTable(); }
 
 void fnSetCardFace(TCardTable& table, int code, const std::string& face) {
   if (!hasLine(table, code) || face.empty()) return;

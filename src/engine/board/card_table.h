@@ -4,7 +4,10 @@
 
 #include "engine/board/board_types.h"
 
-extern TCardTable CardTable;
+extern TCardTable& CardTable;
+
+// Every line, all face up; built once.
+const TCardTable& fnFreshCardTable();
 
 // The line of one card (1..212) with the given face flag ("1" up, "0" down).
 std::string fnCardTableLine(int code, char face);

@@ -9,8 +9,6 @@
 #include "core/text_utils.h"
 #include "engine/board/column_text.h"
 
-TMainGame MainGame;
-
 namespace {
 
 // A custom game record: 30 lines from the file's second line on.

@@ -4,6 +4,7 @@
 // Every subsystem reads and writes the fields directly.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct TRect {
@@ -11,6 +12,7 @@ struct TRect {
   int32_t top = 0;
   int32_t right = 0;
   int32_t bottom = 0;
+  bool operator==(const TRect&) const = default;
 };
 
 // Codes from here up are custom games of GAM_CUST.DAT.
@@ -23,6 +25,36 @@ inline constexpr int16_t kTutorNone = 0;
 inline constexpr int16_t kTutorHint = 1;
 inline constexpr int16_t kTutorHintShown = 2;
 inline constexpr int16_t kTutorDemo = 3;
+
+// The catalogue belongs to the program, not to one game: every copy of the
+// game reads and writes the one list, and copying a game copies none of it.
+class TCatalogueLines {
+ public:
+  using TLines = std::vector<std::string>;
+  TCatalogueLines() = default;
+  TCatalogueLines(const TCatalogueLines&) {}
+  TCatalogueLines& operator=(const TCatalogueLines&) { return *this; }
+  TCatalogueLines& operator=(TLines lines) {
+    shared() = std::move(lines);
+    return *this;
+  }
+  operator const TLines&() const { return shared(); }
+  size_t size() const { return shared().size(); }
+  bool empty() const { return shared().empty(); }
+  const std::string& operator[](size_t i) const { return shared()[i]; }
+  TLines::const_iterator begin() const { return shared().begin(); }
+  TLines::const_iterator end() const { return shared().end(); }
+  void clear() { shared().clear(); }
+  void push_back(std::string line) { shared().push_back(std::move(line)); }
+  void pop_back() { shared().pop_back(); }
+  bool operator==(const TCatalogueLines&) const { return true; }
+
+ private:
+  static TLines& shared() {
+    static TLines lines;
+    return lines;
+  }
+};
 
 class TMainGame {
  public:
@@ -103,13 +135,15 @@ class TMainGame {
   int16_t m_MusicPlayNum = 0;
   int16_t m_bSimulatedClick = 0;
   int16_t m_BasePos[63]{};
-  std::vector<std::string> m_Catalogue;  // shifted back, one line per built-in game
-  std::vector<std::string> m_PileTips;   // corr.dat lines of the current game
+  TCatalogueLines m_Catalogue;          // shifted back, one line per built-in game
+  std::vector<std::string> m_PileTips;  // corr.dat lines of the current game
 
   // Read by the layout and the drawing besides the fields above.
   int16_t m_RowGapX = 0;
   int16_t m_bDealingCards = 0;
   std::vector<std::string> m_SpareList;
+
+  bool operator==(const TMainGame&) const = default;
 
   // Lifetime of the owned lists.
   void CreateLists();
@@ -170,4 +204,4 @@ class TMainGame {
   bool PileTipRawValue(const std::string& key, std::string& rawValue) const;
 };
 
-extern TMainGame MainGame;
+extern TMainGame& MainGame;

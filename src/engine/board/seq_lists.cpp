@@ -2,9 +2,6 @@
 
 #include "core/text_utils.h"
 
-std::string UndoSeqList;
-std::string RedoSeqList;
-
 namespace {
 constexpr int kMarkWidth = 3;
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-extern std::string UndoSeqList;
-extern std::string RedoSeqList;
+extern std::string& UndoSeqList;
+extern std::string& RedoSeqList;
 
 // Step marks.
 inline constexpr int kMarkTableauDrop = 1;

@@ -16,15 +16,6 @@
 #include "engine/ports/table_view.h"
 #include "engine/rules/special_traits.h"
 
-TSnapshotList UndoStock;
-TSnapshotList UndoFoundations;
-TSnapshotList UndoTableau;
-TSnapshotList UndoReserves;
-TSnapshotList RedoStock;
-TSnapshotList RedoFoundations;
-TSnapshotList RedoTableau;
-TSnapshotList RedoReserves;
-
 namespace {
 
 constexpr int kUndoList = 1;

@@ -8,14 +8,14 @@
 
 using TSnapshotList = std::vector<std::string>;
 
-extern TSnapshotList UndoStock;
-extern TSnapshotList UndoFoundations;
-extern TSnapshotList UndoTableau;
-extern TSnapshotList UndoReserves;
-extern TSnapshotList RedoStock;
-extern TSnapshotList RedoFoundations;
-extern TSnapshotList RedoTableau;
-extern TSnapshotList RedoReserves;
+extern TSnapshotList& UndoStock;
+extern TSnapshotList& UndoFoundations;
+extern TSnapshotList& UndoTableau;
+extern TSnapshotList& UndoReserves;
+extern TSnapshotList& RedoStock;
+extern TSnapshotList& RedoFoundations;
+extern TSnapshotList& RedoTableau;
+extern TSnapshotList& RedoReserves;
 
 // (true, any): the board onto the undo history. (false, true): the redo
 // history cleared. (false, false): the board onto the redo history.

@@ -7,6 +7,7 @@
 #include "core/state.h"
 #include "core/text_utils.h"
 #include "engine/board/board_tally.h"
+#include "engine/game/game_state.h"
 #include "engine/rules/rule_params.h"
 #include "engine/ports/score_view.h"
 #include "engine/ports/shell_services.h"
@@ -16,7 +17,7 @@
 #include "engine/rules/special_traits.h"
 
 namespace {
-bool lostByScore = false;
+bool& lostByScore = EngineState.lostByScore;
 const std::vector<std::string> kNoHistory;
 const std::vector<std::string>* undoStock = nullptr;
 

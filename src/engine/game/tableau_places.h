@@ -8,8 +8,8 @@ inline constexpr int kHiddenPosition = -10000;
 // A coordinate at or below this value is not drawn.
 inline constexpr int kLowestShownPosition = -9999;
 
-extern int16_t TableauX[kTableauPlaces];
-extern int16_t TableauY[kTableauPlaces];
-extern int16_t TableauAngle[kTableauPlaces];
+extern int16_t (&TableauX)[kTableauPlaces];
+extern int16_t (&TableauY)[kTableauPlaces];
+extern int16_t (&TableauAngle)[kTableauPlaces];
 
 inline bool fnIsShownPosition(int coordinate) { return coordinate >= kLowestShownPosition; }

@@ -6,8 +6,9 @@
 struct TAutoPlayToggle {
   bool checked = false;
   bool enabled = true;
+  bool operator==(const TAutoPlayToggle&) const = default;
 };
 
-extern TAutoPlayToggle AutoPlayToggle;
+extern TAutoPlayToggle& AutoPlayToggle;
 
 inline bool fnIsAutoPlayOn() { return AutoPlayToggle.checked && AutoPlayToggle.enabled; }

@@ -261,9 +261,9 @@ void fnCloseGapsAndRefill(TActionCall& call) {
   // No gap to close: the press changes nothing, the move counter included.
   if (!montyCarloApplies()) return;
   call.moved = true;
-  if (MainGame.m_TutorState != 0) fnTableView().showStockHint(0);
+  if (MainGame.m_TutorState != kTutorNone) fnTableView().showStockHint(0);
   // A hint points at the stock and leaves the table as it is.
-  if (MainGame.m_TutorState == 1 || MainGame.m_TutorState == 2) return;
+  if (MainGame.m_TutorState == kTutorHint || MainGame.m_TutorState == kTutorHintShown) return;
   // The press is a step of its own; undo must not reach the pair removed before it.
   fnPushUndoSnapshot(true, true);
   TTableView& view = fnTableView();

@@ -10,7 +10,7 @@ inline constexpr int kRuleParamCount = 519;  // numbers 0..518; 0 is never loade
 inline constexpr int kLastRuleParam = 518;
 
 using TRuleParams = std::array<int16_t, kRuleParamCount>;
-extern TRuleParams RuleParams;
+extern TRuleParams& RuleParams;
 
 // A number outside the table reads as 0.
 inline int fnRuleParam(int number) {
@@ -20,7 +20,7 @@ inline int fnRuleParam(int number) {
 // Copy of the tableau empty-pile rules (135-174) then the foundation start
 // rules (55-70), which the deal rewrites.
 using TSavedPileRules = std::array<int16_t, 56>;
-extern TSavedPileRules SavedPileRules;
+extern TSavedPileRules& SavedPileRules;
 
 inline constexpr int kMaxFoundations = 16;
 inline constexpr int kMaxTableauPiles = 40;

@@ -1,3 +1,0 @@
-#include "engine/play/autoplay_toggle.h"
-
-TAutoPlayToggle AutoPlayToggle;

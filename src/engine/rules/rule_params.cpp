@@ -1,4 +1,0 @@
-#include "engine/rules/rule_params.h"
-
-TRuleParams RuleParams{};
-TSavedPileRules SavedPileRules{};
