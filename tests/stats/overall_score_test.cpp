@@ -81,7 +81,11 @@ TEST_F(OverallScoreTest, ATamperedFileIsDetectedAndDeleted) {
 TEST_F(OverallScoreTest, AnEditedBestScoreIsCaughtByTheNextUpdateOfItsGame) {
   finish(true, 30, 100);
   const std::string plain = fnUnscrambleStatValue(stored("Player 1", "GS-0000"));
-  const std::string edited = fnSpreadDigits(TValueKind::GameScore, 3) + plain.substr(10);
+  // The filler digits are random, and the weak checksum can match them by chance.
+  std::string edited;
+  do {
+    edited = fnSpreadDigits(TValueKind::GameScore, 3) + plain.substr(10);
+  } while (fnReadCheckedValue(TValueKind::GameScore, edited, "").valid);
   fnWriteIniValue(folder / "STAT_GLO.DAT", "Player 1", "GS-0000", fnScrambleStatValue(edited));
   finish(true, 40, 100);
   EXPECT_FALSE(std::filesystem::exists(folder / "STAT_GLO.DAT"));
