@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -438,6 +439,27 @@ const TFaultRow kFaults[] = {
        EXPECT_TRUE(f.answerer_->allAnswered());
        EXPECT_TRUE(stillShown);
        EXPECT_EQ(storedGame(), kSpider) << "the running game stays";
+       expectResponsive(f);
+     }},
+    {"PublishingFromTheOverallRankingKeepsTheRankingOpen",
+     [](ProgramFixture& f) {
+       f.startProgram();
+       fnUpdateOverallScore(kKlondike, fnTrimStr(fnReadCfgField(m_PlayerName)), 50, 60, false);
+       bool openAfterPublishing = false;
+       f.answerNext({ProgramFixture::later([&](QWidget* box) {
+                       auto* ranking = expectBox<TfrmStatisOverall>(box);
+                       if (!ranking) return ProgramFixture::cancel(box);
+                       ranking->btnInternet->click();
+                       // Runs only while the ranking still has its own loop.
+                       QTimer::singleShot(0, ranking, [&openAfterPublishing, ranking] {
+                         openAfterPublishing = ranking->isVisible();
+                         ranking->reject();
+                       });
+                     }),
+                     ProgramFixture::later([](QWidget* box) { ProgramFixture::cancel(box); })});
+       f.command("mnuOverallScore").trigger();
+       EXPECT_TRUE(f.answerer_->allAnswered());
+       EXPECT_TRUE(openAfterPublishing) << "the ranking vanished once its publishing window closed";
        expectResponsive(f);
      }},
     {"TheRecentGamesViewFollowsAGameStart",

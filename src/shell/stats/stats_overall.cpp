@@ -136,10 +136,10 @@ void TfrmStatisOverall::btnInternetClick() {
   const int row = std::max(0, slScores->currentRow());
   if (row >= static_cast<int>(m_Scores.players.size())) return;
   const TOverallPlayer& player = m_Scores.players[static_cast<std::size_t>(row)];
-  hide();
-  TfrmStatisOverallInternet1 publish(player.name, player.rawCode, parentWidget());
+  // Opened over this window: hiding a dialog inside its own modal loop ends
+  // that loop and leaves the window without one.
+  TfrmStatisOverallInternet1 publish(player.name, player.rawCode, this);
   publish.exec();
-  show();
 }
 
 TfrmStatisOverallDetails::TfrmStatisOverallDetails(const std::string& player, QWidget* parent)

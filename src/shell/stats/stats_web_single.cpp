@@ -146,12 +146,11 @@ void TfrmStatInternetSingleGame::btnInternetClick() {
     fnShowInfoMsg("You can publish only games with \"Tot. Won = 1\" or upper.");
     return;
   }
-  hide();
   std::vector<std::string> codes;
   BuildScoreCodes(codes);
-  TfrmStatInternetSingleGame2 publish(codes, parentWidget());
+  // Opened over this window, which stays in its own modal loop.
+  TfrmStatInternetSingleGame2 publish(codes, this);
   publish.exec();
-  show();
 }
 
 TfrmStatInternetSingleGame2::TfrmStatInternetSingleGame2(const std::vector<std::string>& codes, QWidget* parent)
