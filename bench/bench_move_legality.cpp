@@ -27,10 +27,8 @@ void dealSpiderTable() {
   fnInitBoard();
   for (int k = 0; k < 104; ++k) {
     const int code = (k * 37) % 104 + 1;
-    if (k < 54)
-      TableauPiles[static_cast<size_t>(k % 10)] += fnCardCodeText(code);
-    else
-      StockPiles[kStockSlot] += fnCardCodeText(code);
+    if (k < 54) TableauPiles[static_cast<size_t>(k % 10)] += fnCardCodeText(code);
+    else StockPiles[kStockSlot] += fnCardCodeText(code);
   }
 }
 
@@ -41,13 +39,13 @@ void BM_CanPlaceCardEveryPile(benchmark::State& state) {
     for (int from = 0; from < 10; ++from) {
       const int card = fnTopCardOf(TableauPiles, from);
       for (int t = 0; t < 10; ++t)
-        accepted += fnCanPlaceCard(static_cast<int16_t>(fnTopCardOf(TableauPiles, t)), static_cast<int16_t>(card), -1, 82,
-                                   0, 2, false, false, static_cast<int16_t>(t))
+        accepted += fnCanPlaceCard(static_cast<int16_t>(fnTopCardOf(TableauPiles, t)), static_cast<int16_t>(card), -1,
+                                   82, 0, 2, false, false, static_cast<int16_t>(t))
                         ? 1
                         : 0;
       for (int f = 0; f < 8; ++f)
-        accepted += fnCanPlaceCard(static_cast<int16_t>(fnTopCardOf(FoundationPiles, f)), static_cast<int16_t>(card), 82,
-                                   82, 0, 0, true, true, static_cast<int16_t>(f))
+        accepted += fnCanPlaceCard(static_cast<int16_t>(fnTopCardOf(FoundationPiles, f)), static_cast<int16_t>(card),
+                                   82, 82, 0, 0, true, true, static_cast<int16_t>(f))
                         ? 1
                         : 0;
     }

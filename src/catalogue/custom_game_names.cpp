@@ -28,14 +28,11 @@ TCustomNameCheck fnCheckCustomGameName(const std::string& typed) {
 
 std::string fnCustomNameMessage(TCustomNameProblem problem) {
   switch (problem) {
-    case TCustomNameProblem::TooShort:
-      return "Please enter at least 3 characters.";
+    case TCustomNameProblem::TooShort: return "Please enter at least 3 characters.";
     case TCustomNameProblem::NotAFileName:
       return "A game name may not hold \"/\", \"\\\", \"..\" or control characters.";
-    case TCustomNameProblem::Exists:
-      return "This game name already exists.";
-    case TCustomNameProblem::None:
-      break;
+    case TCustomNameProblem::Exists: return "This game name already exists.";
+    case TCustomNameProblem::None: break;
   }
   return {};
 }

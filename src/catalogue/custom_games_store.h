@@ -19,10 +19,10 @@ inline constexpr int kNoFreeCustomCode = 10000;
 // the base game's rule in place.
 struct TCustomRules {
   int cardsPerTurn = 1;
-  int redealCode = 1;       // -1 unlimited, 0 none, n + 1 for n redeals
-  int emptyTableau = 0;     // 0 unchanged, 1 King, 2 any card, 3 none
-  std::optional<int> tableauDirection;     // 0 up, 1 down, 2 either
-  std::optional<int> tableauRelation;      // 0 suit, 1 alternating, 2 any suit, 3 colour, 4 other suit
+  int redealCode = 1;                   // -1 unlimited, 0 none, n + 1 for n redeals
+  int emptyTableau = 0;                 // 0 unchanged, 1 King, 2 any card, 3 none
+  std::optional<int> tableauDirection;  // 0 up, 1 down, 2 either
+  std::optional<int> tableauRelation;   // 0 suit, 1 alternating, 2 any suit, 3 colour, 4 other suit
   std::optional<int> foundationDirection;
   std::optional<int> foundationRelation;
 };

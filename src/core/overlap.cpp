@@ -23,16 +23,14 @@ int32_t product(int a, int b) { return static_cast<int32_t>(static_cast<int64_t>
 
 }  // namespace
 
-bool fnRangesOverlap(int16_t AL, int16_t AT, int16_t AR, int16_t AB,
-                     int16_t BL, int16_t BT, int16_t BR, int16_t BB) {
+bool fnRangesOverlap(int16_t AL, int16_t AT, int16_t AR, int16_t AB, int16_t BL, int16_t BT, int16_t BR, int16_t BB) {
   const TBox b{BL, BT, BR, BB};
   if (b.has(AL, AT) || b.has(AR, AB) || b.has(AR, AT) || b.has(AL, AB)) return true;
   if (!b.hasX(AL) && !b.hasX(AR)) return false;
   return rowWalkFindsB(TBox{AL, AT, AR, AB}, b);
 }
 
-int32_t fnOverlapArea(int16_t AL, int16_t AT, int16_t AR, int16_t AB,
-                      int16_t BL, int16_t BT, int16_t BR, int16_t BB) {
+int32_t fnOverlapArea(int16_t AL, int16_t AT, int16_t AR, int16_t AB, int16_t BL, int16_t BT, int16_t BR, int16_t BB) {
   const TBox b{BL, BT, BR, BB};
   if (b.has(AL, AT)) return product(BR - AL, BB - AT);
   if (b.has(AR, AB)) return product(AR - BL, AB - BT);

@@ -37,11 +37,11 @@ std::string fnPileMarkerSuffix(std::string_view markerName) {
     const char* name;
     const char* suffix;
   };
-  static constexpr Entry kTable[] = {
-      {"emptyposition", "001"},   {"foundation12", "003"}, {"foundation", "004"},   {"firsttableauall", "004"},
-      {"stockdown", "005"},       {"foundation11", "006"}, {"stockstop", "008"},    {"emptypositionjqk", "009"},
-      {"foundationa", "010"},     {"foundation13", "011"}, {"stockup", "022"},      {"position", "_TABLEAU"},
-      {"stockvisible", "_WASTE"}};
+  static constexpr Entry kTable[] = {{"emptyposition", "001"},   {"foundation12", "003"},     {"foundation", "004"},
+                                     {"firsttableauall", "004"}, {"stockdown", "005"},        {"foundation11", "006"},
+                                     {"stockstop", "008"},       {"emptypositionjqk", "009"}, {"foundationa", "010"},
+                                     {"foundation13", "011"},    {"stockup", "022"},          {"position", "_TABLEAU"},
+                                     {"stockvisible", "_WASTE"}};
   for (const auto& entry : kTable)
     if (name == entry.name) return entry.suffix;
   for (int rank = 2; rank <= 10; ++rank)

@@ -13,8 +13,8 @@ struct TCardSizeSpec {
 };
 
 // Table sizes first, then L, the chooser's miniatures.
-inline constexpr std::array<TCardSizeSpec, 6> kCardSizes{{
-    {'N', 49, 66}, {'M', 59, 80}, {'B', 71, 96}, {'S', 85, 115}, {'X', 102, 138}, {'L', 25, 32}}};
+inline constexpr std::array<TCardSizeSpec, 6> kCardSizes{
+    {{'N', 49, 66}, {'M', 59, 80}, {'B', 71, 96}, {'S', 85, 115}, {'X', 102, 138}, {'L', 25, 32}}};
 inline constexpr std::string_view kTableSizeLetters = "NMBSX";
 std::optional<TCardSizeSpec> fnFindCardSize(char letter);
 
@@ -29,9 +29,9 @@ inline constexpr std::array<const char*, 2> kNamedMarkerSuffixes{"_TABLEAU", "_W
 inline constexpr int kDefaultBackgroundNumber = 323;
 
 inline constexpr std::array<const char*, 22> kSoundNames{
-    "Splash", "New",     "Restart", "Shuffle", "Redeal",   "Red_no_a",  "Stock", "Tableau",
-    "Foundation", "Autoplay", "Eddy", "Pairing", "Face_up", "card_up", "card_down", "Undo",
-    "Redo", "Reorder", "Won", "Hi-Scor", "Scores", "About"};
+    "Splash",     "New",      "Restart", "Shuffle", "Redeal",  "Red_no_a", "Stock",     "Tableau",
+    "Foundation", "Autoplay", "Eddy",    "Pairing", "Face_up", "card_up",  "card_down", "Undo",
+    "Redo",       "Reorder",  "Won",     "Hi-Scor", "Scores",  "About"};
 // Playing this name stops the current sound; it is never a resource.
 inline constexpr const char* kStopSoundName = "_tmp_stop_";
 
@@ -54,8 +54,7 @@ inline constexpr std::array<TCursorSpec, 12> kCursorSpecs{{{10, "CUR_ARROW1A"},
 // The PNG text key that carries a cursor's hot spot as "x,y".
 inline constexpr const char* kHotSpotKey = "HotSpot";
 
-inline constexpr std::array<const char*, 4> kSuitIconNames{"SUIT_HEARTS", "SUIT_DIAMONDS", "SUIT_CLUBS",
-                                                           "SUIT_SPADES"};
+inline constexpr std::array<const char*, 4> kSuitIconNames{"SUIT_HEARTS", "SUIT_DIAMONDS", "SUIT_CLUBS", "SUIT_SPADES"};
 inline constexpr std::array<const char*, 2> kPausePictureNames{"BMP_PAUSE_1", "BMP_PAUSE_2"};
 
 // Library files, relative to the program folder.

@@ -82,8 +82,8 @@ bool fnIsAllZeros(const std::string& text) { return text.find_first_not_of('0') 
 
 bool fnIsValidEmailPart(const std::string& text) {
   for (char c : text) {
-    const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                    c == '.' || c == '_';
+    const bool ok =
+        (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_';
     if (!ok) return false;
   }
   return true;
@@ -109,7 +109,8 @@ std::string fixedPointText(double value, int decimals) {
   char buffer[400];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, scaled, std::chars_format::fixed, 0);
   std::string digits(buffer, result.ptr);
-  if (digits.size() <= static_cast<size_t>(decimals)) digits.insert(0, static_cast<size_t>(decimals) + 1 - digits.size(), '0');
+  if (digits.size() <= static_cast<size_t>(decimals))
+    digits.insert(0, static_cast<size_t>(decimals) + 1 - digits.size(), '0');
   if (decimals > 0) digits.insert(digits.size() - static_cast<size_t>(decimals), 1, '.');
   return (value < 0 && scaled != 0 ? "-" : "") + digits;
 }
@@ -117,7 +118,8 @@ std::string fixedPointText(double value, int decimals) {
 
 std::string fnFormatFixedReal(int width, int decimals, double value) {
   std::string text = fixedPointText(value, decimals < 0 ? 0 : decimals);
-  if (width < 0 || text.size() > static_cast<size_t>(width)) return std::string(static_cast<size_t>(width > 0 ? width : 0), '*');
+  if (width < 0 || text.size() > static_cast<size_t>(width))
+    return std::string(static_cast<size_t>(width > 0 ? width : 0), '*');
   text.insert(0, static_cast<size_t>(width) - text.size(), ' ');
   for (char& c : text) {
     if (c == '.') c = kDecimalSeparator;
@@ -132,7 +134,8 @@ std::string fnZeroPadInt(long long value, int width) {
   if (width <= 0) return {};
   // Digits from the right, without the floating-point path: card codes and
   // counters are formatted by the thousand per deal.
-  unsigned long long magnitude = value < 0 ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+  unsigned long long magnitude =
+      value < 0 ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
   char digits[20];
   int count = 0;
   do {
@@ -166,10 +169,9 @@ long long fnIntPower(long long base, int exponent) {
 std::string fnSecondsToHMS(long long seconds, int hourWidth) {
   const long long hours = seconds / 3600;
   const long long rest = seconds - hours * 3600;
-  std::string result = fnZeroPadInt(hours, hourWidth) + kTimeSeparator + fnZeroPadInt(rest / 60, 2) +
-                       kTimeSeparator + fnZeroPadInt(rest % 60, 2);
-  if (result.compare(0, 2, "**") == 0)
-    result = std::string("99") + kTimeSeparator + "99" + kTimeSeparator + "99";
+  std::string result = fnZeroPadInt(hours, hourWidth) + kTimeSeparator + fnZeroPadInt(rest / 60, 2) + kTimeSeparator +
+                       fnZeroPadInt(rest % 60, 2);
+  if (result.compare(0, 2, "**") == 0) result = std::string("99") + kTimeSeparator + "99" + kTimeSeparator + "99";
   return result;
 }
 

@@ -16,8 +16,8 @@ int CardSpeedOfPosition(int position);
 inline constexpr const char* kRandomWinningAnimation = "(Random)";
 inline constexpr const char* kNoWinningAnimation = "(None)";
 inline constexpr std::array<const char*, 8> kWinningAnimations = {
-    kRandomWinningAnimation, "Festoons", "Circles", "Lines", "Open order", "Left to right", "Up to down",
-    kNoWinningAnimation};
+    kRandomWinningAnimation, "Festoons",   "Circles",          "Lines", "Open order",
+    "Left to right",         "Up to down", kNoWinningAnimation};
 // The stored name when the list holds it, else "(Random)".
 std::string fnKnownWinningAnimation(const std::string& stored);
 // The time field never shows 0.
@@ -58,8 +58,8 @@ inline constexpr std::array<TSoundEvent, 19> kSoundEvents = {{
 }};
 
 // The order in which OK writes the event keys, by event number.
-inline constexpr std::array<int, 19> kSoundKeyOrder = {15, 6, 7, 8, 17, 10, 12, 18, 16, 1,
-                                                       11, 14, 19, 2,  3,  5, 13, 9,  4};
+inline constexpr std::array<int, 19> kSoundKeyOrder = {15, 6,  7,  8, 17, 10, 12, 18, 16, 1,
+                                                       11, 14, 19, 2, 3,  5,  13, 9,  4};
 
 // A name no sound bears: asking for it stops the one that plays.
 inline constexpr const char* kStopSoundName = "_t1dz";

@@ -39,8 +39,9 @@ std::vector<TAutoplayEntry> fnAutoplayEntries(const std::string& autoplayGames, 
     if (fnReadGameParams(base, {kAutoplayAvailable})[0] == 0) continue;
     entries.push_back({fnRTrimStr(names[i]), code, customChecked(autoplayCustom, code)});
   }
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const TAutoplayEntry& a, const TAutoplayEntry& b) { return fnAsciiLowerStr(a.name) < fnAsciiLowerStr(b.name); });
+  std::stable_sort(entries.begin(), entries.end(), [](const TAutoplayEntry& a, const TAutoplayEntry& b) {
+    return fnAsciiLowerStr(a.name) < fnAsciiLowerStr(b.name);
+  });
   return entries;
 }
 

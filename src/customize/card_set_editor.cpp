@@ -31,7 +31,9 @@ QString q(const std::string& text) { return QString::fromLatin1(text.data(), sta
 
 TfrmCustomizeCardSet::TfrmCustomizeCardSet(QWidget* owner, const QRect& cardRect, bool modifyMode,
                                            const std::string& setName)
-    : C_TAdvancedForm(owner), m_CardRect(0, 0, cardRect.width(), cardRect.height()), m_bModifyMode(modifyMode),
+    : C_TAdvancedForm(owner),
+      m_CardRect(0, 0, cardRect.width(), cardRect.height()),
+      m_bModifyMode(modifyMode),
       m_SetName(setName) {
   setObjectName("frmCustomizeCardSet");
   setWindowTitle("Create a new Card Set");
@@ -101,7 +103,10 @@ void TfrmCustomizeCardSet::showEvent(QShowEvent* event) {
   }
 }
 
-void TfrmCustomizeCardSet::showGrid() { imgCardsBackground->setPixmap(QPixmap::fromImage(m_Grid)); imgCardsBackground->resize(m_Grid.size()); }
+void TfrmCustomizeCardSet::showGrid() {
+  imgCardsBackground->setPixmap(QPixmap::fromImage(m_Grid));
+  imgCardsBackground->resize(m_Grid.size());
+}
 
 void TfrmCustomizeCardSet::DrawCardGrid() {
   QPainter painter(&m_Grid);
@@ -241,12 +246,9 @@ std::string TfrmCustomizeCardSetSave::name() const { return edtName->text().toLa
 void TfrmCustomizeCardSetSave::btnFinishClick() {
   const QString typed = edtName->text();
   std::string refusal;
-  if (typed.isEmpty())
-    refusal = "Please fill in the field \"Card Set name\"";
-  else if (const std::string problem = fnCustomNameProblem(typed, "Card Set"); !problem.empty())
-    refusal = problem;
-  else if (QFileInfo::exists(q(fnCustomCardSetPath(name()))))
-    refusal = "Name already in use. Please change it.";
+  if (typed.isEmpty()) refusal = "Please fill in the field \"Card Set name\"";
+  else if (const std::string problem = fnCustomNameProblem(typed, "Card Set"); !problem.empty()) refusal = problem;
+  else if (QFileInfo::exists(q(fnCustomCardSetPath(name())))) refusal = "Name already in use. Please change it.";
   if (!refusal.empty()) {
     fnShowInfoMsg(refusal);
     edtName->setFocus();

@@ -20,8 +20,7 @@ class TfrmCustomizeCardSet : public C_TAdvancedForm {
   Q_OBJECT
  public:
   // Card rectangle: the faces' size; the faces are those of CardBitmaps.
-  TfrmCustomizeCardSet(QWidget* owner, const QRect& cardRect, bool modifyMode = false,
-                       const std::string& setName = {});
+  TfrmCustomizeCardSet(QWidget* owner, const QRect& cardRect, bool modifyMode = false, const std::string& setName = {});
 
   // Builds the grid as on the first showing.
   void prepare();

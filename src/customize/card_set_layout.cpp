@@ -52,14 +52,10 @@ TFaceMargins fnCardMargins(char letter, int number) {
   const bool court = index % kRanks >= 10;
   const bool diamonds = index / kRanks == 1;
   switch (letter) {
-    case 'X':
-      return court ? TFaceMargins{19, 17} : TFaceMargins{19, 12};
-    case 'S':
-      return court ? TFaceMargins{16, 14} : TFaceMargins{16, 10};
-    case 'M':
-      return court ? TFaceMargins{8, 7} : TFaceMargins{11, 7};
-    case 'N':
-      return court ? TFaceMargins{6, 4} : TFaceMargins{8, 4};
+    case 'X': return court ? TFaceMargins{19, 17} : TFaceMargins{19, 12};
+    case 'S': return court ? TFaceMargins{16, 14} : TFaceMargins{16, 10};
+    case 'M': return court ? TFaceMargins{8, 7} : TFaceMargins{11, 7};
+    case 'N': return court ? TFaceMargins{6, 4} : TFaceMargins{8, 4};
     default:
       if (court) return {13, 12};
       return diamonds ? TFaceMargins{13, 7} : TFaceMargins{14, 8};

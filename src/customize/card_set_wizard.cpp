@@ -344,10 +344,8 @@ void TfrmCustomizeCardSetAdd1::runNewSet() {
 
 void TfrmCustomizeCardSetAdd1::btnBackClick() {
   const int current = page();
-  if (current == pgModify)
-    setPage(pgDefault);
-  else if (current > pgIntro)
-    setPage(current - 1);
+  if (current == pgModify) setPage(pgDefault);
+  else if (current > pgIntro) setPage(current - 1);
 }
 
 std::string fnRunCardSetWizard(QWidget* owner, const QImage& background, const std::string& preselected) {

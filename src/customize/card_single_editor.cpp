@@ -246,7 +246,8 @@ void TfrmCustomizeCardSingle::showEvent(QShowEvent* event) {
     edtName->hide();
     grbSize->hide();
     // The face itself stays the picture when the player picks nothing.
-    QMetaObject::invokeMethod(this, [this] { ChooseAndLoadPicture(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { ChooseAndLoadPicture(); }, Qt::QueuedConnection);
   } else {
     setWindowTitle("Customize deck");
     for (QWidget* widget : {static_cast<QWidget*>(lblBorderWidth), static_cast<QWidget*>(lblBorderHeight),
@@ -398,8 +399,7 @@ void TfrmCustomizeCardSingle::refillPreview() {
     painter.fillRect(inside, Qt::white);
     // Only the part of the frame that lies on the picture is copied.
     const QRect source = QRect(frameAt_ + inside.topLeft(), inside.size()) & imgLoaded_.rect();
-    if (source.isValid())
-      painter.drawImage(source.topLeft() - frameAt_, imgLoaded_, source);
+    if (source.isValid()) painter.drawImage(source.topLeft() - frameAt_, imgLoaded_, source);
   }
   setCorners();
   imgCard->setPixmap(QPixmap::fromImage(imgCard_));

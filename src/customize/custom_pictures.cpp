@@ -18,9 +18,7 @@ QString q(const std::string& text) { return QString::fromLatin1(text.data(), sta
 
 std::string fnCustomDeckPath(const std::string& name) { return DataFolder + kCustomDeckFolder + name + ".bmp"; }
 
-std::string fnCustomCardSetPath(const std::string& name) {
-  return DataFolder + kCustomCardSetFolder + name + ".crs";
-}
+std::string fnCustomCardSetPath(const std::string& name) { return DataFolder + kCustomCardSetFolder + name + ".crs"; }
 
 std::vector<std::string> fnCustomCardSetNames() {
   std::vector<std::string> names;
@@ -37,11 +35,11 @@ std::vector<std::string> fnCustomCardSetNames() {
 
 std::string fnCustomNameProblem(const QString& name, const std::string& what) {
   const QByteArray latin1 = name.toLatin1();
-  if (QString::fromLatin1(latin1) != name)
-    return "The " + what + " name may only hold Western European letters.";
+  if (QString::fromLatin1(latin1) != name) return "The " + what + " name may only hold Western European letters.";
   const std::string bytes = latin1.toStdString();
   if (!fnIsSafeNamePart(bytes))
-    return "The " + what + " name cannot be used as a file name: it must not be blank, begin or end with a blank, "
+    return "The " + what +
+           " name cannot be used as a file name: it must not be blank, begin or end with a blank, "
            "or hold \"/\", \"\\\", \"..\" or control characters.";
   return {};
 }

@@ -27,11 +27,11 @@ struct TNamedColour {
 };
 
 const TNamedColour kFoundationColours[] = {
-    {"Black", {0, 0, 0}},         {"Blue", {20, 140, 240}},     {"Turquoise", {0, 255, 255}},
-    {"Bright Green", {0, 255, 0}}, {"Pink", {255, 185, 220}},    {"Red", {255, 70, 70}},
-    {"Yellow", {255, 255, 128}},  {"Dark Blue", {0, 0, 160}},   {"Teal", {0, 128, 128}},
-    {"Green", {0, 128, 64}},      {"Violet", {255, 128, 255}},  {"Dark Red", {128, 0, 64}},
-    {"Dark Yellow", {128, 128, 0}}, {"Maroon", {128, 0, 0}},    {"Silver", {192, 192, 192}},
+    {"Black", {0, 0, 0}},           {"Blue", {20, 140, 240}},    {"Turquoise", {0, 255, 255}},
+    {"Bright Green", {0, 255, 0}},  {"Pink", {255, 185, 220}},   {"Red", {255, 70, 70}},
+    {"Yellow", {255, 255, 128}},    {"Dark Blue", {0, 0, 160}},  {"Teal", {0, 128, 128}},
+    {"Green", {0, 128, 64}},        {"Violet", {255, 128, 255}}, {"Dark Red", {128, 0, 64}},
+    {"Dark Yellow", {128, 128, 0}}, {"Maroon", {128, 0, 0}},     {"Silver", {192, 192, 192}},
 };
 
 QString latin1(const std::string& text) { return QString::fromLatin1(text.c_str()); }
@@ -432,8 +432,7 @@ void TfrmOptionsAdvanced::btnOKClick() {
     std::string error;
     if (fnSaveDataFolderChoice(m_Folders.pointerFolder, other ? folder : std::string(), error))
       m_Result.endProgram = true;
-    else
-      fnShowInfoMsg(error);
+    else fnShowInfoMsg(error);
   }
   m_bOK = true;
   collectResult();

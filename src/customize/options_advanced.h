@@ -28,8 +28,8 @@
 
 class C_TColorComboBox;
 
-inline constexpr std::array<const char*, 6> kFoundationMarks = {"None", "Dots", "Solid",
-                                                                 "Diagonal", "Cross", "Diagonal Cross"};
+inline constexpr std::array<const char*, 6> kFoundationMarks = {"None",     "Dots",  "Solid",
+                                                                "Diagonal", "Cross", "Diagonal Cross"};
 inline constexpr std::array<const char*, 6> kPointerNames = {"Arrow small",  "Arrow large", "Right-hand 1",
                                                              "Right-hand 2", "Left-hand 1", "Left-hand 2"};
 

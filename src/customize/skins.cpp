@@ -23,7 +23,6 @@ QString skinFolder;
 
 QString q(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<int>(text.size())); }
 
-
 bool isAddOnPath(const std::string& path) { return path.find(kAddOnFolder) != std::string::npos; }
 
 }  // namespace
@@ -170,10 +169,8 @@ void fnApplySkin(bool active, bool recreateChooser, const std::string& skinName)
   MainGame.m_bSkinsOn = active ? 1 : 0;
   SkinHost.showActiveToolbar();
   const bool wasActive = SkinData1().Active();
-  if (active && !fnRTrimStr(skinName).empty())
-    fnActivateSkin(skinName);
-  else
-    SkinData1().clearSkin();
+  if (active && !fnRTrimStr(skinName).empty()) fnActivateSkin(skinName);
+  else SkinData1().clearSkin();
   if (recreateChooser && SkinData1().Active() != wasActive) SkinHost.recreateChooser();
   SkinHost.enableLookMenus(SkinData1().Active());
   SkinHost.setStatusBarColor(fnStatusBarColor());

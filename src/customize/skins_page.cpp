@@ -47,8 +47,8 @@ TSkinsPage::TSkinsPage(TCustomizeState& state, QWidget* parent) : TCustomizePage
   trvSkins->setContextMenuPolicy(Qt::NoContextMenu);
   btnSkinsPreview = new QPushButton("Pre&view", this);
   btnSkinsPreview->setObjectName("btnSkinsPreview");
-  for (QWidget* widget : {static_cast<QWidget*>(lblTrvSkins), static_cast<QWidget*>(trvSkins),
-                          static_cast<QWidget*>(btnSkinsPreview)})
+  for (QWidget* widget :
+       {static_cast<QWidget*>(lblTrvSkins), static_cast<QWidget*>(trvSkins), static_cast<QWidget*>(btnSkinsPreview)})
     widget->setEnabled(false);
 
   auto* right = new QVBoxLayout;

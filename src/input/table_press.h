@@ -10,25 +10,25 @@ enum class TMouseButton { left, right, middle };
 
 // Which rule decided the press.
 enum class TPressRow {
-  noGame,             // no game in progress: nothing happens
-  popupMenu,          // the table's popup menu
-  cardHeld,           // a card is held already: ignored
-  afterDoubleClick,   // the press a moving double click leaves behind
-  rightClickMove,     // a right press moves the card by the preferences
-  reverseBuildOrder,  // Ctrl on a pile whose building order can turn
-  clickToMove,        // the game moves every pressed card itself
-  pointAndClickCount, // a second point-and-click press elsewhere
-  selection,          // a pairing game's selection
-  specialGame,        // a game's own press (nothing where the game has none yet)
-  turnUp,             // a face-down top card turned face up
-  peek,               // a covered card shown whole until the release
-  silent,             // another button: nothing
-  beep,               // another button, refused with a beep
-  stock,              // a stock press
-  waste,              // a press on the empty waste
-  secondWaste,        // a press on the second waste slot
-  pickUp,             // a card or run picked up (or selected in point-and-click)
-  nothing,            // no rule lifts the card
+  noGame,              // no game in progress: nothing happens
+  popupMenu,           // the table's popup menu
+  cardHeld,            // a card is held already: ignored
+  afterDoubleClick,    // the press a moving double click leaves behind
+  rightClickMove,      // a right press moves the card by the preferences
+  reverseBuildOrder,   // Ctrl on a pile whose building order can turn
+  clickToMove,         // the game moves every pressed card itself
+  pointAndClickCount,  // a second point-and-click press elsewhere
+  selection,           // a pairing game's selection
+  specialGame,         // a game's own press (nothing where the game has none yet)
+  turnUp,              // a face-down top card turned face up
+  peek,                // a covered card shown whole until the release
+  silent,              // another button: nothing
+  beep,                // another button, refused with a beep
+  stock,               // a stock press
+  waste,               // a press on the empty waste
+  secondWaste,         // a press on the second waste slot
+  pickUp,              // a card or run picked up (or selected in point-and-click)
+  nothing,             // no rule lifts the card
 };
 
 struct TPressOutcome {

@@ -175,9 +175,14 @@ void fnCentredGrid(TLayoutFrame& f) {
 void fnPlaceTableau(TLayoutFrame& f) {
   fnSetTableau(1, tX(1), f.RowY(f.tableau.row));
   switch (f.tableau.number) {
-    case 1: case 14: case 15: fnSpreadRow(f); break;
+    case 1:
+    case 14:
+    case 15: fnSpreadRow(f); break;
     case 2: fnCentredRow(f); break;
-    case 3: case 11: case 12: case 21: fnRowBesideStock(f); break;
+    case 3:
+    case 11:
+    case 12:
+    case 21: fnRowBesideStock(f); break;
     case 10: fnGridFromLeft(f); break;
     case 13: fnRowAfterShadow(f); break;
     case 18: fnCentredGrid(f); break;
@@ -273,9 +278,7 @@ int fnFoundationRule(TLayoutFrame& f) {
       f.FoundationGap = std::max(f.ColumnGap / 2, 4);
       fnFoundationsRightward(nf, (f.AW - nf * CW - (nf - 1) * f.FoundationGap) / 2, CW + f.FoundationGap);
       break;
-    case 8:
-      fnFoundationsLeftward(nf, f.AW - CW - f.LeftColumnX - 5, CW + f.LeftColumnX);
-      break;
+    case 8: fnFoundationsLeftward(nf, f.AW - CW - f.LeftColumnX - 5, CW + f.LeftColumnX); break;
     case 13:
       if (f.SH < kSmallScreen) fnFoundationsLeftward(nf, tX(n), CW + 2);
       else fnFoundationsOverTableau(nf, n - nf + 1);

@@ -52,31 +52,23 @@ int gapsAbove(const TPileString& pile, int position) {
 
 int verticalStrip(int fanType, int code, bool bottomEntry) {
   switch (fanType) {
-    case ftDownFixed:
-      return MainGame.m_VertStepFixed;
-    case ftStackedStep:
-      return bottomEntry ? MainGame.m_VertStepFaceUp : 0;
-    default:
-      return fnIsFaceDownEntry(code) ? MainGame.m_VertStepFaceDown : MainGame.m_VertStepFaceUp;
+    case ftDownFixed: return MainGame.m_VertStepFixed;
+    case ftStackedStep: return bottomEntry ? MainGame.m_VertStepFaceUp : 0;
+    default: return fnIsFaceDownEntry(code) ? MainGame.m_VertStepFaceDown : MainGame.m_VertStepFaceUp;
   }
 }
 
 int sidewaysStrip(int fanType, int code) {
   switch (fanType) {
-    case ftSpread:
-      return CardWidth;
-    case ftRightFixed:
-      return fnIsFaceDownEntry(code) ? MainGame.m_RowGapX : MainGame.m_RowGapY;
-    case ftLeft:
-      return -(fnIsFaceDownEntry(code) ? MainGame.m_HorzStepFaceDown : MainGame.m_HorzStepFaceUp);
-    default:
-      return fnIsFaceDownEntry(code) ? MainGame.m_HorzStepFaceDown : MainGame.m_HorzStepFaceUp;
+    case ftSpread: return CardWidth;
+    case ftRightFixed: return fnIsFaceDownEntry(code) ? MainGame.m_RowGapX : MainGame.m_RowGapY;
+    case ftLeft: return -(fnIsFaceDownEntry(code) ? MainGame.m_HorzStepFaceDown : MainGame.m_HorzStepFaceUp);
+    default: return fnIsFaceDownEntry(code) ? MainGame.m_HorzStepFaceDown : MainGame.m_HorzStepFaceUp;
   }
 }
 
 bool isVerticalSearch(int t) {
-  return t == ftDown || t == ftStacked || t == ftDownFixed || t == ftStackedStep || t == ftDownWide ||
-         t == ftDownWider;
+  return t == ftDown || t == ftStacked || t == ftDownFixed || t == ftStackedStep || t == ftDownWide || t == ftDownWider;
 }
 bool isSidewaysSearch(int t) { return t == ftRight || t == ftSpread || t == ftRightFixed || t == ftLeft; }
 
@@ -88,18 +80,14 @@ TRect tableauBox(int i, int fanType, int x, int y) {
     case ftStacked:
     case ftStackedStep:
     case ftDownWide:
-    case ftDownWider:
-      return {x, y, x + CardWidth, fnPileBottom(name)};
+    case ftDownWider: return {x, y, x + CardWidth, fnPileBottom(name)};
     case ftRight:
-    case ftRightFixed:
-      return {x, y, fnCardLeftInPile(name, i, 0, false) + CardWidth, y + CardHeight};
-    case ftLeft:
-      return {fnCardLeftInPile(name, i, 0, false), y, x + CardWidth, y + CardHeight};
+    case ftRightFixed: return {x, y, fnCardLeftInPile(name, i, 0, false) + CardWidth, y + CardHeight};
+    case ftLeft: return {fnCardLeftInPile(name, i, 0, false), y, x + CardWidth, y + CardHeight};
     case ftHorizontalSpread:
       return {x, y, fnHorizontalFanCardX(fnPilePositionCount(TableauPiles[static_cast<size_t>(i)]), i) + CardWidth,
               y + CardHeight};
-    default:
-      return cardPlace(x, y);
+    default: return cardPlace(x, y);
   }
 }
 
@@ -183,17 +171,14 @@ bool searchFoundations(int px, int py, TPileHit& hit) {
     switch (fnRuleParam(rpFoundationFanType)) {
       case ftDown:
       case ftStacked:
-      case ftStackedStep:
-        box = {x, fnPileBottom(name) - CardHeight, x + CardWidth, fnPileBottom(name)};
-        break;
+      case ftStackedStep: box = {x, fnPileBottom(name) - CardHeight, x + CardWidth, fnPileBottom(name)}; break;
       case ftRight:
       case ftRightFixed: {
         const int topX = fnCardLeftInPile(name, i, 0, false);
         box = {topX, y, topX + CardWidth, y + CardHeight};
         break;
       }
-      default:
-        box = cardPlace(x, y);
+      default: box = cardPlace(x, y);
     }
     if (!inside(px, py, box)) continue;
     hit.pileName = name;
@@ -214,20 +199,15 @@ bool searchReserves(int px, int py, bool reportEmpty, TPileHit& hit) {
       case ftDown:
       case ftStacked:
       case ftDownFixed:
-      case ftDownWider:
-        box = {x, y, x + CardWidth, fnPileBottom(name)};
-        break;
-      case ftRight:
-        box = {x, y, fnCardLeftInPile(name, i, 0, false) + CardWidth, y + CardHeight};
-        break;
-      default:
-        box = cardPlace(x, y);
+      case ftDownWider: box = {x, y, x + CardWidth, fnPileBottom(name)}; break;
+      case ftRight: box = {x, y, fnCardLeftInPile(name, i, 0, false) + CardWidth, y + CardHeight}; break;
+      default: box = cardPlace(x, y);
     }
     if (!inside(px, py, box)) continue;
     int left = box.left;
     int top = 0;
-    const int card = fnPileCardAtPoint(kReservePrefix, ReservePiles[static_cast<size_t>(i)], i, px, py, left, top,
-                                       reportEmpty);
+    const int card =
+        fnPileCardAtPoint(kReservePrefix, ReservePiles[static_cast<size_t>(i)], i, px, py, left, top, reportEmpty);
     if (reportEmpty && top == 0) top = box.top;
     if (card == 0 && !reportEmpty) continue;
     hit.pileName = name;
@@ -265,8 +245,7 @@ int verticalCardAtPoint(const std::string& name, const TPileString& pile, int i,
   return 0;
 }
 
-int placedCardAtPoint(const TPileString& pile, int i, int type, int px, int py, bool reportEmpty, int& left,
-                      int& top) {
+int placedCardAtPoint(const TPileString& pile, int i, int type, int px, int py, bool reportEmpty, int& left, int& top) {
   for (const TEntry& entry : entriesOf(pile)) {
     int x = 0, y = 0, code = 0;
     const int charPos = type == ftGrid ? 3 * (entry.position + 1) : 3 * entry.position;
@@ -387,8 +366,7 @@ bool fnFindCardRect(int code, TRect& rect) {
     if ((type == ftDown || type == ftStacked || type == ftDownWide) &&
         probe(MainGame.GetFoundationX(i) + 1, fnPileBottom(name) - 1))
       return true;
-    if (type == ftRight && probe(fnCardLeftInPile(name, i, 0, false) + 1, MainGame.GetFoundationY(i) + 1))
-      return true;
+    if (type == ftRight && probe(fnCardLeftInPile(name, i, 0, false) + 1, MainGame.GetFoundationY(i) + 1)) return true;
   }
   for (int i = 0; i < fnTableauPilesInUse(); ++i) {
     if (!fnIsShownPosition(fnTableauPileY(i))) continue;
@@ -425,8 +403,7 @@ bool fnFindCardRect(int code, TRect& rect) {
         }
         break;
       }
-      default:
-        break;
+      default: break;
     }
   }
   for (int i = 0; i < fnReservesInUse(); ++i) {

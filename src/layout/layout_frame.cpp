@@ -13,9 +13,7 @@ constexpr int kSmallForm = 500;
 constexpr int kSmallScreen = 500;
 constexpr int kNarrowArea = 650;
 
-TLayoutGroup fnGroupOf(const std::string& code, int count) {
-  return {fnLayoutRow(code), fnLayoutNumber(code), count};
-}
+TLayoutGroup fnGroupOf(const std::string& code, int count) { return {fnLayoutRow(code), fnLayoutNumber(code), count}; }
 
 bool fnStockNeedsShadowRoom(const TLayoutFrame& frame) {
   const int n = frame.stock.number;

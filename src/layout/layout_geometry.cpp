@@ -8,7 +8,8 @@
 TCardPlace TLayoutPileGeometry::cardPlace(const std::string& pileName, int depth, bool nextCard) {
   const TPilePlace pile = fnPilePlaceOfName(pileName);
   if (pile.kind == pkNone || !fnIsShownPosition(pile.x) || !fnIsShownPosition(pile.y)) return {};
-  return {fnCardLeftInPile(pileName, pile.index, depth, nextCard), fnCardTopInPile(pileName, pile.index, depth, nextCard)};
+  return {fnCardLeftInPile(pileName, pile.index, depth, nextCard),
+          fnCardTopInPile(pileName, pile.index, depth, nextCard)};
 }
 
 int TLayoutPileGeometry::tableauFanType(int index) { return fnTableauFanTypeOf(index); }

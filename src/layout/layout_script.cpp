@@ -150,9 +150,7 @@ class TParser {
   [[noreturn]] void fail(const std::string& what) const {
     throw std::runtime_error("line " + std::to_string(peek().line) + ": " + what);
   }
-  bool isOp(const char* op, size_t ahead = 0) const {
-    return peek(ahead).kind == TTok::Op && peek(ahead).text == op;
-  }
+  bool isOp(const char* op, size_t ahead = 0) const { return peek(ahead).kind == TTok::Op && peek(ahead).text == op; }
   bool isWord(const char* w, size_t ahead = 0) const {
     return peek(ahead).kind == TTok::Ident && peek(ahead).text == w;
   }
@@ -169,7 +167,8 @@ class TParser {
     skipEnds();
     while (peek().kind != TTok::Eof && !isOp("}")) {
       block.push_back(std::make_shared<TStmt>(statement()));
-      if (peek().kind != TTok::End && !isOp("}")) fail("expected the end of the statement, found '" + peek().text + "'");
+      if (peek().kind != TTok::End && !isOp("}"))
+        fail("expected the end of the statement, found '" + peek().text + "'");
       skipEnds();
     }
     return block;
@@ -347,13 +346,19 @@ class TParser {
 
   TExprPtr orExpr() {
     TExprPtr a = andExpr();
-    while (isOp("||")) { const std::string op = next().text; a = make(TExpr::Bin, op, {a, andExpr()}); }
+    while (isOp("||")) {
+      const std::string op = next().text;
+      a = make(TExpr::Bin, op, {a, andExpr()});
+    }
     return a;
   }
 
   TExprPtr andExpr() {
     TExprPtr a = compare();
-    while (isOp("&&")) { const std::string op = next().text; a = make(TExpr::Bin, op, {a, compare()}); }
+    while (isOp("&&")) {
+      const std::string op = next().text;
+      a = make(TExpr::Bin, op, {a, compare()});
+    }
     return a;
   }
 
@@ -369,13 +374,19 @@ class TParser {
 
   TExprPtr sum() {
     TExprPtr a = product();
-    while (isOp("+") || isOp("-")) { const std::string op = next().text; a = make(TExpr::Bin, op, {a, product()}); }
+    while (isOp("+") || isOp("-")) {
+      const std::string op = next().text;
+      a = make(TExpr::Bin, op, {a, product()});
+    }
     return a;
   }
 
   TExprPtr product() {
     TExprPtr a = unary();
-    while (isOp("*") || isOp("/") || isOp("%")) { const std::string op = next().text; a = make(TExpr::Bin, op, {a, unary()}); }
+    while (isOp("*") || isOp("/") || isOp("%")) {
+      const std::string op = next().text;
+      a = make(TExpr::Bin, op, {a, unary()});
+    }
     return a;
   }
 
@@ -596,9 +607,7 @@ class TRunner {
     const char g = s.range.first.group;
     switch (s.kind) {
       case TStmt::Let: locals_[s.name] = eval(*s.e[0]); return;
-      case TStmt::Set:
-        forRange(s.range, [&](long long i, long long) { write(g, i, s.coord, eval(*s.e[0])); });
-        return;
+      case TStmt::Set: forRange(s.range, [&](long long i, long long) { write(g, i, s.coord, eval(*s.e[0])); }); return;
       case TStmt::SetBoth:
         forRange(s.range, [&](long long i, long long) {
           const TValue x = eval(*s.e[0]);
@@ -650,9 +659,7 @@ class TRunner {
         });
         return;
       }
-      case TStmt::If:
-        run(eval(*s.e[0]).v != 0 ? s.body : s.other);
-        return;
+      case TStmt::If: run(eval(*s.e[0]).v != 0 ? s.body : s.other); return;
       case TStmt::While:
         for (int round = 0; round < kMaxLoopRounds && eval(*s.e[0]).v != 0; ++round) run(s.body);
         return;

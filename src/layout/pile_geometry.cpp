@@ -44,14 +44,10 @@ std::vector<int> steppedCodes(const TPileString& pile, int k, bool forNewCard) {
 
 bool isVerticalFan(const TPilePlace& p) {
   switch (p.kind) {
-    case pkTableau:
-      return p.fanType == ftDown || p.fanType == ftDownWide || p.fanType == ftDownWider;
-    case pkFoundation:
-      return p.fanType == ftDown;
-    case pkReserve:
-      return p.fanType == ftDown || p.fanType == ftDownFixed || p.fanType == ftDownWider;
-    default:
-      return false;
+    case pkTableau: return p.fanType == ftDown || p.fanType == ftDownWide || p.fanType == ftDownWider;
+    case pkFoundation: return p.fanType == ftDown;
+    case pkReserve: return p.fanType == ftDown || p.fanType == ftDownFixed || p.fanType == ftDownWider;
+    default: return false;
   }
 }
 
@@ -74,14 +70,10 @@ int horizontalFaceStep(int code) {
 
 int horizontalStep(int fanType, int code) {
   switch (fanType) {
-    case ftRight:
-      return horizontalFaceStep(code);
-    case ftSpread:
-      return CardWidth + MainGame.m_SpreadGap;
-    case ftRightFixed:
-      return MainGame.m_RowGapY;
-    default:
-      return 0;
+    case ftRight: return horizontalFaceStep(code);
+    case ftSpread: return CardWidth + MainGame.m_SpreadGap;
+    case ftRightFixed: return MainGame.m_RowGapY;
+    default: return 0;
   }
 }
 
@@ -127,7 +119,6 @@ int fanPositionX(const TPilePlace& p, int k) {
 }  // namespace
 
 bool fnIsFaceDownEntry(int code) { return code > 0 && fnIsCardFaceDown(code); }
-
 
 TPilePlace fnPilePlaceOfName(const std::string& name) {
   TPilePlace p;
@@ -219,7 +210,8 @@ int fnPileAngle(const std::string& pileName, int index) {
   if (index < 0) return 0;
   if (starts(kTableauPrefix)) return index < kTableauPlaces ? TableauAngle[index] : 0;
   if (starts(kFoundationPrefix)) return index < kMaxFoundations ? MainGame.GetFoundationAngle(index) : 0;
-  if (pileName == kStockName || pileName == kWasteName) return index < kStockGroupSize ? MainGame.GetStockAngle(index) : 0;
+  if (pileName == kStockName || pileName == kWasteName)
+    return index < kStockGroupSize ? MainGame.GetStockAngle(index) : 0;
   if (starts(kReservePrefix)) return index < kMaxReserves ? MainGame.GetReserveAngle(index) : 0;
   return 0;
 }
@@ -250,8 +242,7 @@ int fnMixedSchemeFanType(int scheme, int index) {
       if (index >= 4 && index <= 7) return ftStacked;
       if (index >= 8 && index <= 11) return ftRight;
       return -1;
-    default:
-      return -1;
+    default: return -1;
   }
 }
 

@@ -57,12 +57,9 @@ std::string standardCardSet() { return fnMoreThan256Colours() ? "001" : "003"; }
 // The suit picture a suit is drawn with under rule parameter 50.
 int foldedSuit(int suit) {
   switch (RuleParams[rpFaceVariant]) {
-    case 1:
-      return 3;
-    case 2:
-      return suit < 2 ? 0 : 3;
-    default:
-      return suit;
+    case 1: return 3;
+    case 2: return suit < 2 ? 0 : 3;
+    default: return suit;
   }
 }
 
@@ -114,10 +111,8 @@ void reportAddOnFailure(const std::string& what, const std::string& key) {
 }
 
 void reportPictureFailure(const std::string& path, const std::string& missingText) {
-  if (QFileInfo::exists(q(path)))
-    fnShowInfoMsg("Image is not valid: " + path);
-  else
-    fnShowInfoMsg(missingText + path);
+  if (QFileInfo::exists(q(path))) fnShowInfoMsg("Image is not valid: " + path);
+  else fnShowInfoMsg(missingText + path);
 }
 
 // The size letter of a card-set picture by its exact pixel size; ' ' for none.
@@ -133,9 +128,7 @@ void loadStandardSuits() {
 
 }  // namespace
 
-QImage fnOpaque(const QImage& image) {
-  return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
-}
+QImage fnOpaque(const QImage& image) { return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32); }
 
 QImage fnLoadPictureFile(const std::string& path) {
   QImageReader reader(q(path));
@@ -181,10 +174,8 @@ void fnResetCardSetOptions() {
 void fnLoadCardFaces(bool facesOnly) {
   if (CardTable.empty()) return;
   const char size = sizeLetter();
-  if (fnCfgFlag(m_CustomizedCardSet) || fnCfgFlag(m_AdditionalCardSet))
-    fnLoadCustomCardSet("", true);
-  else
-    loadStandardSuits();
+  if (fnCfgFlag(m_CustomizedCardSet) || fnCfgFlag(m_AdditionalCardSet)) fnLoadCustomCardSet("", true);
+  else loadStandardSuits();
   // A size-X picture that cannot be had resets the look to size B, which
   // loads everything again: the rest of this size-X load is then moot.
   const auto sizeKept = [size] { return sizeLetter() == size; };
@@ -237,10 +228,8 @@ void fnLoadCustomCardSet(const std::string& fileOrKey, bool resetOnError) {
   }
   if (picture.isNull()) {
     // Blank faces would make the game unplayable: the standard set stands in.
-    if (resetOnError)
-      fnResetCardSetOptions();
-    else
-      loadStandardSuits();
+    if (resetOnError) fnResetCardSetOptions();
+    else loadStandardSuits();
     return;
   }
   for (int suit = 0; suit < 4; ++suit)
@@ -303,9 +292,9 @@ void fnLoadCardBack() {
     fnCardSizeOfLetter(size, width, height);
     QImage picture;
     fnLoadNamedBitmap(picture, fnBackPictureName('B', back));
-    CardBackBitmap = picture.isNull() ? picture
-                                      : fnOpaque(picture.scaled(width, height, Qt::IgnoreAspectRatio,
-                                                                Qt::SmoothTransformation));
+    CardBackBitmap = picture.isNull()
+                         ? picture
+                         : fnOpaque(picture.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
   } else {
     fnLoadNamedBitmap(CardBackBitmap, fnBackPictureName(size, back));
   }

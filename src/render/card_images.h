@@ -13,10 +13,10 @@ inline constexpr int kJokerPicture = 52;
 extern std::array<QImage, kCardPictures> CardBitmaps;
 extern QImage CardBackBitmap;
 extern QImage EmptyPositionJqkBitmap;  // see-through, as every marker
-extern QImage ShadowRightBitmap;   // white is transparent
-extern QImage ShadowBottomBitmap;  // white is transparent
-extern QImage DepthEdgeRightBitmap;   // blue is transparent
-extern QImage DepthEdgeBottomBitmap;  // blue is transparent
+extern QImage ShadowRightBitmap;       // white is transparent
+extern QImage ShadowBottomBitmap;      // white is transparent
+extern QImage DepthEdgeRightBitmap;    // blue is transparent
+extern QImage DepthEdgeBottomBitmap;   // blue is transparent
 extern QImage DragBitmap;
 extern QImage MarkerBitmap;  // see-through
 extern QRect CardRect;

@@ -43,7 +43,7 @@ void takeOffBoard(int card, TPileLocation where, bool alone) {
   }
   const int fanType = fnRuleParam(rpTableauFanType);
   if (fanType == ftGrid || fanType == ftHorizontalSpread) fnEraseSpreadCardInBuffer(card);
-  const bool leaveGap = fanType == ftDownWide   ? fnIsTableauLocation(where)
+  const bool leaveGap = fanType == ftDownWide ? fnIsTableauLocation(where)
                         : fanType == ftSpread ? where != kLocStock && where != kLocWaste
                                               : false;
   if (leaveGap) fnTakeCardLeaveGap(card);
@@ -85,8 +85,7 @@ void eraseFromTableau(int i) {
   fnRedrawChangedPile(TableauPiles[static_cast<size_t>(i)], SavedTableau[static_cast<size_t>(i)], TableauX[i], name,
                       buffer);
   fnDrawPileByName(name, i, buffer);
-  const bool cardByCard =
-      fanType == ftDownWide || (fanType == ftDownWider && fnSpecialHas(ruleSlotGaps));
+  const bool cardByCard = fanType == ftDownWide || (fanType == ftDownWider && fnSpecialHas(ruleSlotGaps));
   if (cardByCard) redrawInBuffer(name);
   redrawCoveringPile(i, fanType);
   if (fnReadCfgField(m_PilesTT) == "N") return;

@@ -47,14 +47,11 @@ void putCard(QImage& bitmap, const QRect& windowRect, int rows, const TCanvas& c
   const QRect onCanvas = canvas.toCanvas(windowRect);
   const QRect onBackground = windowRect.translated(0, fnScrollPosition());
   if (topFromCanvas) fnCopyTopCorners(canvas.image(), onCanvas, bitmap, CardRect);
-  if (depthLook)
-    fnCopyBottomCornersDepth(BackgroundBitmap, onBackground, bitmap, CardRect);
-  else
-    fnCopyBottomCorners(BackgroundBitmap, onBackground, bitmap, CardRect);
+  if (depthLook) fnCopyBottomCornersDepth(BackgroundBitmap, onBackground, bitmap, CardRect);
+  else fnCopyBottomCorners(BackgroundBitmap, onBackground, bitmap, CardRect);
   fnBlit(bitmap, QRect(0, 0, windowRect.width(), rows), canvas.image(), onCanvas.topLeft());
   canvas.changed(windowRect);
 }
-
 
 }  // namespace
 
@@ -76,10 +73,8 @@ void fnDrawCardAt(int code, int x, int y, int kind, int pileIndex, const TCanvas
       if (kind == pkTableau && sidewaysTableau()) {
         const int type = fnTableauFanTypeOf(pileIndex);
         const QRect onCanvas = canvas.toCanvas(dest);
-        if (type == ftRight || type == ftRightFixed)
-          fnCopyCornersFanRight(canvas.image(), onCanvas, bitmap, CardRect);
-        else
-          fnCopyCornersFanLeft(canvas.image(), onCanvas, bitmap, CardRect);
+        if (type == ftRight || type == ftRightFixed) fnCopyCornersFanRight(canvas.image(), onCanvas, bitmap, CardRect);
+        else fnCopyCornersFanLeft(canvas.image(), onCanvas, bitmap, CardRect);
         fnBlit(bitmap, CardRect, canvas.image(), onCanvas.topLeft());
         canvas.changed(dest);
       } else {
@@ -122,15 +117,15 @@ void fnDrawBitmapAt(const QImage& bitmap, int x, int y, const TCanvas& canvas, i
 void fnCopyCornersFanRight(const QImage& source, const QRect& sourceRect, QImage& dest, const QRect& destRect) {
   fnCopyCorners(source, sourceRect, dest, destRect, TCornerPart::LeftHalf);
   const int tableY = &source == &TableBuffer ? sourceRect.top() : sourceRect.top() + fnScrollPosition();
-  fnCopyCorners(TableBuffer, QRect(sourceRect.left(), tableY, sourceRect.width(), sourceRect.height()), dest,
-                destRect, TCornerPart::RightHalf);
+  fnCopyCorners(TableBuffer, QRect(sourceRect.left(), tableY, sourceRect.width(), sourceRect.height()), dest, destRect,
+                TCornerPart::RightHalf);
 }
 
 void fnCopyCornersFanLeft(const QImage& source, const QRect& sourceRect, QImage& dest, const QRect& destRect) {
   fnCopyCorners(source, sourceRect, dest, destRect, TCornerPart::RightHalf);
   const int tableY = &source == &TableBuffer ? sourceRect.top() : sourceRect.top() + fnScrollPosition();
-  fnCopyCorners(TableBuffer, QRect(sourceRect.left(), tableY, sourceRect.width(), sourceRect.height()), dest,
-                destRect, TCornerPart::LeftHalf);
+  fnCopyCorners(TableBuffer, QRect(sourceRect.left(), tableY, sourceRect.width(), sourceRect.height()), dest, destRect,
+                TCornerPart::LeftHalf);
 }
 
 void fnRestoreCanvasCardCorners(const TCanvas& canvas, const QRect& windowRect) {

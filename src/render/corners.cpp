@@ -10,26 +10,28 @@ struct TCornerPixel {
 };
 
 constexpr std::array<TCornerPixel, 12> kWideSet{{
-    {true, true, 0, 0}, {true, true, 1, 0}, {true, true, 0, 1},
-    {false, true, 0, 0}, {false, true, 1, 0}, {false, true, 0, 1},
-    {true, false, 0, 0}, {true, false, 1, 0}, {true, false, 0, 1},
-    {false, false, 0, 0}, {false, false, 1, 0}, {false, false, 0, 1},
+    {true, true, 0, 0},
+    {true, true, 1, 0},
+    {true, true, 0, 1},
+    {false, true, 0, 0},
+    {false, true, 1, 0},
+    {false, true, 0, 1},
+    {true, false, 0, 0},
+    {true, false, 1, 0},
+    {true, false, 0, 1},
+    {false, false, 0, 0},
+    {false, false, 1, 0},
+    {false, false, 0, 1},
 }};
 
 bool wanted(const TCornerPixel& p, TCornerPart part) {
   switch (part) {
-    case TCornerPart::All:
-      return true;
-    case TCornerPart::Top:
-      return p.top;
-    case TCornerPart::Bottom:
-      return !p.top;
-    case TCornerPart::BottomRight:
-      return !p.top && !p.left;
-    case TCornerPart::LeftHalf:
-      return p.left;
-    case TCornerPart::RightHalf:
-      return !p.left;
+    case TCornerPart::All: return true;
+    case TCornerPart::Top: return p.top;
+    case TCornerPart::Bottom: return !p.top;
+    case TCornerPart::BottomRight: return !p.top && !p.left;
+    case TCornerPart::LeftHalf: return p.left;
+    case TCornerPart::RightHalf: return !p.left;
   }
   return false;
 }

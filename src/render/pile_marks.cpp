@@ -24,9 +24,9 @@
 
 namespace {
 
-constexpr std::array<QRgb, kHighlightColours> kPalette{
-    0xff000000, 0xff0000ff, 0xff00ffff, 0xff00ff00, 0xffffb9dc, 0xffff4646, 0xffffff80, 0xff0000a0,
-    0xff008080, 0xff008040, 0xffff80ff, 0xff800040, 0xff808000, 0xff800000, 0xffc0c0c0};
+constexpr std::array<QRgb, kHighlightColours> kPalette{0xff000000, 0xff0000ff, 0xff00ffff, 0xff00ff00, 0xffffb9dc,
+                                                       0xffff4646, 0xffffff80, 0xff0000a0, 0xff008080, 0xff008040,
+                                                       0xffff80ff, 0xff800040, 0xff808000, 0xff800000, 0xffc0c0c0};
 constexpr QRgb kBlack = 0xff000000;
 constexpr QRgb kWhite = 0xffffffff;
 constexpr int kBareTableRule = 94;
@@ -56,54 +56,38 @@ void drawStockMark(int x, int y, const TCanvas& canvas, int angle) {
     return;
   }
   const bool left = fnPassesRemain();
-  if (fnRuleParam(rpRedealMethod) > 0 && left)
-    drawMarker("StockUp", x, y, canvas, angle);
+  if (fnRuleParam(rpRedealMethod) > 0 && left) drawMarker("StockUp", x, y, canvas, angle);
   else if (StockPiles[kStockSlot].empty() && StockPiles[kWasteSlot].size() <= kCodeWidth)
     drawMarker("StockStop", x, y, canvas, angle);
-  else
-    drawMarker(left ? "StockUp" : "StockStop", x, y, canvas, angle);
+  else drawMarker(left ? "StockUp" : "StockStop", x, y, canvas, angle);
 }
 
 void drawWasteMark(int x, int y, const TCanvas& canvas, int angle) {
-  if (fnRuleParam(rpStockPressable) == 1)
-    drawMarker("StockVisible", x, y, canvas, angle);
-  else if (fnRuleParam(rpStockPasses) == 0)
-    drawMarker("StockStop", x, y, canvas, angle);
-  else if (fnRuleParam(rpRedealMethod) <= 0 || fnRuleParam(rpStockPressable) != 0)
-    return;
-  else
-    drawMarker(fnPassesRemain() ? "StockUp" : "StockStop", x, y, canvas, angle);
+  if (fnRuleParam(rpStockPressable) == 1) drawMarker("StockVisible", x, y, canvas, angle);
+  else if (fnRuleParam(rpStockPasses) == 0) drawMarker("StockStop", x, y, canvas, angle);
+  else if (fnRuleParam(rpRedealMethod) <= 0 || fnRuleParam(rpStockPressable) != 0) return;
+  else drawMarker(fnPassesRemain() ? "StockUp" : "StockStop", x, y, canvas, angle);
 }
 
 const char* reserveMarkerOfRule(int rule) {
   switch (rule) {
-    case 88:
-      return "Foundation11";
+    case 88: return "Foundation11";
     case 89:
-    case 119:
-      return "Foundation12";
-    case 90:
-      return "Foundation13";
+    case 119: return "Foundation12";
+    case 90: return "Foundation13";
     case 107:
-    case 147:
-      return "FoundationA";
-    case 148:
-      return "Foundation2";
-    default:
-      return "EmptyPosition";
+    case 147: return "FoundationA";
+    case 148: return "Foundation2";
+    default: return "EmptyPosition";
   }
 }
 
 void drawReserveMark(int i, int x, int y, const TCanvas& canvas, int angle) {
   const int rule = fnRuleParam(rpReserveRule(i));
-  if (rule == 4)
-    drawMarker("Position", x, y, canvas, angle);
-  else if (fnRuleParam(rpReserveRules) == 9)
-    fnDrawBitmapAt(EmptyPositionJqkBitmap, x, y, canvas, angle);
-  else if (fnRuleParam(rpReserveRules) == 8)
-    drawMarker("Foundation13", x, y, canvas, angle);
-  else
-    drawMarker(reserveMarkerOfRule(rule), x, y, canvas, angle);
+  if (rule == 4) drawMarker("Position", x, y, canvas, angle);
+  else if (fnRuleParam(rpReserveRules) == 9) fnDrawBitmapAt(EmptyPositionJqkBitmap, x, y, canvas, angle);
+  else if (fnRuleParam(rpReserveRules) == 8) drawMarker("Foundation13", x, y, canvas, angle);
+  else drawMarker(reserveMarkerOfRule(rule), x, y, canvas, angle);
 }
 
 // The selection of the pairing games, as codes above 0.
@@ -144,16 +128,11 @@ void invertRect(const TCanvas& canvas, bool onWindow, const QRect& rect) {
 void fnDrawEmptyPile(int kind, int x, int y, int pileIndex, const TCanvas& canvas, int angle) {
   const int i = pileIndex < 0 ? 0 : pileIndex;
   switch (kind) {
-    case emkStock:
-      drawStockMark(x, y, canvas, angle);
-      break;
-    case emkWaste:
-      drawWasteMark(x, y, canvas, angle);
-      break;
+    case emkStock: drawStockMark(x, y, canvas, angle); break;
+    case emkWaste: drawWasteMark(x, y, canvas, angle); break;
     case emkFoundation:
       if (i >= kMaxFoundations) break;
-      if (fnRuleParam(rpFoundationBuildRule(i)) == 10)
-        fnDrawFoundationMark(12, x, y, canvas, angle);
+      if (fnRuleParam(rpFoundationBuildRule(i)) == 10) fnDrawFoundationMark(12, x, y, canvas, angle);
       else if (!fnDrawFoundationMark(fnRuleParam(rpFoundationStartRule(i)), x, y, canvas, angle))
         drawMarker("Foundation", x, y, canvas, angle);
       break;
@@ -167,25 +146,18 @@ void fnDrawEmptyPile(int kind, int x, int y, int pileIndex, const TCanvas& canva
         drawMarker(rule == 0 ? "Position" : "FirstTableauAll", x, y, canvas, angle);
       break;
     }
-    case emkDiscard:
-      drawMarker("StockVisible", x, y, canvas, angle);
-      break;
-    default:
-      break;
+    case emkDiscard: drawMarker("StockVisible", x, y, canvas, angle); break;
+    default: break;
   }
   fnRaiseLowestDrawn(y);
 }
 
 bool fnDrawFoundationMark(int ruleCode, int x, int y, const TCanvas& canvas, int angle) {
   std::string name;
-  if (ruleCode == 1 || ruleCode == 58 || ruleCode == 81 || ruleCode == 85)
-    name = "FoundationA";
-  else if (ruleCode == 2 || ruleCode == 90)
-    name = "Foundation2";
-  else if (ruleCode >= 3 && ruleCode <= 12)
-    name = "Foundation" + std::to_string(ruleCode);
-  else if (ruleCode == 13 || ruleCode == 64 || ruleCode == 84)
-    name = "Foundation13";
+  if (ruleCode == 1 || ruleCode == 58 || ruleCode == 81 || ruleCode == 85) name = "FoundationA";
+  else if (ruleCode == 2 || ruleCode == 90) name = "Foundation2";
+  else if (ruleCode >= 3 && ruleCode <= 12) name = "Foundation" + std::to_string(ruleCode);
+  else if (ruleCode == 13 || ruleCode == 64 || ruleCode == 84) name = "Foundation13";
   if (!name.empty()) {
     drawMarker(name, x, y, canvas, angle);
     return true;
@@ -197,8 +169,7 @@ bool fnDrawFoundationMark(int ruleCode, int x, int y, const TCanvas& canvas, int
 }
 
 QRgb fnHighlightColor(int paletteIndex, QRgb fallback) {
-  return paletteIndex >= 0 && paletteIndex < kHighlightColours ? kPalette[static_cast<size_t>(paletteIndex)]
-                                                               : fallback;
+  return paletteIndex >= 0 && paletteIndex < kHighlightColours ? kPalette[static_cast<size_t>(paletteIndex)] : fallback;
 }
 
 void fnPaintHighlightMark(QImage& image, int x, int y, int width, int height, int style, int paletteIndex,

@@ -24,7 +24,14 @@ bool fnDrawFoundationMark(int ruleCode, int x, int y, const TCanvas& canvas, int
 inline constexpr int kHighlightColours = 15;
 QRgb fnHighlightColor(int paletteIndex, QRgb fallback);
 
-enum THighlightStyle : int { hsNone = 0, hsDiagonalLines = 1, hsSolid = 2, hsBackDiagonal = 3, hsCross = 4, hsDiagCross = 5 };
+enum THighlightStyle : int {
+  hsNone = 0,
+  hsDiagonalLines = 1,
+  hsSolid = 2,
+  hsBackDiagonal = 3,
+  hsCross = 4,
+  hsDiagCross = 5
+};
 void fnDrawHighlightMark(int x, int y, int width, int height, const TCanvas& canvas, int style, int paletteIndex,
                          bool wholeRect);
 // The same mark on any picture (the advanced options' sample).

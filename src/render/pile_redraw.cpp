@@ -30,8 +30,7 @@ void drawSlotTop(const std::string& name, int pileIndex, const TCanvas& canvas, 
   fnApplyStockDepth(canvas, kDepthGroupStock, slot, static_cast<int>(pile.size()), false, false);
   const int x = MainGame.GetStockX(slot), y = MainGame.GetStockY(slot);
   const bool backRule = fnRuleParam(slot == kWasteSlot ? rpWasteNoAutoPlay : rpStockFaceDown) != 0;
-  if (fnIsCardFaceDown(code) || backRule)
-    fnDrawCardBack(x, y, CardHeight, canvas, true);
+  if (fnIsCardFaceDown(code) || backRule) fnDrawCardBack(x, y, CardHeight, canvas, true);
   else
     fnDrawCardAt(code, x, y, slot == kWasteSlot ? pkWaste : pkStock, pileIndex, canvas, true,
                  MainGame.GetStockAngle(slot));
@@ -92,8 +91,8 @@ void fnDrawPileByName(const std::string& name, int pileIndex, const TCanvas& can
     if (depthLook)
       fnApplyStockDepth(canvas, kDepthGroupFoundation, pileIndex, static_cast<int>(pile.size()), false, false);
     const int angle = MainGame.GetFoundationAngle(pileIndex);
-    fnDrawCardAt(code, MainGame.GetFoundationX(pileIndex), MainGame.GetFoundationY(pileIndex), pkFoundation,
-                 pileIndex, canvas, depthLook, angle);
+    fnDrawCardAt(code, MainGame.GetFoundationX(pileIndex), MainGame.GetFoundationY(pileIndex), pkFoundation, pileIndex,
+                 canvas, depthLook, angle);
     if (pile.size() == kCodeWidth && angle == 0)
       fnRestoreCardCorners(fnCardRectAt(MainGame.m_BasePos[kBaseFoundationX + pileIndex],
                                         MainGame.m_BasePos[kBaseFoundationY + pileIndex]));
@@ -146,7 +145,8 @@ void fnRedrawChangedPile(const std::string& current, const std::string& saved, i
   if (fanType == ftDown || fanType == ftDownFixed || fanType == ftStackedStep || fanType == ftDownWide ||
       fanType == ftDownWider) {
     const int y = fnCardTopInPile(name, i, 0, true);
-    const int step = fanType == ftDown || fanType == ftStackedStep ? MainGame.m_VertStepFaceUp : MainGame.m_VertStepFixed;
+    const int step =
+        fanType == ftDown || fanType == ftStackedStep ? MainGame.m_VertStepFaceUp : MainGame.m_VertStepFixed;
     fnDrawBackgroundRect(canvas, QRect(pileX - 2, y, CardWidth + 4, step + dragHeight));
     if (fnReadCfgField(m_PilesTT) != "N") redrawInBuffer(fnTableauPileName(i + 1));
     if (tableau && (fanType == ftDown || fanType == ftStackedStep)) {
@@ -165,7 +165,8 @@ void fnRedrawChangedPile(const std::string& current, const std::string& saved, i
     }
     if (reserve && fnRuleParam(rpReserveFanType) == ftDown) {
       for (int f = 0; f < fnFoundationsInUse(); ++f) {
-        if (MainGame.GetFoundationY(f) > MainGame.GetReserveY(i) && spansMeet(MainGame.GetReserveX(i), MainGame.GetFoundationX(f))) {
+        if (MainGame.GetFoundationY(f) > MainGame.GetReserveY(i) &&
+            spansMeet(MainGame.GetReserveX(i), MainGame.GetFoundationX(f))) {
           fnDrawPileByName(fnFoundationPileName(f + 1), f, TCanvas::buffer());
           break;
         }
@@ -198,7 +199,6 @@ void fnRedrawChangedPile(const std::string& current, const std::string& saved, i
   if (fnStrToIntDef(fnReadCfgField(m_GameCode), -1) == 3) {
     if (!StockPiles[kStockSlot].empty())
       fnDrawCardBack(MainGame.GetStockX(kStockSlot), MainGame.GetStockY(kStockSlot), CardHeight, canvas, true);
-    else
-      fnDrawEmptyPile(emkStock, MainGame.GetStockX(kStockSlot), MainGame.GetStockY(kStockSlot), -1, canvas, 0);
+    else fnDrawEmptyPile(emkStock, MainGame.GetStockX(kStockSlot), MainGame.GetStockY(kStockSlot), -1, canvas, 0);
   }
 }

@@ -24,8 +24,10 @@ struct TShownPile {
 
 TShownPile shownPileOf(const std::string& name) {
   TShownPile p;
-  if (const int t = fnPileNumberOfName(name, kTableauPrefix, kMaxTableauPiles)) p = {&TableauPiles, &shownTableau, t - 1};
-  else if (const int r = fnPileNumberOfName(name, kReservePrefix, kMaxReserves)) p = {&ReservePiles, &shownReserves, r - 1};
+  if (const int t = fnPileNumberOfName(name, kTableauPrefix, kMaxTableauPiles))
+    p = {&TableauPiles, &shownTableau, t - 1};
+  else if (const int r = fnPileNumberOfName(name, kReservePrefix, kMaxReserves))
+    p = {&ReservePiles, &shownReserves, r - 1};
   else return p;
   const auto needed = static_cast<size_t>(p.index) + 1;
   if (p.board->size() < needed) return {};

@@ -28,16 +28,15 @@ void drawEdges(QImage& image, int yOffset, int bx, int by, int depth, int maxDep
   const int scroll = fnScrollPosition();
   fnBlit(BackgroundBitmap, QRect(bx - maxDepth, by - maxDepth + scroll, CardWidth + maxDepth + 1, maxDepth - depth + 1),
          image, {bx - maxDepth, by - maxDepth + yOffset});
-  fnBlit(BackgroundBitmap, QRect(bx - maxDepth, by - maxDepth + 1 + scroll, maxDepth - depth + 1, CardHeight + maxDepth),
-         image, {bx - maxDepth, by - maxDepth + 1 + yOffset});
+  fnBlit(BackgroundBitmap,
+         QRect(bx - maxDepth, by - maxDepth + 1 + scroll, maxDepth - depth + 1, CardHeight + maxDepth), image,
+         {bx - maxDepth, by - maxDepth + 1 + yOffset});
 }
 
 // The deal's source pile needs its corners put back before cards fly from it.
 bool restoresSource(int sourceKind) { return sourceKind > 1 || (sourceKind == 1 && StockPiles[kStockSlot].empty()); }
 
-QRect baseRect(int xEntry, int yEntry) {
-  return fnCardRectAt(MainGame.m_BasePos[xEntry], MainGame.m_BasePos[yEntry]);
-}
+QRect baseRect(int xEntry, int yEntry) { return fnCardRectAt(MainGame.m_BasePos[xEntry], MainGame.m_BasePos[yEntry]); }
 
 void drawSlot(const TCanvas& canvas, int slot, bool faceDownRule, int faceKind, int emptyKind, bool animate) {
   if (!fnIsShownPosition(MainGame.GetStockX(slot))) return;
@@ -48,10 +47,8 @@ void drawSlot(const TCanvas& canvas, int slot, bool faceDownRule, int faceKind, 
     fnDrawEmptyPile(emptyKind, x, y, -1, canvas, slot == kStockSlot ? 0 : MainGame.GetStockAngle(slot));
     return;
   }
-  if (faceDownRule || (slot == kStockSlot && animate))
-    fnDrawCardBack(x, y, CardHeight, canvas, true);
-  else
-    fnDrawCardAt(fnPileTopCode(pile), x, y, faceKind, -1, canvas, true, MainGame.GetStockAngle(slot));
+  if (faceDownRule || (slot == kStockSlot && animate)) fnDrawCardBack(x, y, CardHeight, canvas, true);
+  else fnDrawCardAt(fnPileTopCode(pile), x, y, faceKind, -1, canvas, true, MainGame.GetStockAngle(slot));
   if (pile.size() == kCodeWidth) fnRestoreCanvasCardCorners(canvas, baseRect(kBaseStockX + slot, kBaseStockY + slot));
 }
 
@@ -61,10 +58,8 @@ int fnStackDepth(int group, int pileLength) {
   const int maxDepth = group == kDepthGroupStock ? kStockMaxDepth : kFoundationMaxDepth;
   const int cards = pileLength / kCodeWidth;
   int depth = 0;
-  if (cards == 2)
-    depth = 1;
-  else if (cards > 2)
-    depth = MainGame.m_bPreviewMode == 1 ? cards / 28 + 1 : cards / 7 + 1;
+  if (cards == 2) depth = 1;
+  else if (cards > 2) depth = MainGame.m_bPreviewMode == 1 ? cards / 28 + 1 : cards / 7 + 1;
   return std::min(depth, maxDepth);
 }
 
@@ -98,8 +93,9 @@ void fnDrawStockSlot(const TCanvas& canvas, int slot, bool animate) {
   struct TSlotLook {
     int backRule, faceKind, emptyKind;
   };
-  static constexpr TSlotLook kLooks[kStockGroupSize] = {
-      {rpStockFaceDown, pkStock, emkStock}, {rpWasteNoAutoPlay, pkWaste, emkWaste}, {rpStockDrawing, pkDiscard, emkDiscard}};
+  static constexpr TSlotLook kLooks[kStockGroupSize] = {{rpStockFaceDown, pkStock, emkStock},
+                                                        {rpWasteNoAutoPlay, pkWaste, emkWaste},
+                                                        {rpStockDrawing, pkDiscard, emkDiscard}};
   if (slot < 0 || slot >= kStockGroupSize) return;
   const TSlotLook& look = kLooks[slot];
   drawSlot(canvas, slot, fnRuleParam(look.backRule) != 0, look.faceKind, look.emptyKind, animate);
@@ -117,8 +113,8 @@ void fnDrawFoundation(const TCanvas& canvas, int i, bool animate, int sourceX, i
   const int angle = MainGame.GetFoundationAngle(i);
   if (angle != 0) {
     const TRotatedBitmap turned = fnRotateBitmap(CardBitmaps[1], Qt::white, angle);
-    MainGame.SetRotatedCardRect(i, TRect{turned.bounds.left(), turned.bounds.top(), turned.bounds.width(),
-                                         turned.bounds.height()});
+    MainGame.SetRotatedCardRect(
+        i, TRect{turned.bounds.left(), turned.bounds.top(), turned.bounds.width(), turned.bounds.height()});
   }
   for (int card = 0; card <= fnPilePositionCount(pile); ++card) {
     fnDrawPileCard("Dest", pile, pkFoundation, i, card, sourceX, sourceY, MainGame.GetFoundationX(i),

@@ -88,14 +88,10 @@ void fnPaintChosenBackground(const TCanvas& canvas) {
   if (fnReadCfgField(m_BackgroundFixedCol).empty()) fnWriteCfgField(m_BackgroundFixedCol, "32768");
   int kind = bkSolidColour;
   const int picture = fnStrToIntDef(fnReadCfgField(m_BackgroundBmp), 0);
-  if (fnCfgFlag(m_BackgroundDef))
-    kind = bkDefaultGreen;
-  else if (fnCfgFlag(m_CustomizedBackground))
-    kind = bkPlayerPicture;
-  else if (fnCfgFlag(m_AdditionalBackground))
-    kind = bkAddOnPicture;
-  else if (picture != 0)
-    kind = picture;
+  if (fnCfgFlag(m_BackgroundDef)) kind = bkDefaultGreen;
+  else if (fnCfgFlag(m_CustomizedBackground)) kind = bkPlayerPicture;
+  else if (fnCfgFlag(m_AdditionalBackground)) kind = bkAddOnPicture;
+  else if (picture != 0) kind = picture;
   fnPaintBackground(canvas, kind, registerColour(m_BackgroundCol), registerColour(m_BackgroundFixedCol), false, "");
 }
 
@@ -104,9 +100,7 @@ void fnPaintBackground(const TCanvas& canvas, int kind, int32_t colour, int32_t 
   const std::vector<QImage*> targets = targetsOf(canvas, canvasOnly);
   const int width = TableBuffer.width(), height = TableBuffer.height();
   switch (kind) {
-    case bkDefaultGreen:
-      fillColour(targets, kTableGreen);
-      break;
+    case bkDefaultGreen: fillColour(targets, kTableGreen); break;
     case bkSolidColour:
       // The fixed colour decides the solid kind only, so pictures still show.
       fillColour(targets, fnColourOfTColor(fixedColour > 0 ? fixedColour : colour));
@@ -116,10 +110,8 @@ void fnPaintBackground(const TCanvas& canvas, int kind, int32_t colour, int32_t 
       const std::string path = playerPicturePath(name);
       const QImage picture = name.empty() ? QImage() : fnLoadPictureFile(path);
       if (picture.isNull()) {
-        if (std::filesystem::exists(path))
-          fnShowInfoMsg("Image is not valid: " + path);
-        else
-          fnShowInfoMsg("Customized background image not found: " + path);
+        if (std::filesystem::exists(path)) fnShowInfoMsg("Image is not valid: " + path);
+        else fnShowInfoMsg("Customized background image not found: " + path);
         fallBackToDefault(canvas);
         return;
       }
@@ -167,10 +159,8 @@ void fnTileBackground(QImage& target, int width, int height, const std::string& 
   if (name.empty()) {
     tile = fnOpaque(picture);
   } else if (fromResource) {
-    if (jpeg)
-      tile = fnOpaque(fnDecodeJpeg(fnResourceBytes(q(name))));
-    else
-      fnLoadNamedBitmap(tile, name);
+    if (jpeg) tile = fnOpaque(fnDecodeJpeg(fnResourceBytes(q(name))));
+    else fnLoadNamedBitmap(tile, name);
   } else {
     tile = fnLoadPictureFile(name);
     if (tile.isNull()) fnShowInfoMsg("Image is not valid: " + name);

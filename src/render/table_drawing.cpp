@@ -36,7 +36,15 @@ TTableHooks tableHooks;
 constexpr int kArrowLayout = 172;
 
 // Where the deal's cards fly from.
-enum TDealSource : int { dsNone = 0, dsStock = 1, dsReserve = 2, dsDiscard = 3, dsFoundation = 4, dsWaste = 5, dsTableau = 6 };
+enum TDealSource : int {
+  dsNone = 0,
+  dsStock = 1,
+  dsReserve = 2,
+  dsDiscard = 3,
+  dsFoundation = 4,
+  dsWaste = 5,
+  dsTableau = 6
+};
 
 void processMessages() {
   if (TWaitHost* host = fnWaitHost()) host->processEvents();
@@ -63,10 +71,8 @@ TSource chooseDealSource() {
   if (s.x < 0) s = {dsDiscard, MainGame.GetStockX(kDiscardSlot), MainGame.GetStockY(kDiscardSlot)};
   if (s.x < 0) s = {dsFoundation, MainGame.GetFoundationX(0), MainGame.GetFoundationY(0)};
   if (s.x < 0) {
-    if (fnSpecialHas(picDealFromBelow))
-      s = {dsTableau, (FormImage.width() - CardWidth) / 2, FormImage.height() + 10};
-    else
-      s = {dsTableau, TableauX[0], fnTableauPileY(0)};
+    if (fnSpecialHas(picDealFromBelow)) s = {dsTableau, (FormImage.width() - CardWidth) / 2, FormImage.height() + 10};
+    else s = {dsTableau, TableauX[0], fnTableauPileY(0)};
   }
   return s;
 }
@@ -82,30 +88,28 @@ void redrawSource(const TSource& s) {
         if (!ReservePiles[0].empty())
           fnDrawCardAt(fnPileTopCode(ReservePiles[0]), s.x, s.y, pkReserve, 0, canvas, false,
                        MainGame.GetReserveAngle(0));
-        else
-          fnDrawEmptyPile(emkReserve, s.x, s.y, -1, canvas, MainGame.GetReserveAngle(0));
+        else fnDrawEmptyPile(emkReserve, s.x, s.y, -1, canvas, MainGame.GetReserveAngle(0));
         break;
       case dsDiscard:
         if (!StockPiles[kDiscardSlot].empty())
           fnDrawCardAt(fnPileTopCode(StockPiles[kDiscardSlot]), s.x, s.y, pkDiscard, 0, canvas, false,
                        MainGame.GetStockAngle(kDiscardSlot));
-        else
-          fnDrawEmptyPile(emkDiscard, s.x, s.y, -1, canvas, MainGame.GetStockAngle(kDiscardSlot));
+        else fnDrawEmptyPile(emkDiscard, s.x, s.y, -1, canvas, MainGame.GetStockAngle(kDiscardSlot));
         break;
       case dsFoundation:
         if (!FoundationPiles[0].empty()) {
           fnDrawCardAt(fnPileTopCode(FoundationPiles[0]), s.x, s.y, pkFoundation, 0, canvas, true,
                        MainGame.GetFoundationAngle(0));
           if (fnRuleParam(rpFoundationFanType) != 7 && FoundationPiles[0].size() == kCodeWidth)
-            fnRestoreCardCorners(fnCardRectAt(MainGame.m_BasePos[kBaseFoundationX], MainGame.m_BasePos[kBaseFoundationY]));
+            fnRestoreCardCorners(
+                fnCardRectAt(MainGame.m_BasePos[kBaseFoundationX], MainGame.m_BasePos[kBaseFoundationY]));
         } else {
           fnDrawEmptyPile(emkFoundation, s.x, s.y, -1, canvas, MainGame.GetFoundationAngle(0));
         }
         break;
       case dsWaste:
         if (!StockPiles[kWasteSlot].empty()) {
-          if (fnRuleParam(rpWasteNoAutoPlay) != 0)
-            fnDrawCardBack(s.x, s.y, CardHeight, canvas, false);
+          if (fnRuleParam(rpWasteNoAutoPlay) != 0) fnDrawCardBack(s.x, s.y, CardHeight, canvas, false);
           else
             fnDrawCardAt(fnPileTopCode(StockPiles[kWasteSlot]), s.x, s.y, pkWaste, 0, canvas, false,
                          MainGame.GetStockAngle(kWasteSlot));
@@ -114,13 +118,10 @@ void redrawSource(const TSource& s) {
         }
         break;
       case dsTableau:
-        if (!TableauPiles[0].empty())
-          fnRedrawPile("Fila01", s.x, s.y, false, canvas);
-        else
-          fnDrawEmptyPile(emkTableau, s.x, s.y, -1, canvas, TableauAngle[0]);
+        if (!TableauPiles[0].empty()) fnRedrawPile("Fila01", s.x, s.y, false, canvas);
+        else fnDrawEmptyPile(emkTableau, s.x, s.y, -1, canvas, TableauAngle[0]);
         break;
-      default:
-        break;
+      default: break;
     }
   }
 }
@@ -237,7 +238,9 @@ void fnDrawPileCard(const std::string& prefix, const std::string& pileString, in
   const std::vector<TCanvas> targets =
       animate ? std::vector<TCanvas>{TCanvas::window(), TCanvas::buffer()} : std::vector<TCanvas>{canvas};
   if (count == 0) {
-    const int markKind = prefix == kTableauPrefix ? emkTableau : prefix == kFoundationPrefix ? emkFoundation : emkReserve;
+    const int markKind = prefix == kTableauPrefix      ? emkTableau
+                         : prefix == kFoundationPrefix ? emkFoundation
+                                                       : emkReserve;
     for (const TCanvas& target : targets) fnDrawEmptyPile(markKind, pileX, pileY, pileIndex, target, angle);
   } else if (angle == 0 && (count == 1 || !fnSpecialHas(rulePyramidSlots))) {
     for (const TCanvas& target : targets) fnRestoreCanvasCardCorners(target, bottomRect);
@@ -307,10 +310,8 @@ void fnDrawTable(const TCanvas& canvas, bool animate) {
     }
   }
   drawTableWriting();
-  if (tableHooks.adjustScrollBar)
-    tableHooks.adjustScrollBar();
-  else
-    fnAdjustBoardScrollBar();
+  if (tableHooks.adjustScrollBar) tableHooks.adjustScrollBar();
+  else fnAdjustBoardScrollBar();
   if (MainGame.m_HighlightMark != 0) fnHighlightFoundations(-1);
   fnRememberShownPiles();
   MainGame.m_bTableDrawn = 1;

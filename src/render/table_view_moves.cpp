@@ -81,12 +81,9 @@ void TRenderedTableView::showStockPressed(bool pressed) {
 // Without a scroll bar a pile that grows past the window's lower edge is
 // reached by laying the table out again.
 void TRenderedTableView::extendScrollRange(const std::string& pileName) {
-  if (fnBoardScrollBar() && fnBoardMayGrow())
-    fnExtendBoardScroll(fnPileBottom(pileName) + fnScrollPosition());
-  else if (fnPileBottom(pileName) > FormImage.height())
-    relayoutMainWindow();
+  if (fnBoardScrollBar() && fnBoardMayGrow()) fnExtendBoardScroll(fnPileBottom(pileName) + fnScrollPosition());
+  else if (fnPileBottom(pileName) > FormImage.height()) relayoutMainWindow();
 }
-
 
 void TRenderedTableView::relayoutMainWindow() { fnRedrawBoard(); }
 

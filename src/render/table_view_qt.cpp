@@ -49,7 +49,8 @@ void TRenderedTableView::redrawTableauPile(int pileNumber) {
   const int i = pileNumber - 1;
   if (!fnIsShownPosition(TableauX[i])) return;
   const int top = fnTableauPileY(i);
-  const int bottom = std::max<int>(MainGame.m_LowestDrawnY - fnScrollPosition(), fnPileBottom("Fila" + std::to_string(pileNumber)));
+  const int bottom =
+      std::max<int>(MainGame.m_LowestDrawnY - fnScrollPosition(), fnPileBottom("Fila" + std::to_string(pileNumber)));
   const QRect erased(TableauX[i] - 2, top, CardWidth + 4, bottom - top + 1);
   fnDrawBackgroundRect(TCanvas::buffer(), erased);
   // Piles laid out in rows lie in the erased strip too: they are drawn

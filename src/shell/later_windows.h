@@ -66,16 +66,16 @@ struct TLaterWindows {
   // goes once the game is loaded), false with the reason when it cannot be;
   // and the running deal started again from its first step after asking
   // "Restart this game?".
-  std::function<bool(const std::string& path, std::string& reason)> saveHeldGame =
-      [](const std::string&, std::string&) { return false; };
-  std::function<bool(const std::string& path, std::string& reason)> loadHeldGame =
-      [](const std::string&, std::string&) { return false; };
+  std::function<bool(const std::string& path, std::string& reason)> saveHeldGame = [](const std::string&,
+                                                                                      std::string&) { return false; };
+  std::function<bool(const std::string& path, std::string& reason)> loadHeldGame = [](const std::string&,
+                                                                                      std::string&) { return false; };
   std::function<void()> restartGame = [] {};
 
   // Customization.
   std::function<void()> applyRandomLook = [] {};
-  std::function<void(bool active, bool recreate, const std::string& name)> applySkin =
-      [](bool, bool, const std::string&) {};
+  std::function<void(bool active, bool recreate, const std::string& name)> applySkin = [](bool, bool,
+                                                                                          const std::string&) {};
 };
 
 extern TLaterWindows LaterWindows;

@@ -8,9 +8,7 @@
 namespace {
 constexpr int kQueenReach = 3;
 
-bool straightOrDiagonal(int rows, int places) {
-  return rows == 0 || places == 0 || std::abs(rows) == std::abs(places);
-}
+bool straightOrDiagonal(int rows, int places) { return rows == 0 || places == 0 || std::abs(rows) == std::abs(places); }
 
 // Every place strictly between the two on their line is a gap.
 bool pathClear(const TGapGrid& grid, TGridPlace from, TGridPlace to) {

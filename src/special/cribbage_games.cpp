@@ -233,12 +233,14 @@ void fnScoreCribbageSquare() {
     cells[static_cast<size_t>(i)] = fnTopCardOf(TableauPiles, i);
     if (cells[static_cast<size_t>(i)] < 1) return;
   }
-  if (!fnWasteHasCard()) fnDoPileAction(static_cast<int16_t>(std::max(fnTopCardOf(StockPiles, kStockSlot), 0)), kWasteName);
+  if (!fnWasteHasCard())
+    fnDoPileAction(static_cast<int16_t>(std::max(fnTopCardOf(StockPiles, kStockSlot), 0)), kWasteName);
   const TCribbageSquareScore score = fnScoreCribbageSquareCards(cells, fnTopCardOf(StockPiles, kWasteSlot));
   const int line = fnTableCaptions().lineHeight();
   for (int r = 0; r < 4; ++r)
-    fnTableCaptions().drawCaption({fnTableauPileX(3) + CardWidth + 12, fnTableauPileY(4 * r + 3) + (CardHeight - line) / 2,
-                                   24, std::to_string(score.rows[static_cast<size_t>(r)].total())});
+    fnTableCaptions().drawCaption({fnTableauPileX(3) + CardWidth + 12,
+                                   fnTableauPileY(4 * r + 3) + (CardHeight - line) / 2, 24,
+                                   std::to_string(score.rows[static_cast<size_t>(r)].total())});
   for (int c = 0; c < 4; ++c)
     fnTableCaptions().drawCaption({fnTableauPileX(c) + (CardWidth - 24) / 2, fnTableauPileY(15) + CardHeight + 12, 24,
                                    std::to_string(score.columns[static_cast<size_t>(c)].total())});

@@ -60,7 +60,8 @@ void fnPlaceForgetMeNotTwins() {
   const std::vector<int> cards = rememberedCards();
   const std::vector<int> places = fnForgetMeNotPlaces(taken, static_cast<int>(cards.size()), seedOfGameNumber());
   for (size_t i = 0; i < cards.size(); ++i)
-    if (cards[i] > 0 && places[i] >= 0) fnAddCardToPile(TableauPiles, kAnswers + places[i], cards[i] + kTwinOffset, "1");
+    if (cards[i] > 0 && places[i] >= 0)
+      fnAddCardToPile(TableauPiles, kAnswers + places[i], cards[i] + kTwinOffset, "1");
 }
 
 int fnCountForgetMeNotMatches(bool mark) {

@@ -8,9 +8,9 @@ using TGapGrid = std::vector<std::vector<int>>;
 
 // How a game decides that a card fits a gap.
 enum class TGapFit {
-  twoFirstThenLeft,     // a Two at a row's start, else one above the left card in suit
-  leftOrRightNeighbour, // as above, or one below the right card in suit
-  closedChain,          // the rows joined end to start into one ring
+  twoFirstThenLeft,      // a Two at a row's start, else one above the left card in suit
+  leftOrRightNeighbour,  // as above, or one below the right card in suit
+  closedChain,           // the rows joined end to start into one ring
   anyGap,
   none,
 };

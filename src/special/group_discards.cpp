@@ -235,8 +235,8 @@ void TSpecialGames::checkTopPairMatch(int pile) {
   const std::vector<int> cards = cardsOf(TableauPiles, pile);
   if (cards.size() < 2) return;
   const int top = cards.back(), under = cards[cards.size() - 2];
-  const bool match = fnCardRank(top) == fnCardRank(under) || (fnCardRank(top) >= 11 && fnCardRank(under) >= 11 &&
-                                                              !fnIsJoker(top) && !fnIsJoker(under));
+  const bool match = fnCardRank(top) == fnCardRank(under) ||
+                     (fnCardRank(top) >= 11 && fnCardRank(under) >= 11 && !fnIsJoker(top) && !fnIsJoker(under));
   if (!match) return;
   TFoldedSteps steps;
   discard(top);

@@ -225,125 +225,164 @@ const std::map<int, TGroupRule>& groupRules() {
     std::map<int, TGroupRule> r;
     const auto atMost = [](size_t n) { return [n](const TCards& c, int) { return c.size() <= n; }; };
     const auto twoOfOneRank = [](const TCards& c) { return c.size() == 2 && oneRank(c); };
-    const auto pairOrTrio = [](const TCards& c) {
-      return pipPairTotal(c, 10, 11) || oneEach(c, {11, 12, 13});
-    };
-    r[1] = {.valid = [](const TCards& c, int) { return pipsApartFromCourts(c, 9, true) || (selectionTarget() == 15 &&
-                                                          countIf(c, [](int x) { return rank(x) <= 9; }) ==
-                                                              static_cast<int>(c.size())); },
-            .complete = [](const TCards& c) {
-              if (c.size() == 4 && oneRank(c) && rank(c[0]) >= 10) return true;
-              const bool allPips = countIf(c, [](int x) { return rank(x) <= 9; }) == static_cast<int>(c.size());
-              if (selectionTarget() == 15) return allPips && rankTotal(c) == 15;
-              return allPips && c.size() == 2 && rankTotal(c) == 10;
-            }};
+    const auto pairOrTrio = [](const TCards& c) { return pipPairTotal(c, 10, 11) || oneEach(c, {11, 12, 13}); };
+    r[1] = {.valid =
+                [](const TCards& c, int) {
+                  return pipsApartFromCourts(c, 9, true) ||
+                         (selectionTarget() == 15 &&
+                          countIf(c, [](int x) { return rank(x) <= 9; }) == static_cast<int>(c.size()));
+                },
+            .complete =
+                [](const TCards& c) {
+                  if (c.size() == 4 && oneRank(c) && rank(c[0]) >= 10) return true;
+                  const bool allPips = countIf(c, [](int x) { return rank(x) <= 9; }) == static_cast<int>(c.size());
+                  if (selectionTarget() == 15) return allPips && rankTotal(c) == 15;
+                  return allPips && c.size() == 2 && rankTotal(c) == 10;
+                }};
     r[7] = {.stock = TStock::addRow,
             .leftAnywhere = true,
             .topOnly = true,
             .refill = false,
             .valid = atMost(2),
             .complete = [](const TCards& c) { return rankTotal(c) == selectionTarget(); }};
-    r[8] = {.on = TOn::tableauOrReserve, .stock = TStock::monteCarlo, .leftAnywhere = true, .refill = false,
-            .valid = [](const TCards& c, int) {
-              return c.size() < 2 || (c.size() == 2 && oneRank(c) && gridNeighbours(c[0], c[1]));
-            },
+    r[8] = {.on = TOn::tableauOrReserve,
+            .stock = TStock::monteCarlo,
+            .leftAnywhere = true,
+            .refill = false,
+            .valid = [](const TCards& c,
+                        int) { return c.size() < 2 || (c.size() == 2 && oneRank(c) && gridNeighbours(c[0], c[1])); },
             .complete = twoOfOneRank};
-    r[84] = {.on = TOn::tableauOrReserve, .stock = TStock::monteCarlo, .leftAnywhere = true, .refill = false,
-             .valid = [](const TCards& c, int) {
-               return c.size() < 2 || (c.size() == 2 && rankTotal(c) == 13 && gridNeighbours(c[0], c[1]));
-             },
+    r[84] = {.on = TOn::tableauOrReserve,
+             .stock = TStock::monteCarlo,
+             .leftAnywhere = true,
+             .refill = false,
+             .valid =
+                 [](const TCards& c, int) {
+                   return c.size() < 2 || (c.size() == 2 && rankTotal(c) == 13 && gridNeighbours(c[0], c[1]));
+                 },
              .complete = [](const TCards& c) { return rankTotal(c) == 13; }};
-    r[95] = {.on = TOn::tableauOrReserve, .stock = TStock::monteCarlo, .leftAnywhere = true, .refill = false,
-             .valid = [](const TCards& c, int) {
-               return c.size() <= 4 && chainOfRanks(c) && (c.size() < 2 || gridNeighbours(c[c.size() - 2], c.back()));
-             },
+    r[95] = {.on = TOn::tableauOrReserve,
+             .stock = TStock::monteCarlo,
+             .leftAnywhere = true,
+             .refill = false,
+             .valid =
+                 [](const TCards& c, int) {
+                   return c.size() <= 4 && chainOfRanks(c) &&
+                          (c.size() < 2 || gridNeighbours(c[c.size() - 2], c.back()));
+                 },
              .complete = [](const TCards& c) { return c.size() == 4; }};
-    r[14] = {.on = TOn::tableauOrWaste, .stock = TStock::turnWhenWasteEmpty,
-             .valid = [](const TCards& c, int) { return c.size() <= 2 && oneRank(c); }, .complete = twoOfOneRank};
+    r[14] = {.on = TOn::tableauOrWaste,
+             .stock = TStock::turnWhenWasteEmpty,
+             .valid = [](const TCards& c, int) { return c.size() <= 2 && oneRank(c); },
+             .complete = twoOfOneRank};
     r[16] = r[14];
     r[16].leftAnywhere = true;
     r[17] = {.valid = [](const TCards& c, int) { return pipsApartFromCourts(c, 10, false); }, .complete = pairOrTrio};
-    r[18] = {.valid = [](const TCards& c, int) {
-               const int faces = countIf(c, isFace);
-               const bool ace = countIf(c, [](int x) { return rank(x) == 1; }) > 0;
-               return c.size() <= 4 && faces <= 1 && static_cast<int>(c.size()) - faces <= 3 &&
-                      (!ace || c.size() == 1) && noRepeatedRank(c);
-             },
-             .complete = [](const TCards& c) {
-               if (c.size() == 1) return rank(c[0]) == 1;
-               return c.size() == 4 && countIf(c, isFace) == 1 &&
-                      rankTotal(c) - rank(*std::find_if(c.begin(), c.end(), isFace)) == 18;
-             }};
-    r[20] = {.on = TOn::tableau, .stock = TStock::addRow, .leftAnywhere = true,
-             .complete = [](const TCards& c) {
+    r[18] = {.valid =
+                 [](const TCards& c, int) {
+                   const int faces = countIf(c, isFace);
+                   const bool ace = countIf(c, [](int x) { return rank(x) == 1; }) > 0;
+                   return c.size() <= 4 && faces <= 1 && static_cast<int>(c.size()) - faces <= 3 &&
+                          (!ace || c.size() == 1) && noRepeatedRank(c);
+                 },
+             .complete =
+                 [](const TCards& c) {
+                   if (c.size() == 1) return rank(c[0]) == 1;
+                   return c.size() == 4 && countIf(c, isFace) == 1 &&
+                          rankTotal(c) - rank(*std::find_if(c.begin(), c.end(), isFace)) == 18;
+                 }};
+    r[20] = {.on = TOn::tableau, .stock = TStock::addRow, .leftAnywhere = true, .complete = [](const TCards& c) {
                const int total = tenValueTotal(c);
                return c.size() >= 2 && contiguous(c) && (total == 10 || total == 20 || total == 30);
              }};
-    r[21] = {.on = TOn::tableau, .stock = TStock::addRow, .leftAnywhere = true,
+    r[21] = {.on = TOn::tableau,
+             .stock = TStock::addRow,
+             .leftAnywhere = true,
              .valid = [](const TCards& c, int) { return c.size() == 1 || (c.size() == 2 && contiguous(c)); },
              .complete = [](const TCards& c) { return contiguous(c) && fnAreSelectionNeighboursMatched(); }};
     r[22] = r[21];
-    r[23] = {.on = TOn::tableau, .stock = TStock::addRow, .leftAnywhere = true,
+    r[23] = {.on = TOn::tableau,
+             .stock = TStock::addRow,
+             .leftAnywhere = true,
              .valid = [](const TCards& c, int) { return contiguous(c); },
              .complete = [](const TCards& c) { return contiguous(c) && rankTotal(c) % 7 == 0 && rankTotal(c) > 0; }};
-    r[24] = {.valid = [](const TCards& c, int) { return pipsApartFromCourts(c, 9, false) &&
-                                                       countIf(c, [](int x) { return rank(x) == 10; }) <= 1; },
-             .complete = [](const TCards& c) {
-               const bool allPips = countIf(c, [](int x) { return rank(x) <= 9; }) == static_cast<int>(c.size());
-               return (allPips && !c.empty() && rankTotal(c) == 9) || oneEach(c, {10, 11, 12, 13});
-             }};
-    r[25] = {.on = TOn::tableau, .valid = [](const TCards& c, int) { return c.size() <= 2 && oneRank(c); },
+    r[24] = {.valid =
+                 [](const TCards& c, int) {
+                   return pipsApartFromCourts(c, 9, false) && countIf(c, [](int x) { return rank(x) == 10; }) <= 1;
+                 },
+             .complete =
+                 [](const TCards& c) {
+                   const bool allPips = countIf(c, [](int x) { return rank(x) <= 9; }) == static_cast<int>(c.size());
+                   return (allPips && !c.empty() && rankTotal(c) == 9) || oneEach(c, {10, 11, 12, 13});
+                 }};
+    r[25] = {.on = TOn::tableau,
+             .valid = [](const TCards& c, int) { return c.size() <= 2 && oneRank(c); },
              .complete = twoOfOneRank};
     r[26] = {.on = TOn::tableau,
              .valid = [](const TCards& c, int) { return c.size() <= 3 && pipsApartFromCourts(c, 10, false); },
              .complete = pairOrTrio};
-    r[41] = {.on = TOn::tableauOrFoundation, .stock = TStock::addRow,
-             .valid = [](const TCards& c, int) {
-               int faces = 0;
-               for (const int card : c) faces += isFace(card) ? rank(card) : 0;
-               return faces <= 13;
-             },
-             .complete = [](const TCards& c) {
-               int faces = 0, pips = 0;
-               for (const int card : c) (isFace(card) ? faces : pips) += rank(card);
-               return faces != 0 && pips == faces && contiguous(c);
-             }};
-    r[45] = {.on = TOn::tableau, .stock = TStock::monteCarlo, .leftAnywhere = true,
-             .valid = [](const TCards& c, int pressed) {
-               if (c.size() > 2 || rank(pressed) == 1) return false;
-               return c.size() < 2 || (fnCardSuit(c[0]) == fnCardSuit(c[1]) &&
-                                       fnSameRowOrColumn(fnPileOfFirstCard(c[0]), fnPileOfFirstCard(pressed), 4));
-             },
+    r[41] = {.on = TOn::tableauOrFoundation,
+             .stock = TStock::addRow,
+             .valid =
+                 [](const TCards& c, int) {
+                   int faces = 0;
+                   for (const int card : c) faces += isFace(card) ? rank(card) : 0;
+                   return faces <= 13;
+                 },
+             .complete =
+                 [](const TCards& c) {
+                   int faces = 0, pips = 0;
+                   for (const int card : c) (isFace(card) ? faces : pips) += rank(card);
+                   return faces != 0 && pips == faces && contiguous(c);
+                 }};
+    r[45] = {.on = TOn::tableau,
+             .stock = TStock::monteCarlo,
+             .leftAnywhere = true,
+             .valid =
+                 [](const TCards& c, int pressed) {
+                   if (c.size() > 2 || rank(pressed) == 1) return false;
+                   return c.size() < 2 || (fnCardSuit(c[0]) == fnCardSuit(c[1]) &&
+                                           fnSameRowOrColumn(fnPileOfFirstCard(c[0]), fnPileOfFirstCard(pressed), 4));
+                 },
              .complete = [](const TCards& c) { return c.size() == 2; }};
-    r[47] = {.on = TOn::tableau, .stock = TStock::clearAndAddRow, .leftAnywhere = true, .refill = false,
-             .valid = [](const TCards& c, int) {
-               if (c.size() < 2) return true;
-               const int a = fnTableauPileOf(c[0]) + 1, b = fnTableauPileOf(c[1]) + 1;
-               return c.size() == 2 && oneRank(c) && a <= 21 && b <= 21 && std::abs(a - b) == 2;
-             },
+    r[47] = {.on = TOn::tableau,
+             .stock = TStock::clearAndAddRow,
+             .leftAnywhere = true,
+             .refill = false,
+             .valid =
+                 [](const TCards& c, int) {
+                   if (c.size() < 2) return true;
+                   const int a = fnTableauPileOf(c[0]) + 1, b = fnTableauPileOf(c[1]) + 1;
+                   return c.size() == 2 && oneRank(c) && a <= 21 && b <= 21 && std::abs(a - b) == 2;
+                 },
              .complete = [](const TCards& c) { return c.size() == 2; }};
-    r[48] = {.on = TOn::tableau, .stock = TStock::addRow, .leftAnywhere = true,
+    r[48] = {.on = TOn::tableau,
+             .stock = TStock::addRow,
+             .leftAnywhere = true,
              .valid = [](const TCards& c, int) { return c.size() == 1 || fnIsRowPairSelectionValid(false); },
              .complete = [](const TCards& c) { return c.size() == 2; }};
-    r[70] = {.on = TOn::tableau, .stock = TStock::redeal, .leftAnywhere = true,
+    r[70] = {.on = TOn::tableau,
+             .stock = TStock::redeal,
+             .leftAnywhere = true,
              .valid = [](const TCards& c, int) { return c.size() == 1; },
              .complete = [](const TCards&) { return fnAreSelectionNeighboursMatched(); }};
     r[75] = {.on = TOn::tableau,
-             .valid = [](const TCards& c, int) {
-               return c.size() == 1 || (c.size() == 2 && rankTotal(c) == 13 &&
-                                        fnSameLineOf20(fnTableauPileOf(c[0]), fnTableauPileOf(c[1])));
-             },
+             .valid =
+                 [](const TCards& c, int) {
+                   return c.size() == 1 || (c.size() == 2 && rankTotal(c) == 13 &&
+                                            fnSameLineOf20(fnTableauPileOf(c[0]), fnTableauPileOf(c[1])));
+                 },
              .complete = [](const TCards& c) { return rankTotal(c) == 13; }};
     r[85] = {.topOnly = true,
-             .valid = [](const TCards& c, int) {
-               if (c.size() > 3) return false;
-               for (size_t i = 1; i < c.size(); ++i)
-                 if (rank(c[i]) != fnNextRank(rank(c[i - 1]))) return false;
-               return true;
-             },
+             .valid =
+                 [](const TCards& c, int) {
+                   if (c.size() > 3) return false;
+                   for (size_t i = 1; i < c.size(); ++i)
+                     if (rank(c[i]) != fnNextRank(rank(c[i - 1]))) return false;
+                   return true;
+                 },
              .complete = [](const TCards& c) { return c.size() == 3; }};
-    r[111] = {.topOnly = true, .valid = atMost(2),
-              .complete = [](const TCards& c) {
+    r[111] = {.topOnly = true, .valid = atMost(2), .complete = [](const TCards& c) {
                 if (c.size() != 2) return false;
                 const int a = rank(c[0]), b = rank(c[1]);
                 if (a == 1 || b == 1) {
@@ -352,10 +391,11 @@ const std::map<int, TGroupRule>& groupRules() {
                 }
                 return a + b == 13 || a + b == 15 || a + b == 17;
               }};
-    r[112] = {.on = TOn::tableau, .stock = TStock::redeal, .leftAnywhere = true,
-              .valid = [](const TCards& c, int) {
-                return c.size() == 1 || (c.size() == 2 && fnIsGridPairSelectionValid(c[0], c[1]));
-              },
+    r[112] = {.on = TOn::tableau,
+              .stock = TStock::redeal,
+              .leftAnywhere = true,
+              .valid = [](const TCards& c,
+                          int) { return c.size() == 1 || (c.size() == 2 && fnIsGridPairSelectionValid(c[0], c[1])); },
               .complete = [](const TCards& c) { return c.size() == 2; }};
     return r;
   }();
@@ -364,5 +404,6 @@ const std::map<int, TGroupRule>& groupRules() {
 }  // namespace
 
 void fnRegisterSelectionGames() {
-  for (const auto& [code, rule] : groupRules()) fnRegisterSpecialCodes({code}, {.selectionPress = fnGroupSelectionPress});
+  for (const auto& [code, rule] : groupRules())
+    fnRegisterSpecialCodes({code}, {.selectionPress = fnGroupSelectionPress});
 }

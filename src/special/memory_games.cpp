@@ -153,17 +153,13 @@ TMemoryResult fnMemoryResult(bool won) {
       r.page = 0, r.perMatch = 10, r.perMiss = -2, r.matches = fnDiscardCount() / 2;
       r.gridRows = RuleParams[rpTableauCount];
       break;
-    case kAceToKing:
-      r.page = 1, r.perMatch = 15, r.perMiss = -1, r.matches = fnSequenceLength("");
-      break;
+    case kAceToKing: r.page = 1, r.perMatch = 15, r.perMiss = -1, r.matches = fnSequenceLength(""); break;
     case kForgetMeNot:
       // Its lines add up: the start is minus the cards dealt.
       r.page = 2, r.perMatch = 10, r.perMiss = 0, r.start = -RuleParams[rpCardCount];
       r.matches = fnSpecialGames().countForgetMeNotMatches(), r.misses = 10 - r.matches;
       break;
-    default:
-      r.page = 3, r.perMatch = 7, r.perMiss = -1, r.matches = fnDiscardCount() / 2;
-      break;
+    default: r.page = 3, r.perMatch = 7, r.perMiss = -1, r.matches = fnDiscardCount() / 2; break;
   }
   return r;
 }

@@ -37,8 +37,8 @@ TSpecialPressAnswer discardPress(const TSpecialPress& press, bool twoPyramids, b
   const int card = press.card;
   const int top = fnTopCardOf(StockPiles, kDiscardSlot);
   const bool free = twoPyramids ? fnIsCardFreeTwoHalves(card) : fnIsTopCardOfTableauOrReserve(card);
-  const bool playable = free && (top <= 0 || ranksFollow(card, top, kingAndAce) ||
-                                 (jokers && (fnIsJoker(card) || fnIsJoker(top))));
+  const bool playable =
+      free && (top <= 0 || ranksFollow(card, top, kingAndAce) || (jokers && (fnIsJoker(card) || fnIsJoker(top))));
   TSpecialPressAnswer answer;
   answer.taken = true;
   if (!playable) {
@@ -111,8 +111,8 @@ TSpecialPressRoutine pairPress(int code) {
     }
     if (press.pileName == kWasteName && press.card > 0) return selectCard(press.card, code);
     if (!onTableau(press)) return {};
-    const bool free = code == 3 ? fnIsTopCardOfTableauOrReserve(press.card)
-                                : fnIsCardFree(press.card, code == 67 || code == 87);
+    const bool free =
+        code == 3 ? fnIsTopCardOfTableauOrReserve(press.card) : fnIsCardFree(press.card, code == 67 || code == 87);
     if (!free) return fnPressEnds();
     return selectCard(press.card, code);
   };
@@ -120,9 +120,13 @@ TSpecialPressRoutine pairPress(int code) {
 }  // namespace
 
 void fnRegisterDiscardGames() {
-  fnRegisterSpecialCodes({2}, {.cardPress = [](const TSpecialPress& p) { return discardPress(p, false, false, true); }});
-  fnRegisterSpecialCodes({12}, {.cardPress = [](const TSpecialPress& p) { return discardPress(p, false, true, false); }});
-  fnRegisterSpecialCodes({15}, {.cardPress = [](const TSpecialPress& p) { return discardPress(p, false, true, true); }});
-  fnRegisterSpecialCodes({104}, {.cardPress = [](const TSpecialPress& p) { return discardPress(p, true, true, true); }});
+  fnRegisterSpecialCodes({2},
+                         {.cardPress = [](const TSpecialPress& p) { return discardPress(p, false, false, true); }});
+  fnRegisterSpecialCodes({12},
+                         {.cardPress = [](const TSpecialPress& p) { return discardPress(p, false, true, false); }});
+  fnRegisterSpecialCodes({15},
+                         {.cardPress = [](const TSpecialPress& p) { return discardPress(p, false, true, true); }});
+  fnRegisterSpecialCodes({104},
+                         {.cardPress = [](const TSpecialPress& p) { return discardPress(p, true, true, true); }});
   for (const int code : {3, 4, 33, 67, 83, 87}) fnRegisterSpecialCodes({code}, {.cardPress = pairPress(code)});
 }

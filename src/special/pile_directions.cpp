@@ -44,9 +44,7 @@ void fnFlipPileDirection(int index) {
 
 int fnReversedPileMark(int index) { return kFirstMark + index; }
 
-int fnPileOfReversedMark(int mark) {
-  return mark >= kFirstMark && mark < kFirstMark + kPiles ? mark - kFirstMark : -1;
-}
+int fnPileOfReversedMark(int mark) { return mark >= kFirstMark && mark < kFirstMark + kPiles ? mark - kFirstMark : -1; }
 
 bool TSpecialGames::reversePileOrder(int index) { return fnReversePileOrder(index); }
 

@@ -49,7 +49,8 @@ TPokerHand fnEvaluatePokerHand(const std::array<int, 5>& cards) {
   const bool oneSuit = std::all_of(cards.begin(), cards.end(), [&](int c) { return fnCardSuit(c) == suit; });
   if (oneSuit) {
     if (ranks == kAceHigh) return {100, "Royal Flush"};
-    if (consecutive(ranks) || std::find(std::begin(kSuitedWraps), std::end(kSuitedWraps), ranks) != std::end(kSuitedWraps))
+    if (consecutive(ranks) ||
+        std::find(std::begin(kSuitedWraps), std::end(kSuitedWraps), ranks) != std::end(kSuitedWraps))
       return {75, "Straight Flush"};
     return {20, "Flush"};
   }

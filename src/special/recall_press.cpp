@@ -35,7 +35,8 @@ bool isNeeded(int card) {
 }
 
 bool stockSpent() {
-  return !fnStockHasCard() && (RuleParams[rpStockPasses] < 0 ? false : MainGame.m_PassesMade >= RuleParams[rpStockPasses]);
+  return !fnStockHasCard() &&
+         (RuleParams[rpStockPasses] < 0 ? false : MainGame.m_PassesMade >= RuleParams[rpStockPasses]);
 }
 
 // One undo step for the press: the turn-up made one already.

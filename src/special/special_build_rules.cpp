@@ -34,34 +34,59 @@ bool reservesEmpty(int first, int last) {
 }
 
 // The 3 x 4 grid of rule 170, diagonals included.
-const std::array<TCellList, 12> kNeighbours12{{{1, 2, 3}, {0, 2, 4, 5}, {0, 1, 3, 5, 6}, {0, 2, 6, 7}, {1, 5, 8},
-                                               {1, 2, 4, 8, 9}, {2, 3, 7, 9, 10}, {3, 6, 10}, {4, 5, 9, 11},
-                                               {5, 6, 8, 10, 11}, {6, 7, 9, 11}, {8, 9, 10}}};
+const std::array<TCellList, 12> kNeighbours12{{{1, 2, 3},
+                                               {0, 2, 4, 5},
+                                               {0, 1, 3, 5, 6},
+                                               {0, 2, 6, 7},
+                                               {1, 5, 8},
+                                               {1, 2, 4, 8, 9},
+                                               {2, 3, 7, 9, 10},
+                                               {3, 6, 10},
+                                               {4, 5, 9, 11},
+                                               {5, 6, 8, 10, 11},
+                                               {6, 7, 9, 11},
+                                               {8, 9, 10}}};
 
 // The twelve-cell frame of rule 208.
-const std::array<TCellList, 12> kAdjacent12{{{1, 2, 3, 9, 10, 11}, {0, 2, 3, 8}, {0, 1, 3, 7}, {0, 1, 2, 4, 5, 6},
-                                             {3, 5, 6, 11}, {3, 4, 6, 10}, {3, 4, 5, 7, 8, 9}, {2, 6, 8, 9},
-                                             {1, 6, 7, 9}, {0, 6, 7, 8, 10, 11}, {0, 5, 9, 11}, {0, 4, 9, 10}}};
+const std::array<TCellList, 12> kAdjacent12{{{1, 2, 3, 9, 10, 11},
+                                             {0, 2, 3, 8},
+                                             {0, 1, 3, 7},
+                                             {0, 1, 2, 4, 5, 6},
+                                             {3, 5, 6, 11},
+                                             {3, 4, 6, 10},
+                                             {3, 4, 5, 7, 8, 9},
+                                             {2, 6, 8, 9},
+                                             {1, 6, 7, 9},
+                                             {0, 6, 7, 8, 10, 11},
+                                             {0, 5, 9, 11},
+                                             {0, 4, 9, 10}}};
 
 // Lines of the grid of rule 139: outer pile -> the grid cells at its end.
 TCellList gridLineOfOuterPile(int outerPile) {
   switch (outerPile) {
-    case 0: case 10: return {0, 4, 8};
-    case 1: case 9: return {1, 5, 9};
-    case 2: case 8: return {2, 6, 10};
-    case 3: case 7: return {3, 7, 11};
-    case 4: case 13: return {0, 1, 2, 3};
-    case 5: case 12: return {4, 5, 6, 7};
-    case 6: case 11: return {8, 9, 10, 11};
+    case 0:
+    case 10: return {0, 4, 8};
+    case 1:
+    case 9: return {1, 5, 9};
+    case 2:
+    case 8: return {2, 6, 10};
+    case 3:
+    case 7: return {3, 7, 11};
+    case 4:
+    case 13: return {0, 1, 2, 3};
+    case 5:
+    case 12: return {4, 5, 6, 7};
+    case 6:
+    case 11: return {8, 9, 10, 11};
     default: return {};
   }
 }
 
 // The 13-cell diamond: (from, to, over) of the jumps two rows apart.
-constexpr std::array<std::array<int, 3>, 20> kDiamondJumps{{{0, 5, 2},  {0, 7, 3},   {1, 9, 5},  {2, 8, 5},   {2, 10, 6},
-                                                            {3, 9, 6},  {3, 11, 7},  {4, 10, 7}, {5, 0, 2},   {5, 12, 9},
-                                                            {7, 0, 3},  {7, 12, 10}, {8, 2, 5},  {9, 1, 5},   {9, 3, 6},
-                                                            {10, 2, 6}, {10, 4, 7},  {11, 3, 7}, {12, 5, 9},  {12, 7, 10}}};
+constexpr std::array<std::array<int, 3>, 20> kDiamondJumps{
+    {{0, 5, 2},  {0, 7, 3},  {1, 9, 5},  {2, 8, 5},  {2, 10, 6},  {3, 9, 6},  {3, 11, 7},
+     {4, 10, 7}, {5, 0, 2},  {5, 12, 9}, {7, 0, 3},  {7, 12, 10}, {8, 2, 5},  {9, 1, 5},
+     {9, 3, 6},  {10, 2, 6}, {10, 4, 7}, {11, 3, 7}, {12, 5, 9},  {12, 7, 10}}};
 
 int diamondRow(int cell) {
   if (cell == 0) return 0;
@@ -302,10 +327,8 @@ bool TSpecialGameRules::findJumpedCell(int from, int to, int& jumped) {
   const int source = from - 1;
   if (columns <= 0 || source < 0 || to < 0) return false;
   const int distance = std::abs(source - to);
-  if (distance == 2 && source / columns == to / columns)
-    jumped = (source + to) / 2;
-  else if (distance == 2 * columns)
-    jumped = (source + to) / 2;
+  if (distance == 2 && source / columns == to / columns) jumped = (source + to) / 2;
+  else if (distance == 2 * columns) jumped = (source + to) / 2;
   return jumped >= 0 && !tableauEmpty(jumped);
 }
 

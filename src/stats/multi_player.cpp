@@ -36,7 +36,8 @@ std::string fnMultiPlayerChoiceProblem(const TMultiPlayerSetup& setup) {
     if (fnRTrimStr(setup.players[i]).empty()) return count == 3 ? "Select three Players." : "Select two Players.";
   for (int i = 0; i < count; ++i)
     for (int j = i + 1; j < count; ++j)
-      if (fnRTrimStr(setup.players[i]) == fnRTrimStr(setup.players[j])) return "All the selected Players must be different.";
+      if (fnRTrimStr(setup.players[i]) == fnRTrimStr(setup.players[j]))
+        return "All the selected Players must be different.";
   return {};
 }
 
@@ -59,7 +60,8 @@ TPlayerTotals fnReadPlayerTotals(int number) {
 void fnUpdatePlayerTotals(const std::string& player, bool won, long long score, long long seconds) {
   const int number = fnMultiPlayerNumber(player);
   if (number == 0) {
-    fnShowInfoMsg("The game of " + player + " is recorded in the statistics of " + player + ", who is not one of "
+    fnShowInfoMsg("The game of " + player + " is recorded in the statistics of " + player +
+                  ", who is not one of "
                   "the Players of the Multi-Player Mode: the Multi-Player totals stay as they were.");
     return;
   }

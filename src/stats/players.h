@@ -36,7 +36,7 @@ std::string fnRenameFailureMessage(const TRenameResult& result);
 
 // Scopes of a reset: one game or all games, one player or all players.
 struct TStatScope {
-  int gameCode = -1;  // ignored for all games
+  int gameCode = -1;   // ignored for all games
   std::string player;  // ignored for all players
   bool allPlayers = false;
   bool allGames = false;

@@ -47,9 +47,8 @@ int stepFor(int maxPoints, int count) { return maxPoints > 0 && maxPoints < coun
 TProgressLine fnReadGameProgression(int maxPoints, int gameCode, const std::string& player, const std::string& from,
                                     const std::string& to) {
   std::vector<TProgressRecord> records = recordsOf(player);
-  std::erase_if(records, [&](const TProgressRecord& r) {
-    return r.gameCode != gameCode || !inRange(monthKey(r), from, to);
-  });
+  std::erase_if(records,
+                [&](const TProgressRecord& r) { return r.gameCode != gameCode || !inRange(monthKey(r), from, to); });
   TProgressLine line;
   const int n = static_cast<int>(records.size());
   if (n == 0) return line;

@@ -25,8 +25,8 @@ TProgressLine fnReadGameProgression(int maxPoints, int gameCode, const std::stri
 TProgressLine fnReadTotalProgression(int maxPoints, const std::string& player, const std::string& from = "",
                                      const std::string& to = "");
 // One game (code) or, with gameCode < 0, all games.
-TProgressLine fnReadProgression(int maxPoints, int gameCode, const std::string& player,
-                                const std::string& from = "", const std::string& to = "");
+TProgressLine fnReadProgression(int maxPoints, int gameCode, const std::string& player, const std::string& from = "",
+                                const std::string& to = "");
 
 // "mmm yy" of a month key ("Mar 04"); empty for a key that is no month.
 std::string fnProgressMonthLabel(const std::string& month);

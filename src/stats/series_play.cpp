@@ -65,8 +65,9 @@ bool fnPlaySeries(int id, bool randomOrder, const std::string& player, const std
   call(SeriesPorts.showDisplay, true);
   call(SeriesPorts.updateDisplay);
   TIniFile prefs = fnCfgFile();
-  prefs.writeValues("Preference",
-                    {{"Series_Num", std::to_string(id)}, {"Series_Name", shownName}, {"Series_TreeNum", std::to_string(treeNum)}});
+  prefs.writeValues(
+      "Preference",
+      {{"Series_Num", std::to_string(id)}, {"Series_Name", shownName}, {"Series_TreeNum", std::to_string(treeNum)}});
   call(SeriesPorts.enableCommands, true);
   return true;
 }

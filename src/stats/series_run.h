@@ -13,7 +13,7 @@ struct TSeriesRun {
   int id = 0;
   std::string player;
   int numGames = 0;
-  int played = 0;  // the game being played, from 1; 0 when the line is unreadable
+  int played = 0;                   // the game being played, from 1; 0 when the line is unreadable
   std::vector<std::string> games;   // codes as the series stores them
   std::vector<std::string> scores;  // the "[Scores]" lines, "001=" until played
 };
@@ -64,7 +64,7 @@ struct TSeriesView {
   std::string caption;  // "Series: " + name
   std::string count;    // "2/5  "
   std::string previousGame, currentGame, nextGame;
-  std::string previousResult;  // "Won " or "Lost"
+  std::string previousResult;    // "Won " or "Lost"
   long long previousScores = 0;  // the scores recorded so far
   bool nextEnabled = false;
 };

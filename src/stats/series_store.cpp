@@ -58,9 +58,7 @@ int nextFreeId(const std::vector<std::string>& lines) {
   return kFirstUserSeries + static_cast<int>(free - taken.begin());
 }
 
-bool saveLines(const std::vector<std::string>& lines) {
-  return fnWriteLineFileAtomic(fnStatPath(kSeriesFile), lines);
-}
+bool saveLines(const std::vector<std::string>& lines) { return fnWriteLineFileAtomic(fnStatPath(kSeriesFile), lines); }
 
 }  // namespace
 
@@ -104,8 +102,8 @@ std::vector<TUserSeries> fnListUserSeries() {
     const std::string& line = lines[at];
     const std::string name = line.size() > 4 ? line.substr(4, kSeriesNameWidth) : "";
     const int id = fnStrToIntDef(line.substr(0, 4), 0);
-    keyed.push_back({fnAsciiLowerStr(fnPadRightStr(name, kSeriesNameWidth)) + fnZeroPadInt(id, 4),
-                     {id, fnRTrimStr(name)}});
+    keyed.push_back(
+        {fnAsciiLowerStr(fnPadRightStr(name, kSeriesNameWidth)) + fnZeroPadInt(id, 4), {id, fnRTrimStr(name)}});
   }
   std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<TUserSeries> series;

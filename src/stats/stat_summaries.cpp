@@ -14,8 +14,7 @@ double oneDecimal(double value) { return std::round(value * 10.0) / 10.0; }
 TGameGroups withPercents(TGameGroups groups) {
   groups.firstPercent = fnPercentOf(groups.first, groups.second + groups.notPlayed);
   groups.secondPercent = fnPercentOf(groups.second, groups.first + groups.notPlayed);
-  groups.notPlayedPercent =
-      groups.total() == 0 ? 0 : oneDecimal(100.0 - groups.firstPercent - groups.secondPercent);
+  groups.notPlayedPercent = groups.total() == 0 ? 0 : oneDecimal(100.0 - groups.firstPercent - groups.secondPercent);
   return groups;
 }
 
@@ -28,10 +27,8 @@ long long fnRankingValue(TRankingKind kind, const TStatRecord& r) {
   switch (kind) {
     case TRankingKind::PercentWon:
       return games == 0 ? 0 : static_cast<long long>(r.won * 100.0 / static_cast<double>(games) + 0.5);
-    case TRankingKind::GamesWon:
-      return r.won;
-    case TRankingKind::AverageScore:
-      return games == 0 ? 0 : r.totalScore / games;
+    case TRankingKind::GamesWon: return r.won;
+    case TRankingKind::AverageScore: return games == 0 ? 0 : r.totalScore / games;
   }
   return 0;
 }
@@ -49,12 +46,9 @@ std::vector<TRankedPlayer> fnRankPlayers(const std::vector<TRankedPlayer>& playe
 TGameGroups fnCountWonGames(const std::vector<TStatRecord>& records) {
   TGameGroups groups;
   for (const TStatRecord& r : records) {
-    if (!played(r))
-      ++groups.notPlayed;
-    else if (r.won > 0)
-      ++groups.first;
-    else
-      ++groups.second;
+    if (!played(r)) ++groups.notPlayed;
+    else if (r.won > 0) ++groups.first;
+    else ++groups.second;
   }
   return withPercents(groups);
 }
@@ -64,12 +58,9 @@ TGameGroups fnCountOverAverage(const std::vector<TStatRecord>& records, const st
   for (std::size_t i = 0; i < records.size(); ++i) {
     const TStatRecord& r = records[i];
     const double average = i < averages.size() ? averages[i] : 0;
-    if (!played(r))
-      ++groups.notPlayed;
-    else if (fnPercentOf(static_cast<int>(r.won), static_cast<int>(r.lost)) >= average)
-      ++groups.first;
-    else
-      ++groups.second;
+    if (!played(r)) ++groups.notPlayed;
+    else if (fnPercentOf(static_cast<int>(r.won), static_cast<int>(r.lost)) >= average) ++groups.first;
+    else ++groups.second;
   }
   return withPercents(groups);
 }

@@ -15,7 +15,9 @@ constexpr std::array<int, 16> kRowBase = {26, 13, 39, 0, 78, 65, 91, 52, 130, 11
 
 }  // namespace
 
-void TCardCounterGrid::clear(int cardCount) { cells_.assign(static_cast<size_t>(std::max(cardCount, 0)), TCounterCell::none); }
+void TCardCounterGrid::clear(int cardCount) {
+  cells_.assign(static_cast<size_t>(std::max(cardCount, 0)), TCounterCell::none);
+}
 
 void TCardCounterGrid::set(int card, TCounterCell cell) {
   if (card >= 1 && card <= cardCount()) cells_[static_cast<size_t>(card - 1)] = cell;

@@ -60,8 +60,7 @@ bool fnIsRepeatedHint(int card, int targetKind, int targetIndex) {
 }
 
 bool fnIsHintTargetAllowed(int card, int targetKind, int targetIndex) {
-  if (HintHistory.size() < static_cast<size_t>(kHintRecordSize) || fnSpecialHas(ruleHintAllowsEveryTarget))
-    return true;
+  if (HintHistory.size() < static_cast<size_t>(kHintRecordSize) || fnSpecialHas(ruleHintAllowsEveryTarget)) return true;
   const std::string last = HintHistory.substr(HintHistory.size() - kHintRecordSize);
   if (last.compare(0, 3, fnHintField(card, 3)) != 0) return true;
   return last.compare(8, 5, fnHintField(targetKind, 2) + fnHintField(targetIndexOf(targetKind, targetIndex), 3)) == 0;

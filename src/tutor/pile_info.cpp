@@ -122,20 +122,30 @@ TPileInfo fnDescribePile(const std::string& name) {
   } else if (const int t = fnPileNumberOfName(name, kTableauPrefix, kTableauCount)) {
     const TPileString& pile = TableauPiles[static_cast<size_t>(t - 1)];
     const int fan = fnRuleParam(rpTableauFanType);
-    const int cards = fan == ftGrid || fan == ftHorizontalSpread || fan == ftDownWide ? fnCountPileCards(t - 1) : length(pile);
-    info = {"Tableau", std::to_string(fnRuleParam(rpTableauCount)), cards,
+    const int cards =
+        fan == ftGrid || fan == ftHorizontalSpread || fan == ftDownWide ? fnCountPileCards(t - 1) : length(pile);
+    info = {"Tableau",
+            std::to_string(fnRuleParam(rpTableauCount)),
+            cards,
             fnDescribeBuildRule(fnRuleParam(rpTableauBuildRule(t - 1)), fnRuleParam(rpTableauDirection(t - 1)),
                                 fnRuleParam(rpPileInfo2)),
-            'T', t};
+            'T',
+            t};
   } else if (const int f = fnPileNumberOfName(name, kFoundationPrefix, kFoundationCount)) {
-    info = {"Foundation", std::to_string(fnRuleParam(rpFoundationCount)),
+    info = {"Foundation",
+            std::to_string(fnRuleParam(rpFoundationCount)),
             length(FoundationPiles[static_cast<size_t>(f - 1)]),
             fnDescribeBuildRule(fnRuleParam(rpFoundationBuildRule(f - 1)), fnRuleParam(rpFoundationDirection(f - 1)),
                                 fnRuleParam(rpPileInfo1)),
-            'F', f};
+            'F',
+            f};
   } else if (const int r = fnPileNumberOfName(name, kReservePrefix, kReserveCount)) {
-    info = {"Reserve", std::to_string(fnRuleParam(rpReserveCount)), length(ReservePiles[static_cast<size_t>(r - 1)]),
-            kTopCardAvailable, 'R', r};
+    info = {"Reserve",
+            std::to_string(fnRuleParam(rpReserveCount)),
+            length(ReservePiles[static_cast<size_t>(r - 1)]),
+            kTopCardAvailable,
+            'R',
+            r};
   }
   return info;
 }

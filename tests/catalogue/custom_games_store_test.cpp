@@ -129,10 +129,7 @@ TEST_F(CustomGamesStoreTest, ForgettingAGameTakesOnlyItsGameEntriesOutOfThePrefe
   fnAppendCustomGame("Twice", 0, {});
   fnAppendCustomGame("Other", 0, {});
   TIniFile file = prefs();
-  ASSERT_TRUE(fnWriteFavorites(file, {{1, -11, "Twice"},
-                                      {2, 8000, "Twice"},
-                                      {1, 8001, "Other"},
-                                      {1, 8000, "Twice"}}));
+  ASSERT_TRUE(fnWriteFavorites(file, {{1, -11, "Twice"}, {2, 8000, "Twice"}, {1, 8001, "Other"}, {1, 8000, "Twice"}}));
   file.writeString("Autoplay", "Cust_8000", "N");
   file.writeString("Autoplay", "Cust_8001", "N");
   fnAddLastPlayedGame(file, 8000);
@@ -156,14 +153,17 @@ TEST(CustomRuleLine, FieldsArePaddedSignedAndStarredWhenUnset) {
   wide.cardsPerTurn = 1000;
   wide.redealCode = 12;
   wide.tableauDirection = 0;
-  EXPECT_EQ(fnFormatRuleLine(wide), "***0120" "00" "********");
+  EXPECT_EQ(fnFormatRuleLine(wide),
+            "***0120"
+            "00"
+            "********");
 }
 
 class CustomOptionsTest : public CatalogueFixture {};
 
 TEST_F(CustomOptionsTest, SwitchesAndAgreementDecideWhatTheWizardMayChange) {
   // A stock game whose switches leave everything to its parameters.
-  std::map<int, int> open{{10, 1}, {11, 1}, {381, 1}, {382, 4}, {87, 0}, {88, 0}, {89, 0}, {90, 0}, {215, 3},
+  std::map<int, int> open{{10, 1},  {11, 1},  {381, 1}, {382, 4}, {87, 0},  {88, 0},  {89, 0},  {90, 0},  {215, 3},
                           {216, 3}, {217, 3}, {218, 3}, {219, 3}, {175, 0}, {176, 0}, {177, 0}, {178, 0}, {179, 0}};
   for (int n = 506; n <= 512; ++n) open[n] = 2;
   std::map<int, int> forbidden = open;

@@ -33,8 +33,11 @@ TFavoriteTree sample() {
 
 TEST_F(FavoritesTest, FoldersWithTheirGamesSurviveASaveAndARead) {
   TIniFile file = prefs();
-  file.writeValues(kFavoritesSection, {{"Game0000", "01-001A"}, {"Game0001", "020001Spider"}, {"Game0002", "010000Klondike"},
-                                       {"Game0003", "01-010B"}, {"Game0004", "020002FreeCell"}});
+  file.writeValues(kFavoritesSection, {{"Game0000", "01-001A"},
+                                       {"Game0001", "020001Spider"},
+                                       {"Game0002", "010000Klondike"},
+                                       {"Game0003", "01-010B"},
+                                       {"Game0004", "020002FreeCell"}});
   const TFavoriteTree tree = fnFavoriteTree(fnReadFavorites(file));
   EXPECT_EQ(shape(tree), "A >Spider Klondike B >FreeCell");
   ASSERT_TRUE(fnWriteFavorites(file, fnFavoriteEntries(tree)));
@@ -93,11 +96,11 @@ TEST(FavoriteTree, MovesFollowTheDropTargetAndRefuseToNestFolders) {
     bool done;
     const char* after;
   } cases[] = {
-      {{0, 1}, {2, -1}, true, "Westcliff A >Spider B Klondike"},   // onto a top-level game: first top-level
-      {{2, -1}, {0, 1}, true, "A >Klondike >Spider >Westcliff B"},  // onto a game in a folder: first of that folder
-      {{2, -1}, {1, -1}, true, "A >Spider >Westcliff B >Klondike"}, // onto a folder: its last child
-      {{0, 0}, {}, true, "A >Westcliff B Klondike Spider"},         // onto nothing: last top-level
-      {{0, -1}, {2, -1}, true, "A >Spider >Westcliff B Klondike"},  // a folder onto a top-level game, games with it
+      {{0, 1}, {2, -1}, true, "Westcliff A >Spider B Klondike"},     // onto a top-level game: first top-level
+      {{2, -1}, {0, 1}, true, "A >Klondike >Spider >Westcliff B"},   // onto a game in a folder: first of that folder
+      {{2, -1}, {1, -1}, true, "A >Spider >Westcliff B >Klondike"},  // onto a folder: its last child
+      {{0, 0}, {}, true, "A >Westcliff B Klondike Spider"},          // onto nothing: last top-level
+      {{0, -1}, {2, -1}, true, "A >Spider >Westcliff B Klondike"},   // a folder onto a top-level game, games with it
       {{1, -1}, {}, true, "A >Spider >Westcliff Klondike B"},
       {{0, -1}, {1, -1}, false, nullptr},  // a folder onto a folder
       {{1, -1}, {0, 0}, false, nullptr},   // a folder onto a game inside a folder

@@ -33,9 +33,9 @@ TEST(GameNumberLog, LostNumbersLeaveOutEveryNumberWonOnceAndKeepTheFirstPlayer) 
   const std::vector<std::string> log{
       logLine("20240101", "09:00:00", "Spider", "Carl", false, "7"),
       logLine("20240102", "09:00:00", "Spider", "ann", false, "7"),
-      logLine("20240103", "09:00:00", "Spider", "Bob", true, "7"),   // won once: 7 goes
+      logLine("20240103", "09:00:00", "Spider", "Bob", true, "7"),  // won once: 7 goes
       logLine("20240104", "09:00:00", "Spider", "Dora", false, "8"),
-      logLine("20240105", "09:00:00", "Spider", "bert", false, "8"),  // lost twice: once, by bert
+      logLine("20240105", "09:00:00", "Spider", "bert", false, "8"),   // lost twice: once, by bert
       logLine("20240106", "09:00:00", "Klondike", "Ann", false, "9"),  // another game
       logLine("20240107", "09:00:00", "Spider", "Ann", false, "5"),
   };

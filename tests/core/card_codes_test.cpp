@@ -4,11 +4,18 @@
 #include <gtest/gtest.h>
 
 TEST(CardCodes, RankSuitColourAndDeckIndex) {
-  struct Case { int code; int rank; int suit; bool red; bool face; int deckIndex; };
+  struct Case {
+    int code;
+    int rank;
+    int suit;
+    bool red;
+    bool face;
+    int deckIndex;
+  };
   const Case cases[] = {
-      {0, 0, 0, true, false, -1},      {1, 1, 0, true, false, 0},       {13, 13, 0, true, true, 12},
-      {14, 1, 1, true, false, 13},     {27, 1, 2, false, false, 26},    {40, 1, 3, false, false, 39},
-      {52, 13, 3, false, true, 51},    {53, 1, 0, true, false, 0},      {208, 13, 3, false, true, 51},
+      {0, 0, 0, true, false, -1},       {1, 1, 0, true, false, 0},        {13, 13, 0, true, true, 12},
+      {14, 1, 1, true, false, 13},      {27, 1, 2, false, false, 26},     {40, 1, 3, false, false, 39},
+      {52, 13, 3, false, true, 51},     {53, 1, 0, true, false, 0},       {208, 13, 3, false, true, 51},
       {209, 100, -1, false, false, 52}, {212, 100, -1, false, false, 52}, {213, -1, -1, false, false, 52},
   };
   for (const auto& c : cases) {

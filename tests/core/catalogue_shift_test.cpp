@@ -18,9 +18,13 @@ TEST(CatalogueShift, RefusesLinesThatWouldBreakTheFile) {
   EXPECT_TRUE(fnCatalogueLineEncodable(""));
   EXPECT_TRUE(fnCatalogueLineEncodable("[plain bracket]"));
   EXPECT_TRUE(fnCatalogueLineEncodable("a\xdb"));
-  EXPECT_FALSE(fnCatalogueLineEncodable("\xdb" "abc"));  // shifts to "["
-  EXPECT_FALSE(fnCatalogueLineEncodable("a\x8d"));       // to CR
-  EXPECT_FALSE(fnCatalogueLineEncodable("a\x8a" "b"));   // to LF
+  EXPECT_FALSE(
+      fnCatalogueLineEncodable("\xdb"
+                               "abc"));             // shifts to "["
+  EXPECT_FALSE(fnCatalogueLineEncodable("a\x8d"));  // to CR
+  EXPECT_FALSE(
+      fnCatalogueLineEncodable("a\x8a"
+                               "b"));  // to LF
 }
 
 TEST(CatalogueShift, LinesRoundTripWithCrLfEnds) {
@@ -50,7 +54,8 @@ TEST(CatalogueShift, ToolEncodesAndDecodesAFile) {
   ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
   const fs::path dir = pattern;
   std::ofstream(dir / "plain.txt", std::ios::binary) << "Klondike\nSpider\r\n";
-  std::ofstream(dir / "bad.txt", std::ios::binary) << "ok\n\xdb" "x\n";
+  std::ofstream(dir / "bad.txt", std::ios::binary) << "ok\n\xdb"
+                                                      "x\n";
   const auto run = [&](const std::string& arguments) {
     const int status = std::system(("'" + tool.string() + "' " + arguments).c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -46,8 +46,8 @@ TEST_F(DataFolderChoiceTest, RefusesAFolderAnOrdinaryUserCannotWrite) {
   ::chmod((temp / "locked").c_str(), 0555);
   const std::string locked = temp / "locked/";
   const std::string below = temp / "locked/data/";
-  const auto refused = fnRunUnprivileged(
-      [&] { return !fnDataFolderRefusal(locked).empty() && !fnDataFolderRefusal(below).empty(); });
+  const auto refused =
+      fnRunUnprivileged([&] { return !fnDataFolderRefusal(locked).empty() && !fnDataFolderRefusal(below).empty(); });
   if (!refused) GTEST_SKIP() << "no unprivileged user to check with";
   EXPECT_TRUE(*refused);
 }

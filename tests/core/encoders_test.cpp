@@ -77,7 +77,8 @@ TEST(Encoders, Base64RoundTripsAndRejectsForeignText) {
     EXPECT_EQ(encoded.size(), (n + 2) / 3 * 4);
     EXPECT_EQ(fnDecodeBase64Var(encoded), source);
   }
-  for (const std::string bad : {"abc", "====", "F=yn", "Fy==Fyng", "Fy+n"}) EXPECT_EQ(fnDecodeBase64Var(bad), std::nullopt) << bad;
+  for (const std::string bad : {"abc", "====", "F=yn", "Fy==Fyng", "Fy+n"})
+    EXPECT_EQ(fnDecodeBase64Var(bad), std::nullopt) << bad;
 }
 
 TEST(Encoders, CipherRoundTripsAndCarriesAChangeToTheEnd) {
@@ -117,8 +118,8 @@ TEST(Encoders, DateTextLayoutsPickTheirPositions) {
     std::string expected;
   };
   for (const TCase& c : {TCase{stamp, 1, "240917"}, TCase{stamp, 2, "153045"}, TCase{stamp, 5, "240917153045"},
-                         TCase{letters, 3, "ACEGIKMOQSUW"}, TCase{letters, 4, "BDFHJLNPRTVX"},
-                         TCase{"2024", 5, "24"}, TCase{"", 3, ""}}) {
+                         TCase{letters, 3, "ACEGIKMOQSUW"}, TCase{letters, 4, "BDFHJLNPRTVX"}, TCase{"2024", 5, "24"},
+                         TCase{"", 3, ""}}) {
     std::string result = "old";
     EXPECT_TRUE(fnReformatDateText(c.text, c.layout, result));
     EXPECT_EQ(result, c.expected) << c.layout;

@@ -18,8 +18,8 @@ TEST(FileNames, PlayerNamesRefuseFileSystemAndSeparatorCharacters) {
 }
 
 TEST(FileNames, NamePartsCannotLeaveTheirFolder) {
-  for (const std::string& bad : std::vector<std::string>{"", "a/b", "a\\b", "..", "a..b", " deck", "deck ", "a\tb", "a\nb", std::string("a\0b", 3),
-                                "a\x7F"})
+  for (const std::string& bad : std::vector<std::string>{"", "a/b", "a\\b", "..", "a..b", " deck", "deck ", "a\tb",
+                                                         "a\nb", std::string("a\0b", 3), "a\x7F"})
     EXPECT_FALSE(fnIsSafeNamePart(bad)) << bad;
   for (const std::string good : {"My deck", "Jos\xE9", "a.b", "x", "game 8001"})
     EXPECT_TRUE(fnIsSafeNamePart(good)) << good;

@@ -7,12 +7,24 @@ TEST(ResourceNames, PileMarkerNamesGiveTheirSuffixInAnyCase) {
     const char* marker;
     const char* suffix;
   };
-  const Case cases[] = {{"EmptyPosition", "001"}, {"Foundation12", "003"}, {"foundation", "004"},
-                        {"FirstTableauAll", "004"}, {"STOCKDOWN", "005"},   {"Foundation11", "006"},
-                        {"StockStop", "008"},       {"EmptyPositionJQK", "009"}, {"FoundationA", "010"},
-                        {"Foundation13", "011"},    {"Foundation2", "012"}, {"fOUNDATION7", "017"},
-                        {"Foundation10", "020"},    {"StockUp", "022"},     {"Position", "_TABLEAU"},
-                        {"StockVisible", "_WASTE"}, {"Foundation1", ""},    {"Foundation14", ""},
+  const Case cases[] = {{"EmptyPosition", "001"},
+                        {"Foundation12", "003"},
+                        {"foundation", "004"},
+                        {"FirstTableauAll", "004"},
+                        {"STOCKDOWN", "005"},
+                        {"Foundation11", "006"},
+                        {"StockStop", "008"},
+                        {"EmptyPositionJQK", "009"},
+                        {"FoundationA", "010"},
+                        {"Foundation13", "011"},
+                        {"Foundation2", "012"},
+                        {"fOUNDATION7", "017"},
+                        {"Foundation10", "020"},
+                        {"StockUp", "022"},
+                        {"Position", "_TABLEAU"},
+                        {"StockVisible", "_WASTE"},
+                        {"Foundation1", ""},
+                        {"Foundation14", ""},
                         {"", ""}};
   for (const auto& c : cases) EXPECT_EQ(fnPileMarkerSuffix(c.marker), c.suffix) << c.marker;
 }

@@ -24,10 +24,24 @@ TEST(TextUtils, PaddingAndPieces) {
 }
 
 TEST(TextUtils, ZeroPaddedNumbers) {
-  struct Case { long long value; int width; const char* text; };
-  const Case cases[] = {{42, 4, "0042"}, {12345, 4, "****"}, {-5, 3, "-05"}, {0, 1, "0"},      {7, 3, "007"},
-                        {-5, 1, "*"},     {999, 3, "999"},    {1000, 3, "***"}, {-99, 3, "-99"}, {-100, 3, "***"},
-                        {0, 0, ""},       {5, -2, ""},        {1234567890123, 13, "1234567890123"}};
+  struct Case {
+    long long value;
+    int width;
+    const char* text;
+  };
+  const Case cases[] = {{42, 4, "0042"},
+                        {12345, 4, "****"},
+                        {-5, 3, "-05"},
+                        {0, 1, "0"},
+                        {7, 3, "007"},
+                        {-5, 1, "*"},
+                        {999, 3, "999"},
+                        {1000, 3, "***"},
+                        {-99, 3, "-99"},
+                        {-100, 3, "***"},
+                        {0, 0, ""},
+                        {5, -2, ""},
+                        {1234567890123, 13, "1234567890123"}};
   for (const auto& c : cases) EXPECT_EQ(fnZeroPadInt(c.value, c.width), c.text) << c.value << " width " << c.width;
   EXPECT_EQ(fnFormatFixedReal(6, 1, -3.5), "-003.5");
 }
@@ -41,10 +55,14 @@ TEST(TextUtils, ZeroPaddedNumbersMatchTheFixedPointFormat) {
 }
 
 TEST(TextUtils, FixedRealRoundsHalvesAwayFromZero) {
-  struct Case { int width, decimals; double value; const char* text; };
+  struct Case {
+    int width, decimals;
+    double value;
+    const char* text;
+  };
   // Exact binary halves: a round-half-even conversion gives 3.2, 2.12, 2 and -2.
   const Case cases[] = {{6, 1, 3.25, "0003.3"}, {5, 2, 2.125, "02.13"}, {1, 0, 2.5, "3"},
-                        {3, 0, -2.5, "-03"},    {6, 2, 2.5, "002.50"}, {4, 1, 0.04, "00.0"}};
+                        {3, 0, -2.5, "-03"},    {6, 2, 2.5, "002.50"},  {4, 1, 0.04, "00.0"}};
   for (const auto& c : cases) EXPECT_EQ(fnFormatFixedReal(c.width, c.decimals, c.value), c.text) << c.value;
 }
 
@@ -75,8 +93,8 @@ TEST(TextUtils, Checks) {
   EXPECT_TRUE(fnIsAllZeros("000"));
   EXPECT_FALSE(fnIsAllZeros("010"));
   EXPECT_TRUE(fnIsValidEmail("player.one@mail.example"));
-  for (const char* bad : {"no-at-sign.example", "a@b.c", "a@abc", "a@mail.", "a@mail.c", "a..b@mail.com",
-                          "a@b@mail.com", "a b@mail.com"})
+  for (const char* bad :
+       {"no-at-sign.example", "a@b.c", "a@abc", "a@mail.", "a@mail.c", "a..b@mail.com", "a@b@mail.com", "a b@mail.com"})
     EXPECT_FALSE(fnIsValidEmail(bad)) << bad;
 }
 

@@ -21,7 +21,7 @@ TEST(CardSpeed, StoredDelaysGoToTheNearestPosition) {
   const struct {
     const char* stored;
     int position;
-  } cases[] = {{"50", 1}, {"25", 2}, {"10", 3}, {"3", 4},  {"0", 5},  {"40", 1},  {"30", 2},
+  } cases[] = {{"50", 1}, {"25", 2}, {"10", 3}, {"3", 4},  {"0", 5},  {"40", 1}, {"30", 2},
                {"7", 3},  {"6", 4},  {"99", 1}, {"-5", 5}, {"xx", 3}, {"  ", 3}, {" 3", 4}};
   for (const auto& c : cases) EXPECT_EQ(PositionOfCardSpeed(c.stored), c.position) << c.stored;
   for (int position = 1; position <= 5; ++position)

@@ -44,8 +44,7 @@ class CardEditorsFixture : public TShownGameFixture {
   // folder; skips when such a process cannot be had.
   static void expectUnwritable(const std::string& folder, const std::function<bool()>& check) {
     ::chmod(folder.c_str(), 0555);
-    const std::optional<bool> writable =
-        fnRunUnprivileged([&] { return ::access(folder.c_str(), W_OK) == 0; });
+    const std::optional<bool> writable = fnRunUnprivileged([&] { return ::access(folder.c_str(), W_OK) == 0; });
     if (!writable.has_value() || *writable) {
       ::chmod(folder.c_str(), 0755);
       GTEST_SKIP() << "the folder stays writable here";

@@ -69,9 +69,8 @@ TEST_P(CardSetPictureTest, FacesGoToTheirCellsAndTheReaderCutsThemBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSizes, CardSetPictureTest,
-                         ::testing::Values(TSizeRow{'X', 510, 1656}, TSizeRow{'S', 425, 1380},
-                                           TSizeRow{'B', 355, 1152}, TSizeRow{'M', 295, 960},
-                                           TSizeRow{'N', 245, 792}));
+                         ::testing::Values(TSizeRow{'X', 510, 1656}, TSizeRow{'S', 425, 1380}, TSizeRow{'B', 355, 1152},
+                                           TSizeRow{'M', 295, 960}, TSizeRow{'N', 245, 792}));
 
 TEST(CardSetLayoutTest, OtherLettersHaveNoPicture) {
   for (char letter : {'L', 'Q', ' '}) EXPECT_EQ(fnCardSetPictureSize(letter).width, 0) << letter;
@@ -80,7 +79,7 @@ TEST(CardSetLayoutTest, OtherLettersHaveNoPicture) {
 TEST(CardSetLayoutTest, EachSuitTakesRowsOfFiveFiveAndThree) {
   struct {
     int index, column, row;
-  } const cells[] = {{0, 0, 0}, {4, 4, 0}, {5, 0, 1}, {9, 4, 1}, {10, 0, 2}, {12, 2, 2},
+  } const cells[] = {{0, 0, 0},  {4, 4, 0},  {5, 0, 1},  {9, 4, 1},  {10, 0, 2}, {12, 2, 2},
                      {13, 0, 3}, {25, 2, 5}, {26, 0, 6}, {39, 0, 9}, {51, 2, 11}};
   for (const auto& cell : cells) {
     const TSetCell found = fnCardSetCell(cell.index);
@@ -110,18 +109,17 @@ TEST_P(CardAtPointTest, FindsTheFaceOrNothing) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Grid, CardAtPointTest,
-    ::testing::Values(TPointRow{"first cell corner", 10, 10, 1, 10, 10},
-                      TPointRow{"first cell far edge counts", 81, 106, 1, 10, 10},
-                      TPointRow{"margin before the grid", 5, 50, -1, 0, 0},
-                      TPointRow{"gap between columns", 86, 50, -1, 0, 0},
-                      TPointRow{"gap between rows", 40, 110, -1, 0, 0},
-                      TPointRow{"second card", 91, 10, 2, 91, 10},
-                      TPointRow{"diamonds row", 10, 116, 14, 10, 116},
-                      TPointRow{"king of spades", 1000, 400, 52, 982, 328},
-                      TPointRow{"right of the last column", 1060, 400, -1, 0, 0},
-                      TPointRow{"below the last row", 40, 430, -1, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Grid, CardAtPointTest,
+                         ::testing::Values(TPointRow{"first cell corner", 10, 10, 1, 10, 10},
+                                           TPointRow{"first cell far edge counts", 81, 106, 1, 10, 10},
+                                           TPointRow{"margin before the grid", 5, 50, -1, 0, 0},
+                                           TPointRow{"gap between columns", 86, 50, -1, 0, 0},
+                                           TPointRow{"gap between rows", 40, 110, -1, 0, 0},
+                                           TPointRow{"second card", 91, 10, 2, 91, 10},
+                                           TPointRow{"diamonds row", 10, 116, 14, 10, 116},
+                                           TPointRow{"king of spades", 1000, 400, 52, 982, 328},
+                                           TPointRow{"right of the last column", 1060, 400, -1, 0, 0},
+                                           TPointRow{"below the last row", 40, 430, -1, 0, 0}));
 
 TEST(CardSetLayoutTest, GridCellOriginsMatchTheHitTest) {
   for (int index = 0; index < kFacesInSet; ++index) {
@@ -140,9 +138,9 @@ TEST(CardSetLayoutTest, MarginsKeepTheCornerIndexesOfNumberAndCourtCards) {
   struct {
     char letter;
     int number, width, height;
-  } const rows[] = {{'X', 1, 19, 12},  {'X', 11, 19, 17}, {'S', 10, 16, 10}, {'S', 13, 16, 14},
-                    {'B', 2, 14, 8},   {'B', 15, 13, 7},  {'B', 24, 13, 12}, {'B', 50, 13, 12},
-                    {'M', 40, 11, 7},  {'M', 52, 8, 7},   {'N', 27, 8, 4},   {'N', 38, 6, 4}};
+  } const rows[] = {{'X', 1, 19, 12}, {'X', 11, 19, 17}, {'S', 10, 16, 10}, {'S', 13, 16, 14},
+                    {'B', 2, 14, 8},  {'B', 15, 13, 7},  {'B', 24, 13, 12}, {'B', 50, 13, 12},
+                    {'M', 40, 11, 7}, {'M', 52, 8, 7},   {'N', 27, 8, 4},   {'N', 38, 6, 4}};
   for (const auto& row : rows) {
     const TFaceMargins margins = fnCardMargins(row.letter, row.number);
     EXPECT_EQ(margins.width, row.width) << row.letter << row.number;

@@ -71,7 +71,7 @@ class AutoTest : public ExecutorTest {
   // Foundations from Ace up in suit, tableau down in alternating colours.
   static TParamList klondikeRules(int tableau, int foundations = 4) {
     TParamList params{{rpTableauCount, tableau}, {rpFoundationCount, foundations}, {rpReserveCount, 0}, {rpRunRule, 1},
-                      {rpPickUpRule, -1}, {rpFoundationTakeBack, 1}};
+                      {rpPickUpRule, -1},        {rpFoundationTakeBack, 1}};
     for (int f = 0; f < foundations; ++f) {
       params.push_back({rpFoundationStartRule(f), 1});
       params.push_back({rpFoundationDirection(f), 1});

@@ -178,7 +178,8 @@ TEST_F(AutoTest, BuildRule129RefusesTheTableauOnceWhileTheStockHoldsCards) {
   fnSetTestParams(params);
   fnSetTestBoard("T1=13 T2=26 T3=40 W=12 S=5");
   EXPECT_FALSE(fnMoveCardByClick(TClickKind::doubleClick, true, kWasteName, 12, rect));
-  EXPECT_EQ(messages.shown, std::vector<std::string>{"Building on the tableau is allowed only when the stock is empty."});
+  EXPECT_EQ(messages.shown,
+            std::vector<std::string>{"Building on the tableau is allowed only when the stock is empty."});
 }
 
 class GameAutoplayTest : public AutoTest {

@@ -27,7 +27,13 @@ TEST_F(BoardTest, GroupsKeepTheirFullSizes) {
 }
 
 TEST_F(BoardTest, FindModesChangeTheFoundPosition) {
-  struct Case { std::string before; int code; int mode; bool found; std::string after; };
+  struct Case {
+    std::string before;
+    int code;
+    int mode;
+    bool found;
+    std::string after;
+  };
   const Case cases[] = {
       {pile({12, 34, 56}), 12, fmSearchOnly, true, pile({12, 34, 56})},
       {pile({12, 34, 56}), 12, fmDelete, true, pile({34, 56})},
@@ -68,14 +74,31 @@ TEST_F(BoardTest, AddCardSetsTheFaceUnlessEmptyOrAGap) {
 }
 
 TEST_F(BoardTest, NamedPilesAndRefusedNames) {
-  struct Case { const char* name; TPileGroup* group; int index; };  // group nullptr: refused
+  struct Case {
+    const char* name;
+    TPileGroup* group;
+    int index;
+  };  // group nullptr: refused
   const Case cases[] = {
-      {"Dest1", &FoundationPiles, 0},  {"Dest01", &FoundationPiles, 0}, {"Dest16", &FoundationPiles, 15},
-      {"Fila12", &TableauPiles, 11},   {"Fila40", &TableauPiles, 39},   {"Fila07", &TableauPiles, 6},
-      {"Appogg16", &ReservePiles, 15}, {"Mazzo_Vis", &StockPiles, kWasteSlot},
-      {"Dest17", nullptr, 0},  {"Dest0", nullptr, 0},   {"Fila41", nullptr, 0},  {"Fila99", nullptr, 0},
-      {"Fila", nullptr, 0},    {"Filax", nullptr, 0},   {"Fila-1", nullptr, 0},  {"Appogg17", nullptr, 0},
-      {"Mazzo", nullptr, 0},   {"Mazzo_Waste", nullptr, 0}, {"", nullptr, 0},
+      {"Dest1", &FoundationPiles, 0},
+      {"Dest01", &FoundationPiles, 0},
+      {"Dest16", &FoundationPiles, 15},
+      {"Fila12", &TableauPiles, 11},
+      {"Fila40", &TableauPiles, 39},
+      {"Fila07", &TableauPiles, 6},
+      {"Appogg16", &ReservePiles, 15},
+      {"Mazzo_Vis", &StockPiles, kWasteSlot},
+      {"Dest17", nullptr, 0},
+      {"Dest0", nullptr, 0},
+      {"Fila41", nullptr, 0},
+      {"Fila99", nullptr, 0},
+      {"Fila", nullptr, 0},
+      {"Filax", nullptr, 0},
+      {"Fila-1", nullptr, 0},
+      {"Appogg17", nullptr, 0},
+      {"Mazzo", nullptr, 0},
+      {"Mazzo_Waste", nullptr, 0},
+      {"", nullptr, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -89,10 +112,14 @@ TEST_F(BoardTest, NamedPilesAndRefusedNames) {
 }
 
 TEST_F(BoardTest, PileKindOfName) {
-  struct Case { const char* name; TPileKind kind; };
+  struct Case {
+    const char* name;
+    TPileKind kind;
+  };
   const Case cases[] = {
-      {"Fila07", pkTableau}, {"Dest3", pkFoundation}, {"Appogg2", pkReserve}, {"Mazzo_Vis", pkWaste},
-      {"Mazzo", pkStock},    {"Mazzo_Waste", pkStock}, {"Waste", pkDiscard},   {"Stock", pkNone}, {"", pkNone},
+      {"Fila07", pkTableau},  {"Dest3", pkFoundation}, {"Appogg2", pkReserve},
+      {"Mazzo_Vis", pkWaste}, {"Mazzo", pkStock},      {"Mazzo_Waste", pkStock},
+      {"Waste", pkDiscard},   {"Stock", pkNone},       {"", pkNone},
   };
   for (const auto& c : cases) EXPECT_EQ(fnPileKindOfName(c.name), c.kind) << c.name;
 }
@@ -101,7 +128,12 @@ TEST_F(BoardTest, TakeFindsEveryKindInItsPlace) {
   RuleParams[382] = 8;
   RuleParams[383] = 10;
   RuleParams[384] = 4;
-  struct Case { Place place; TPileKind kind; TPileLocation location; TCardSource source; };
+  struct Case {
+    Place place;
+    TPileKind kind;
+    TPileLocation location;
+    TCardSource source;
+  };
   const Case cases[] = {
       {{&StockPiles, kStockSlot}, pkStock, kLocStock, {-1, 0}},
       {{&StockPiles, kWasteSlot}, pkWaste, kLocWaste, {3, 0}},
@@ -112,7 +144,10 @@ TEST_F(BoardTest, TakeFindsEveryKindInItsPlace) {
       {{&TableauPiles, 9}, pkTableau, 10, {4, 9}},
       {{&TableauPiles, 10}, pkNotFound, kLocNowhere, {-1, 0}},  // beyond the tableau piles in use
       {{&ReservePiles, 3}, pkReserve, -24, {6, 3}},
-      {{&ReservePiles, 4}, pkReserve, kLocNowhere, {-1, 0}},  // taking searches all reserves, locating only those in use
+      {{&ReservePiles, 4},
+       pkReserve,
+       kLocNowhere,
+       {-1, 0}},  // taking searches all reserves, locating only those in use
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.kind) * 100 + c.place.index);
@@ -159,7 +194,11 @@ TEST_F(BoardTest, PileCountsOutsideTheGroupsAreKeptWithin) {
 }
 
 TEST_F(BoardTest, TakingFromATableauPileKeepsItsGapsTidy) {
-  struct Case { std::string before; int code; std::string after; };
+  struct Case {
+    std::string before;
+    int code;
+    std::string after;
+  };
   const Case cases[] = {
       {pile({12, 34}), 12, pile({34})},
       {pile({12, 34}), 34, pile({12, 0, 0, 0, 0, 0})},

@@ -34,8 +34,8 @@ class CardOrderTest : public ::testing::Test {
 
   // Game numbers of every shape: zeros, nines, short, and a spread of 13-digit ones.
   static std::vector<std::string> manyGameNumbers() {
-    std::vector<std::string> numbers = {"0", "1", "9999999999999", "1000000000000", "0000000000009",
-                                        "5050505050505", "1234567890123", "9876543210987"};
+    std::vector<std::string> numbers = {
+        "0", "1", "9999999999999", "1000000000000", "0000000000009", "5050505050505", "1234567890123", "9876543210987"};
     unsigned long long x = 88172645463325252ull;
     for (int i = 0; i < 300; ++i) {
       x ^= x << 13;
@@ -57,7 +57,10 @@ std::vector<int> codesFromTo(int first, int last) {
 }  // namespace
 
 TEST_F(CardOrderTest, WorkedGameNumbers) {
-  struct Case { const char* number; std::vector<int> first12; };
+  struct Case {
+    const char* number;
+    std::vector<int> first12;
+  };
   const Case cases[] = {
       {"1", {40, 4, 43, 39, 15, 6, 16, 45, 18, 35, 34, 7}},
       {"1234567890123", {5, 14, 28, 37, 35, 6, 2, 43, 3, 40, 23, 34}},
@@ -72,7 +75,13 @@ TEST_F(CardOrderTest, WorkedGameNumbers) {
 }
 
 TEST_F(CardOrderTest, EveryCodeExactlyOnce) {
-  struct Config { int cards; int jokerMode; int jokers; int strip; std::vector<int> codes; };
+  struct Config {
+    int cards;
+    int jokerMode;
+    int jokers;
+    int strip;
+    std::vector<int> codes;
+  };
   auto plus = [](std::vector<int> a, const std::vector<int>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -127,12 +136,19 @@ TEST_F(CardOrderTest, StrippingKeepsTheOrderOfTheRest) {
 }
 
 TEST_F(CardOrderTest, ShortDecksAndJokersWithoutPlacesLeaveCardsOut) {
-  struct Config { int cards; int jokerMode; int jokers; size_t size; int gaps; std::vector<int> mustHold; };
+  struct Config {
+    int cards;
+    int jokerMode;
+    int jokers;
+    size_t size;
+    int gaps;
+    std::vector<int> mustHold;
+  };
   const Config configs[] = {
       {32, 0, 0, 32, 0, {}},
       {1, 0, 0, 1, 0, {}},
-      {52, 2, 2, 52, 0, {209, 210}},             // jokers placed in the 52 places: two cards left out
-      {52, 1, 6, 58, 2, {209, 210, 211, 212}},   // a fifth and sixth joker have no card
+      {52, 2, 2, 52, 0, {209, 210}},            // jokers placed in the 52 places: two cards left out
+      {52, 1, 6, 58, 2, {209, 210, 211, 212}},  // a fifth and sixth joker have no card
   };
   for (const auto& config : configs) {
     RuleParams[386] = static_cast<int16_t>(config.cards);
@@ -156,7 +172,11 @@ TEST_F(CardOrderTest, ShortDecksAndJokersWithoutPlacesLeaveCardsOut) {
 }
 
 TEST_F(CardOrderTest, UnsupportedCardCountsGiveGapsOnly) {
-  struct Config { int cards; size_t size; bool message; };
+  struct Config {
+    int cards;
+    size_t size;
+    bool message;
+  };
   const Config configs[] = {{130, 130, true}, {53, 53, true}, {0, 0, false}, {-10, 0, false}};
   for (const auto& config : configs) {
     SCOPED_TRACE(config.cards);
@@ -170,10 +190,17 @@ TEST_F(CardOrderTest, UnsupportedCardCountsGiveGapsOnly) {
 }
 
 TEST_F(CardOrderTest, GameNumbersAreThirteenDigits) {
-  struct Case { const char* text; const char* digits; };
+  struct Case {
+    const char* text;
+    const char* digits;
+  };
   const Case cases[] = {
-      {"", "0000000000000"},          {"0", "0000000000000"},         {"1", "0000000000001"},
-      {"0000000000001", "0000000000001"}, {"12345678901234", "2345678901234"}, {" 42 ", "0000000000042"},
+      {"", "0000000000000"},
+      {"0", "0000000000000"},
+      {"1", "0000000000001"},
+      {"0000000000001", "0000000000001"},
+      {"12345678901234", "2345678901234"},
+      {" 42 ", "0000000000042"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(fnNormalizeDealNumber(c.text), c.digits) << c.text;
@@ -185,9 +212,13 @@ TEST_F(CardOrderTest, GameNumbersAreThirteenDigits) {
 
 TEST_F(CardOrderTest, NextFreeSlot) {
   const TCardOrder order = {"001", "000", "002", "000", "003"};
-  struct Case { int pos; bool forward; int slot; };
+  struct Case {
+    int pos;
+    bool forward;
+    int slot;
+  };
   const Case cases[] = {
-      {0, true, 1},  {2, true, 3},  {3, true, 3},  {4, true, 1},   {9, true, 1}, {-3, true, 1},
+      {0, true, 1},  {2, true, 3},  {3, true, 3},  {4, true, 1},   {9, true, 1},  {-3, true, 1},
       {4, false, 3}, {2, false, 1}, {0, false, 1}, {-1, false, 1}, {9, false, 3},
   };
   for (const auto& c : cases) EXPECT_EQ(fnNextFreeSlot(order, c.pos, c.forward), c.slot) << c.pos << c.forward;
@@ -197,7 +228,10 @@ TEST_F(CardOrderTest, NextFreeSlot) {
 
 TEST_F(CardOrderTest, RearrangeCardList) {
   using Texts = std::vector<std::string>;
-  struct Case { Texts before; Texts after; };
+  struct Case {
+    Texts before;
+    Texts after;
+  };
   const Case cases[] = {
       {{}, {}},
       {{"037"}, {"037"}},

@@ -3,10 +3,13 @@
 #include "board_fixture.h"
 
 TEST_F(BoardTest, CardTableLinesNameEveryCard) {
-  struct Case { int code; const char* line; };
+  struct Case {
+    int code;
+    const char* line;
+  };
   const Case cases[] = {
-      {1, "CUORI_A        10011"},  {15, "QUADR_02       20151"}, {23, "QUADR_10       20231"},
-      {36, "FIORI_10       30361"}, {52, "PICCH_K        40521"}, {53, "CUORI_A        10531"},
+      {1, "CUORI_A        10011"},   {15, "QUADR_02       20151"},  {23, "QUADR_10       20231"},
+      {36, "FIORI_10       30361"},  {52, "PICCH_K        40521"},  {53, "CUORI_A        10531"},
       {208, "PICCH_K        42081"}, {209, "JOKER          42091"}, {212, "JOKER          42121"},
   };
   ASSERT_EQ(CardTable.size(), 212u);
@@ -34,7 +37,11 @@ TEST_F(BoardTest, CodesWithoutALineAreFaceDownAndNeverWritten) {
 }
 
 TEST_F(BoardTest, PileFaceModes) {
-  struct Case { int mode; const char* face; const char* expectedUp; };  // one flag per card 1..4
+  struct Case {
+    int mode;
+    const char* face;
+    const char* expectedUp;
+  };  // one flag per card 1..4
   const Case cases[] = {
       {2, "0", "1100"}, {4, "0", "0000"}, {9, "0", "0000"}, {-1, "", "1010"},
       {-2, "", "0101"}, {-3, "", "1000"}, {0, "0", "1111"}, {-4, "0", "1111"},

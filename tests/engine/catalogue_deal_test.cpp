@@ -80,7 +80,8 @@ std::string fnDealFault(const TRuleParams& rules) {
              std::to_string(RuleParams[rpFoundationStartRule(k)]);
   }
   for (int i = 0; i < rules[rpTableauCount]; ++i)
-    if (rules[rpTableauEmptyRule(i)] == 91 && RuleParams[rpTableauEmptyRule(i)] != fnPrevRank(RuleParams[rpFoundationStartRule(0)]))
+    if (rules[rpTableauEmptyRule(i)] == 91 &&
+        RuleParams[rpTableauEmptyRule(i)] != fnPrevRank(RuleParams[rpFoundationStartRule(0)]))
       return "the space rule of tableau pile " + std::to_string(i + 1) + " is not the rank below the base";
   return {};
 }

@@ -28,8 +28,13 @@ TEST_F(DealTest, DealValuesAndFaceModesLayOutTheOrder) {
       {"stock stays face down", fnSmallGame({{rpStockDeal, 24}, {rpStockFaceDown, 1}}),
        [](const std::vector<int>&) { EXPECT_EQ(faces(StockPiles[kStockSlot]), std::string(24, '0')); }},
       {"face modes -1, 1, -3 and -2",
-       fnSmallGame({{rpTableauDeal(0), 4}, {rpTableauDeal(1), 4}, {rpTableauDeal(2), 4}, {rpTableauDeal(3), 4},
-                    {rpTableauFaceMode(0), -1}, {rpTableauFaceMode(1), 1}, {rpTableauFaceMode(2), -3},
+       fnSmallGame({{rpTableauDeal(0), 4},
+                    {rpTableauDeal(1), 4},
+                    {rpTableauDeal(2), 4},
+                    {rpTableauDeal(3), 4},
+                    {rpTableauFaceMode(0), -1},
+                    {rpTableauFaceMode(1), 1},
+                    {rpTableauFaceMode(2), -3},
                     {rpTableauFaceMode(3), -2}}),
        [](const std::vector<int>& o) {
          EXPECT_EQ(codes(TableauPiles[0]), firstOf(o, 0, 4));
@@ -40,7 +45,10 @@ TEST_F(DealTest, DealValuesAndFaceModesLayOutTheOrder) {
          EXPECT_EQ(faces(TableauPiles[3]), "0101");
        }},
       {"fixed cards before the stock, counts after it",
-       fnSmallGame({{rpTableauDeal(0), 2}, {rpTableauDeal(1), 1013}, {rpTableauDeal(2), 1152}, {rpTableauDeal(3), 1502},
+       fnSmallGame({{rpTableauDeal(0), 2},
+                    {rpTableauDeal(1), 1013},
+                    {rpTableauDeal(2), 1152},
+                    {rpTableauDeal(3), 1502},
                     {rpStockDeal, 3}}),
        [](const std::vector<int>& o) {
          const int king = *std::find_if(o.begin(), o.end(), [](int c) { return fnCardRank(c) == 13; });
@@ -55,8 +63,12 @@ TEST_F(DealTest, DealValuesAndFaceModesLayOutTheOrder) {
          EXPECT_EQ(codes(TableauPiles[0]), firstOf(rest, 3, 2));
        }},
       {"waste, discard pile and reserves with their modes",
-       fnSmallGame({{rpWasteDeal, 2}, {rpDiscardDeal, 1}, {rpReserveCount, 2}, {rpReserveDeal(0), 3},
-                    {rpReserveFaceMode(0), 2}, {rpReserveDeal(1), 1}}),
+       fnSmallGame({{rpWasteDeal, 2},
+                    {rpDiscardDeal, 1},
+                    {rpReserveCount, 2},
+                    {rpReserveDeal(0), 3},
+                    {rpReserveFaceMode(0), 2},
+                    {rpReserveDeal(1), 1}}),
        [](const std::vector<int>& o) {
          EXPECT_EQ(codes(StockPiles[kWasteSlot]), firstOf(o, 0, 2));
          EXPECT_EQ(faces(StockPiles[kWasteSlot]), "11");
@@ -89,19 +101,31 @@ TEST_F(DealTest, FoundationStartsAndBaseRules) {
   struct TCase {
     const char* what;
     TTestGame game;
-    std::vector<int> bottoms;  // bottom card of foundations 1, 2, ... (0 empty)
+    std::vector<int> bottoms;     // bottom card of foundations 1, 2, ... (0 empty)
     std::vector<int> startRules;  // parameters 55, 56, ... afterwards
   };
   const std::vector<TCase> cases = {
       {"93: the Aces of two decks",
-       {{rpCardCount, 104}, {rpFoundationCount, 8}, {rpFoundationStartCards, 93}, {rpFoundationStartCard(1), 93},
-        {rpFoundationStartCard(2), 93}, {rpFoundationStartCard(3), 93}, {rpFoundationStartCard(4), 93},
-        {rpFoundationStartCard(5), 93}, {rpFoundationStartCard(6), 93}, {rpFoundationStartCard(7), 93}},
+       {{rpCardCount, 104},
+        {rpFoundationCount, 8},
+        {rpFoundationStartCards, 93},
+        {rpFoundationStartCard(1), 93},
+        {rpFoundationStartCard(2), 93},
+        {rpFoundationStartCard(3), 93},
+        {rpFoundationStartCard(4), 93},
+        {rpFoundationStartCard(5), 93},
+        {rpFoundationStartCard(6), 93},
+        {rpFoundationStartCard(7), 93}},
        {1, 14, 27, 40, 53, 66, 79, 92},
        {1, 1, 1, 1, 1, 1, 1, 1}},
       {"95: Kings then Aces",
-       {{rpCardCount, 104}, {rpFoundationCount, 6}, {rpFoundationStartCards, 95}, {rpFoundationStartCard(1), 95},
-        {rpFoundationStartCard(2), 95}, {rpFoundationStartCard(3), 95}, {rpFoundationStartCard(4), 95},
+       {{rpCardCount, 104},
+        {rpFoundationCount, 6},
+        {rpFoundationStartCards, 95},
+        {rpFoundationStartCard(1), 95},
+        {rpFoundationStartCard(2), 95},
+        {rpFoundationStartCard(3), 95},
+        {rpFoundationStartCard(4), 95},
         {rpFoundationStartCard(5), 95}},
        {13, 26, 39, 52, 1, 14},
        {13, 13, 13, 13, 1, 1}},
@@ -141,8 +165,10 @@ TEST_F(DealTest, FoundationStartsAndBaseRules) {
 }
 
 TEST_F(DealTest, StartValue91FollowsTheFirstCardThroughTheSuits) {
-  const TTestGame game = fnSmallGame({{rpFoundationStartCards, 91}, {rpFoundationStartCard(1), 91},
-                                      {rpFoundationStartCard(2), 91}, {rpFoundationStartCard(3), 91}});
+  const TTestGame game = fnSmallGame({{rpFoundationStartCards, 91},
+                                      {rpFoundationStartCard(1), 91},
+                                      {rpFoundationStartCard(2), 91},
+                                      {rpFoundationStartCard(3), 91}});
   std::string number;
   for (int n = 1; n < 20000 && number.empty(); ++n)
     if (orderOf(game, std::to_string(n)).front() == 52) number = std::to_string(n);
@@ -181,8 +207,11 @@ TEST_F(DealTest, DeckVariantTenEmptiesARandomPileButNeverTheLast) {
   deal(fnSmallGame({{rpDeckVariant, 10}, {rpTableauCount, 1}, {rpTableauDeal(0), 5}}));
   EXPECT_TRUE(TableauPiles[0].empty());
   // The same seed repeats the same deal.
-  const TTestGame game = fnSmallGame({{rpDeckVariant, 10}, {rpTableauDeal(0), 2}, {rpTableauDeal(1), 2},
-                                      {rpTableauDeal(2), 2}, {rpTableauDeal(3), 2}});
+  const TTestGame game = fnSmallGame({{rpDeckVariant, 10},
+                                      {rpTableauDeal(0), 2},
+                                      {rpTableauDeal(1), 2},
+                                      {rpTableauDeal(2), 2},
+                                      {rpTableauDeal(3), 2}});
   fnSeedRandom(9);
   deal(game);
   const TPileGroup first = TableauPiles;
@@ -243,8 +272,11 @@ TEST_F(DealTest, TargetDigitsAreFiveDifferentDigitsOfTheNumber) {
 // purpose or still in the order; never lost, never doubled.
 TEST_F(DealTest, EveryDeckVariantKeepsEveryCard) {
   for (int variant = 1; variant <= 31; ++variant) {
-    TTestGame game = fnSmallGame({{rpDeckVariant, variant}, {rpTableauCount, 13}, {rpReserveCount, 4},
-                                  {rpStockDeal, 10}, {rpFoundationCount, 4}});
+    TTestGame game = fnSmallGame({{rpDeckVariant, variant},
+                                  {rpTableauCount, 13},
+                                  {rpReserveCount, 4},
+                                  {rpStockDeal, 10},
+                                  {rpFoundationCount, 4}});
     for (int i = 0; i < 13; ++i) game[rpTableauDeal(i)] = 3;
     for (int number = 1; number <= 40; ++number) {
       const std::string digits = std::to_string(number * 7777);
@@ -269,12 +301,16 @@ TEST_F(DealTest, UnsoundRuleCasesAreGuarded) {
       {"variant 4 with more Queens than piles", fnSmallGame({{rpDeckVariant, 4}, {rpTableauCount, 3}}),
        "more court cards"},
       {"variant 1 on piles of several cards",
-       fnSmallGame({{rpDeckVariant, 1}, {rpTableauCount, 1}, {rpTableauDeal(0), 30}, {rpKingsToBottom, 1},
-                    {rpStockDeal, 12}}),
+       fnSmallGame(
+           {{rpDeckVariant, 1}, {rpTableauCount, 1}, {rpTableauDeal(0), 30}, {rpKingsToBottom, 1}, {rpStockDeal, 12}}),
        "a King under other cards"},
       {"Aces played at the deal with stock and waste empty",
-       fnSmallGame({{rpFoundationStartCards, 96}, {rpFoundationStartRules, 1}, {rpFoundationStartRule(1), 1},
-                    {rpFoundationStartRule(2), 1}, {rpFoundationStartRule(3), 1}, {rpFoundationDirection(0), 1},
+       fnSmallGame({{rpFoundationStartCards, 96},
+                    {rpFoundationStartRules, 1},
+                    {rpFoundationStartRule(1), 1},
+                    {rpFoundationStartRule(2), 1},
+                    {rpFoundationStartRule(3), 1},
+                    {rpFoundationDirection(0), 1},
                     {rpTableauDeal(0), 52}}),
        "stock and the waste empty"},
       {"variant 25 with more piles than cards it may take", fnSmallGame({{rpDeckVariant, 25}, {rpTableauCount, 30}}),

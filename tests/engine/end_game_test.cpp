@@ -42,8 +42,8 @@ TEST_F(EndGameTest, AWinWritesEveryRecordInOrderThenShowsTheDialog) {
   fnWriteCfgField(m_BookmarkFile, bookmark);
   MainGame.m_MultiPlayerTurn = 1;
   EXPECT_TRUE(fnEndGame());
-  EXPECT_EQ(records.calls, (std::vector<std::string>{"files", "log", "progress", "stats", "web", "hiscore", "fastsearch",
-                                                     "totals", "dialog"}));
+  EXPECT_EQ(records.calls, (std::vector<std::string>{"files", "log", "progress", "stats", "web", "hiscore",
+                                                     "fastsearch", "totals", "dialog"}));
   EXPECT_EQ(records.results.front().gameCode, 7);
   EXPECT_FALSE(fnGetStateFlag(sfGameInProgress));
   EXPECT_FALSE(fnGetStateFlag(sfGameWon));

@@ -45,7 +45,12 @@ TEST_F(FlyCardTest, CardLeavesItsPileAndJoinsTheTarget) {
 }
 
 TEST_F(FlyCardTest, FaceIsSetOrKept) {
-  struct Case { const char* name; const char* face; bool downBefore; bool downAfter; };
+  struct Case {
+    const char* name;
+    const char* face;
+    bool downBefore;
+    bool downAfter;
+  };
   const Case cases[] = {
       {"face up", "1", true, false},
       {"face down", "0", false, true},

@@ -69,10 +69,8 @@ TEST_F(LostByScoreTest, FourKingsOnPileThirteenShortOfTheTopScore) {
     bool lost;
   };
   const TCase cases[] = {
-      {"short of the top score", "KH KD KC KS", 0, true, true},
-      {"at the top score", "KH KD KC KS", -32, true, false},
-      {"a King face down", "KH KD KC KS*", 0, true, false},
-      {"three Kings", "KH KD KC", 0, true, false},
+      {"short of the top score", "KH KD KC KS", 0, true, true}, {"at the top score", "KH KD KC KS", -32, true, false},
+      {"a King face down", "KH KD KC KS*", 0, true, false},     {"three Kings", "KH KD KC", 0, true, false},
       {"no game in progress", "KH KD KC KS", 0, false, false},
   };
   for (const auto& c : cases) {

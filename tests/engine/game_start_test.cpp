@@ -77,8 +77,8 @@ TEST_F(GameStartTest, StartResetsCountersFlagsAndHistory) {
   EXPECT_EQ(shell_.clock, "0:00:00");
   EXPECT_TRUE(shell_.called("recent number 0000000000005"));
   EXPECT_TRUE(shell_.called("last played 0"));
-  EXPECT_TRUE(shell_.called(RuleParams[rpNoSaveOrUndo] != 1 ? "play commands, snapshots on"
-                                                              : "play commands, snapshots off"));
+  EXPECT_TRUE(
+      shell_.called(RuleParams[rpNoSaveOrUndo] != 1 ? "play commands, snapshots on" : "play commands, snapshots off"));
 }
 
 TEST_F(GameStartTest, TheScoreReadsTheUndoHistoryOfTheGame) {
@@ -212,9 +212,9 @@ TEST(GameClockTest, SecondsOfTheClockText) {
     int seconds;
   };
   const TCase cases[] = {
-      {"1:02:03", ":", 3723}, {"0:00:00", ":", 0},  {"23:59:59", ":", 86399}, {"1.02.03", ".", 3723},
-      {"1:02:03", ".", 0},    {"", ":", 0},         {"1:02", ":", 0},          {"1:02:03:04", ":", 0},
-      {"a:02:03", ":", 0},    {"1:60:00", ":", 0},  {"1::03", ":", 0},         {"-1:02:03", ":", 0},
+      {"1:02:03", ":", 3723}, {"0:00:00", ":", 0}, {"23:59:59", ":", 86399}, {"1.02.03", ".", 3723},
+      {"1:02:03", ".", 0},    {"", ":", 0},        {"1:02", ":", 0},         {"1:02:03:04", ":", 0},
+      {"a:02:03", ":", 0},    {"1:60:00", ":", 0}, {"1::03", ":", 0},        {"-1:02:03", ":", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(fnSecondsOfClockText(c.text, c.separator), c.seconds) << c.text;
 }

@@ -14,8 +14,8 @@ std::vector<std::string> fnThreeGames() {
 }
 
 TEST(GamesFileTest, CellsOfEveryColumnIncludingNegativeAndExtremeValues) {
-  const auto lines = fnTestGamesFile(fnThreeGames(),
-                                     {{"5", "-3", "  12"}, {"7", "0", "-32768"}, {"32767", "+1", "2"}}, {"2", "0  "});
+  const auto lines =
+      fnTestGamesFile(fnThreeGames(), {{"5", "-3", "  12"}, {"7", "0", "-32768"}, {"32767", "+1", "2"}}, {"2", "0  "});
   TGamesFile data;
   std::string error;
   ASSERT_TRUE(fnParseGamesFile(lines, data, error)) << error;
@@ -54,13 +54,41 @@ TEST(GamesFileTest, DamagedFilesAreRefused) {
   };
   // Line 0 is "[Sect1]", 1-3 the catalogue, 4 "[Sect2]", 5 and 6 parameters 1 and 2.
   const std::vector<TCase> cases = {
-      {"cell not a number", [](auto& l) { l[6] = fnTestRuleLine("0002", {"1", "x1", "3"}); }, "'x1' is not a number"},
-      {"cell empty", [](auto& l) { l[6] = fnTestRuleLine("0002", {"1", "", "3"}); }, "'' is not a number"},
-      {"cell too large", [](auto& l) { l[5] = fnTestRuleLine("0001", {"40000", "0", "0"}); }, "'40000'"},
-      {"line ends before the last game's cell", [](auto& l) { l[6] = fnTestRuleLine("0002", {"1", "2"}); }, "game column 2"},
-      {"parameter number 0", [](auto& l) { l[5] = fnTestRuleLine("0000", {"1", "2", "3"}); }, "from 1 to 518"},
-      {"parameter number 519", [](auto& l) { l[5] = fnTestRuleLine("0519", {"1", "2", "3"}); }, "from 1 to 518"},
-      {"parameter number not a number", [](auto& l) { l[5] = fnTestRuleLine("00a1", {"1", "2", "3"}); }, "from 1 to 518"},
+      {"cell not a number",
+       [](auto& l) {
+         l[6] = fnTestRuleLine("0002", {"1", "x1", "3"});
+       },
+       "'x1' is not a number"},
+      {"cell empty",
+       [](auto& l) {
+         l[6] = fnTestRuleLine("0002", {"1", "", "3"});
+       },
+       "'' is not a number"},
+      {"cell too large",
+       [](auto& l) {
+         l[5] = fnTestRuleLine("0001", {"40000", "0", "0"});
+       },
+       "'40000'"},
+      {"line ends before the last game's cell",
+       [](auto& l) {
+         l[6] = fnTestRuleLine("0002", {"1", "2"});
+       },
+       "game column 2"},
+      {"parameter number 0",
+       [](auto& l) {
+         l[5] = fnTestRuleLine("0000", {"1", "2", "3"});
+       },
+       "from 1 to 518"},
+      {"parameter number 519",
+       [](auto& l) {
+         l[5] = fnTestRuleLine("0519", {"1", "2", "3"});
+       },
+       "from 1 to 518"},
+      {"parameter number not a number",
+       [](auto& l) {
+         l[5] = fnTestRuleLine("00a1", {"1", "2", "3"});
+       },
+       "from 1 to 518"},
       {"lines out of order", [](auto& l) { std::swap(l[5], l[6]); }, "holds parameter 2"},
       {"list entry not a code", [](auto& l) { *(std::find(l.begin(), l.end(), "[SectS]") + 1) = fnShiftText("abc"); },
        "[SectS]: 'abc'"},

@@ -37,8 +37,9 @@ class GamesGeneratorTest : public ::testing::Test {
 TEST_F(GamesGeneratorTest, RoundTripThroughGamesDat) {
   const std::string latin1Name = "P\xE2tience # one";  // a Latin-1 letter and a '#' in a name
   const std::vector<std::vector<std::string>> sources = {
-      fnGameLines(0, "Alpha", {"CardCount = 52", "TableauCount = 7", "TableauBuildRule[1..7] = 3  # alternating",
-                               "TableauMaxCards = -1", "PublishedPlays = 32767", "new = 1"}),
+      fnGameLines(0, "Alpha",
+                  {"CardCount = 52", "TableauCount = 7", "TableauBuildRule[1..7] = 3  # alternating",
+                   "TableauMaxCards = -1", "PublishedPlays = 32767", "new = 1"}),
       fnGameLines(1, latin1Name, {"CardCount = 104", "FoundationStartRule[16] = -32768", "large_screen = 1"}),
       fnGameLines(2, "Gamma", {"CardCount = 208", "Jokers = 1", "SpecialGameCode = 54"}),
   };
@@ -85,7 +86,8 @@ TEST(GameSourceTest, MistakesInASourceAreRefused) {
       {fnGameLines(0, "A", {"TableauBuildRule[1..3 = 2"}), "[first..last]"},
       {fnGameLines(0, "A", {"CardCount = fifty"}), "'fifty' is not a number"},
       {fnGameLines(0, "A", {"CardCount = 40000"}), "does not fit in 16 bits"},
-      {fnGameLines(0, "A", {"TableauDeal[1..4] = 7", "TableauDeal[4] = 6"}), "parameter 393 (TableauDeal[4]) is set twice"},
+      {fnGameLines(0, "A", {"TableauDeal[1..4] = 7", "TableauDeal[4] = 6"}),
+       "parameter 393 (TableauDeal[4]) is set twice"},
       {fnGameLines(0, "A", {"code = 1"}), "code is given twice"},
       {fnGameLines(0, "A", {"CardCount 52"}), "expected 'key = value'"},
       {fnGameLines(0, "A", {"type = five"}), "type: 'five' is not a number"},
@@ -120,8 +122,20 @@ TEST(GameSourceTest, ValidatorRefusesGamesThatWouldBreakTheEngine) {
       {"too many piles", [](auto& g, auto&) { g[1].params[rpTableauCount] = 41; }, "TableauCount is 41"},
       {"blank name", [](auto& g, auto&) { g[1].name = "   "; }, "has no name"},
       {"long name", [](auto& g, auto&) { g[1].name = std::string(51, 'x'); }, "longer than 50"},
-      {"name becomes CR", [](auto& g, auto&) { g[1].name = "Ba\x8D" "d"; }, "cannot be stored"},
-      {"name becomes LF", [](auto& g, auto&) { g[1].name = "Ba\x8A" "d"; }, "cannot be stored"},
+      {"name becomes CR",
+       [](auto& g, auto&) {
+         g[1].name =
+             "Ba\x8D"
+             "d";
+       },
+       "cannot be stored"},
+      {"name becomes LF",
+       [](auto& g, auto&) {
+         g[1].name =
+             "Ba\x8A"
+             "d";
+       },
+       "cannot be stored"},
       {"unknown type", [](auto& g, auto&) { g[1].type = 29; }, "type must be 2 to 28"},
       {"code too large", [](auto& g, auto&) { g[1].code = 1000; }, "code must be 0 to 999"},
       {"new not a flag", [](auto& g, auto&) { g[1].isNew = 2; }, "0 or 1"},

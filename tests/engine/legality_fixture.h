@@ -91,5 +91,6 @@ inline bool fnAskFoundation(int i, int card, int buildRule, int direction) {
 
 inline bool fnAskTableau(int i, int card, int buildRule, int direction) {
   return fnCanPlaceCard(fnTestTopOf(TableauPiles[static_cast<size_t>(i)]), card,
-                        RuleParams[static_cast<size_t>(rpTableauEmptyRule(i))], 1, direction, buildRule, false, true, i);
+                        RuleParams[static_cast<size_t>(rpTableauEmptyRule(i))], 1, direction, buildRule, false, true,
+                        i);
 }

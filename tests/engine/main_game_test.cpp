@@ -12,7 +12,9 @@ class MainGameTest : public ::testing::Test {
     MainGame.m_Catalogue = {fnTestCatalogueLine(5, 0, "Klondike"), fnTestCatalogueLine(8, 3, "Spider", ' ', '1'),
                             fnTestCatalogueLine(4, 2, "FreeCell")};
   }
-  void writeCustomGames(const std::vector<TTestCustomGame>& games) { folder_.write("Gam_cust.dat", fnTestCustomFile(games)); }
+  void writeCustomGames(const std::vector<TTestCustomGame>& games) {
+    folder_.write("Gam_cust.dat", fnTestCustomFile(games));
+  }
 
   TGameDataGuard guard_;
   TTempFolder folder_;

@@ -9,12 +9,20 @@ TEST_F(BoardTest, RunsFromACardToTheTop) {
   RuleParams[384] = 4;
   TableauPiles[2] = pile({12, 0, 34, 56});
   ReservePiles[3] = pile({70, 71});
-  TableauPiles[10] = pile({80, 81});   // beyond the tableau piles in use
+  TableauPiles[10] = pile({80, 81});  // beyond the tableau piles in use
   FoundationPiles[0] = pile({90, 91});
-  struct Case { int code; Texts run; };
+  struct Case {
+    int code;
+    Texts run;
+  };
   const Case cases[] = {
-      {12, {"012", "000", "034", "056"}}, {34, {"034", "056"}}, {56, {"056"}},
-      {70, {"070", "071"}},               {80, {}},            {90, {}},  {99, {}},
+      {12, {"012", "000", "034", "056"}},
+      {34, {"034", "056"}},
+      {56, {"056"}},
+      {70, {"070", "071"}},
+      {80, {}},
+      {90, {}},
+      {99, {}},
   };
   for (const auto& c : cases) EXPECT_EQ(fnGetCardsFromCard(c.code), c.run) << c.code;
 }

@@ -64,7 +64,8 @@ class RedealResultTest : public ExecutorTest, public ::testing::WithParamInterfa
                      {rpTableauDeal(1), 2},
                      {rpTableauDeal(2), 2},
                      {rpTableauFaceMode(0), 1}});
-    for (const auto& [number, value] : GetParam().extra) RuleParams[static_cast<size_t>(number)] = static_cast<int16_t>(value);
+    for (const auto& [number, value] : GetParam().extra)
+      RuleParams[static_cast<size_t>(number)] = static_cast<int16_t>(value);
     fnSetTestBoard("T1=1.2 T2=3.4 T3=5 T17=9.12 R1=6 R2=7.8 W=10.11");
     fnSetCardFace(CardTable, 1, "0");
     fnSetCardFace(CardTable, 2, "0");
@@ -136,7 +137,10 @@ INSTANTIATE_TEST_SUITE_P(Methods, RedealResultTest, ::testing::ValuesIn(kRedeals
 // Deck variant 29 keeps the Queen of hearts under a gap at the bottom of
 // pile 1 and the King of hearts on top, after any redeal.
 TEST_F(ExecutorTest, TheHeartCourtsGoBackToTheEndsOfPileOne) {
-  fnSetTestParams({{rpRedealMethod, 2}, {rpTableauCount, 1}, {rpTableauDeal(0), 4}, {rpTableauFaceMode(0), 1},
+  fnSetTestParams({{rpRedealMethod, 2},
+                   {rpTableauCount, 1},
+                   {rpTableauDeal(0), 4},
+                   {rpTableauFaceMode(0), 1},
                    {rpDeckVariant, 29}});
   fnSetTestBoard("T1=12.0.1.0.2.0.13");
   fnRedeal();

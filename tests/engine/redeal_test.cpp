@@ -195,10 +195,13 @@ TEST_P(CompletedRunTest, ThirteenInOrderFromTheTopGoToTheFoundation) {
 }
 
 const TRunCase kRuns[] = {
-    {83, false, false, true}, {83, false, true, false}, {95, true, false, true},
+    {83, false, false, true},
+    {83, false, true, false},
+    {95, true, false, true},
     {95, false, false, false},
     // Rule 99 asks the whole pile to be one run; the card under the King breaks it.
-    {99, false, false, false}, {1, false, false, false},
+    {99, false, false, false},
+    {1, false, false, false},
 };
 INSTANTIATE_TEST_SUITE_P(Rules, CompletedRunTest, ::testing::ValuesIn(kRuns), [](const auto& info) {
   const TRunCase& c = info.param;

@@ -50,8 +50,8 @@ TEST_F(RuleLoaderTest, BuiltInGameFromTheSettingsRegister) {
   ASSERT_TRUE(fnLoadGameRules());
   EXPECT_EQ(RuleParams, fnBaseColumn());
   EXPECT_EQ(RuleParams[0], 0);
-  EXPECT_EQ(SavedPileRules[0], 13);   // tableau empty rules first
-  EXPECT_EQ(SavedPileRules[40], 1);   // then the foundation start rules
+  EXPECT_EQ(SavedPileRules[0], 13);  // tableau empty rules first
+  EXPECT_EQ(SavedPileRules[40], 1);  // then the foundation start rules
   EXPECT_EQ(SavedPileRules[45], 0);
 }
 
@@ -73,10 +73,18 @@ TEST_F(RuleLoaderTest, CustomRuleLineFields) {
   };
   const std::vector<TCase> cases = {
       // 3 per turn, unlimited, Kings (91), directions and tableau relation kept, foundations any suit
-      {"003-011*****" "**002", {{24, 3}, {16, -1}, {135, 91}, {141, 91}, {175, 0}, {215, 3}, {71, 1}, {87, 2}, {90, 2}}},
-      {"001000200001" "01003", {{24, 1}, {16, 0}, {135, -1}, {175, 1}, {181, 1}, {215, 3}, {71, 0}, {74, 0}, {87, 1}}},
-      {"002002301003" "00001", {{16, 2}, {135, 0}, {175, 0}, {215, 1}, {71, 1}, {87, 3}}},
-      {"0010034050040" "2000", {{135, 13}, {175, 5}, {215, 21}, {221, 21}, {71, 2}, {87, 0}}},
+      {"003-011*****"
+       "**002",
+       {{24, 3}, {16, -1}, {135, 91}, {141, 91}, {175, 0}, {215, 3}, {71, 1}, {87, 2}, {90, 2}}},
+      {"001000200001"
+       "01003",
+       {{24, 1}, {16, 0}, {135, -1}, {175, 1}, {181, 1}, {215, 3}, {71, 0}, {74, 0}, {87, 1}}},
+      {"002002301003"
+       "00001",
+       {{16, 2}, {135, 0}, {175, 0}, {215, 1}, {71, 1}, {87, 3}}},
+      {"0010034050040"
+       "2000",
+       {{135, 13}, {175, 5}, {215, 21}, {221, 21}, {71, 2}, {87, 0}}},
       {"005", {{24, 5}, {16, -1}, {135, 13}, {175, 0}, {215, 3}, {71, 1}, {87, 0}}},  // short line
       {"", {{24, 1}, {16, -1}, {135, 13}}},
   };
@@ -94,7 +102,9 @@ TEST_F(RuleLoaderTest, CustomRuleLineFields) {
 }
 
 TEST_F(RuleLoaderTest, CustomGameLoadsItsBaseAndOverrides) {
-  folder_.write("GAM_CUST.DAT", fnTestCustomFile({{"8000", "Easy base", "0000", "003-01200000" "00000"}}));
+  folder_.write("GAM_CUST.DAT", fnTestCustomFile({{"8000", "Easy base", "0000",
+                                                   "003-01200000"
+                                                   "00000"}}));
   ASSERT_TRUE(fnLoadRulesOfGame(8000));
   EXPECT_EQ(RuleParams[rpStockTurnCount], 3);
   EXPECT_EQ(RuleParams[rpTableauEmptyRule(6)], -1);
@@ -125,7 +135,8 @@ TEST_F(RuleLoaderTest, GamesWithoutAColumnAreRefused) {
     EXPECT_FALSE(fnLoadRulesOfGame(c.code)) << c.what;
     EXPECT_EQ(RuleParams[rpTableauCount], 42) << c.what;
     ASSERT_EQ(capture.messages.shown.size(), 1u) << c.what;
-    EXPECT_NE(capture.messages.shown[0].find(c.message), std::string::npos) << c.what << ": " << capture.messages.shown[0];
+    EXPECT_NE(capture.messages.shown[0].find(c.message), std::string::npos)
+        << c.what << ": " << capture.messages.shown[0];
   }
 }
 

@@ -28,11 +28,11 @@ std::optional<int> numberOf(std::string word) {
   for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (!word.empty() && std::isdigit(static_cast<unsigned char>(word[0]))) return std::stoi(word);
   static const std::map<std::string, int> kUnits = {
-      {"one", 1},      {"two", 2},        {"three", 3},     {"four", 4},     {"five", 5},
-      {"six", 6},      {"seven", 7},      {"eight", 8},     {"nine", 9},     {"ten", 10},
+      {"one", 1},      {"two", 2},        {"three", 3},     {"four", 4},      {"five", 5},
+      {"six", 6},      {"seven", 7},      {"eight", 8},     {"nine", 9},      {"ten", 10},
       {"eleven", 11},  {"twelve", 12},    {"thirteen", 13}, {"fourteen", 14}, {"fifteen", 15},
       {"sixteen", 16}, {"seventeen", 17}, {"eighteen", 18}, {"nineteen", 19}};
-  static const std::map<std::string, int> kTens = {{"twenty", 20}, {"thirty", 30}, {"forty", 40}, {"fifty", 50},
+  static const std::map<std::string, int> kTens = {{"twenty", 20}, {"thirty", 30},  {"forty", 40},  {"fifty", 50},
                                                    {"sixty", 60},  {"seventy", 70}, {"eighty", 80}, {"ninety", 90}};
   const size_t dash = word.find('-');
   const std::string tens = word.substr(0, dash);
@@ -57,10 +57,10 @@ std::string pageText(int code) {
 
 struct TGameFacts {
   int cards = 0;
-  int stock = 0;       // after the deal
-  int dealt = 0;       // into the tableau by the deal values
-  int piles = 0;       // tableau piles that get cards
-  int perPile = -1;    // the cards of every such pile, -1 when they differ
+  int stock = 0;        // after the deal
+  int dealt = 0;        // into the tableau by the deal values
+  int piles = 0;        // tableau piles that get cards
+  int perPile = -1;     // the cards of every such pile, -1 when they differ
   bool oneMore = true;  // pile k gets k cards
   int passes = 0;
   int redeals = 0;  // how often the stock click lays the cards out again, -1 without limit
@@ -114,12 +114,9 @@ TEST(RulesPages, CountableFactsMatchTheGameData) {
   const struct {
     const char* words;
     int passes;
-  } passTexts[] = {{"gone through only once", 1},
-                   {"only one pass through the stock", 1},
-                   {"for a second and last pass", 2},
-                   {"there are three passes in all", 3},
-                   {"as often as you like", -1},
-                   {"no limit to the number of passes", -1}};
+  } passTexts[] = {{"gone through only once", 1},     {"only one pass through the stock", 1},
+                   {"for a second and last pass", 2}, {"there are three passes in all", 3},
+                   {"as often as you like", -1},      {"no limit to the number of passes", -1}};
   // The sentences that say how often the stock gathers the cards and lays them
   // out again; each names the number of redeals.
   const std::string kTimes = "(once|twice|[a-z]+ times)";

@@ -135,10 +135,10 @@ TEST_F(ScoreTest, GridColumnsScoreOnlyOnceTheTableIsDrawn) {
 TEST_F(ScoreTest, TenCountScoresEachGroupLaidOnTheDiscardPile) {
   RuleParams[rpSpecialGameCode] = 64;
   const std::vector<std::string> history{
-      "", "", "",                        // before the first move
-      "", "", "00110021",                // the first move laid two cards
-      "0050", "", "00110021",            // a move elsewhere
-      "", "", "001100210031",            // one more card
+      "",     "", "",              // before the first move
+      "",     "", "00110021",      // the first move laid two cards
+      "0050", "", "00110021",      // a move elsewhere
+      "",     "", "001100210031",  // one more card
   };
   fnSetScoreUndoStock(&history);
   StockPiles[kDiscardSlot] = "011021031041051";  // two cards laid since the last step
@@ -163,10 +163,10 @@ TEST_F(ScoreTest, BottomCardsScoreByThePileNumberFaceUp) {
   RuleParams[rpSpecialGameCode] = 100;
   RuleParams[rpTableauCount] = 12;
   for (int i = 0; i < 12; ++i) RuleParams[rpTableauEmptyRule(i)] = static_cast<int16_t>(i % 10 + 2);
-  TableauPiles[0] = lay("AH 5S");   // rank 1 on pile 1
-  TableauPiles[1] = lay("2S*");     // face down
-  TableauPiles[2] = lay("4H");      // the rank pile 3's rule takes, not pile 3's own
-  TableauPiles[10] = lay("AC");     // pile 11 starts again at the Ace
+  TableauPiles[0] = lay("AH 5S");  // rank 1 on pile 1
+  TableauPiles[1] = lay("2S*");    // face down
+  TableauPiles[2] = lay("4H");     // the rank pile 3's rule takes, not pile 3's own
+  TableauPiles[10] = lay("AC");    // pile 11 starts again at the Ace
   TableauPiles[11] = lay("2D KS");
   fnUpdateScore();
   EXPECT_EQ(storedScore(), -40 + 15);

@@ -35,7 +35,8 @@ TEST(ShippedGamesDeal, EveryCardOnceForManyGameNumbers) {
       RuleParams = rules;
       fnInitBoard();
       const TDealReport report = fnDealCardsOfNumber(number);
-      EXPECT_TRUE(report.guards.empty()) << MainGame.GameNameOfCode(code) << " " << number << ": " << report.guards.front();
+      EXPECT_TRUE(report.guards.empty()) << MainGame.GameNameOfCode(code) << " " << number << ": "
+                                         << report.guards.front();
       EXPECT_EQ(fnDealConservationFault(fnCardsArrayOfNumber(number), report, false), "")
           << MainGame.GameNameOfCode(code) << " " << number;
     }

@@ -172,16 +172,11 @@ TEST_P(PlayDealTest, DealValuesDecideWhichPilesGetACard) {
 
 // Value 6 flies the back onto its pile whatever the action deals by.
 const TDealCase kDeals[] = {
-    {"Add_Tableaus", 1, 1, 1, "xxx", "222", "", ""},
-    {"Add_Tableaus", 6, 1, 0, "xxx", "221", "1", "1"},
-    {"Add_Tableau_01", 6, 1, 1, "xxx", "211", "", "1"},
-    {"Add_Tableau_03", 1, 1, 1, "xxx", "112", "", ""},
-    {"Add_Tableaus", 7, 7, 1, "x-x", "202", "", ""},
-    {"Add_Tableaus", 0, 17, 1, "xxx", "112", "", ""},
-    {"Add_Tableaus_Last", 0, 0, 0, "xxx", "222", "", ""},
-    {"Add_Tableaus_Last", 6, 0, 6, "xxx", "222", "", "13"},
-    {"Fill_Tableaus", 0, 0, 0, "-x-", "111", "", ""},
-    {"Fill_Tableaus", 6, 6, 6, "-x-", "111", "", "13"},
+    {"Add_Tableaus", 1, 1, 1, "xxx", "222", "", ""},      {"Add_Tableaus", 6, 1, 0, "xxx", "221", "1", "1"},
+    {"Add_Tableau_01", 6, 1, 1, "xxx", "211", "", "1"},   {"Add_Tableau_03", 1, 1, 1, "xxx", "112", "", ""},
+    {"Add_Tableaus", 7, 7, 1, "x-x", "202", "", ""},      {"Add_Tableaus", 0, 17, 1, "xxx", "112", "", ""},
+    {"Add_Tableaus_Last", 0, 0, 0, "xxx", "222", "", ""}, {"Add_Tableaus_Last", 6, 0, 6, "xxx", "222", "", "13"},
+    {"Fill_Tableaus", 0, 0, 0, "-x-", "111", "", ""},     {"Fill_Tableaus", 6, 6, 6, "-x-", "111", "", "13"},
 };
 INSTANTIATE_TEST_SUITE_P(Values, PlayDealTest, ::testing::ValuesIn(kDeals), [](const auto& info) {
   const TDealCase& c = info.param;

@@ -21,8 +21,8 @@ TEST_F(TablePreparationTest, EveryPileIsResetBeforeTheWindowsAreaIsLaidOut) {
   chooseGame(0, "1");
   ASSERT_TRUE(fnPrepareTable());
   EXPECT_EQ(placement_.calls, 1);
-  EXPECT_EQ(placement_.positions, (std::vector<int>{kStockNotPlaced, kFoundationNotPlaced, kTableauNotPlaced,
-                                                    kReserveNotPlaced, 0}));
+  EXPECT_EQ(placement_.positions,
+            (std::vector<int>{kStockNotPlaced, kFoundationNotPlaced, kTableauNotPlaced, kReserveNotPlaced, 0}));
   EXPECT_EQ(placement_.area.AreaWidth, 1024);
   EXPECT_EQ(placement_.area.FormHeight, 768);
   EXPECT_EQ(placement_.area.AreaBottom, 767);

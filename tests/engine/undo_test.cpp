@@ -202,8 +202,8 @@ TEST_F(UndoTest, PairingGamesKeepTheSelectionOutOfTheHistory) {
     int selectionBuffer;
     bool selects;
   };
-  const TCase cases[] = {{3, 0, true},  {4, 0, true},  {33, 0, true},  {67, 0, true},  {83, 0, true},
-                         {87, 0, true}, {0, 1, true},  {0, 0, false}, {40, 0, false}, {34, 0, false}};
+  const TCase cases[] = {{3, 0, true},  {4, 0, true}, {33, 0, true}, {67, 0, true},  {83, 0, true},
+                         {87, 0, true}, {0, 1, true}, {0, 0, false}, {40, 0, false}, {34, 0, false}};
   for (const TCase& c : cases) {
     SCOPED_TRACE("special code " + std::to_string(c.specialCode));
     fnClearUndoHistory();

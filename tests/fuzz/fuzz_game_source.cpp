@@ -26,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TGamesFile parsed;
   fnFuzzExpect(fnParseGamesFile(file, parsed, error));
   fnFuzzExpect(parsed.catalogue.size() == 1 && parsed.catalogue[0] == fnCatalogueLine(game));
-  for (const auto& [number, value] : game.params) fnFuzzExpect(parsed.columns[0][static_cast<std::size_t>(number)] == value);
+  for (const auto& [number, value] : game.params)
+    fnFuzzExpect(parsed.columns[0][static_cast<std::size_t>(number)] == value);
   return 0;
 }

@@ -175,7 +175,8 @@ TEST_P(MousePressTest, ClicksWinTheGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, MousePressTest,
-                         ::testing::Values(TPressGame{"pyramid-win.play", "Pyramid"}, TPressGame{"golf-win.play", "Golf"},
+                         ::testing::Values(TPressGame{"pyramid-win.play", "Pyramid"},
+                                           TPressGame{"golf-win.play", "Golf"},
                                            TPressGame{"elevens-win.play", "Elevens"},
                                            TPressGame{"monte-carlo-win.play", "Monte Carlo"},
                                            TPressGame{"four-sums-win.play", "Four Sums"},

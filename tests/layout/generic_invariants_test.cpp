@@ -10,7 +10,7 @@ namespace {
 
 struct TScene {
   const char* name;
-  TParamValues params;  // everything but the tableau count
+  TParamValues params;      // everything but the tableau count
   int stockSlotsShown = 0;  // bit i: stock slot i must be shown
   bool tableauShown = true;
   bool foundationsShown = true;
@@ -24,7 +24,9 @@ constexpr int kSlot0 = 1;
 constexpr int kSlot1 = 2;
 constexpr int kSlot2 = 4;
 
-TParamValues fnGroup(int numberParam, int rowParam, int number, int row) { return {{numberParam, number}, {rowParam, row}}; }
+TParamValues fnGroup(int numberParam, int rowParam, int number, int row) {
+  return {{numberParam, number}, {rowParam, row}};
+}
 TParamValues fnTableau(int number, int row) { return fnGroup(rpTableauLayout, rpTableauLayoutRow, number, row); }
 TParamValues fnStock(int number, int row, int slots) {
   TParamValues values = fnGroup(rpStockLayout, rpStockLayoutRow, number, row);
@@ -61,8 +63,8 @@ const std::vector<TScene> kScenes = {
     {"015 row, foundations 009 leftward from the last pile", fnAll({fnTableau(15, 2), fnFoundations(9, 1)})},
     {"002 row, reserves 005 and foundations 008 on one row",
      fnAll({fnTableau(2, 2), fnReserves(5, 1, 4), fnFoundations(8, 1)})},
-    {"002 row moved right of the reserves 005 it meets", fnAll({fnTableau(2, 1), fnReserves(5, 1, 4)}), 0, true,
-     false, 5},
+    {"002 row moved right of the reserves 005 it meets", fnAll({fnTableau(2, 1), fnReserves(5, 1, 4)}), 0, true, false,
+     5},
     {"003 row beside stock 003, foundations 001 spread",
      fnAll({fnTableau(3, 2), fnStock(3, 1, 2), kStockAndWastePressable, fnFoundations(1, 3)}), kSlot0 | kSlot1},
     {"003 row, stock 016, foundations 017 after it, slot 2 016 below",

@@ -17,7 +17,7 @@ struct THandLayoutCase {
   int shownSlots;              // kS0 | kS1 | kS2
   int sizeClass = 0;           // rule parameter 40: smaller cards in smaller windows
   TParamValues params = {};
-  int runsOffBelow = 0;  // windows narrower than this may show piles past the table's edge
+  int runsOffBelow = 0;                  // windows narrower than this may show piles past the table's edge
   std::vector<std::string> hidden = {};  // piles in use that the layout does not show
 };
 

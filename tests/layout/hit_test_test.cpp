@@ -174,9 +174,10 @@ TEST_F(HitTest, AGapGameCardOwnsTheEmptyPlacesDirectlyOnIt) {
   TableauPiles[1] = pileOf({"3", "5", "0", "0", "0", "0", "0"});
   const struct {
     int x, y, card;
-  } presses[] = {{110, 201, 3},  {110, 219, 3},  {110, 221, 5},           {110, 339, 5},
-                 {110, 341, 7},  {110, 340 + CardHeight - 2, 7},           {210, 221, 5},
-                 {210, 220 + CardHeight - 2, 5}};
+  } presses[] = {{110, 201, 3}, {110, 219, 3},
+                 {110, 221, 5}, {110, 339, 5},
+                 {110, 341, 7}, {110, 340 + CardHeight - 2, 7},
+                 {210, 221, 5}, {210, 220 + CardHeight - 2, 5}};
   for (const auto& p : presses) {
     const TPileHit hit = fnPileAtPoint(p.x, p.y, false);
     EXPECT_EQ(hit.card, p.card) << p.x << "," << p.y;

@@ -44,7 +44,9 @@ TEST_F(PileGeometryTest, EveryFanTypeLaysOutAFaceDownCardUnderTwoFaceUpCards) {
       {"down", 1, {{100, 200}, {100, 206}, {100, 226}, {100, 246}}, {100, 226}},
       {"right", 2, {{100, 200}, {105, 200}, {120, 200}, {135, 200}}, {120, 200}},
       {"stacked", 3, {{100, 200}, {100, 200}, {100, 200}, {100, 200}}, {100, 200}},
-      {"spread", 4, {{100, 200}, {100 + W + 4, 200}, {100 + 2 * (W + 4), 200}, {100 + 3 * (W + 4), 200}},
+      {"spread",
+       4,
+       {{100, 200}, {100 + W + 4, 200}, {100 + 2 * (W + 4), 200}, {100 + 3 * (W + 4), 200}},
        {100 + 2 * (W + 4), 200}},
       // The fixed downward step fans reserves; a tableau pile of that type stays put.
       {"down fixed", 5, {{100, 200}, {100, 200}, {100, 200}, {100, 200}}, {100, 200}},
@@ -113,11 +115,10 @@ TEST_F(PileGeometryTest, FoundationsAndReservesFanOnlyInTheirListedTypes) {
     int foundationType, reserveType;
     TPoint dest, reserve;
   } cases[] = {
-      {1, 1, {400, 60}, {1200, 240}},
-      {2, 2, {430, 20}, {1230, 200}},
-      {5, 5, {400, 20}, {1200, 224}},      // a foundation does not fan by the fixed step
-      {12, 13, {400, 20}, {1200, 240}},    // nor by the wide steps; a reserve of 13 does
-      {10, 10, {400, 20}, {1200, 200}},    // fanned left is a tableau-only type
+      {1, 1, {400, 60}, {1200, 240}},   {2, 2, {430, 20}, {1230, 200}},
+      {5, 5, {400, 20}, {1200, 224}},    // a foundation does not fan by the fixed step
+      {12, 13, {400, 20}, {1200, 240}},  // nor by the wide steps; a reserve of 13 does
+      {10, 10, {400, 20}, {1200, 200}},  // fanned left is a tableau-only type
   };
   for (const auto& c : cases) {
     RuleParams[rpFoundationFanType] = static_cast<int16_t>(c.foundationType);

@@ -13,10 +13,10 @@ std::vector<int> fnSteps(int first, int step, int count) {
 }
 
 // Klondike's table: stock and waste over piles 1 and 2, foundations over 4-7.
-const TParamValues kKlondike = {
-    {rpTableauLayout, 1},     {rpTableauLayoutRow, 2},    {rpTableauCount, 7},    {rpStockLayout, 4},
-    {rpStockLayoutRow, 1},    {rpStockSlotCount, 2},      {rpStockPressable, 1},  {rpWastePressable, 1},
-    {rpFoundationLayout, 7},  {rpFoundationLayoutRow, 1}, {rpFoundationCount, 4}, {rpTableauFanType, 1}};
+const TParamValues kKlondike = {{rpTableauLayout, 1},       {rpTableauLayoutRow, 2}, {rpTableauCount, 7},
+                                {rpStockLayout, 4},         {rpStockLayoutRow, 1},   {rpStockSlotCount, 2},
+                                {rpStockPressable, 1},      {rpWastePressable, 1},   {rpFoundationLayout, 7},
+                                {rpFoundationLayoutRow, 1}, {rpFoundationCount, 4},  {rpTableauFanType, 1}};
 
 TEST_F(LayoutTest, KlondikeIn800x600) {
   setParams(kKlondike);
@@ -65,8 +65,13 @@ TEST_F(LayoutTest, SpreadRowsThatDoNotFitANarrowScreen) {
 }
 
 TEST_F(LayoutTest, RowBesideStockOnASmallScreenNarrowsTheStockGap) {
-  setParams({{rpTableauLayout, 3}, {rpTableauLayoutRow, 2}, {rpTableauCount, 7}, {rpStockLayout, 3},
-             {rpStockLayoutRow, 1}, {rpStockSlotCount, 1}, {rpStockPressable, 1}});
+  setParams({{rpTableauLayout, 3},
+             {rpTableauLayoutRow, 2},
+             {rpTableauCount, 7},
+             {rpStockLayout, 3},
+             {rpStockLayoutRow, 1},
+             {rpStockSlotCount, 1},
+             {rpStockPressable, 1}});
   useScreen(640, 480);
   ASSERT_TRUE(placeInWindow(640, 480));
   // Form lower than 500: area 628 and row gaps of 5. Stock gap 10 and left
@@ -78,8 +83,12 @@ TEST_F(LayoutTest, RowBesideStockOnASmallScreenNarrowsTheStockGap) {
 }
 
 TEST_F(LayoutTest, RowThatMeetsTheLastReserveIsLaidOutAgainRightOfIt) {
-  setParams({{rpTableauLayout, 2}, {rpTableauLayoutRow, 1}, {rpTableauCount, 7}, {rpReserveLayout, 5},
-             {rpReserveLayoutRow, 1}, {rpReserveCount, 4}});
+  setParams({{rpTableauLayout, 2},
+             {rpTableauLayoutRow, 1},
+             {rpTableauCount, 7},
+             {rpReserveLayout, 5},
+             {rpReserveLayoutRow, 1},
+             {rpReserveCount, 4}});
   ASSERT_TRUE(placeInWindow(1024, 768));
   for (int j = 0; j < 4; ++j) EXPECT_EQ(MainGame.GetReserveX(j), 5 + 76 * j);
   // The first pass put pile 1 at 232, beside reserve 4 at 233.
@@ -88,16 +97,25 @@ TEST_F(LayoutTest, RowThatMeetsTheLastReserveIsLaidOutAgainRightOfIt) {
 }
 
 TEST_F(LayoutTest, RowWithoutTheRetryIgnoresTheOverlap) {
-  setParams({{rpTableauLayout, 1}, {rpTableauLayoutRow, 1}, {rpTableauCount, 7}, {rpReserveLayout, 5},
-             {rpReserveLayoutRow, 1}, {rpReserveCount, 4}});
+  setParams({{rpTableauLayout, 1},
+             {rpTableauLayoutRow, 1},
+             {rpTableauCount, 7},
+             {rpReserveLayout, 5},
+             {rpReserveLayoutRow, 1},
+             {rpReserveCount, 4}});
   ASSERT_TRUE(placeInWindow(1024, 768));
   // Gap (1022 - 497) / 8 = 65, kept at 20; the same row as without reserves.
   EXPECT_EQ(fnTableauXs(7), fnSteps((1022 - 497 - 120) / 2, 91, 7));
 }
 
 TEST_F(LayoutTest, Layout015PacksTheTopRowsUnderTheToolbar) {
-  setParams({{rpTableauLayout, 15}, {rpTableauLayoutRow, 1}, {rpTableauCount, 8}, {rpFoundationLayout, 7},
-             {rpFoundationLayoutRow, 2}, {rpFoundationCount, 4}, {rpTableauFanType, 1}});
+  setParams({{rpTableauLayout, 15},
+             {rpTableauLayoutRow, 1},
+             {rpTableauCount, 8},
+             {rpFoundationLayout, 7},
+             {rpFoundationLayoutRow, 2},
+             {rpFoundationCount, 4},
+             {rpTableauFanType, 1}});
   TLayoutArea area;
   area.AreaWidth = 1024;
   area.FormHeight = 768;
@@ -138,8 +156,12 @@ TEST_F(LayoutTest, GridRowsFollowTheCentredRowSeries) {
 }
 
 TEST_F(LayoutTest, Layout020CentresTheRowUnderTheFoundations) {
-  setParams({{rpTableauLayout, 20}, {rpTableauLayoutRow, 2}, {rpTableauCount, 7}, {rpFoundationLayout, 2},
-             {rpFoundationLayoutRow, 1}, {rpFoundationCount, 4}});
+  setParams({{rpTableauLayout, 20},
+             {rpTableauLayoutRow, 2},
+             {rpTableauCount, 7},
+             {rpFoundationLayout, 2},
+             {rpFoundationLayoutRow, 1},
+             {rpFoundationCount, 4}});
   ASSERT_TRUE(placeInWindow(1024, 768));
   // Foundations from (1022 - 284 - 12) / 2 = 363 with gaps of 4; the shift
   // (363 + 225 + 71 - 363 - 497 - 60) / 2 = -261 / 2 truncates to -130.
@@ -161,17 +183,26 @@ TEST_F(LayoutTest, StockRulesFollowThePressableSwitches) {
   constexpr int kFromT1 = 1;
   constexpr int kFromT2 = 2;
   const std::vector<TCase> cases = {
-      {4, 0, 0, kNot, 0, kNot, 0},          {4, 1, 0, kFromT1, 0, kNot, 0},
-      {4, 0, 1, kNot, 0, kFromT1, 0},       {4, 1, 1, kFromT1, 0, kFromT2, 0},
-      {16, 0, 0, kNot, 0, kFromT1, -71 - 30}, {16, 1, 0, kFromT1, -71 - 30, kNot, 0},
-      {19, 0, 1, kNot, 0, kFromT1, -71 - 60}, {23, 1, 0, kNot, 0, kNot, 0},
+      {4, 0, 0, kNot, 0, kNot, 0},
+      {4, 1, 0, kFromT1, 0, kNot, 0},
+      {4, 0, 1, kNot, 0, kFromT1, 0},
+      {4, 1, 1, kFromT1, 0, kFromT2, 0},
+      {16, 0, 0, kNot, 0, kFromT1, -71 - 30},
+      {16, 1, 0, kFromT1, -71 - 30, kNot, 0},
+      {19, 0, 1, kNot, 0, kFromT1, -71 - 60},
+      {23, 1, 0, kNot, 0, kNot, 0},
       {23, 1, 1, kFromT1, 0, kFromT1, 71 + 18},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.layout) + " " + std::to_string(c.stockPressable) + std::to_string(c.wastePressable));
     RuleParams.fill(0);
-    setParams({{rpTableauLayout, 12}, {rpTableauLayoutRow, 2}, {rpTableauCount, 7}, {rpStockLayout, c.layout},
-               {rpStockLayoutRow, 1}, {rpStockSlotCount, 2}, {rpStockPressable, c.stockPressable},
+    setParams({{rpTableauLayout, 12},
+               {rpTableauLayoutRow, 2},
+               {rpTableauCount, 7},
+               {rpStockLayout, c.layout},
+               {rpStockLayoutRow, 1},
+               {rpStockSlotCount, 2},
+               {rpStockPressable, c.stockPressable},
                {rpWastePressable, c.wastePressable}});
     ASSERT_TRUE(placeInWindow(1024, 768));
     auto expected = [](int base, int offset) {
@@ -193,8 +224,12 @@ TEST_F(LayoutTest, Slot2Layout016StandsBelowTheRowAboveItsOwn) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.row);
     RuleParams.fill(0);
-    setParams({{rpStockLayout, 5}, {rpStockLayoutRow, 1}, {rpStockSlotCount, 1}, {rpDiscardLayout, 16},
-               {rpDiscardLayoutRow, c.row}, {rpDiscardSlotCount, 1}});
+    setParams({{rpStockLayout, 5},
+               {rpStockLayoutRow, 1},
+               {rpStockSlotCount, 1},
+               {rpDiscardLayout, 16},
+               {rpDiscardLayoutRow, c.row},
+               {rpDiscardSlotCount, 1}});
     ASSERT_TRUE(placeInWindow(1024, 768));
     EXPECT_EQ(MainGame.GetStockX(2), MainGame.GetStockX(0));
     EXPECT_EQ(MainGame.GetStockY(2), c.y);
@@ -202,8 +237,12 @@ TEST_F(LayoutTest, Slot2Layout016StandsBelowTheRowAboveItsOwn) {
 }
 
 TEST_F(LayoutTest, FillInTakesOnlyPositionsLeftAtMinus10000) {
-  setParams({{rpTableauLayout, 30}, {rpTableauLayoutRow, 2}, {rpTableauCount, 7}, {rpFoundationCount, 4},
-             {rpReserveLayout, 30}, {rpReserveCount, 2}});
+  setParams({{rpTableauLayout, 30},
+             {rpTableauLayoutRow, 2},
+             {rpTableauCount, 7},
+             {rpFoundationCount, 4},
+             {rpReserveLayout, 30},
+             {rpReserveCount, 2}});
   fnMarkPilesNotPlaced();
   TableauY[2] = kHiddenPosition;  // as a layout that hides a pile leaves it
   std::string reason;
@@ -237,8 +276,13 @@ TEST_F(LayoutTest, TailRecordsFanWidthBaseCopiesAndScroll) {
 
   // Piles on several rows measure the fan to the first foundation instead.
   RuleParams.fill(0);
-  setParams({{rpTableauLayout, 10}, {rpTableauCount, 3}, {rpTableauGridRows, 3}, {rpTableauFanType, 2},
-             {rpFoundationLayout, 1}, {rpFoundationLayoutRow, 1}, {rpFoundationCount, 1}});
+  setParams({{rpTableauLayout, 10},
+             {rpTableauCount, 3},
+             {rpTableauGridRows, 3},
+             {rpTableauFanType, 2},
+             {rpFoundationLayout, 1},
+             {rpFoundationLayoutRow, 1},
+             {rpFoundationCount, 1}});
   ASSERT_TRUE(placeInWindow(800, 600));
   EXPECT_EQ(MainGame.m_TableauFanWidth, MainGame.m_FoundationX[0] - TableauX[0]);
 }
@@ -255,16 +299,22 @@ TEST_F(LayoutTest, GuardedDivisions) {
       {"014 with one pile too wide for the area", {{rpTableauLayout, 14}, {rpTableauCount, 1}}, 60},
       {"015 with one pile too wide for the area", {{rpTableauLayout, 15}, {rpTableauCount, 1}}, 60},
       {"010 with no grid rows", {{rpTableauLayout, 10}, {rpTableauCount, 8}}, 1024},
-      {"010 with more grid rows than piles", {{rpTableauLayout, 10}, {rpTableauCount, 8}, {rpTableauGridRows, 9}},
+      {"010 with more grid rows than piles",
+       {{rpTableauLayout, 10}, {rpTableauCount, 8}, {rpTableauGridRows, 9}},
        1024},
       {"018 with no grid rows", {{rpTableauLayout, 18}, {rpTableauCount, 8}}, 1024},
       {"018 with grid rows below 0", {{rpTableauLayout, 18}, {rpTableauCount, 8}, {rpTableauGridRows, -2}}, 1024},
-      {"018 with more grid rows than piles", {{rpTableauLayout, 18}, {rpTableauCount, 8}, {rpTableauGridRows, 20}},
+      {"018 with more grid rows than piles",
+       {{rpTableauLayout, 18}, {rpTableauCount, 8}, {rpTableauGridRows, 20}},
        1024},
-      {"018 in row 0", {{rpTableauLayout, 18}, {rpTableauLayoutRow, 0}, {rpTableauCount, 8}, {rpTableauGridRows, 4}},
+      {"018 in row 0",
+       {{rpTableauLayout, 18}, {rpTableauLayoutRow, 0}, {rpTableauCount, 8}, {rpTableauGridRows, 4}},
        1024},
       {"foundations over more piles than there are",
-       {{rpTableauLayout, 1}, {rpTableauLayoutRow, 2}, {rpTableauCount, 2}, {rpFoundationLayout, 7},
+       {{rpTableauLayout, 1},
+        {rpTableauLayoutRow, 2},
+        {rpTableauCount, 2},
+        {rpFoundationLayout, 7},
         {rpFoundationCount, 8}},
        1024},
   };
@@ -290,10 +340,8 @@ TEST_F(LayoutTest, RefusedCodesWriteNothing) {
     const char* expected;
   };
   const std::vector<TCase> cases = {
-      {{{rpStockLayoutRow, 7}}, "row digit 0..6"},
-      {{{rpReserveLayoutRow, -1}}, "'-000'"},
-      {{{rpTableauLayout, 1000}}, "three digits"},
-      {{{rpTableauCount, 41}}, "tableau pile count 41"},
+      {{{rpStockLayoutRow, 7}}, "row digit 0..6"},     {{{rpReserveLayoutRow, -1}}, "'-000'"},
+      {{{rpTableauLayout, 1000}}, "three digits"},     {{{rpTableauCount, 41}}, "tableau pile count 41"},
       {{{rpStockSlotCount, 4}}, "stock slot count 4"},
   };
   for (const auto& c : cases) {

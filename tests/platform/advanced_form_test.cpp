@@ -74,7 +74,8 @@ TEST_F(AdvancedFormTest, MissingDesignFontIsReplacedInTheNamedKindsOnly) {
   EXPECT_EQ(form.label->font().family(), fallback);
   EXPECT_EQ(form.label->font().pointSize(), 11);
   EXPECT_TRUE(form.label->font().bold());
-  for (QWidget* widget : std::initializer_list<QWidget*>{form.group, form.button, form.combo, form.tabs, form.tabs->tabBar()})
+  for (QWidget* widget :
+       std::initializer_list<QWidget*>{form.group, form.button, form.combo, form.tabs, form.tabs->tabBar()})
     EXPECT_EQ(widget->font().family(), fallback) << widget->metaObject()->className();
   EXPECT_EQ(form.notes->font().family(), kDesignFontFamily);
   EXPECT_EQ(form.memo->font().family(), "Courier");

@@ -47,8 +47,12 @@ struct TRcc {
   quint32 names() const { return at(16); }
   qsizetype node(quint32 index) const { return tree() + 14 * qsizetype(index); }
   bool isFolder(quint32 index) const { return qFromBigEndian<quint16>(bytes.constData() + node(index) + 4) & 2; }
-  quint32 firstEntry() const { return first([&](quint32 i) { return !isFolder(i); }); }
-  quint32 firstSubfolder() const { return first([&](quint32 i) { return isFolder(i); }); }
+  quint32 firstEntry() const {
+    return first([&](quint32 i) { return !isFolder(i); });
+  }
+  quint32 firstSubfolder() const {
+    return first([&](quint32 i) { return isFolder(i); });
+  }
   qsizetype entryData(quint32 index) const { return entries() + at(node(index) + 10) + 4; }
 
  private:
@@ -79,19 +83,22 @@ std::vector<TDamage> damages() {
       {"an entry's size changed", [](TRcc& r) { r.put(r.entryData(r.firstEntry()) - 4, 0x7ffffff0); }},
       {"an entry past the end", [](TRcc& r) { r.put(r.node(r.firstEntry()) + 10, quint32(r.bytes.size())); }},
       {"a name past the end", [](TRcc& r) { r.put(r.node(r.firstEntry()), 0xfffffff0); }},
-      {"a packed entry of 4 GB", [](TRcc& r) {
+      {"a packed entry of 4 GB",
+       [](TRcc& r) {
          r.put16(r.node(r.firstEntry()) + 4, 1);
          r.put(r.entryData(r.firstEntry()), 0xffffffff);
        }},
       {"the root lists itself", [](TRcc& r) { r.put(r.node(0) + 10, 0); }},
-      {"a folder lists the root", [](TRcc& r) {
+      {"a folder lists the root",
+       [](TRcc& r) {
          r.put(r.node(r.firstSubfolder()) + 6, 1);
          r.put(r.node(r.firstSubfolder()) + 10, 0);
        }},
       {"a folder holds 2^32 - 1 entries", [](TRcc& r) { r.put(r.node(0) + 6, 0xffffffff); }},
       {"the root is no folder", [](TRcc& r) { r.put16(r.node(0) + 4, 0); }},
       {"an empty name", [](TRcc& r) { r.put16(r.names() + r.at(r.node(r.firstSubfolder())), 0); }},
-      {"a name \"..\"", [](TRcc& r) {
+      {"a name \"..\"",
+       [](TRcc& r) {
          const qsizetype name = r.names() + r.at(r.node(r.firstSubfolder()));
          r.put16(name, 2);
          r.put16(name + 6, '.');

@@ -18,13 +18,13 @@ QImage paint(void (*fill)(QPainter&, const QRect&, const QColor&, const QColor&)
 // 512 rows: every band is two rows, band 0 at the bottom.
 TEST(Gradient, VerticalBandsRunFromTheBottom) {
   const QImage image = paint(fnFillGradientV, {4, 514}, QRect(0, 1, 4, 512), QColor(255, 0, 0), QColor(0, 0, 0));
-  EXPECT_EQ(image.pixelColor(2, 0), QColor(Qt::white));  // above the rectangle
+  EXPECT_EQ(image.pixelColor(2, 0), QColor(Qt::white));    // above the rectangle
   EXPECT_EQ(image.pixelColor(2, 513), QColor(Qt::white));  // below it
   EXPECT_EQ(image.pixelColor(2, 512), QColor(0, 0, 0));
   EXPECT_EQ(image.pixelColor(2, 511), QColor(0, 0, 0));
-  EXPECT_EQ(image.pixelColor(2, 510), QColor(1, 0, 0));  // band 1: MulDiv(1, 255, 256) = 1
+  EXPECT_EQ(image.pixelColor(2, 510), QColor(1, 0, 0));    // band 1: MulDiv(1, 255, 256) = 1
   EXPECT_EQ(image.pixelColor(2, 256), QColor(128, 0, 0));  // band 128: 127.5 rounds up
-  EXPECT_EQ(image.pixelColor(2, 1), QColor(254, 0, 0));  // band 255
+  EXPECT_EQ(image.pixelColor(2, 1), QColor(254, 0, 0));    // band 255
 }
 
 // Uneven widths: band edges by rounded proportion; the last band reaches the left edge.

@@ -65,7 +65,8 @@ TEST_F(QtWaitsTest, PauseHandlesEventsArrivingDuringIt) {
   EXPECT_GE(timed(fnPauseMs, 20), std::chrono::milliseconds(20));
   int fired = 0;
   QObject context;
-  QMetaObject::invokeMethod(&context, [&] { ++fired; }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      &context, [&] { ++fired; }, Qt::QueuedConnection);
   EXPECT_GE(timed(fnPauseMs, 20), std::chrono::milliseconds(20));
   EXPECT_EQ(fired, 1);
 }

@@ -40,7 +40,8 @@ std::vector<Expected> mainLibraryPictures() {
   for (const char* set : kBuiltInCardSets) {
     for (char size : kTableSizeLetters)
       for (char suit : kSuitLetters)  // 5 x 3 cells
-        list.push_back({q(fnSuitPictureName(size, set, suit)), QSize(cardOf(size).width() * 5, cardOf(size).height() * 3)});
+        list.push_back(
+            {q(fnSuitPictureName(size, set, suit)), QSize(cardOf(size).width() * 5, cardOf(size).height() * 3)});
     for (char suit : kSuitLetters) list.push_back({q(fnSuitPictureName('L', set, suit)), QSize(150, 128)});
   }
   for (int back = 1; back <= kBuiltInBackCount; ++back)
@@ -214,13 +215,16 @@ TEST_F(ResourceLibraryTest, EveryAddOnCatalogueEntryHasItsPicture) {
     const QSize cell = cardOf(size);
     EXPECT_EQ(set.size(), QSize(cell.width() * 5, cell.height() * 12)) << qPrintable(key);
   }
-  for (const QString& key : catalogueKeys(kDeckCatalogFile)) EXPECT_FALSE(fnAddOnDeckPicture(key).isNull()) << qPrintable(key);
+  for (const QString& key : catalogueKeys(kDeckCatalogFile))
+    EXPECT_FALSE(fnAddOnDeckPicture(key).isNull()) << qPrintable(key);
   const QStringList backgrounds = catalogueKeys(kBackgroundCatalogFile);
   EXPECT_FALSE(backgrounds.isEmpty());
-  for (const QString& key : backgrounds) EXPECT_TRUE(fnAddOnBackgroundJpeg(key).startsWith("\xFF\xD8")) << qPrintable(key);
+  for (const QString& key : backgrounds)
+    EXPECT_TRUE(fnAddOnBackgroundJpeg(key).startsWith("\xFF\xD8")) << qPrintable(key);
   // The old set names that the program turns into add-on sets are there.
   for (const char* name : {"Children's Card Set", "Small (16 colors)", "Traditional English Playing Cards"}) {
-    const bool found = std::any_of(cardSets.begin(), cardSets.end(), [&](const QString& key) { return key.mid(1) == name; });
+    const bool found =
+        std::any_of(cardSets.begin(), cardSets.end(), [&](const QString& key) { return key.mid(1) == name; });
     EXPECT_TRUE(found) << name;
   }
 }
@@ -252,7 +256,8 @@ TEST(ResourceLoader, AMissingOrBrokenLibraryIsReportedWithItsPath) {
   ASSERT_TRUE(fnLoadResourceLibrary(empty.path()));
   EXPECT_TRUE(fnLoadNamedPicture("WX001").isNull());
   ASSERT_EQ(messages.shown.size(), 3u);
-  EXPECT_NE(messages.shown[2].find("Can't find/load " + QDir(empty.path()).filePath("plus/CorAdd.rgf").toLower().toStdString()),
+  EXPECT_NE(messages.shown[2].find("Can't find/load " +
+                                   QDir(empty.path()).filePath("plus/CorAdd.rgf").toLower().toStdString()),
             std::string::npos)
       << messages.shown[2];
   fnFreeResourceLibrary();

@@ -89,8 +89,10 @@ TEST(ColorComboBox, KeepsItsOrderWhateverTheOrderOfAdding) {
   byColour.SetSortBy(TColorComboSort::ccsColor);
   C_TColorComboBox byName;
   byName.SetSortBy(TColorComboSort::ccsText);
-  for (const auto& [name, colour] : {std::pair{"red", QColor(255, 0, 0)}, {"Black", QColor(0, 0, 0)},
-                                     {"blue", QColor(0, 0, 255)}, {"Green", QColor(0, 128, 0)}}) {
+  for (const auto& [name, colour] : {std::pair{"red", QColor(255, 0, 0)},
+                                     {"Black", QColor(0, 0, 0)},
+                                     {"blue", QColor(0, 0, 255)},
+                                     {"Green", QColor(0, 128, 0)}}) {
     byColour.AddColor(name, colour);
     byName.AddColor(name, colour);
   }

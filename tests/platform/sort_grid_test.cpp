@@ -38,16 +38,19 @@ INSTANTIATE_TEST_SUITE_P(
         TOrderCase{"numbers found by themselves", {"10", "9", "100", "2.5"}, kAuto, {"2.5", "9", "10", "100"}},
         TOrderCase{"numbers descending", {"10", "9", "100"}, kAutoDown, {"100", "10", "9"}},
         TOrderCase{"blanks among numbers go first", {"5", "", "-3"}, kNumeric, {"", "-3", "5"}},
-        TOrderCase{"text without regard to case", {"beta", "Alpha", "alpha2", "Gamma"}, kAuto,
+        TOrderCase{"text without regard to case",
+                   {"beta", "Alpha", "alpha2", "Gamma"},
+                   kAuto,
                    {"Alpha", "alpha2", "beta", "Gamma"}},
         TOrderCase{"text with regard to case", {"b", "a", "B", "A"}, kNormalCase, {"A", "B", "a", "b"}},
         TOrderCase{"numbers read as text", {"10", "9", "100"}, kNormal, {"10", "100", "9"}},
-        TOrderCase{"dates found by themselves", {"2024-01-05", "2023-12-31", "", "2024-01-04"}, kAuto,
+        TOrderCase{"dates found by themselves",
+                   {"2024-01-05", "2023-12-31", "", "2024-01-04"},
+                   kAuto,
                    {"", "2023-12-31", "2024-01-04", "2024-01-05"}},
         TOrderCase{"times of day", {"9:05", "10:00", "0:30"}, kTime, {"0:30", "9:05", "10:00"}},
         TOrderCase{"equal keys keep their order", {"b", "a", "B", "a"}, kAuto, {"a", "a", "b", "B"}},
-        TOrderCase{"equal keys keep their order descending", {"a", "b", "A", "B"}, kAutoDown,
-                   {"b", "B", "a", "A"}}));
+        TOrderCase{"equal keys keep their order descending", {"a", "b", "A", "B"}, kAutoDown, {"b", "B", "a", "A"}}));
 
 TEST(SortRules, DetectsTheStyleOfAColumn) {
   EXPECT_EQ(fnDetectSortStyle({"", "  "}), TSortStyle::ssNumeric);
@@ -102,8 +105,8 @@ class SortGridTest : public ::testing::Test {
   void SetUp() override {
     grid.setColumnCount(3);
     grid.setHorizontalHeaderLabels({"Game", "Won", "Player"});
-    const QStringList rows[] = {{"Klondike", "10", "Ann"}, {"spider", "9", "bob"}, {"Canfield", "10", "Cid"},
-                                {"Beleaguered", "100", "dan"}};
+    const QStringList rows[] = {
+        {"Klondike", "10", "Ann"}, {"spider", "9", "bob"}, {"Canfield", "10", "Cid"}, {"Beleaguered", "100", "dan"}};
     grid.setRowCount(4);
     for (int row = 0; row < 4; ++row) {
       for (int column = 0; column < 3; ++column) grid.SetCellText(row, column, rows[row][column]);
@@ -180,9 +183,15 @@ TEST_F(SortGridTest, RowColoursFollowTheScheme) {
     QColor brush;
   };
   const TColourCase cases[] = {
-      {1, 0, 0, Qt::white},          {1, 1, 0, QColor(222, 255, 255)}, {2, 0, 0, QColor(255, 255, 200)},
-      {2, 0, 1, Qt::white},          {2, 1, 0, QColor(204, 255, 204)}, {2, 1, 1, QColor(222, 255, 255)},
-      {3, 1, 2, QColor(255, 255, 200)}, {3, 2, 2, Qt::white},            {7, 0, 0, Qt::black},
+      {1, 0, 0, Qt::white},
+      {1, 1, 0, QColor(222, 255, 255)},
+      {2, 0, 0, QColor(255, 255, 200)},
+      {2, 0, 1, Qt::white},
+      {2, 1, 0, QColor(204, 255, 204)},
+      {2, 1, 1, QColor(222, 255, 255)},
+      {3, 1, 2, QColor(255, 255, 200)},
+      {3, 2, 2, Qt::white},
+      {7, 0, 0, Qt::black},
   };
   for (const TColourCase& c : cases) {
     grid.m_CellsColor = c.scheme;

@@ -40,7 +40,8 @@ TEST_F(SoundPlayerTest, WaitingNeverHoldsLongerThanTheSound) {
 
 TEST(WaveDuration, ReadsTheDataChunkAndRefusesOtherBytes) {
   EXPECT_EQ(fnWaveDurationMs("not a wave"), 0);
-  QByteArray header("RIFF\0\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x22\x56\0\0\x44\xAC\0\0\x02\0\x10\0data\x44\xAC\0\0", 44);
+  QByteArray header("RIFF\0\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x22\x56\0\0\x44\xAC\0\0\x02\0\x10\0data\x44\xAC\0\0",
+                    44);
   header.append(44100, '\0');
   EXPECT_EQ(fnWaveDurationMs(header), 1000);
 }

@@ -33,10 +33,14 @@ TEST_F(ShownBufferTest, TheWindowEndsEqualToTheBuffer) {
   const Case cases[] = {
       {"a card on the buffer", [] { fnDrawCardAt(1, 20, 30, pkTableau, 0, TCanvas::buffer(), false, 0); }},
       {"a card on the window alone", [] { fnDrawCardBack(50, 60, CardHeight, TCanvas::window(), false); }},
-      {"a picture into the buffer", [] { fnBlit(CardBackBitmap, CardRect, TableBuffer, {120, 10}); }},
+      {"a picture into the buffer",
+       [] {
+         fnBlit(CardBackBitmap, CardRect, TableBuffer, {120, 10});
+       }},
       {"the background on the buffer", [] { fnDrawBackgroundRect(TCanvas::buffer(), QRect(5, 5, 30, 30)); }},
       {"a scrolled table", [] { MainGame.m_ScrollOffset = 40; }},
-      {"a scrolled table painted", [] {
+      {"a scrolled table painted",
+       [] {
          MainGame.m_ScrollOffset = 25;
          fnDrawCardAt(2, 90, 100, pkTableau, 0, TCanvas::buffer(), false, 0);
        }},

@@ -28,7 +28,8 @@ std::vector<TShownCard> shownCards() {
   const auto addPile = [&cards](const std::string& name, int index, const TPileString& pile) {
     const int count = fnPilePositionCount(pile);
     for (int i = 0; i < count; ++i)
-      cards.push_back({name, fnCardLeftInPile(name, index, count - i, true), fnCardTopInPile(name, index, count - i, true)});
+      cards.push_back(
+          {name, fnCardLeftInPile(name, index, count - i, true), fnCardTopInPile(name, index, count - i, true)});
   };
   for (int i = 0; i < fnTableauPilesInUse(); ++i)
     if (fnIsShownPosition(TableauX[i])) addPile(fnTableauPileName(i + 1), i, TableauPiles[static_cast<size_t>(i)]);
@@ -36,7 +37,8 @@ std::vector<TShownCard> shownCards() {
     if (fnIsShownPosition(MainGame.GetFoundationX(i)) && !FoundationPiles[static_cast<size_t>(i)].empty())
       cards.push_back({fnFoundationPileName(i + 1), MainGame.GetFoundationX(i), MainGame.GetFoundationY(i)});
   for (int i = 0; i < fnReservesInUse(); ++i)
-    if (fnIsShownPosition(MainGame.GetReserveX(i))) addPile(fnReservePileName(i + 1), i, ReservePiles[static_cast<size_t>(i)]);
+    if (fnIsShownPosition(MainGame.GetReserveX(i)))
+      addPile(fnReservePileName(i + 1), i, ReservePiles[static_cast<size_t>(i)]);
   for (int slot = 0; slot < 2; ++slot)
     if (fnIsShownPosition(MainGame.GetStockX(slot)) && !StockPiles[static_cast<size_t>(slot)].empty())
       cards.push_back({slot == 0 ? "Mazzo" : "Mazzo_Vis", MainGame.GetStockX(slot), MainGame.GetStockY(slot)});

@@ -47,8 +47,8 @@ void connectProgramCommands(TfrmMain& window) {
 
 TEST_F(CommandStateTest, BeforeAnyGameOnlyWindowCommandsAreOffered) {
   connectProgramCommands(*window_);
-  expectEnabled({"mnuNew", "mnuRestartGame", "mnuUndo", "mnuRedo", "mnuAutoPlay", "mnuPause", "mnuQuitGame",
-                 "mnuRules", "mnuTutorSuggestMove", "mnuTutorDemo"},
+  expectEnabled({"mnuNew", "mnuRestartGame", "mnuUndo", "mnuRedo", "mnuAutoPlay", "mnuPause", "mnuQuitGame", "mnuRules",
+                 "mnuTutorSuggestMove", "mnuTutorDemo"},
                 false);
   expectEnabled({"mnuEsci", "mnuFullScreen", "mnuContents"}, true);
 }

@@ -63,8 +63,8 @@ TEST_F(FirstActivationTest, ProductNewsReminderEveryThirtyDays) {
     bool due;
     std::string afterwards;
   } cases[] = {
-      {nullptr, false, "46000"},  {"45970", false, "45970"}, {"45969", true, "46000"},
-      {"46031", true, "46000"},   {"46030", false, "46030"}, {"soon", false, "46000"},
+      {nullptr, false, "46000"}, {"45970", false, "45970"}, {"45969", true, "46000"},
+      {"46031", true, "46000"},  {"46030", false, "46030"}, {"soon", false, "46000"},
   };
   for (const auto& c : cases) {
     data.write("Cfg.dat", c.stored ? std::string("[Parameters]\r\nRem_Web_New=") + c.stored + "\r\n" : "");

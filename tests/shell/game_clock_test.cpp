@@ -11,8 +11,14 @@ namespace {
 
 TEST(ClockText, HoursWithoutLeadingZeroMinutesAndSecondsWithTwoDigits) {
   const std::pair<long long, const char*> cases[] = {
-      {0, "0:00:00"},        {59, "0:00:59"},         {61, "0:01:01"},         {3600, "1:00:00"},
-      {10 * 3600 + 5, "10:00:05"}, {24 * 3600 - 1, "23:59:59"}, {24 * 3600, "0:00:00"}, {25 * 3600 + 62, "1:01:02"},
+      {0, "0:00:00"},
+      {59, "0:00:59"},
+      {61, "0:01:01"},
+      {3600, "1:00:00"},
+      {10 * 3600 + 5, "10:00:05"},
+      {24 * 3600 - 1, "23:59:59"},
+      {24 * 3600, "0:00:00"},
+      {25 * 3600 + 62, "1:01:02"},
   };
   for (const auto& [seconds, text] : cases) EXPECT_EQ(fnClockText(seconds), text) << seconds;
   EXPECT_EQ(fnClockText(3725, "."), "1.02.05");

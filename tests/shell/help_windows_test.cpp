@@ -54,10 +54,11 @@ class HelpWindowsTest : public ShellFixture {
 };
 
 TEST_F(HelpWindowsTest, EveryPageLiesOnTheProductSiteUnderItsOwnName) {
-  const std::pair<TWebPage, const char*> pages[] = {
-      {TWebPage::Support, "/support.htm"},   {TWebPage::Contact, "/contact.htm"},
-      {TWebPage::Download, "/download.htm"}, {TWebPage::ProductNews, "/whatsnew.htm"},
-      {TWebPage::Newsletter, "/newsletter.htm"}};
+  const std::pair<TWebPage, const char*> pages[] = {{TWebPage::Support, "/support.htm"},
+                                                    {TWebPage::Contact, "/contact.htm"},
+                                                    {TWebPage::Download, "/download.htm"},
+                                                    {TWebPage::ProductNews, "/whatsnew.htm"},
+                                                    {TWebPage::Newsletter, "/newsletter.htm"}};
   EXPECT_EQ(fnWebPageAddress(TWebPage::Home), build::kWebAddress);
   for (const auto& [page, name] : pages) {
     const QUrl url(QString::fromStdString(fnWebPageAddress(page)));

@@ -36,8 +36,9 @@ class PlayersAndSeriesTest : public StatsTest {
  protected:
   void SetUp() override {
     StatsTest::SetUp();
-    folder.write("Cfg.dat", "[Users]\r\nUser001=zoe\r\nUser002=Player 1\r\nUser003=Bob\r\n[Preference]\r\n"
-                            "UserDefault=Player 1\r\n");
+    folder.write("Cfg.dat",
+                 "[Users]\r\nUser001=zoe\r\nUser002=Player 1\r\nUser003=Bob\r\n[Preference]\r\n"
+                 "UserDefault=Player 1\r\n");
     savedQuestion = StatsQuestion;
     StatsQuestion = [](const QString&, bool) { return true; };
   }
@@ -84,7 +85,8 @@ TEST_F(PlayersAndSeriesTest, NewNamesAreCheckedUntilOneIsGood) {
 
 TEST_F(PlayersAndSeriesTest, ATwentyFirstPlayerIsRefused) {
   std::string prefs = "[Users]\r\n";
-  for (int i = 1; i <= 20; ++i) prefs += "User" + std::string(i < 10 ? "00" : "0") + std::to_string(i) + "=P" + std::to_string(i) + "\r\n";
+  for (int i = 1; i <= 20; ++i)
+    prefs += "User" + std::string(i < 10 ? "00" : "0") + std::to_string(i) + "=P" + std::to_string(i) + "\r\n";
   folder.write("Cfg.dat", prefs);
   TfrmPlayers dialog;
   answer(dialog, {"One more"});
@@ -117,8 +119,9 @@ TEST_F(PlayersAndSeriesTest, TheMultiPlayerDialogChecksItsChoiceAndStartsTheTota
   EXPECT_FALSE(dialog.started());
   fnUpdatePlayerTotals("Bob", true, 5, 5);
 
-  folder.write("Cfg.dat", read("Cfg.dat") + "[Multi_Player_Mode]\r\nPlayer_1=Bob\r\nPlayer_2=zoe\r\n"
-                                               "Stat_Played_1=4\r\nStat_Won_1=2\r\nStat_Score_1=60\r\nStat_Time_1=3725\r\n");
+  folder.write("Cfg.dat", read("Cfg.dat") +
+                              "[Multi_Player_Mode]\r\nPlayer_1=Bob\r\nPlayer_2=zoe\r\n"
+                              "Stat_Played_1=4\r\nStat_Won_1=2\r\nStat_Score_1=60\r\nStat_Time_1=3725\r\n");
   TfrmMultiPlayersStatistics statistics;
   ASSERT_EQ(statistics.slScores->rowCount(), 2);
   EXPECT_EQ(fnGridCell(statistics.slScores, 0, 0), "Bob");

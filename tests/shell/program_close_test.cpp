@@ -73,8 +73,9 @@ TEST_F(ProgramCloseTest, ClosingInNormalStateStoresThePlace) {
   EXPECT_TRUE(fnMainWindowCloseQuery());
   const TIniDocument prefs = fnCfgFile().document();
   const std::pair<const char*, const char*> expected[] = {
-      {"MainWindowState_Maximized", "N"}, {"MainWindowState_Left", "30"},         {"MainWindowState_Top", "40"},
-      {"MainWindowState_Width", "1000"},  {"MainWindowState_Height", "700"},      {"MainWindowState_ClientWidth", "990"},
+      {"MainWindowState_Maximized", "N"},      {"MainWindowState_Left", "30"},
+      {"MainWindowState_Top", "40"},           {"MainWindowState_Width", "1000"},
+      {"MainWindowState_Height", "700"},       {"MainWindowState_ClientWidth", "990"},
       {"MainWindowState_ClientHeight", "660"}, {"Full_Screen", "N"},
   };
   for (const auto& [key, value] : expected) EXPECT_EQ(prefs.readString("Preference", key, ""), value) << key;
@@ -89,10 +90,14 @@ TEST_F(ProgramCloseTest, RestoreUsesClientSizesOnlyWhenStored) {
   } cases[] = {
       {"", {50, 50, 1130, 874, -1, -1, true, false}, false, false},
       {"MainWindowState_ClientWidth=-1\r\nMainWindowState_ClientHeight=500\r\nMainWindowState_Maximized=N\r\n",
-       {50, 50, 1130, 874, -1, 500, false, false}, false, false},
+       {50, 50, 1130, 874, -1, 500, false, false},
+       false,
+       false},
       {"MainWindowState_Left=5\r\nMainWindowState_ClientWidth=600\r\nMainWindowState_ClientHeight=400\r\n"
        "Full_Screen=Y\r\n",
-       {5, 50, 1130, 874, 600, 400, true, false}, true, true},
+       {5, 50, 1130, 874, 600, 400, true, false},
+       true,
+       true},
   };
   for (const auto& c : cases) {
     data.write("Cfg.dat", "[Preference]\r\n" + c.preferences);
@@ -184,11 +189,8 @@ TEST_F(ProgramCloseTest, HoldAndExitDialogOutcomes) {
     bool held;
     size_t lossesPosted;
   } cases[] = {
-      {"hold", true, true, 0},
-      {"enter", true, true, 0},
-      {"post a loss", true, false, 1},
-      {"cancel", false, false, 0},
-      {"close box", true, false, 1},
+      {"hold", true, true, 0},     {"enter", true, true, 0},      {"post a loss", true, false, 1},
+      {"cancel", false, false, 0}, {"close box", true, false, 1},
   };
   for (const auto& c : cases) {
     ends.logged.clear();

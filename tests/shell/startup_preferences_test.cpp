@@ -53,24 +53,60 @@ TEST_F(StartupPreferencesTest, NoFileGivesTheDefaultsAndWritesThePlayers) {
     CfgField field;
     const char* value;
   } expected[] = {
-      {m_CfgFileName, "Cfg.dat"},      {m_BackCard, "029"},           {m_CardSet, "001"},
-      {m_BackgroundDef, "N"},          {m_BackgroundCol, "-2147483633"}, {m_BackgroundBmp, "323"},
-      {m_BackgroundFixedCol, "0"},     {m_GameCode, "0018"},          {m_ShowTime, "Y"},
-      {m_CardsAnimate, "Y"},           {m_Language, "20000"},         {m_SpeedMoveCard, "10"},
-      {m_PlayerName, "Player 1"},      {m_SessionWon, "0000"},        {m_SessionLost, "0000"},
-      {m_ScoreKind, "01"},             {m_Score, ""},                 {m_CardSize, "B"},
-      {m_FadeBackground, "Y"},         {m_ShowScore, "Y"},            {m_UndoEnabled, "0"},
-      {m_SoundsEnabled, "Y"},          {m_SoundsNewGame, "N"},        {m_SoundsUndo, "Y"},
-      {m_RandomBackground, "N"},       {m_DealNumber, ""},            {m_Cursor, "10"},
-      {m_CardsShadowed, "Y"},          {m_PilesTT, "N"},              {m_ConfirmQuitGame, "N"},
-      {m_ConfirmEnterHiScores, "Y"},   {m_RandomCard, "N"},           {m_RandomDeck, "N"},
-      {m_GameName, "Spider"},          {m_AutomaticFaceUp, "Y"},      {m_DealAnimation, "Y"},
-      {m_RedealAnimation, "Y"},        {m_VertScrollBar, "Y"},        {m_ShowToolTips, "Y"},
-      {m_ShowPilesSize, "N"},          {m_CustomizedBackground, "N"}, {m_RightClickToFoundations, "Y"},
-      {m_RightClickToTableaus, "Y"},   {m_DoubleClickToFoundations, "Y"}, {m_DoubleClickToTableaus, "N"},
-      {m_SoundsRedealNoAnim, "Y"},     {m_ShowMainPopupMenu, "Y"},    {m_ShowPartialHiddenCard, "Y"},
-      {m_CustomizedDeck, "N"},         {m_CustomizedCardSet, "N"},    {m_AdditionalCardSet, "N"},
-      {m_AdditionalDeck, "N"},         {m_AdditionalBackground, "N"}, {m_BookmarkFile, ""},
+      {m_CfgFileName, "Cfg.dat"},
+      {m_BackCard, "029"},
+      {m_CardSet, "001"},
+      {m_BackgroundDef, "N"},
+      {m_BackgroundCol, "-2147483633"},
+      {m_BackgroundBmp, "323"},
+      {m_BackgroundFixedCol, "0"},
+      {m_GameCode, "0018"},
+      {m_ShowTime, "Y"},
+      {m_CardsAnimate, "Y"},
+      {m_Language, "20000"},
+      {m_SpeedMoveCard, "10"},
+      {m_PlayerName, "Player 1"},
+      {m_SessionWon, "0000"},
+      {m_SessionLost, "0000"},
+      {m_ScoreKind, "01"},
+      {m_Score, ""},
+      {m_CardSize, "B"},
+      {m_FadeBackground, "Y"},
+      {m_ShowScore, "Y"},
+      {m_UndoEnabled, "0"},
+      {m_SoundsEnabled, "Y"},
+      {m_SoundsNewGame, "N"},
+      {m_SoundsUndo, "Y"},
+      {m_RandomBackground, "N"},
+      {m_DealNumber, ""},
+      {m_Cursor, "10"},
+      {m_CardsShadowed, "Y"},
+      {m_PilesTT, "N"},
+      {m_ConfirmQuitGame, "N"},
+      {m_ConfirmEnterHiScores, "Y"},
+      {m_RandomCard, "N"},
+      {m_RandomDeck, "N"},
+      {m_GameName, "Spider"},
+      {m_AutomaticFaceUp, "Y"},
+      {m_DealAnimation, "Y"},
+      {m_RedealAnimation, "Y"},
+      {m_VertScrollBar, "Y"},
+      {m_ShowToolTips, "Y"},
+      {m_ShowPilesSize, "N"},
+      {m_CustomizedBackground, "N"},
+      {m_RightClickToFoundations, "Y"},
+      {m_RightClickToTableaus, "Y"},
+      {m_DoubleClickToFoundations, "Y"},
+      {m_DoubleClickToTableaus, "N"},
+      {m_SoundsRedealNoAnim, "Y"},
+      {m_ShowMainPopupMenu, "Y"},
+      {m_ShowPartialHiddenCard, "Y"},
+      {m_CustomizedDeck, "N"},
+      {m_CustomizedCardSet, "N"},
+      {m_AdditionalCardSet, "N"},
+      {m_AdditionalDeck, "N"},
+      {m_AdditionalBackground, "N"},
+      {m_BookmarkFile, ""},
   };
   for (const auto& e : expected) EXPECT_EQ(fnReadCfgField(e.field), e.value) << "position " << e.field.pos;
   EXPECT_EQ(MainGame.m_AutoPlayMode, 1);
@@ -87,8 +123,9 @@ TEST_F(StartupPreferencesTest, NoFileGivesTheDefaultsAndWritesThePlayers) {
 }
 
 TEST_F(StartupPreferencesTest, ValuesOfTheFileWin) {
-  load("back_card=7\r\nGame=120\r\nGAME_NAME=  Klondike\r\nSounds_Undo=N\r\nSpeed_Move_Card=3\r\n"
-       "Language=\r\nUserDefault=Ann\r\nBackground_Col=255\r\n");
+  load(
+      "back_card=7\r\nGame=120\r\nGAME_NAME=  Klondike\r\nSounds_Undo=N\r\nSpeed_Move_Card=3\r\n"
+      "Language=\r\nUserDefault=Ann\r\nBackground_Col=255\r\n");
   EXPECT_EQ(fnReadCfgField(m_BackCard), "007");
   EXPECT_EQ(fnReadCfgField(m_GameCode), "0120");
   EXPECT_EQ(fnReadCfgField(m_GameName), "Klondike");
@@ -101,8 +138,9 @@ TEST_F(StartupPreferencesTest, ValuesOfTheFileWin) {
 }
 
 TEST_F(StartupPreferencesTest, Corrections) {
-  load("Back_Card=0\r\nBackground_Col=0\r\nBackground_bmp=\r\nCards_Animate=N\r\nCustomized_Background=N\r\n"
-       "Additional_Deck=Fancy\r\nCustomized_Cards_Set=\r\n");
+  load(
+      "Back_Card=0\r\nBackground_Col=0\r\nBackground_bmp=\r\nCards_Animate=N\r\nCustomized_Background=N\r\n"
+      "Additional_Deck=Fancy\r\nCustomized_Cards_Set=\r\n");
   EXPECT_EQ(fnReadCfgField(m_BackCard), "001");
   EXPECT_EQ(fnReadCfgField(m_BackgroundCol), std::to_string(kButtonFaceColour));
   EXPECT_EQ(fnReadCfgField(m_BackgroundBmp), "0");
@@ -191,8 +229,8 @@ TEST_F(StartupPreferencesTest, TheWindowFollowsItsRows) {
   WindowEffects.setTableCursor = [&](int number) { calls.push_back("cursor " + std::to_string(number)); };
   fnSetDisplayFacts(800, 480, true);
   load("ToolBar_Flat=N\r\nShow_Score=N\r\nShow_Total_Moves=Y\r\nCursor=22\r\n");
-  EXPECT_EQ(calls, (std::vector<std::string>{"large off", "flat off", "cursor 22", "time on", "score off",
-                                             "moves on"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"large off", "flat off", "cursor 22", "time on", "score off", "moves on"}));
   EXPECT_EQ(fnReadCfgField(m_Cursor), "22");
 }
 

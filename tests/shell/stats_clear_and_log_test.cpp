@@ -113,7 +113,8 @@ TEST_F(StatsMoreWindowsTest, ClearingOneOtherGameKeepsTheSessionAndNamesTheChoic
   dialog.cboGames->setCurrentIndex(dialog.cboGames->findText(QString::fromStdString(MainGame.GameNameOfCode(5))));
   dialog.btnOK->click();
   ASSERT_EQ(questions.size(), 1u);
-  EXPECT_TRUE(questions[0].startsWith("Are you sure you want to clear the statistics for player: Player 1\nfor game: "));
+  EXPECT_TRUE(
+      questions[0].startsWith("Are you sure you want to clear the statistics for player: Player 1\nfor game: "));
   EXPECT_EQ(fnReadGameStats(nullptr, 5, "Player 1").record.lost, 0);
   EXPECT_EQ(fnReadGameStats(nullptr, 18, "Player 1").record.won, 1);
   EXPECT_EQ(fnReadCfgField(m_SessionWon), "0001");

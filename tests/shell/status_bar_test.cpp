@@ -15,12 +15,14 @@ namespace {
 
 TEST(StatusPanels, APointOnAPanelsRightEdgeBelongsToThatPanel) {
   TStatusPanels panels;
-  const std::pair<int, int> cases[] = {{0, 0}, {77, 0}, {78, 1}, {100, 1}, {101, 2}, {507, 3}, {601, 4}, {602, 5}, {611, 5}, {612, -1}};
+  const std::pair<int, int> cases[] = {{0, 0},   {77, 0},  {78, 1},  {100, 1}, {101, 2},
+                                       {507, 3}, {601, 4}, {602, 5}, {611, 5}, {612, -1}};
   for (const auto& [x, panel] : cases) EXPECT_EQ(panels.panelAt(x), panel) << x;
 }
 
 TEST(StatusPanels, EachPanelButTheLastHasItsToolTip) {
-  const char* const tips[] = {"Type of card pile", "Number of piles", "Number of cards", "Rule", "Number of redeals", ""};
+  const char* const tips[] = {
+      "Type of card pile", "Number of piles", "Number of cards", "Rule", "Number of redeals", ""};
   for (int panel = 0; panel < TStatusPanels::kPanels; ++panel)
     EXPECT_EQ(TStatusPanels::panelToolTip(panel).toStdString(), tips[panel]) << panel;
 }
@@ -31,10 +33,8 @@ TEST(StatusPanels, LargeFontsWidenThePanelsByTheScreenHeight) {
     int dpi, screenHeight;
     Widths widths;
   } const cases[] = {
-      {96, 600, {77, 23, 57, 350, 94, 10}},
-      {120, 600, {100, 29, 74, 455, 122, 13}},
-      {120, 500, {123, 36, 91, 560, 150, 16}},
-      {120, 700, {123, 36, 91, 560, 150, 16}},
+      {96, 600, {77, 23, 57, 350, 94, 10}},     {120, 600, {100, 29, 74, 455, 122, 13}},
+      {120, 500, {123, 36, 91, 560, 150, 16}},  {120, 700, {123, 36, 91, 560, 150, 16}},
       {144, 1024, {123, 36, 91, 560, 150, 16}},
   };
   for (const auto& c : cases)

@@ -19,9 +19,7 @@ TRowCodes rowOf(int cards) {
 
 TEST(ColumnSuitsTest, ColumnsRunLeftToRightThenBack) {
   const TRowCodes row = rowOf(20);
-  const struct {
-    int card, column;
-  } cases[] = {{1, 1}, {8, 8}, {9, 8}, {10, 7}, {16, 1}, {17, 1}, {20, 4}, {21, -1}};
+  const struct { int card, column; } cases[] = {{1, 1}, {8, 8}, {9, 8}, {10, 7}, {16, 1}, {17, 1}, {20, 4}, {21, -1}};
   for (const auto& c : cases) EXPECT_EQ(fnRowColumnOf(row, c.card), c.column) << "card " << c.card;
   EXPECT_EQ(fnRowCardAt(row, 9), 9) << "gaps are not counted";
   EXPECT_EQ(fnRowCardAt(row, 21), 0);
@@ -56,7 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TSwapCase{"a card onto itself", {D(5), 0, H(7)}, D(5), 1, false},
                       TSwapCase{"no card at that number", {D(5), 0, H(7)}, D(5), 3, false},
                       TSwapCase{"the second line runs back: its first card is in column 8",
-                                {S(2), C(1), C(2), C(3), C(4), C(5), C(6), C(7), H(2)}, S(2), 9, true}),
+                                {S(2), C(1), C(2), C(3), C(4), C(5), C(6), C(7), H(2)},
+                                S(2),
+                                9,
+                                true}),
     [](const auto& info) { return std::to_string(info.index); });
 
 TEST(ColumnSuitsTest, TheRowClosesUpBehindACardThatLeaves) {

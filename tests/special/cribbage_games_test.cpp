@@ -8,10 +8,10 @@ namespace {
 TEST(CribbageSquare, RowsAndColumnsScoreWithTheStarterAndTheJackCountsOnceInRowOne) {
   // Row 1: 5 5 5 J-spades; the other rows score nothing alone. Column 1
   // holds the first five and three low cards.
-  const std::array<int, 16> cells{H(5),  D(5),  C(5),  S(11),  //
-                                  H(1),  D(3),  C(7),  S(9),   //
-                                  C(2),  H(4),  D(8),  H(13),  //
-                                  S(12), C(6),  H(10), D(9)};
+  const std::array<int, 16> cells{H(5),  D(5), C(5),  S(11),  //
+                                  H(1),  D(3), C(7),  S(9),   //
+                                  C(2),  H(4), D(8),  H(13),  //
+                                  S(12), C(6), H(10), D(9)};
   const TCribbageSquareScore jackStarter = fnScoreCribbageSquareCards(cells, C(11));
   EXPECT_EQ(jackStarter.rows[0].nobs, 2) << "the starter Jack, no Jack of clubs in the row";
   for (size_t r = 1; r < 4; ++r) EXPECT_EQ(jackStarter.rows[r].nobs, 0) << "row " << r + 1;

@@ -22,7 +22,9 @@ TCribbageCounts counts(int fifteens, int pairs, int runs, int flush, int nobs) {
 }
 
 const TCribRow kHands[] = {
-    {"29: three fives, the Jack of the starter's suit, a five starter", true, {H(5), D(5), C(5), S(11), S(5)},
+    {"29: three fives, the Jack of the starter's suit, a five starter",
+     true,
+     {H(5), D(5), C(5), S(11), S(5)},
      counts(16, 12, 0, 0, 1)},
     {"3-4-4-5 with a King: a double run", true, {H(3), D(4), C(4), S(5), S(13)}, counts(2, 2, 6, 0, 0)},
     {"3-3-4-4 with a five: four runs of three", true, {H(3), D(3), C(4), S(4), H(5)}, counts(4, 4, 12, 0, 0)},
@@ -38,7 +40,9 @@ const TCribRow kHands[] = {
     {"a starter Jack scores 2 on the hand's nobs", true, {H(2), D(4), C(6), S(8), C(11)}, counts(0, 0, 0, 0, 2)},
     {"a starter Jack scores nothing in the crib", false, {H(2), D(4), C(6), S(8), C(11)}, counts(0, 0, 0, 0, 0)},
     {"only the first Jack of the suit counts", true, {S(11), S(11) + 52, H(2), D(9), S(3)}, counts(4, 2, 0, 0, 1)},
-    {"no starter: four hearts flush 4, the Jack no nobs", true, {H(11), H(4), H(5), H(6), kNone},
+    {"no starter: four hearts flush 4, the Jack no nobs",
+     true,
+     {H(11), H(4), H(5), H(6), kNone},
      counts(4, 0, 3, 4, 0)},
     {"no starter: nothing adds up with it", true, {H(10), D(2), C(9), S(8), kNone}, counts(0, 0, 3, 0, 0)},
 };

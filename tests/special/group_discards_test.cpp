@@ -18,12 +18,10 @@ TEST(FourCardRun, RisesOrFallsByOneAcrossTheCorner) {
   const struct {
     int a, b, c, d;
     bool run;
-  } cases[] = {{H(1), D(2), C(3), S(4), true},     {H(10), H(11), H(12), H(13), true},
-               {H(13), H(1), H(2), H(3), true},    {H(12), H(13), D(1), D(2), true},
-               {H(3), H(2), H(1), H(13), true},    {H(1), H(13), H(12), H(11), true},
-               {H(1), H(2), H(3), H(5), false},    {H(1), H(2), H(1), H(2), false},
-               {H(2), H(3), H(2), H(1), false},    {0, H(2), H(3), H(4), false},
-               {H(5), H(5), H(5), H(5), false}};
+  } cases[] = {{H(1), D(2), C(3), S(4), true},   {H(10), H(11), H(12), H(13), true}, {H(13), H(1), H(2), H(3), true},
+               {H(12), H(13), D(1), D(2), true}, {H(3), H(2), H(1), H(13), true},    {H(1), H(13), H(12), H(11), true},
+               {H(1), H(2), H(3), H(5), false},  {H(1), H(2), H(1), H(2), false},    {H(2), H(3), H(2), H(1), false},
+               {0, H(2), H(3), H(4), false},     {H(5), H(5), H(5), H(5), false}};
   for (const auto& c : cases)
     EXPECT_EQ(fnIsFourCardRun(c.a, c.b, c.c, c.d), c.run) << c.a << " " << c.b << " " << c.c << " " << c.d;
 }
@@ -92,9 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
         TDiscardCase{"GridColumnFalls", 89, 20, "T1=4 T6=3 T11=2 T16=1 S=5", 1, "Dest01", 1, 0, 1},
         TDiscardCase{"CardFromUnderTop", 90, 4, "T1=35.5 T2=45", 5, "Fila02", 1, 0, 0},
         // The completed circle counts as one move of its own.
-        TDiscardCase{"RankCircle", 92, 14,
-                     "T1=1 T2=2 T3=3 T4=4 T5=5 T6=6 T7=7 T8=8 T9=9 T10=10 T11=11 T12=12 T14=13", 13, "Fila13", 2, 0,
-                     13}),
+        TDiscardCase{"RankCircle", 92, 14, "T1=1 T2=2 T3=3 T4=4 T5=5 T6=6 T7=7 T8=8 T9=9 T10=10 T11=11 T12=12 T14=13",
+                     13, "Fila13", 2, 0, 13}),
     [](const ::testing::TestParamInfo<TDiscardCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GroupDiscardTest, AMoveThatCompletesNothingDiscardsNothing) {
@@ -148,7 +145,11 @@ TEST_F(GroupDiscardTest, ACardOnTheOtherColourSendsTheCoveredCardBack) {
 }
 
 TEST_F(GroupDiscardTest, AnExchangeThatClosesTheCircleIsOneMoveAndOneUndoStepMore) {
-  fnSetTestParams({{rpSpecialGameCode, 91}, {rpSelectionBuffer, 1}, {rpTableauCount, 13}, {rpStockSlotCount, 2}, {rpStockTurnCount, 1}});
+  fnSetTestParams({{rpSpecialGameCode, 91},
+                   {rpSelectionBuffer, 1},
+                   {rpTableauCount, 13},
+                   {rpStockSlotCount, 2},
+                   {rpStockTurnCount, 1}});
   // The Queen and the King lie in each other's places.
   fnSetTestBoard("T1=1 T2=2 T3=3 T4=4 T5=5 T6=6 T7=7 T8=8 T9=9 T10=10 T11=11 T12=13 T13=12 S=30.31 W=29");
   const TBoardSnapshot dealt = board();
@@ -156,7 +157,7 @@ TEST_F(GroupDiscardTest, AnExchangeThatClosesTheCircleIsOneMoveAndOneUndoStepMor
   EXPECT_TRUE(press("Fila13", 12).result);
   EXPECT_EQ(fnPilePositionCount(FoundationPiles[1]), 13);
   EXPECT_EQ(fnTopCardOf(StockPiles, kWasteSlot), 31);  // the stock turned once
-  EXPECT_EQ(moves(), 2);                              // the exchange and the circle
+  EXPECT_EQ(moves(), 2);                               // the exchange and the circle
   EXPECT_EQ(fnUndoStepCount(), 1);
   ASSERT_TRUE(fnUndoRedo(1));
   EXPECT_EQ(board(), dealt);
@@ -180,7 +181,11 @@ class TSelectionDrawing : public TTableView {
 };
 
 TEST_F(GroupDiscardTest, TheExchangeShowsItsFirstCardOnTheFoundationAndClearsItAfterwards) {
-  fnSetTestParams({{rpSpecialGameCode, 91}, {rpSelectionBuffer, 1}, {rpTableauCount, 13}, {rpStockSlotCount, 2}, {rpStockTurnCount, 1}});
+  fnSetTestParams({{rpSpecialGameCode, 91},
+                   {rpSelectionBuffer, 1},
+                   {rpTableauCount, 13},
+                   {rpStockSlotCount, 2},
+                   {rpStockTurnCount, 1}});
   fnSetTestBoard("T1=1 T2=2 T3=3 T4=4 T5=5 T6=6 T7=7 T8=8 T9=9 T10=10 T11=11 T12=13 T13=12 S=30.31 W=29");
   MainGame.SetFoundationX(0, 100);
   TSelectionDrawing drawing;

@@ -35,11 +35,11 @@ struct TFreeCase {
 // Hearts are 1-13, diamonds 14-26, clubs 27-39, spades 40-52.
 TEST_F(OneRulePressTest, RowsUnderReservesFreeACardBesideAnEmptyPlace) {
   const TFreeCase cases[] = {
-      {"R2=5 T2=6 T10=7 T18=8", 10, false},  // both neighbours in its column hold cards
-      {"R2=5 T10=7 T18=8", 10, true},        // the place above is empty
-      {"R2=5 T2=6 T10=7", 10, true},         // the place below is empty
-      {"R2=5 T2=6 T10=7", 2, false},         // the first row looks up to the reserve of its column
-      {"T2=6 T10=7", 2, true},               // whose reserve is empty
+      {"R2=5 T2=6 T10=7 T18=8", 10, false},      // both neighbours in its column hold cards
+      {"R2=5 T10=7 T18=8", 10, true},            // the place above is empty
+      {"R2=5 T2=6 T10=7", 10, true},             // the place below is empty
+      {"R2=5 T2=6 T10=7", 2, false},             // the first row looks up to the reserve of its column
+      {"T2=6 T10=7", 2, true},                   // whose reserve is empty
       {"R1=5 T1=6 T9=7 T33=9 T25=1", 33, true},  // the last row is always free
       {"R1=5 T1=6 T9=7 T17=3 T25=1 T33=9", 25, false},
   };
@@ -58,8 +58,8 @@ TEST_F(OneRulePressTest, RowsUnderReservesFreeACardBesideAnEmptyPlace) {
 TEST_F(OneRulePressTest, TheReceivingRowKeepsItsCards) {
   fnSetTestParams({{rpSpecialGameCode, 54}, {rpTableauCount, 16}});
   fnSetTestBoard("T8=5 T9=6 T16=7 T1=8");
-  for (const auto& [pile, card, lifts] : std::vector<std::tuple<int, int, bool>>{
-           {1, 8, true}, {8, 5, true}, {9, 6, false}, {16, 7, false}}) {
+  for (const auto& [pile, card, lifts] :
+       std::vector<std::tuple<int, int, bool>>{{1, 8, true}, {8, 5, true}, {9, 6, false}, {16, 7, false}}) {
     const TSpecialPressAnswer answer = press("Fila" + std::to_string(pile), card);
     EXPECT_TRUE(answer.taken);
     EXPECT_EQ(answer.mayLift, lifts) << "pile " << pile;
@@ -73,8 +73,8 @@ TEST_F(OneRulePressTest, TheNumberedPilesLiftOnlyAFaceUpTopCard) {
     fnSetTestParams({{rpSpecialGameCode, code}, {rpTableauCount, 13}});
     fnSetTestBoard("T1=5.6.7 T2=8.9");
     fnSetCardFace(CardTable, 9, "0");
-    for (const auto& [pile, card, lifts] : std::vector<std::tuple<int, int, bool>>{
-             {1, 7, true}, {1, 6, false}, {2, 9, false}}) {
+    for (const auto& [pile, card, lifts] :
+         std::vector<std::tuple<int, int, bool>>{{1, 7, true}, {1, 6, false}, {2, 9, false}}) {
       const TSpecialPressAnswer answer = press("Fila" + std::to_string(pile), card);
       EXPECT_TRUE(answer.taken) << "code " << code << " card " << card;
       EXPECT_EQ(answer.mayLift, lifts) << "code " << code << " card " << card;
@@ -88,8 +88,13 @@ class RecallPressTest : public OneRulePressTest {
  protected:
   void SetUp() override {
     OneRulePressTest::SetUp();
-    fnSetTestParams({{rpSpecialGameCode, 61}, {rpTableauCount, 3}, {rpFoundationCount, 1}, {rpStockSlotCount, 2},
-                     {rpStockPasses, 1}, {rpStockTurnCount, 1}, {rpFoundationBuildRule(0), 20},
+    fnSetTestParams({{rpSpecialGameCode, 61},
+                     {rpTableauCount, 3},
+                     {rpFoundationCount, 1},
+                     {rpStockSlotCount, 2},
+                     {rpStockPasses, 1},
+                     {rpStockTurnCount, 1},
+                     {rpFoundationBuildRule(0), 20},
                      {rpFoundationMaxCards, 52}});
   }
   static void hide(std::initializer_list<int> cards) {

@@ -62,37 +62,67 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TPressCase{"PyramidKingAlone", 4, 0, "T1=5 T2=0.0 T3=13", {{"Fila03", 13}}, "", 1, false},
         TPressCase{"PyramidPairOfThirteen", 4, 0, "T1=5 T2=40.51", {{"Fila02", 40}, {"Fila02", 51}}, "", 2, false},
-        TPressCase{"PyramidThirdCardRefused", 4, 0, "T1=5 T2=40.41 W=7",
-                   {{"Fila02", 40}, {"Fila02", 41}, {"Mazzo_Vis", 7}}, "040041", 0, true},
+        TPressCase{"PyramidThirdCardRefused",
+                   4,
+                   0,
+                   "T1=5 T2=40.41 W=7",
+                   {{"Fila02", 40}, {"Fila02", 41}, {"Mazzo_Vis", 7}},
+                   "040041",
+                   0,
+                   true},
         TPressCase{"PyramidCoveredCardIgnored", 4, 0, "T1=5 T2=40.41", {{"Fila01", 5}}, "", 0, false},
         TPressCase{"PyramidPressedAgainLeaves", 4, 0, "T1=5 T2=40.41", {{"Fila02", 40}, {"Fila02", 40}}, "", 0, false},
         TPressCase{"PyramidWasteCard", 4, 0, "T1=5 T2=40 W=12", {{"Fila02", 40}, {"Mazzo_Vis", 12}}, "", 2, false},
-        TPressCase{"SevensOfThreeCards", 83, 0, "T1=30 T2=2.5 T3=0.0.0 T4=0.0.0.7",
-                   {{"Fila02", 2}, {"Fila02", 5}, {"Fila04", 7}}, "", 3, false},
+        TPressCase{"SevensOfThreeCards",
+                   83,
+                   0,
+                   "T1=30 T2=2.5 T3=0.0.0 T4=0.0.0.7",
+                   {{"Fila02", 2}, {"Fila02", 5}, {"Fila04", 7}},
+                   "",
+                   3,
+                   false},
         TPressCase{"SevenAlone", 83, 0, "T1=30 T2=0.0 T3=7", {{"Fila03", 7}}, "", 1, false},
         TPressCase{"FourteenAceAndKing", 3, 0, "T1=1 T2=13", {{"Fila01", 1}, {"Fila02", 13}}, "", 2, false},
         TPressCase{"FourteenNotThirteen", 3, 0, "T1=6 T2=7", {{"Fila01", 6}, {"Fila02", 7}}, "006007", 0, false},
         // The one exchange of the game is made, and the pair is still refused.
-        TPressCase{"FourteenSquareExchangeStillBeeps", 71, 14, "T1=5 T2=7", {{"Fila01", 5}, {"Fila02", 7}}, "", 0,
-                   true},
+        TPressCase{
+            "FourteenSquareExchangeStillBeeps", 71, 14, "T1=5 T2=7", {{"Fila01", 5}, {"Fila02", 7}}, "", 0, true},
         TPressCase{"ByTotalQueenAndAce", 0, 13, "T1=12 T2=1", {{"Fila01", 12}, {"Fila02", 1}}, "", 2, false},
         TPressCase{"ByTotalKingAlone", 0, 13, "T1=13", {{"Fila01", 13}}, "", 1, false},
-        TPressCase{"ElevensCourtTrio", 17, 11, "T1=11 T2=25 T3=39", {{"Fila01", 11}, {"Fila02", 25}, {"Fila03", 39}},
-                   "", 3, false},
+        TPressCase{"ElevensCourtTrio",
+                   17,
+                   11,
+                   "T1=11 T2=25 T3=39",
+                   {{"Fila01", 11}, {"Fila02", 25}, {"Fila03", 39}},
+                   "",
+                   3,
+                   false},
         TPressCase{"ElevensPipWithCourt", 17, 11, "T1=11 T2=5", {{"Fila01", 11}, {"Fila02", 5}}, "011", 0, true},
         TPressCase{"MonteCarloNeighbours", 8, 1, "T1=5 T2=18", {{"Fila01", 5}, {"Fila02", 18}}, "", 2, false},
         TPressCase{"MonteCarloTooFar", 8, 1, "T1=5 T2=1 T3=18", {{"Fila01", 5}, {"Fila03", 18}}, "005", 0, true},
         TPressCase{"MonteCarloCornerToCorner", 8, 1, "T2=5 T6=18", {{"Fila02", 5}, {"Fila06", 18}}, "", 2, false},
         TPressCase{"MonteCarloNotAcrossTheEdge", 8, 1, "T5=5 T6=18", {{"Fila05", 5}, {"Fila06", 18}}, "005", 0, true},
         TPressCase{"KingAloneInTheGrid", 84, 1, "T1=13", {{"Fila01", 13}}, "", 1, false},
-        TPressCase{"ChainClearedByASelectedCard", 95, 1, "T1=5 T2=6 T3=7", {{"Fila01", 5}, {"Fila02", 6}, {"Fila02", 6}},
-                   "", 0, false},
+        TPressCase{"ChainClearedByASelectedCard",
+                   95,
+                   1,
+                   "T1=5 T2=6 T3=7",
+                   {{"Fila01", 5}, {"Fila02", 6}, {"Fila02", 6}},
+                   "",
+                   0,
+                   false},
         // Two apart: the piles from the right one leftwards go while the row holds cards.
         TPressCase{"PilesTwoApart", 47, 1, "T3=5 T4=9 T5=18", {{"Fila03", 5}, {"Fila05", 18}}, "", 3, false},
         TPressCase{"PilesThreeApart", 47, 1, "T3=5 T6=18", {{"Fila03", 5}, {"Fila06", 18}}, "005", 0, true},
         // Taking the middle card back breaks the run, yet is never refused.
-        TPressCase{"ACardAlwaysLeavesTheSelection", 23, 1, "T1=1.0.2.0.3",
-                   {{"Fila01", 1}, {"Fila01", 2}, {"Fila01", 3}, {"Fila01", 2}}, "001003", 0, false},
+        TPressCase{"ACardAlwaysLeavesTheSelection",
+                   23,
+                   1,
+                   "T1=1.0.2.0.3",
+                   {{"Fila01", 1}, {"Fila01", 2}, {"Fila01", 3}, {"Fila01", 2}},
+                   "001003",
+                   0,
+                   false},
         // Side by side in the row, a total of 7 or 14 goes; a card past the run's end is refused.
         TPressCase{"SideBySideSevens", 23, 1, "T1=3.0.4.0.6", {{"Fila01", 3}, {"Fila01", 4}}, "", 2, false},
         TPressCase{"FourteenIsSevenTwice", 23, 1, "T1=1.0.6.0.8", {{"Fila01", 6}, {"Fila01", 8}}, "", 2, false},
@@ -101,8 +131,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TPressCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SelectionPressTest, APressThatFindsNothingLeavesNoStepAndNoMove) {
-  fnSetTestParams({{rpSpecialGameCode, 4}, {rpTableauCount, 2}, {rpTableauFanType, 4}, {rpTableauDeal(0), 1},
-                   {rpTableauDeal(1), 2}, {rpDiscardSlotCount, 1}});
+  fnSetTestParams({{rpSpecialGameCode, 4},
+                   {rpTableauCount, 2},
+                   {rpTableauFanType, 4},
+                   {rpTableauDeal(0), 1},
+                   {rpTableauDeal(1), 2},
+                   {rpDiscardSlotCount, 1}});
   fnSetTestBoard("T1=5 T2=40.41");
   const TSpecialPressAnswer answer = press({"Fila01", 5});
   EXPECT_TRUE(answer.taken);
@@ -132,13 +166,13 @@ TEST_F(SelectionPressTest, WasteDiscardsFollowTheDiscardPileByOneRank) {
     const char* board;
     int card;
     bool playable;
-  } cases[] = {{2, "T1=12 D=13", 12, true},     // a Queen on a King
-               {2, "T1=1 D=13", 1, false},      // never an Ace on a King in this game
-               {15, "T1=1 D=13", 1, true},      // but here
-               {12, "T1=13 D=1", 13, true},     // a King on an Ace
-               {2, "T1=5.12 D=13", 5, false},   // covered
-               {2, "T1=7 D=2", 7, false},       // no rank fits
-               {2, "T1=209 D=7", 209, true},    // a joker fits anything
+  } cases[] = {{2, "T1=12 D=13", 12, true},      // a Queen on a King
+               {2, "T1=1 D=13", 1, false},       // never an Ace on a King in this game
+               {15, "T1=1 D=13", 1, true},       // but here
+               {12, "T1=13 D=1", 13, true},      // a King on an Ace
+               {2, "T1=5.12 D=13", 5, false},    // covered
+               {2, "T1=7 D=2", 7, false},        // no rank fits
+               {2, "T1=209 D=7", 209, true},     // a joker fits anything
                {12, "T1=209 D=7", 209, false}};  // but not in this game
   for (const auto& c : cases) {
     fnSetTestParams({{rpSpecialGameCode, c.code}, {rpTableauCount, 1}, {rpDiscardSlotCount, 1}});

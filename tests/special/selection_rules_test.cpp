@@ -31,18 +31,13 @@ TEST_P(PyramidFreedomTest, ACardIsFreeWhenBothCoveringSlotsAreEmpty) {
 // Narrowing: row 1 holds three cards, slot p covered by p - 1 and p below.
 INSTANTIATE_TEST_SUITE_P(
     BothOrientations, PyramidFreedomTest,
-    ::testing::Values(TFreedomCase{"T1=1 T2=2.3 T3=4.5.6", 1, 2, 6, true},
-                      TFreedomCase{"T1=1 T2=2.3 T3=4.5.6", 1, 2, 2, false},
-                      TFreedomCase{"T1=1 T2=2.3 T3=0.0.6", 1, 2, 2, true},
-                      TFreedomCase{"T1=1 T2=2.3 T3=0.0.6", 1, 2, 3, false},
-                      TFreedomCase{"T1=1 T2=0.0 T3=0.0.0", 1, 2, 1, true},
-                      TFreedomCase{"T1=1 T2=0.3 T3=0.0.0", 1, 2, 1, false},
-                      TFreedomCase{"T1=4.5.6 T2=2.3 T3=1", 3, 2, 4, false},
-                      TFreedomCase{"T1=4.5.6 T2=0.3 T3=0", 3, 2, 4, true},
-                      TFreedomCase{"T1=4.5.6 T2=0.3 T3=0", 3, 2, 5, false},
-                      TFreedomCase{"T1=4.5.6 T2=0.3 T3=0", 3, 2, 6, false},
-                      TFreedomCase{"T1=4.5.6 T2=2.0 T3=0", 3, 2, 6, true},
-                      TFreedomCase{"T1=4.5.6 T2=2.3 T3=1", 3, 2, 7, false}));
+    ::testing::Values(
+        TFreedomCase{"T1=1 T2=2.3 T3=4.5.6", 1, 2, 6, true}, TFreedomCase{"T1=1 T2=2.3 T3=4.5.6", 1, 2, 2, false},
+        TFreedomCase{"T1=1 T2=2.3 T3=0.0.6", 1, 2, 2, true}, TFreedomCase{"T1=1 T2=2.3 T3=0.0.6", 1, 2, 3, false},
+        TFreedomCase{"T1=1 T2=0.0 T3=0.0.0", 1, 2, 1, true}, TFreedomCase{"T1=1 T2=0.3 T3=0.0.0", 1, 2, 1, false},
+        TFreedomCase{"T1=4.5.6 T2=2.3 T3=1", 3, 2, 4, false}, TFreedomCase{"T1=4.5.6 T2=0.3 T3=0", 3, 2, 4, true},
+        TFreedomCase{"T1=4.5.6 T2=0.3 T3=0", 3, 2, 5, false}, TFreedomCase{"T1=4.5.6 T2=0.3 T3=0", 3, 2, 6, false},
+        TFreedomCase{"T1=4.5.6 T2=2.0 T3=0", 3, 2, 6, true}, TFreedomCase{"T1=4.5.6 T2=2.3 T3=1", 3, 2, 7, false}));
 
 TEST_F(SelectionRulesTest, TheFirstSelectedCardMayStillCoverInTheHeldPyramids) {
   fnSetTestParams({{rpTableauCount, 3}, {rpTableauDeal(0), 1}, {rpTableauDeal(1), 2}});
@@ -83,13 +78,13 @@ TEST_P(RowNeighboursTest, SelectionInTheRow) {
 // Row: 5H 9D 2C 5S 7H (gaps between neighbours).
 INSTANTIATE_TEST_SUITE_P(
     Rows, RowNeighboursTest,
-    ::testing::Values(TRowCase{"T1=5.0.22.0.28.0.44.0.7 F1=22", true, false},       // 5H . 5S: rank, but 2 cards away
-                      TRowCase{"T1=5.0.22.0.28.0.44.0.7 F1=22.28", true, true},     // flanked by 5H and 5S
-                      TRowCase{"T1=5.0.22.0.28.0.44.0.7 F1=28.22", true, true},     // press order does not matter
-                      TRowCase{"T1=5.0.22.0.28.0.44.0.7 F1=22.44", false, true},    // a card between them
-                      TRowCase{"T1=5.0.22.0.28.0.44.0.7 F1=5", true, false},        // at the start of the row
-                      TRowCase{"T1=5.0.22.0.28.0.44.0.7 F1=7", true, false},        // at its end
-                      TRowCase{"T1=5.0.22.0.28.0.44.0.7 F1=44", true, false},       // 2C and 7H: neither
+    ::testing::Values(TRowCase{"T1=5.0.22.0.28.0.44.0.7 F1=22", true, false},     // 5H . 5S: rank, but 2 cards away
+                      TRowCase{"T1=5.0.22.0.28.0.44.0.7 F1=22.28", true, true},   // flanked by 5H and 5S
+                      TRowCase{"T1=5.0.22.0.28.0.44.0.7 F1=28.22", true, true},   // press order does not matter
+                      TRowCase{"T1=5.0.22.0.28.0.44.0.7 F1=22.44", false, true},  // a card between them
+                      TRowCase{"T1=5.0.22.0.28.0.44.0.7 F1=5", true, false},      // at the start of the row
+                      TRowCase{"T1=5.0.22.0.28.0.44.0.7 F1=7", true, false},      // at its end
+                      TRowCase{"T1=5.0.22.0.28.0.44.0.7 F1=44", true, false},     // 2C and 7H: neither
                       TRowCase{"T1=5.0.22.0.28.0.44.0.7", false, false},
                       // a court card from a foundation beside two neighbours of the row
                       TRowCase{"T1=5.0.22.0.28.0.44.0.7 F1=24.22.28 F2=24", true, false},
@@ -128,11 +123,11 @@ TEST_F(SelectionRulesTest, GridPairsAreAroundTheFirstCardInTheSnake) {
   for (int rank = 2; rank <= 11; ++rank) row += ".0." + std::to_string(H(rank));
   row += ".0." + std::to_string(D(11));
   fnSetTestBoard(row);
-  EXPECT_TRUE(fnIsGridPairSelectionValid(D(11), H(11)));    // above it, one rank
-  EXPECT_TRUE(fnIsGridPairSelectionValid(H(11), D(11)));    // and the other way round
-  EXPECT_FALSE(fnIsGridPairSelectionValid(D(11), H(10)));   // around it, but no match
-  EXPECT_FALSE(fnIsGridPairSelectionValid(D(11), C(11)));   // a match far away
-  EXPECT_TRUE(fnIsGridPairSelectionValid(H(9), H(10)));     // neighbours in the row
+  EXPECT_TRUE(fnIsGridPairSelectionValid(D(11), H(11)));   // above it, one rank
+  EXPECT_TRUE(fnIsGridPairSelectionValid(H(11), D(11)));   // and the other way round
+  EXPECT_FALSE(fnIsGridPairSelectionValid(D(11), H(10)));  // around it, but no match
+  EXPECT_FALSE(fnIsGridPairSelectionValid(D(11), C(11)));  // a match far away
+  EXPECT_TRUE(fnIsGridPairSelectionValid(H(9), H(10)));    // neighbours in the row
 }
 
 TEST_F(SelectionRulesTest, ChainsRunFromTheLeftColumnToTheRightOne) {

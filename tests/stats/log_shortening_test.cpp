@@ -32,8 +32,8 @@ class LogShorteningTest : public StatsTest {
 
 TEST_F(LogShorteningTest, KeepsExactlyTheNewestLinesWhateverTheirLengths) {
   // A short first line makes the size estimate wrong; the count must not be.
-  const std::vector<std::string> lines = {"short", line("Ann", 1, 1, true), "", line("Bob", 2, 2, false),
-                                          std::string(300, 'x'), line("Ann", 3, 3, false)};
+  const std::vector<std::string> lines = {
+      "short", line("Ann", 1, 1, true), "", line("Bob", 2, 2, false), std::string(300, 'x'), line("Ann", 3, 3, false)};
   std::string log;
   for (const std::string& l : lines) log += l + "\r\n";
   const struct {

@@ -10,8 +10,7 @@ class MultiPlayerTest : public StatsTest {
  protected:
   void SetUp() override {
     StatsTest::SetUp();
-    folder.write("Cfg.dat",
-                 "[Multi_Player_Mode]\r\nPlayer_1=Ann\r\nPlayer_2=Bob\r\nPlayer_3=\r\nNum_Players=2\r\n");
+    folder.write("Cfg.dat", "[Multi_Player_Mode]\r\nPlayer_1=Ann\r\nPlayer_2=Bob\r\nPlayer_3=\r\nNum_Players=2\r\n");
   }
 };
 
@@ -61,10 +60,20 @@ TEST(PlayerNames, NamesThatCannotBecomePartOfAPathAreRefused) {
   const struct {
     const char* name;
     bool usable;
-  } cases[] = {{"Ann", true},          {"Ann Lee", true},   {"", false},        {"a/b", false},
-               {"a=b", false},         {"a;b", false},      {" Ann", false},    {"Ann ", false},
-               {"[Ann", false},        {"Version", false},  {"..", false},      {"Versions", true},
-               {"abcdefghijabcdefghijabcdefghij", true}, {"abcdefghijabcdefghijabcdefghijk", false}};
+  } cases[] = {{"Ann", true},
+               {"Ann Lee", true},
+               {"", false},
+               {"a/b", false},
+               {"a=b", false},
+               {"a;b", false},
+               {" Ann", false},
+               {"Ann ", false},
+               {"[Ann", false},
+               {"Version", false},
+               {"..", false},
+               {"Versions", true},
+               {"abcdefghijabcdefghijabcdefghij", true},
+               {"abcdefghijabcdefghijabcdefghijk", false}};
   for (const auto& c : cases) EXPECT_EQ(fnIsUsablePlayerName(c.name), c.usable) << c.name;
   EXPECT_EQ(fnPlayerNameProblem(""), "Please enter at least 1 character.");
 }

@@ -113,8 +113,7 @@ TEST(ProgressChart, LabelsFirstMiddleAndLastOnlyWhereTheMonthChanges) {
 }
 
 TEST(ProgressChart, MonthsBetweenCrossTheYear) {
-  EXPECT_EQ(fnMonthsBetween("200311", "200402"),
-            (std::vector<std::string>{"200311", "200312", "200401", "200402"}));
+  EXPECT_EQ(fnMonthsBetween("200311", "200402"), (std::vector<std::string>{"200311", "200312", "200401", "200402"}));
   EXPECT_TRUE(fnMonthsBetween("200402", "200311").empty());
   EXPECT_TRUE(fnMonthsBetween("", "200311").empty());
 }

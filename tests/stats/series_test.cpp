@@ -182,10 +182,10 @@ TEST(SeriesDefaults, RowsOfFourAndSixGameSeries) {
       values.push_back(std::stoll(row.substr(0, 6)));
     return values;
   };
-  EXPECT_EQ(scores(4), (std::vector<long long>{208, 188, 168, 148, 128, 108, 88, 68, 48, 28, 8, 1, 1, 1, 1, 1, 1,
-                                                1, 1, 1}));
-  EXPECT_EQ(scores(6), (std::vector<long long>{312, 292, 272, 252, 232, 212, 192, 172, 152, 132, 112, 92, 72, 67,
-                                                62, 57, 52, 47, 42, 37}));
+  EXPECT_EQ(scores(4),
+            (std::vector<long long>{208, 188, 168, 148, 128, 108, 88, 68, 48, 28, 8, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+  EXPECT_EQ(scores(6), (std::vector<long long>{312, 292, 272, 252, 232, 212, 192, 172, 152, 132,
+                                               112, 92,  72,  67,  62,  57,  52,  47,  42,  37}));
   const std::string row = fnDefaultSeriesHiScoreRows(6, "20040315", "10:00:00")[0];
   EXPECT_EQ(row.size(), 85u);
   EXPECT_EQ(row.substr(63, 15), std::string(15, '0'));

@@ -18,8 +18,8 @@ TEST(PlayerRanking, ValuesOfEachKind) {
     TStatRecord record;
     long long value;
   } cases[] = {
-      {TRankingKind::PercentWon, record(2, 1), 67},     {TRankingKind::PercentWon, record(1, 7), 13},
-      {TRankingKind::PercentWon, record(0, 0), 0},      {TRankingKind::GamesWon, record(4, 9), 4},
+      {TRankingKind::PercentWon, record(2, 1), 67},        {TRankingKind::PercentWon, record(1, 7), 13},
+      {TRankingKind::PercentWon, record(0, 0), 0},         {TRankingKind::GamesWon, record(4, 9), 4},
       {TRankingKind::AverageScore, record(2, 1, 100), 33}, {TRankingKind::AverageScore, record(0, 0, 5), 0},
   };
   for (const auto& c : cases) EXPECT_EQ(fnRankingValue(c.kind, c.record), c.value);
@@ -47,8 +47,7 @@ TEST(CatalogueGroups, WonNotWonAndNotPlayedWithTheirPercentages) {
 }
 
 TEST(CatalogueGroups, AGamePlayedAtExactlyItsPublishedChanceCountsAsOver) {
-  const TGameGroups groups =
-      fnCountOverAverage({record(1, 3), record(1, 3), record(0, 0)}, {25.0, 25.1, 10.0});
+  const TGameGroups groups = fnCountOverAverage({record(1, 3), record(1, 3), record(0, 0)}, {25.0, 25.1, 10.0});
   EXPECT_EQ(groups.first, 1);
   EXPECT_EQ(groups.second, 1);
   EXPECT_EQ(groups.notPlayed, 1);
@@ -70,7 +69,9 @@ TEST(PublishedChance, WordingOfEachKindOfGame) {
     EXPECT_EQ(text.wonCaption, c.caption);
     EXPECT_EQ(text.chance, c.chance);
   }
-  EXPECT_NEAR(fnPublishedAverage("0000000001" "0000000003"), 33.3, 1e-4);
+  EXPECT_NEAR(fnPublishedAverage("0000000001"
+                                 "0000000003"),
+              33.3, 1e-4);
   EXPECT_EQ(fnPublishedAverage(""), 0);
 }
 

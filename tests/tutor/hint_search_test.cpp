@@ -24,9 +24,8 @@ TEST_F(HintSearchTest, PressingMWalksEveryMoveOnceThenStartsAgain) {
   deal(kFreeCell);
   lay("T1=S8 T2=H9 T3=D7 T4=C5");
   const std::vector<std::string> expected = {
-      move("S8", kTableau, 0, kTableau, 1),  move("D7", kTableau, 2, kTableau, 0),
-      move("S8", kTableau, 0, kReserve, 0),  move("H9", kTableau, 1, kReserve, 0),
-      move("D7", kTableau, 2, kReserve, 0),  move("C5", kTableau, 3, kReserve, 0),
+      move("S8", kTableau, 0, kTableau, 1), move("D7", kTableau, 2, kTableau, 0), move("S8", kTableau, 0, kReserve, 0),
+      move("H9", kTableau, 1, kReserve, 0), move("D7", kTableau, 2, kReserve, 0), move("C5", kTableau, 3, kReserve, 0),
   };
   for (const std::string& record : expected) EXPECT_EQ(hint(), record);
   EXPECT_EQ(hint(), "none");

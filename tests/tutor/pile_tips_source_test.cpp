@@ -8,8 +8,8 @@ namespace {
 
 TEST(PileTipsSourceTest, LinesBecomeScrambledKeysAndValuesOfKnownGames) {
   std::vector<std::string> lines, errors;
-  ASSERT_TRUE(fnBuildPileTips({"# comment", "", "7 T000 = Build as you like", "2 RD00 = Cell,04"}, {2, 7}, lines,
-                              errors));
+  ASSERT_TRUE(
+      fnBuildPileTips({"# comment", "", "7 T000 = Build as you like", "2 RD00 = Cell,04"}, {2, 7}, lines, errors));
   ASSERT_EQ(lines.size(), 2u);
   const auto plain = [](const std::string& line) {
     const size_t equals = line.find('=');

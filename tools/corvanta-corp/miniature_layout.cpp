@@ -37,8 +37,8 @@ std::vector<TMiniaturePiece> fnMiniatureOfDealtTable() {
     }
     if (shown.name == "Mazzo_Vis") {
       // An empty waste shows its mark, as it does on the table.
-      pieces.push_back({StockPiles[1].empty() ? kEmptyWastePicture : pictureOfCard(fnPileTopCode(StockPiles[1])),
-                        shown.x, shown.y});
+      pieces.push_back(
+          {StockPiles[1].empty() ? kEmptyWastePicture : pictureOfCard(fnPileTopCode(StockPiles[1])), shown.x, shown.y});
       continue;
     }
     const TPilePlace place = fnPilePlaceOfName(shown.name);

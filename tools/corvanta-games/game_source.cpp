@@ -85,8 +85,11 @@ bool fnSetHeaderField(const std::string& key, const std::string& value, TGameSou
     game.name = value;
     return true;
   }
-  int* field = key == "code" ? &game.code : key == "type" ? &game.type : key == "new" ? &game.isNew
-               : key == "large_screen" ? &game.largeScreen : nullptr;
+  int* field = key == "code"           ? &game.code
+               : key == "type"         ? &game.type
+               : key == "new"          ? &game.isNew
+               : key == "large_screen" ? &game.largeScreen
+                                       : nullptr;
   if (field == nullptr) {
     known = false;
     return true;
@@ -103,9 +106,7 @@ bool fnIsBlankOrComment(const std::string& line) {
   return text.empty() || text[0] == '#';
 }
 
-std::string fnWithoutTrailingComment(const std::string& value) {
-  return fnTrimStr(value.substr(0, value.find('#')));
-}
+std::string fnWithoutTrailingComment(const std::string& value) { return fnTrimStr(value.substr(0, value.find('#'))); }
 
 constexpr int kDealsChecked = 300;
 
@@ -252,8 +253,10 @@ bool fnParseListsSource(const std::vector<std::string>& lines, TGameLists& lists
     const std::string where = "line " + std::to_string(i + 1) + ": ";
     const auto equals = lines[i].find('=');
     const std::string key = equals == std::string::npos ? std::string() : fnTrimStr(lines[i].substr(0, equals));
-    std::vector<int>* list = key == "selected" ? &lists.selected : key == "original" ? &lists.original
-                             : key == "children" ? &lists.children : nullptr;
+    std::vector<int>* list = key == "selected"   ? &lists.selected
+                             : key == "original" ? &lists.original
+                             : key == "children" ? &lists.children
+                                                 : nullptr;
     if (list == nullptr) {
       error = where + "expected 'selected', 'original' or 'children' = codes";
       return false;

@@ -90,7 +90,10 @@ std::string fnPlayDemo(TPlaySession& session, const std::string& argument) {
   if (!fnGetStateFlag(sfGameInProgress)) return "the game is over";
   const TDemoOutcome outcome = fnRunDemo();
   if (!outcome.fault.empty()) return outcome.fault;
-  session.out << "demo " << outcome.moves << " moves " << (outcome.won ? "won" : outcome.capped ? "capped" : "stopped")
+  session.out << "demo " << outcome.moves << " moves "
+              << (outcome.won      ? "won"
+                  : outcome.capped ? "capped"
+                                   : "stopped")
               << "\n";
   return {};
 }

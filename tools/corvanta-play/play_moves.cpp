@@ -294,8 +294,9 @@ std::string fnPlayPress(TPlaySession& session, const std::string& argument) {
     press.rect = placeRect(list[0]);
     // Ctrl turns a pile that builds its own way over.
     const TSpecialPressAnswer answer =
-        ctrl ? TSpecialPressAnswer{.taken = true, .result = kind == pkTableau && fnBuildOrderTurns(index) &&
-                                                    fnSpecialGames().reversePileOrder(index - 2)}
+        ctrl ? TSpecialPressAnswer{.taken = true,
+                                   .result = kind == pkTableau && fnBuildOrderTurns(index) &&
+                                             fnSpecialGames().reversePileOrder(index - 2)}
              : pressSpecial(press);
     // A selection game's press on the stock is carried out when the button comes up, as on the table.
     if (press.pileName == kStockName) fnReleasePressedStock();

@@ -39,22 +39,29 @@ QImage texture(const Recipe& r) {
   switch (r.texture) {
     case Texture::Felt: {
       TileNoise coarse(r.seed, kTile, 4, 3), fine(r.seed + 1, kTile, 64, 2);
-      return paint(tile, [&](int x, int y) { return 0.25 + 0.35 * coarse.fractal(x, y) + 0.4 * fine.fractal(x, y); },
-                   r.dark, r.light);
+      return paint(
+          tile, [&](int x, int y) { return 0.25 + 0.35 * coarse.fractal(x, y) + 0.4 * fine.fractal(x, y); }, r.dark,
+          r.light);
     }
     case Texture::Wood: {
       TileNoise warp(r.seed, kTile, 4, 3), grain(r.seed + 1, kTile, 8, 2);
-      return paint(tile, [&](int x, int y) {
-        const double rings = std::sin(tau * (3.0 * y / kTile) + 7.0 * warp.fractal(x, y));
-        return 0.45 + 0.3 * rings * rings * (rings > 0 ? 1 : -1) + 0.25 * (grain.fractal(x, y * 4.0) - 0.5);
-      }, r.dark, r.light);
+      return paint(
+          tile,
+          [&](int x, int y) {
+            const double rings = std::sin(tau * (3.0 * y / kTile) + 7.0 * warp.fractal(x, y));
+            return 0.45 + 0.3 * rings * rings * (rings > 0 ? 1 : -1) + 0.25 * (grain.fractal(x, y * 4.0) - 0.5);
+          },
+          r.dark, r.light);
     }
     case Texture::Marble: {
       TileNoise turbulence(r.seed, kTile, 4, 5);
-      return paint(tile, [&](int x, int y) {
-        const double v = std::sin(tau * (1.0 * x / kTile + 2.0 * y / kTile) + 9.0 * turbulence.fractal(x, y));
-        return 1.0 - std::pow(std::abs(v), 0.35) * 0.85;
-      }, r.dark, r.light);
+      return paint(
+          tile,
+          [&](int x, int y) {
+            const double v = std::sin(tau * (1.0 * x / kTile + 2.0 * y / kTile) + 9.0 * turbulence.fractal(x, y));
+            return 1.0 - std::pow(std::abs(v), 0.35) * 0.85;
+          },
+          r.dark, r.light);
     }
     case Texture::Linen: {
       Random random(r.seed);
@@ -62,36 +69,45 @@ QImage texture(const Recipe& r) {
       for (double& v : rows) v = random.uniform();
       for (double& v : columns) v = random.uniform();
       TileNoise blotch(r.seed + 2, kTile, 8, 2);
-      return paint(tile, [&](int x, int y) {
-        const double thread = (x + y) % 2 ? rows[y] : columns[x];
-        return 0.35 + 0.4 * thread + 0.25 * blotch.fractal(x, y);
-      }, r.dark, r.light);
+      return paint(
+          tile,
+          [&](int x, int y) {
+            const double thread = (x + y) % 2 ? rows[y] : columns[x];
+            return 0.35 + 0.4 * thread + 0.25 * blotch.fractal(x, y);
+          },
+          r.dark, r.light);
     }
     case Texture::Granite: {
       TileNoise base(r.seed, kTile, 8, 4);
       Random random(r.seed + 5);
       std::vector<double> speckle(kTile * kTile);
       for (double& v : speckle) v = random.uniform();
-      return paint(tile, [&](int x, int y) {
-        const double s = speckle[static_cast<size_t>(y) * kTile + x];
-        return 0.2 + 0.5 * base.fractal(x, y) + (s > 0.93 ? 0.35 : s < 0.05 ? -0.25 : 0.0);
-      }, r.dark, r.light);
+      return paint(
+          tile,
+          [&](int x, int y) {
+            const double s = speckle[static_cast<size_t>(y) * kTile + x];
+            return 0.2 + 0.5 * base.fractal(x, y) + (s > 0.93 ? 0.35 : s < 0.05 ? -0.25 : 0.0);
+          },
+          r.dark, r.light);
     }
     case Texture::Sky: {
       Random random(r.seed);
       std::vector<double> stars(kTile * kTile);
       for (double& v : stars) v = random.uniform();
       TileNoise haze(r.seed + 3, kTile, 4, 3);
-      return paint(tile, [&](int x, int y) {
-        const double s = stars[static_cast<size_t>(y) * kTile + x];
-        return (s > 0.996 ? 1.0 : 0.0) + 0.25 * haze.fractal(x, y);
-      }, r.dark, r.light);
+      return paint(
+          tile,
+          [&](int x, int y) {
+            const double s = stars[static_cast<size_t>(y) * kTile + x];
+            return (s > 0.996 ? 1.0 : 0.0) + 0.25 * haze.fractal(x, y);
+          },
+          r.dark, r.light);
     }
     case Texture::Gradient: {
       // Tall and narrow: tiled across, the fall from top to bottom stays one.
       const QSize strip(32, 1024);
-      return paint(strip, [&](int, int y) { return 1.0 - static_cast<double>(y) / (strip.height() - 1); },
-                   r.dark, r.light);
+      return paint(
+          strip, [&](int, int y) { return 1.0 - static_cast<double>(y) / (strip.height() - 1); }, r.dark, r.light);
     }
   }
   return {};
@@ -130,13 +146,16 @@ Recipe recipeOf(const BackgroundSpec& item) {
 
 std::vector<BackgroundSpec> builtInBackgrounds() {
   // The numbers the Customize dialog offers are drawn by numbered_backgrounds.
-  return {{322, "Green marble", ""}, {331, "Linen", ""},          {332, "Sand canvas", ""},
-          {341, "Green evening", ""}, {342, "Blue evening", ""}};
+  return {{322, "Green marble", ""},
+          {331, "Linen", ""},
+          {332, "Sand canvas", ""},
+          {341, "Green evening", ""},
+          {342, "Blue evening", ""}};
 }
 
 std::vector<BackgroundSpec> addOnBackgrounds() {
-  return {{0, "Slate", "Stone"},      {0, "Granite", "Stone"},       {0, "Rose marble", "Stone"},
-          {0, "Teal felt", "Cloth"},  {0, "Cherry wood", "Wood"},    {0, "Night sky", "Sky"}};
+  return {{0, "Slate", "Stone"},     {0, "Granite", "Stone"},    {0, "Rose marble", "Stone"},
+          {0, "Teal felt", "Cloth"}, {0, "Cherry wood", "Wood"}, {0, "Night sky", "Sky"}};
 }
 
 QImage drawBackground(const BackgroundSpec& item) { return texture(recipeOf(item)); }
@@ -149,8 +168,11 @@ QImage drawWholeTablePicture(const BackgroundSpec&) {
   const QSize size(1920, 1200);
   const double cx = size.width() * 0.5, cy = size.height() * 0.4;
   const double reach = std::hypot(cx, size.height() - cy);
-  return paint(size, [&](int x, int y) {
-    const double r = std::hypot(x - cx, y - cy) / reach;
-    return 1.0 - r * r;
-  }, 0xff03260c, 0xff2f9a48);
+  return paint(
+      size,
+      [&](int x, int y) {
+        const double r = std::hypot(x - cx, y - cy) / reach;
+        return 1.0 - r * r;
+      },
+      0xff03260c, 0xff2f9a48);
 }

@@ -6,8 +6,8 @@
 #include <vector>
 
 struct BackgroundSpec {
-  int number;     // built-in picture number, 0 for add-on pictures
-  QString name;   // shown to the player (add-on catalogue)
+  int number;    // built-in picture number, 0 for add-on pictures
+  QString name;  // shown to the player (add-on catalogue)
   QString category;
 };
 

@@ -109,10 +109,8 @@ void drawPattern(QPainter& p, const QRectF& r, const BackStyle& style, double un
       for (int row = 0; r.top() + row * cell < r.bottom(); ++row)
         for (int col = 0; r.left() + col * cell < r.right(); ++col) {
           const QRectF c(r.left() + col * cell, r.top() + row * cell, cell, cell);
-          if ((row + col) % 2)
-            p.drawRect(c.adjusted(0, cell * 0.3, 0, -cell * 0.3));
-          else
-            p.drawRect(c.adjusted(cell * 0.3, 0, -cell * 0.3, 0));
+          if ((row + col) % 2) p.drawRect(c.adjusted(0, cell * 0.3, 0, -cell * 0.3));
+          else p.drawRect(c.adjusted(cell * 0.3, 0, -cell * 0.3, 0));
         }
       break;
     }

@@ -26,7 +26,7 @@ class Bundle {
   void add(const QString& kind, const QString& name, const QString& ext, QByteArray data);
   QString id_;
   std::map<QString, QByteArray> entries_;  // "kind/name.ext" -> bytes, sorted for a stable .qrc
-  std::set<QString> names_;               // lower case
+  std::set<QString> names_;                // lower case
 };
 
 QByteArray encodePng(const QImage& image);

@@ -38,8 +38,7 @@ SvgDeck::SvgDeck(const QString& folder, const QString& name) : name_(name) {
   svg_ = std::make_unique<QSvgRenderer>(path);
   if (!svg_->isValid()) throw std::runtime_error("card deck unreadable: " + path.toStdString());
   for (const char* id : {"heart_1", "spade_king", "club_jack", "diamond_10", "joker_red", "back"})
-    if (!svg_->elementExists(id))
-      throw std::runtime_error("card deck " + path.toStdString() + " lacks " + id);
+    if (!svg_->elementExists(id)) throw std::runtime_error("card deck " + path.toStdString() + " lacks " + id);
 }
 
 SvgDeck::~SvgDeck() = default;

@@ -4,6 +4,6 @@
 #include <QRectF>
 #include <QSize>
 
-QImage blankCard(QSize size);          // transparent
-QRectF cardOutline(QSize size);        // the card's edge, on half pixels
+QImage blankCard(QSize size);    // transparent
+QRectF cardOutline(QSize size);  // the card's edge, on half pixels
 double cardRadius(QSize size);

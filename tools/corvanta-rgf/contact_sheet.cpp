@@ -39,13 +39,15 @@ void writeContactSheet(const QString& decksFolder, const QString& path) {
   }
   for (int first = 1; first <= kBuiltInBackCount; first += 15) {
     Row row{QString("Backs %1-").arg(first), {}};
-    for (int back = first; back < first + 15 && back <= kBuiltInBackCount; ++back) row.pictures.push_back(drawBack(back, kCard));
+    for (int back = first; back < first + 15 && back <= kBuiltInBackCount; ++back)
+      row.pictures.push_back(drawBack(back, kCard));
     rows.push_back(row);
   }
   const QStringList suffixes = markerSuffixes();
   for (int first = 0; first < suffixes.size(); first += 12) {
     Row row{"Markers " + suffixes[first] + "-", {}};
-    for (int i = first; i < first + 12 && i < suffixes.size(); ++i) row.pictures.push_back(drawMarker(suffixes[i], kCard));
+    for (int i = first; i < first + 12 && i < suffixes.size(); ++i)
+      row.pictures.push_back(drawMarker(suffixes[i], kCard));
     rows.push_back(row);
   }
   Row strips{"Shadow and depth strips", {}};

@@ -23,11 +23,11 @@ QPainterPath arrowPath() {
 QPainterPath handPath() {
   QPainterPath p;
   p.setFillRule(Qt::WindingFill);
-  p.addRoundedRect(QRectF(6.5, 1, 5, 16), 2.5, 2.5);    // index finger
-  p.addRoundedRect(QRectF(11, 9, 4.5, 10), 2.2, 2.2);   // middle
-  p.addRoundedRect(QRectF(15, 10, 4.5, 9), 2.2, 2.2);   // ring
-  p.addRoundedRect(QRectF(19, 11.5, 4, 8), 2, 2);        // little
-  p.addRoundedRect(QRectF(6.5, 14, 16.5, 13), 4, 4);     // palm
+  p.addRoundedRect(QRectF(6.5, 1, 5, 16), 2.5, 2.5);   // index finger
+  p.addRoundedRect(QRectF(11, 9, 4.5, 10), 2.2, 2.2);  // middle
+  p.addRoundedRect(QRectF(15, 10, 4.5, 9), 2.2, 2.2);  // ring
+  p.addRoundedRect(QRectF(19, 11.5, 4, 8), 2, 2);      // little
+  p.addRoundedRect(QRectF(6.5, 14, 16.5, 13), 4, 4);   // palm
   QPainterPath thumb;
   thumb.moveTo(7.5, 23);
   thumb.lineTo(1.5, 16.5);

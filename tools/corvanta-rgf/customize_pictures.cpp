@@ -107,8 +107,11 @@ QImage speaker() {
 }  // namespace
 
 std::vector<std::pair<QString, QImage>> drawCustomizePictures() {
-  return {{"CARD_WITH_SHADOW", shadowSample(true)},   {"CARD_WITHOUT_SHADOW", shadowSample(false)},
-          {"CARD_IRR_PILES_YES", pilesSample(true)},  {"CARD_IRR_PILES_NO", pilesSample(false)},
-          {"Animated_Yes", flyingCard()},             {"Animated_No", jumpingCard()},
+  return {{"CARD_WITH_SHADOW", shadowSample(true)},
+          {"CARD_WITHOUT_SHADOW", shadowSample(false)},
+          {"CARD_IRR_PILES_YES", pilesSample(true)},
+          {"CARD_IRR_PILES_NO", pilesSample(false)},
+          {"Animated_Yes", flyingCard()},
+          {"Animated_No", jumpingCard()},
           {"SOUND_ENABLED", speaker()}};
 }

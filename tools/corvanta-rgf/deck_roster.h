@@ -31,8 +31,12 @@ inline const std::vector<AddOnItem> kAddOnCardSets = {
     {"plastic", "Small (16 colors)", "Modern", "N", true},
 };
 inline const std::vector<AddOnItem> kAddOnDecks = {
-    {"anglo", "Anglo", "Classic", "B", false},         {"dondorf", "Dondorf", "Classic", "B", false},
-    {"neoclassical", "Neoclassical", "Classic", "B", false}, {"atlasnye", "Atlas", "Classic", "B", false},
-    {"gnomangelo", "Gnome", "Fun", "B", false},        {"tango", "Tango", "Fun", "B", false},
-    {"ornamental", "Ornamental", "Fun", "B", false},   {"guyenne-classic", "Guyenne", "Classic", "B", false},
+    {"anglo", "Anglo", "Classic", "B", false},
+    {"dondorf", "Dondorf", "Classic", "B", false},
+    {"neoclassical", "Neoclassical", "Classic", "B", false},
+    {"atlasnye", "Atlas", "Classic", "B", false},
+    {"gnomangelo", "Gnome", "Fun", "B", false},
+    {"tango", "Tango", "Fun", "B", false},
+    {"ornamental", "Ornamental", "Fun", "B", false},
+    {"guyenne-classic", "Guyenne", "Classic", "B", false},
 };

@@ -76,7 +76,8 @@ void addMainLibrary(Bundle& cor, Bundle& sizeX, DeckShelf& shelf) {
     for (char size : kTableSizeLetters)
       for (char suit : kSuitLetters)
         cor.addPicture(q(fnSuitPictureName(size, set.number, suit)), deck.suitPicture(suit, cardSize(size)));
-    for (char suit : kSuitLetters) cor.addPicture(q(fnSuitPictureName('L', set.number, suit)), miniatureSuit(deck, suit));
+    for (char suit : kSuitLetters)
+      cor.addPicture(q(fnSuitPictureName('L', set.number, suit)), miniatureSuit(deck, suit));
   }
   for (char size : kTableSizeLetters) addSizedTablePictures(size == 'X' ? sizeX : cor, size, standard);
   for (int back = 1; back <= kBuiltInBackCount; ++back)
@@ -91,7 +92,8 @@ void addMainLibrary(Bundle& cor, Bundle& sizeX, DeckShelf& shelf) {
 
   for (int i = 0; i < 2; ++i) cor.addPicture(kPausePictureNames[i], drawPausePicture(i + 1));
   for (int i = 0; i < 4; ++i) cor.addPicture(kSuitIconNames[i], drawSuitIcon(kSuitLetters[i]));
-  for (const auto& item : builtInBackgrounds()) cor.addJpeg(q(fnBackgroundPictureName(item.number)), drawBackground(item));
+  for (const auto& item : builtInBackgrounds())
+    cor.addJpeg(q(fnBackgroundPictureName(item.number)), drawBackground(item));
   for (const auto& item : numberedBackgrounds())
     cor.addJpeg(q(fnBackgroundPictureName(item.number)), drawNumberedBackground(item));
   for (const auto& item : builtInWholeTablePictures())
@@ -110,9 +112,9 @@ void addMainLibrary(Bundle& cor, Bundle& sizeX, DeckShelf& shelf) {
 
 QImage sixteenColours(const QImage& image) {
   // The classic 16-colour display palette, matched without dithering.
-  static const QVector<QRgb> kPalette = {
-      0xff000000, 0xff800000, 0xff008000, 0xff808000, 0xff000080, 0xff800080, 0xff008080, 0xffc0c0c0,
-      0xff808080, 0xffff0000, 0xff00ff00, 0xffffff00, 0xff0000ff, 0xffff00ff, 0xff00ffff, 0xffffffff};
+  static const QVector<QRgb> kPalette = {0xff000000, 0xff800000, 0xff008000, 0xff808000, 0xff000080, 0xff800080,
+                                         0xff008080, 0xffc0c0c0, 0xff808080, 0xffff0000, 0xff00ff00, 0xffffff00,
+                                         0xff0000ff, 0xffff00ff, 0xff00ffff, 0xffffffff};
   QImage flat(image.size(), QImage::Format_RGB32);
   flat.fill(Qt::white);
   QPainter(&flat).drawImage(0, 0, image);
@@ -123,7 +125,9 @@ QImage sixteenColours(const QImage& image) {
 // Catalogue text: a section per category, "key=name" lines, CR LF.
 class Catalogue {
  public:
-  void add(const QString& category, const QString& key, const QString& name) { sections_[category] << key + "=" + name; }
+  void add(const QString& category, const QString& key, const QString& name) {
+    sections_[category] << key + "=" + name;
+  }
   void write(const QString& path) const {
     QByteArray text;
     for (const auto& [category, lines] : sections_) {

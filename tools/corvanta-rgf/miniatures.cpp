@@ -41,10 +41,8 @@ QImage fan(int count, int faceDown, QPoint step, QPoint downStep) {
   p.setRenderHint(QPainter::Antialiasing);
   QPoint at(0, 0);
   for (int i = 0; i < count; ++i) {
-    if (i < faceDown)
-      paintBack(p, at);
-    else
-      paintFace(p, at, i);
+    if (i < faceDown) paintBack(p, at);
+    else paintFace(p, at, i);
     at += i < faceDown ? downStep : step;
   }
   return image;
@@ -56,10 +54,8 @@ QImage stack(int depth, bool faceUp) {
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   for (int i = depth; i >= 0; --i) {
-    if (faceUp && i == 0)
-      paintFace(p, QPointF(0, 0), 0);
-    else
-      paintBack(p, QPointF(i, i));
+    if (faceUp && i == 0) paintFace(p, QPointF(0, 0), 0);
+    else paintBack(p, QPointF(i, i));
   }
   return image;
 }

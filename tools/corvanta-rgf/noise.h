@@ -8,7 +8,7 @@ class Random {
  public:
   explicit Random(uint64_t seed) : state_(seed) {}
   uint64_t next();
-  double uniform();          // [0, 1)
+  double uniform();                                     // [0, 1)
   double symmetric() { return uniform() * 2.0 - 1.0; }  // [-1, 1)
 
  private:

@@ -81,10 +81,8 @@ QImage indicatorPicture(const SkinDesign& skin, bool checked, bool round) {
   painter.setPen(QPen(skin.dark, 1));
   painter.setBrush(Qt::white);
   const QRectF box(0.5, 0.5, 12, 12);
-  if (round)
-    painter.drawEllipse(box);
-  else
-    painter.drawRoundedRect(box, 2, 2);
+  if (round) painter.drawEllipse(box);
+  else painter.drawRoundedRect(box, 2, 2);
   if (!checked) return image;
   painter.setBrush(skin.accent);
   painter.setPen(Qt::NoPen);

@@ -116,32 +116,92 @@ const std::map<QString, std::function<Samples()>>& recipes() {
   constexpr double C5 = 523.25, E5 = 659.25, G5 = 783.99, C6 = 1046.5, A4 = 440.0, D5 = 587.33, F5 = 698.46,
                    B5 = 987.77;
   static const std::map<QString, std::function<Samples()>> kRecipes = {
-      {"Splash", [] { return chord({C5, E5, G5, C6}, 0.12, 1.2, 3.0); }},
-      {"New", [] { Samples m = riffle(11, 0.35, 6); place(m, slide(12, 0.18), 0.38); return m; }},
-      {"Restart", [] { Samples m = slide(21, 0.25, 3500, 800); place(m, thump(22, 140, 0.12), 0.25); return m; }},
+      {"Splash",
+       [] {
+         return chord({C5, E5, G5, C6}, 0.12, 1.2, 3.0);
+       }},
+      {"New",
+       [] {
+         Samples m = riffle(11, 0.35, 6);
+         place(m, slide(12, 0.18), 0.38);
+         return m;
+       }},
+      {"Restart",
+       [] {
+         Samples m = slide(21, 0.25, 3500, 800);
+         place(m, thump(22, 140, 0.12), 0.25);
+         return m;
+       }},
       {"Shuffle", [] { return riffle(31, 0.9, 26); }},
       {"Redeal", [] { return riffle(41, 0.7, 16); }},
       {"Red_no_a", [] { return noiseSweep(51, 0.4, 600, 4000, 1.2, 6); }},
-      {"Stock", [] { Samples m = click(61, 5000); place(m, slide(62, 0.12), 0.01); return m; }},
+      {"Stock",
+       [] {
+         Samples m = click(61, 5000);
+         place(m, slide(62, 0.12), 0.01);
+         return m;
+       }},
       {"Tableau", [] { return thump(71, 120, 0.14); }},
-      {"Foundation", [] { Samples m = thump(81, 150, 0.12); place(m, bell(G5 * 2, 0.2, 18), 0.02, 0.2); return m; }},
+      {"Foundation",
+       [] {
+         Samples m = thump(81, 150, 0.12);
+         place(m, bell(G5 * 2, 0.2, 18), 0.02, 0.2);
+         return m;
+       }},
       {"Autoplay", [] { return slide(91, 0.2, 1200, 5000); }},
-      {"Eddy", [] {
+      {"Eddy",
+       [] {
          Samples m = noiseSweep(101, 0.6, 400, 3000, 4.0, 3);
          for (size_t i = 0; i < m.size(); ++i) m[i] *= 0.6 + 0.4 * std::sin(kTau * 9.0 * i / kSampleRate);
          return m;
        }},
-      {"Pairing", [] { Samples m = click(111); place(m, click(112), 0.07); place(m, bell(E5 * 2, 0.25, 12), 0.12, 0.3); return m; }},
+      {"Pairing",
+       [] {
+         Samples m = click(111);
+         place(m, click(112), 0.07);
+         place(m, bell(E5 * 2, 0.25, 12), 0.12, 0.3);
+         return m;
+       }},
       {"Face_up", [] { return noiseSweep(121, 0.09, 2000, 6000, 1.8, 40); }},
       {"card_up", [] { return click(131, 6000); }},
-      {"card_down", [] { Samples m = click(141, 3000); place(m, thump(142, 180, 0.07), 0, 0.5); return m; }},
-      {"Undo", [] { return blips({G5, D5}, 0.08); }},
-      {"Redo", [] { return blips({D5, G5}, 0.08); }},
-      {"Reorder", [] { Samples m; for (int i = 0; i < 4; ++i) place(m, slide(151 + i, 0.1), i * 0.11); return m; }},
-      {"Won", [] { Samples m = chord({C5, E5, G5, C6}, 0.15, 1.6, 2.2); place(m, chord({C5, E5, G5}, 0.0, 1.6, 1.8), 0.65, 0.8); return m; }},
-      {"Hi-Scor", [] { return chord({C5, D5, E5, G5, C6, E5 * 2}, 0.08, 1.0, 3.5); }},
-      {"Scores", [] { return chord({A4, E5}, 0.15, 0.5, 6); }},
-      {"About", [] { return chord({F5, A4 * 2, B5}, 0.2, 0.8, 4); }},
+      {"card_down",
+       [] {
+         Samples m = click(141, 3000);
+         place(m, thump(142, 180, 0.07), 0, 0.5);
+         return m;
+       }},
+      {"Undo",
+       [] {
+         return blips({G5, D5}, 0.08);
+       }},
+      {"Redo",
+       [] {
+         return blips({D5, G5}, 0.08);
+       }},
+      {"Reorder",
+       [] {
+         Samples m;
+         for (int i = 0; i < 4; ++i) place(m, slide(151 + i, 0.1), i * 0.11);
+         return m;
+       }},
+      {"Won",
+       [] {
+         Samples m = chord({C5, E5, G5, C6}, 0.15, 1.6, 2.2);
+         place(m, chord({C5, E5, G5}, 0.0, 1.6, 1.8), 0.65, 0.8);
+         return m;
+       }},
+      {"Hi-Scor",
+       [] {
+         return chord({C5, D5, E5, G5, C6, E5 * 2}, 0.08, 1.0, 3.5);
+       }},
+      {"Scores",
+       [] {
+         return chord({A4, E5}, 0.15, 0.5, 6);
+       }},
+      {"About",
+       [] {
+         return chord({F5, A4 * 2, B5}, 0.2, 0.8, 4);
+       }},
   };
   return kRecipes;
 }
@@ -153,8 +213,16 @@ QByteArray encodeWave(const std::vector<double>& samples) {
   const double gain = 0.8 * 32767.0 / peak;  // every sound at the same loudness
   const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
   QByteArray wave;
-  auto u32 = [&](uint32_t v) { char b[4]; qToLittleEndian(v, b); wave.append(b, 4); };
-  auto u16 = [&](uint16_t v) { char b[2]; qToLittleEndian(v, b); wave.append(b, 2); };
+  auto u32 = [&](uint32_t v) {
+    char b[4];
+    qToLittleEndian(v, b);
+    wave.append(b, 4);
+  };
+  auto u16 = [&](uint16_t v) {
+    char b[2];
+    qToLittleEndian(v, b);
+    wave.append(b, 2);
+  };
   wave.append("RIFF");
   u32(36 + dataBytes);
   wave.append("WAVE");
@@ -171,7 +239,8 @@ QByteArray encodeWave(const std::vector<double>& samples) {
   for (size_t i = 0; i < samples.size(); ++i) {
     // A 5 ms fade at the end, so a sound never stops on a click.
     const double tail = std::min(1.0, static_cast<double>(samples.size() - i) / (0.005 * kSampleRate));
-    u16(static_cast<uint16_t>(static_cast<int16_t>(std::lround(std::clamp(samples[i] * gain * tail, -32767.0, 32767.0)))));
+    u16(static_cast<uint16_t>(
+        static_cast<int16_t>(std::lround(std::clamp(samples[i] * gain * tail, -32767.0, 32767.0)))));
   }
   return wave;
 }

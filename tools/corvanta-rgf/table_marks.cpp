@@ -101,8 +101,8 @@ QImage drawMarker(const QString& suffix, QSize card) {
   } else if (suffix == "004") {  // any foundation: the four suits
     const double s = w * 0.24;
     const char suits[] = {'S', 'H', 'C', 'D'};
-    const QPointF centres[] = {{w / 2, h / 2 - s * 1.05}, {w / 2 + s * 1.05, h / 2}, {w / 2, h / 2 + s * 1.05},
-                               {w / 2 - s * 1.05, h / 2}};
+    const QPointF centres[] = {
+        {w / 2, h / 2 - s * 1.05}, {w / 2 + s * 1.05, h / 2}, {w / 2, h / 2 + s * 1.05}, {w / 2 - s * 1.05, h / 2}};
     for (int i = 0; i < 4; ++i)
       p.drawPath(suitPath(suits[i], QRectF(centres[i].x() - s / 2, centres[i].y() - s / 2, s, s)));
   } else if (suffix == "009") {
@@ -194,8 +194,8 @@ QImage drawPausePicture(int index) {
   // No smoothing: blended edge pixels would not match the see-through green.
   p.setRenderHint(QPainter::Antialiasing, false);
   const QString text = index == 1 ? "PAUSE" : "Press a key or click to play on";
-  const QPainterPath path = centredText(text, QRectF(4, 4, size.width() - 10, size.height() - 10),
-                                        index == 1 ? 72 : 22);
+  const QPainterPath path =
+      centredText(text, QRectF(4, 4, size.width() - 10, size.height() - 10), index == 1 ? 72 : 22);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0, 0, 0));
   p.drawPath(path.translated(3, 3));

@@ -303,10 +303,8 @@ Drawing listArrow(bool right, int heads) {
     for (int i = 0; i < heads; ++i) {
       const double shift = (i - (heads - 1) / 2.0) * step;
       QPolygonF shape;
-      if (right)
-        shape << QPointF(30 + shift, 18) << QPointF(72 + shift, 50) << QPointF(30 + shift, 82);
-      else
-        shape << QPointF(70 + shift, 18) << QPointF(28 + shift, 50) << QPointF(70 + shift, 82);
+      if (right) shape << QPointF(30 + shift, 18) << QPointF(72 + shift, 50) << QPointF(30 + shift, 82);
+      else shape << QPointF(70 + shift, 18) << QPointF(28 + shift, 50) << QPointF(70 + shift, 82);
       p.drawPolygon(shape);
     }
   };
@@ -414,11 +412,20 @@ std::vector<std::pair<QString, QImage>> drawWindowPictures() {
     pictures.emplace_back(prefix + "TB_RESTORE_AFTER_F11_SMALL", render(restoreWindows(look), QSize(16, 18), !classic));
   }
   const std::pair<const char*, Drawing> menus[] = {
-      {"MN_SELECT", numberSign()},   {"MN_PLAYERS", players()},          {"MN_BOOKMARK", bookmark()},
-      {"MN_PAUSE", pauseBars()},     {"MN_SERIES", series()},            {"MN_FAVORITES", favourite()},
-      {"MN_CUSTOMIZE", customize()}, {"MN_RULESWIZARD", wizard()},       {"MN_CARDCOUNTER", cardCounter()},
-      {"MN_WEB", globe()},           {"MN_RANDOM", die()},               {"MN_ARROW_RIGHT", listArrow(true, 1)},
-      {"MN_ARROW_LEFT", listArrow(false, 1)},                              {"MN_ARROW_LEFT_ALL", listArrow(false, 2)},
+      {"MN_SELECT", numberSign()},
+      {"MN_PLAYERS", players()},
+      {"MN_BOOKMARK", bookmark()},
+      {"MN_PAUSE", pauseBars()},
+      {"MN_SERIES", series()},
+      {"MN_FAVORITES", favourite()},
+      {"MN_CUSTOMIZE", customize()},
+      {"MN_RULESWIZARD", wizard()},
+      {"MN_CARDCOUNTER", cardCounter()},
+      {"MN_WEB", globe()},
+      {"MN_RANDOM", die()},
+      {"MN_ARROW_RIGHT", listArrow(true, 1)},
+      {"MN_ARROW_LEFT", listArrow(false, 1)},
+      {"MN_ARROW_LEFT_ALL", listArrow(false, 2)},
   };
   for (const auto& [name, drawing] : menus) pictures.emplace_back(name, render(drawing, QSize(17, 17)));
   const std::pair<const char*, Drawing> piles[] = {

@@ -155,8 +155,8 @@ std::vector<std::pair<QString, QImage>> drawTutorPictures() {
     pictures.emplace_back(name + "_Up_black", cell(rank, 2));
     pictures.emplace_back(name + "_Down", cell(rank, 3));
   }
-  for (const auto& [name, suit] : {std::pair{"card_clubs", 'C'}, {"card_diamonds", 'D'}, {"card_spades", 'S'},
-                                   {"card_hearts", 'H'}})
+  for (const auto& [name, suit] :
+       {std::pair{"card_clubs", 'C'}, {"card_diamonds", 'D'}, {"card_spades", 'S'}, {"card_hearts", 'H'}})
     pictures.emplace_back(name, suitHead(suit));
   return pictures;
 }

@@ -10,8 +10,8 @@ namespace {
 
 int TValueWeights::*weightNamed(const std::string& name) {
   static const std::map<std::string, int TValueWeights::*> names = {
-      {"home", &TValueWeights::home},     {"down", &TValueWeights::down},   {"empty", &TValueWeights::empty},
-      {"suited", &TValueWeights::suited}, {"built", &TValueWeights::built}, {"stock", &TValueWeights::stock},
+      {"home", &TValueWeights::home},       {"down", &TValueWeights::down},   {"empty", &TValueWeights::empty},
+      {"suited", &TValueWeights::suited},   {"built", &TValueWeights::built}, {"stock", &TValueWeights::stock},
       {"reserve", &TValueWeights::reserve}, {"move", &TValueWeights::move},
   };
   const auto found = names.find(name);

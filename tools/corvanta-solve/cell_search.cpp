@@ -244,7 +244,8 @@ bool fnCellGameFromEngine(TCellRules& rules, TCellBoard& board) {
   rules.cells = fnReservesInUse();
   // Two decks only on four foundations that each build their suit twice round.
   rules.decks = RuleParams[rpCardCount] / 52;
-  if (RuleParams[rpSpecialGameCode] != 0 || RuleParams[rpCardCount] % 52 != 0 || fnFoundationsInUse() != 4) return false;
+  if (RuleParams[rpSpecialGameCode] != 0 || RuleParams[rpCardCount] % 52 != 0 || fnFoundationsInUse() != 4)
+    return false;
   if (rules.decks == 2 && (!sameRules(rpFoundationBuildRules, 4) || RuleParams[rpFoundationBuildRule(0)] != 127))
     return false;
   if (rules.decks != 1 && rules.decks != 2) return false;

@@ -145,7 +145,8 @@ std::vector<TSolverMove> fnSolverMoves(bool lateral) {
       if (fnMayTurnUpReserveCard(top)) collector.addPress(fnReservePileName(r + 1), 300);
       continue;
     }
-    if (fnCanLift(fnReservePileName(r + 1), top, false).may) collector.addDrops({fnReservePileName(r + 1), top, 1, 150, 0});
+    if (fnCanLift(fnReservePileName(r + 1), top, false).may)
+      collector.addDrops({fnReservePileName(r + 1), top, 1, 150, 0});
   }
   if (fnStockHasCard() || fnWasteHasCard()) collector.addStock();
   return collector.sorted();

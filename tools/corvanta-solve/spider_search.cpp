@@ -54,7 +54,8 @@ void applyMove(TSpiderBoard& board, const TSpiderMove& move) {
 int suitedRun(const std::string& pile) {
   if (pile.empty()) return 0;
   int run = 1;
-  for (size_t p = pile.size() - 1; p > 0 && suitedOn(static_cast<uint8_t>(pile[p]), static_cast<uint8_t>(pile[p - 1])); --p)
+  for (size_t p = pile.size() - 1; p > 0 && suitedOn(static_cast<uint8_t>(pile[p]), static_cast<uint8_t>(pile[p - 1]));
+       --p)
     ++run;
   return run;
 }
@@ -231,7 +232,8 @@ bool TSpiderSearch::stage(const TSpiderBoard& root, std::vector<TSpiderMove>& li
 TSpiderBoard fnSpiderBoardFromEngine(std::vector<uint8_t>& stock) {
   TSpiderBoard board;
   for (size_t t = 0; t < 10; ++t)
-    for (const int code : fnPileCodes(TableauPiles[t])) board.piles[t] += static_cast<char>(cardByte(code, fnIsCardFaceDown(code)));
+    for (const int code : fnPileCodes(TableauPiles[t]))
+      board.piles[t] += static_cast<char>(cardByte(code, fnIsCardFaceDown(code)));
   stock.clear();
   for (const int code : fnPileCodes(fnPileAt(StockPiles, kStockSlot))) stock.push_back(cardByte(code, false));
   return board;

@@ -13,8 +13,8 @@
 
 struct TSpiderBoard {
   std::array<std::string, 10> piles;  // bottom first; a byte per card (see spider_search.cpp)
-  int dealt = 0;  // rows dealt from the stock
-  int home = 0;   // complete runs gone to the foundations
+  int dealt = 0;                      // rows dealt from the stock
+  int home = 0;                       // complete runs gone to the foundations
 };
 
 struct TSpiderMove {

@@ -12,14 +12,14 @@ namespace {
 constexpr int kValueRole = Qt::UserRole;
 
 // The swatch and the name, on the list and in the closed box alike.
-void paintColorItem(QPainter* painter, const QRect& rect, const QColor& color, const QString& name,
-                    int colorWidth, const QPalette& palette, bool selected) {
+void paintColorItem(QPainter* painter, const QRect& rect, const QColor& color, const QString& name, int colorWidth,
+                    const QPalette& palette, bool selected) {
   painter->save();
   painter->fillRect(rect, palette.color(selected ? QPalette::Highlight : QPalette::Base));
   painter->setPen(palette.color(QPalette::Text));
   painter->setBrush(color);
-  painter->drawRect(QRect(QPoint(rect.left() + 2, rect.top() + 2),
-                          QPoint(rect.left() + colorWidth - 2, rect.bottom() - 1)));
+  painter->drawRect(
+      QRect(QPoint(rect.left() + 2, rect.top() + 2), QPoint(rect.left() + colorWidth - 2, rect.bottom() - 1)));
   painter->setPen(palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
   const QRect textRect(rect.left() + colorWidth + 3, rect.top(), rect.width() - colorWidth - 3, rect.height());
   painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, name);
@@ -108,6 +108,6 @@ void C_TColorComboBox::paintEvent(QPaintEvent*) {
   painter.drawComplexControl(QStyle::CC_ComboBox, option);
   if (currentIndex() < 0) return;
   const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-  paintColorItem(&painter, field, QColor::fromRgb(static_cast<QRgb>(valueAt(currentIndex()))),
-                 itemText(currentIndex()), m_ColorWidth, palette(), false);
+  paintColorItem(&painter, field, QColor::fromRgb(static_cast<QRgb>(valueAt(currentIndex()))), itemText(currentIndex()),
+                 m_ColorWidth, palette(), false);
 }

@@ -3,6 +3,4 @@
 #include <QFontDatabase>
 #include <QStringList>
 
-bool fnFontInstalled(const QString& face) {
-  return QFontDatabase::families().contains(face, Qt::CaseInsensitive);
-}
+bool fnFontInstalled(const QString& face) { return QFontDatabase::families().contains(face, Qt::CaseInsensitive); }

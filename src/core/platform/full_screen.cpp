@@ -4,10 +4,8 @@ C_TFullScreen::C_TFullScreen(QObject* owner) : QObject(owner) {}
 
 void C_TFullScreen::SetFullscreen(bool value) {
   if (value == m_bFullscreen || !m_Form) return;
-  if (value)
-    enter();
-  else
-    leave();
+  if (value) enter();
+  else leave();
   m_bFullscreen = value;
 }
 
@@ -18,7 +16,8 @@ void C_TFullScreen::enter() {
   const bool visible = form.isVisible();
   m_SavedFlags = form.windowFlags();
   m_SavedState = form.windowState();
-  m_SavedGeometry = m_SavedState & (Qt::WindowMaximized | Qt::WindowFullScreen) ? form.normalGeometry() : form.geometry();
+  m_SavedGeometry =
+      m_SavedState & (Qt::WindowMaximized | Qt::WindowFullScreen) ? form.normalGeometry() : form.geometry();
   form.setWindowFlags(m_SavedFlags | Qt::FramelessWindowHint);
   form.setWindowState((m_SavedState & ~Qt::WindowMinimized) | Qt::WindowFullScreen);
   form.setVisible(visible);

@@ -88,9 +88,8 @@ bool decodeInto(const unsigned char* data, unsigned long size, QImage* image) {
 
 QImage fnDecodeJpeg(const QByteArray& data, bool* ok) {
   QImage image;
-  const bool decoded = !data.isEmpty() &&
-                       decodeInto(reinterpret_cast<const unsigned char*>(data.constData()),
-                                  static_cast<unsigned long>(data.size()), &image);
+  const bool decoded = !data.isEmpty() && decodeInto(reinterpret_cast<const unsigned char*>(data.constData()),
+                                                     static_cast<unsigned long>(data.size()), &image);
   if (!decoded) image = QImage();
   if (ok) *ok = decoded;
   return image;

@@ -224,10 +224,8 @@ void TSortGrid::EndUpdate() {
 }
 
 void TSortGrid::headerReleased(int column, bool rightButton) {
-  const bool sameAscending =
-      column == SortOptions.SortCol && SortOptions.SortDirection == TSortDirection::sdAscending;
-  SortOptions.SortDirection =
-      rightButton || sameAscending ? TSortDirection::sdDescending : TSortDirection::sdAscending;
+  const bool sameAscending = column == SortOptions.SortCol && SortOptions.SortDirection == TSortDirection::sdAscending;
+  SortOptions.SortDirection = rightButton || sameAscending ? TSortDirection::sdDescending : TSortDirection::sdAscending;
   SortByColumn(column);
   if (rowCount() <= 1) viewport()->update();
 }

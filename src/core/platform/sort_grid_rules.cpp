@@ -25,8 +25,8 @@ bool twoDigitYear(const QString& format) { return format.contains("yy") && !form
 
 QStringList dateTimeFormats() {
   const QLocale here;
-  return {here.dateTimeFormat(QLocale::ShortFormat), here.dateTimeFormat(QLocale::LongFormat),
-          "yyyy-MM-dd hh:mm:ss", "yyyy-MM-dd hh:mm", "yyyy-MM-ddThh:mm:ss"};
+  return {here.dateTimeFormat(QLocale::ShortFormat), here.dateTimeFormat(QLocale::LongFormat), "yyyy-MM-dd hh:mm:ss",
+          "yyyy-MM-dd hh:mm", "yyyy-MM-ddThh:mm:ss"};
 }
 
 QStringList dateFormats() {
@@ -34,9 +34,7 @@ QStringList dateFormats() {
   return {here.dateFormat(QLocale::ShortFormat), here.dateFormat(QLocale::LongFormat), "yyyy-MM-dd"};
 }
 
-double epochSeconds(const QDateTime& moment) {
-  return static_cast<double>(moment.toMSecsSinceEpoch()) / 1000.0;
-}
+double epochSeconds(const QDateTime& moment) { return static_cast<double>(moment.toMSecsSinceEpoch()) / 1000.0; }
 
 int sign(double a, double b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
@@ -105,12 +103,8 @@ int fnCompareCells(const QString& first, const QString& second, const TSortRule&
       result = okA && okB ? sign(x, y) : 0;
       break;
     }
-    case TSortStyle::ssTime:
-      result = fnCellTime(a, x) && fnCellTime(b, y) ? sign(x, y) : 0;
-      break;
-    default:
-      result = a.compare(b, Qt::CaseSensitive);
-      result = result < 0 ? -1 : (result > 0 ? 1 : 0);
+    case TSortStyle::ssTime: result = fnCellTime(a, x) && fnCellTime(b, y) ? sign(x, y) : 0; break;
+    default: result = a.compare(b, Qt::CaseSensitive); result = result < 0 ? -1 : (result > 0 ? 1 : 0);
   }
   return rule.direction == TSortDirection::sdDescending ? -result : result;
 }
@@ -145,8 +139,7 @@ std::vector<int> fnSortColumns(int column, const QString& secondary) {
   for (const QString& part : secondary.split(',', Qt::SkipEmptyParts)) {
     bool ok = false;
     const int extra = part.trimmed().toInt(&ok);
-    if (ok && extra >= 0 && std::find(columns.begin(), columns.end(), extra) == columns.end())
-      columns.push_back(extra);
+    if (ok && extra >= 0 && std::find(columns.begin(), columns.end(), extra) == columns.end()) columns.push_back(extra);
   }
   return columns;
 }

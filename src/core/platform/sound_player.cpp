@@ -15,8 +15,7 @@ int fnWaveDurationMs(const QByteArray& wave) {
   // Chunks after the header: find "data" for its length.
   for (qsizetype at = 12; at + 8 <= wave.size();) {
     const quint32 length = qFromLittleEndian<quint32>(bytes + at + 4);
-    if (wave.mid(at, 4) == "data")
-      return bytesPerSecond ? static_cast<int>(qint64(length) * 1000 / bytesPerSecond) : 0;
+    if (wave.mid(at, 4) == "data") return bytesPerSecond ? static_cast<int>(qint64(length) * 1000 / bytesPerSecond) : 0;
     at += 8 + length + (length & 1);
   }
   return 0;

@@ -74,8 +74,7 @@ void fnAddCardToNamedPile(const std::string& name, int code, const std::string& 
     fnAddCardToPile(TableauPiles, n - 1, code, "");
   else if (const int f = fnPileNumberOfName(name, kFoundationPrefix, kFoundationCount); f > 0)
     fnAddCardToPile(FoundationPiles, f - 1, code, "");
-  else if (name == kWasteName)
-    fnAddCardToPile(StockPiles, kWasteSlot, code, "");
+  else if (name == kWasteName) fnAddCardToPile(StockPiles, kWasteSlot, code, "");
   else if (const int r = fnPileNumberOfName(name, kReservePrefix, kReserveCount); r > 0)
     fnAddCardToPile(ReservePiles, r - 1, code, "");
   if (!face.empty()) fnSetCardFace(CardTable, code, face);
@@ -87,23 +86,16 @@ bool fnFindCardInPile(TPileGroup& group, int index, int code, int mode) {
   const size_t offset = fnFindCodeOffset(pile, code);
   if (offset == std::string::npos) return false;
   switch (mode) {
-    case fmDelete:
-      pile.erase(offset, kCodeWidth);
-      break;
-    case fmLeaveGap:
-      pile.replace(offset, kCodeWidth, kGap);
-      break;
+    case fmDelete: pile.erase(offset, kCodeWidth); break;
+    case fmLeaveGap: pile.replace(offset, kCodeWidth, kGap); break;
     case fmDeleteWithGapBelow: {
       pile.erase(offset, kCodeWidth);
       const size_t below = offset >= kCodeWidth ? offset - kCodeWidth : 0;
       if (below < pile.size() && isGapAt(pile, below)) pile.erase(below, kCodeWidth);
       break;
     }
-    case fmFiveGaps:
-      pile.replace(offset, kCodeWidth, std::string(kCodeWidth * 5, '0'));
-      break;
-    default:
-      break;
+    case fmFiveGaps: pile.replace(offset, kCodeWidth, std::string(kCodeWidth * 5, '0')); break;
+    default: break;
   }
   return true;
 }

@@ -10,6 +10,4 @@ bool fnCardSizeOfLetter(char letter, int& width, int& height) {
   return true;
 }
 
-bool fnSetCardMetrics(char letter) {
-  return fnCardSizeOfLetter(letter, CardWidth, CardHeight);
-}
+bool fnSetCardMetrics(char letter) { return fnCardSizeOfLetter(letter, CardWidth, CardHeight); }

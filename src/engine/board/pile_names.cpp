@@ -3,7 +3,9 @@
 #include "core/text_utils.h"
 
 namespace {
-bool startsWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
+bool startsWith(const std::string& text, const std::string& prefix) {
+  return text.compare(0, prefix.size(), prefix) == 0;
+}
 }  // namespace
 
 std::string fnFoundationPileName(int pileNumber) { return kFoundationPrefix + std::to_string(pileNumber); }

@@ -30,7 +30,8 @@ bool fnCollectCardsFromPile(TPileGroup& group, int index, int code, bool take, s
     pile.erase(start);
     return true;
   }
-  for (size_t offset = start; offset < pile.size(); offset += kCodeWidth) list.push_back(pile.substr(offset, kCodeWidth));
+  for (size_t offset = start; offset < pile.size(); offset += kCodeWidth)
+    list.push_back(pile.substr(offset, kCodeWidth));
   return true;
 }
 

@@ -110,9 +110,7 @@ void redrawAfterStep() {
 
 }  // namespace
 
-bool fnIsPairingGame() {
-  return RuleParams[rpSelectionBuffer] != 0 || fnSpecialHas(ruleSelectionInSnapshots);
-}
+bool fnIsPairingGame() { return RuleParams[rpSelectionBuffer] != 0 || fnSpecialHas(ruleSelectionInSnapshots); }
 
 void fnPushUndoSnapshot(bool toUndo, bool clearRedo) {
   if (toUndo) {

@@ -79,7 +79,8 @@ void dealProper(TDealRun& run) {
 
 void emptyRulesBelowBase() {
   for (int i = 0; i < kTableauCount; ++i)
-    if (fnRuleParam(rpTableauEmptyRule(i)) == 91) setParam(rpTableauEmptyRule(i), fnPrevRank(fnRuleParam(rpFoundationStartRules)));
+    if (fnRuleParam(rpTableauEmptyRule(i)) == 91)
+      setParam(rpTableauEmptyRule(i), fnPrevRank(fnRuleParam(rpFoundationStartRules)));
 }
 
 // Special game 11: the Aces of reserve 1 open foundations 2 on; the waste
@@ -161,7 +162,8 @@ void rowBetweenQueenAndKing(TDealRun& run) {
     fnSetCardFace(CardTable, code, "1");
   }
   for (int code : {12, 13})
-    if (fnTakeCard(code) != pkNotFound) run.guard("deck variant 29: card " + fnCardCodeText(code) + " was on the board");
+    if (fnTakeCard(code) != pkNotFound)
+      run.guard("deck variant 29: card " + fnCardCodeText(code) + " was on the board");
   run.order.clear();
   TableauPiles[0] = "012" + std::string(kGap) + content + "013";
   fnSetCardFace(CardTable, 12, "1");

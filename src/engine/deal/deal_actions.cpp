@@ -44,10 +44,8 @@ TDealPlan planOf(const std::string& action) {
   plan.reserves = action.compare(0, 11, "Add_Reserve") == 0;
   if (action == "Add_Tableaus" || action == "Fill_Tableaus" || action == "Add_Tableaus_Last")
     plan.piles = pileRange(1, fnRuleParam(rpTableauCount));
-  else if (action == "Add_Reserves")
-    plan.piles = pileRange(1, fnRuleParam(rpReserveCount));
-  else if (action.size() > 12)
-    plan.piles = {fnStrToIntDef(action.substr(12, plan.reserves ? 1 : 2), 0)};
+  else if (action == "Add_Reserves") plan.piles = pileRange(1, fnRuleParam(rpReserveCount));
+  else if (action.size() > 12) plan.piles = {fnStrToIntDef(action.substr(12, plan.reserves ? 1 : 2), 0)};
   return plan;
 }
 
@@ -96,8 +94,8 @@ void dealOne(TActionCall& call, bool reserves, int n) {
   // The pile's own value decides how its card flies, whatever the action deals by.
   const int value = pileDealValue(reserves, n);
   const bool showBack = reserves ? value == kFaceDownReserveDeal : value == kFaceDownTableauDeal;
-  const bool dealtFaceDown = reserves ? value == kFaceDownReserveDeal
-                                      : call.action == "Add_Tableaus" && value == kFaceDownTableauDeal;
+  const bool dealtFaceDown =
+      reserves ? value == kFaceDownReserveDeal : call.action == "Add_Tableaus" && value == kFaceDownTableauDeal;
   if (fnRuleParam(rpTableauFanType) == ftGrid && !fnRTrimStr(TableauPiles[0]).empty()) TableauPiles[0] += kGap;
   const TPileLocation target = reserves ? fnReserveLocation(n) : fnTableauLocation(n);
   fnFlyCardBetween(card, kLocStock, target, dealtFaceDown ? "0" : "1", showBack);

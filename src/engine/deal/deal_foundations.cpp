@@ -31,8 +31,7 @@ int startCard(const TDealRun& run, int v, int k) {
     case 92:
     case 96:
     case 97:
-    case 98:
-      return 0;
+    case 98: return 0;
     case 91: {
       const int cards = fnRuleParam(rpCardCount);
       if (run.order.empty() || cards <= 0) return 0;
@@ -41,12 +40,9 @@ int startCard(const TDealRun& run, int v, int k) {
       return c;
     }
     case 93:
-    case 94:
-      return k * kCardsPerSuit + 1;
-    case 95:
-      return k <= 3 ? (k + 1) * kCardsPerSuit : (k - 4) * kCardsPerSuit + 1;
-    case 20:
-      return firstCodeOf(run, [](int) { return true; });
+    case 94: return k * kCardsPerSuit + 1;
+    case 95: return k <= 3 ? (k + 1) * kCardsPerSuit : (k - 4) * kCardsPerSuit + 1;
+    case 20: return firstCodeOf(run, [](int) { return true; });
     case 21:
       return firstCodeOf(run, [k](int code) {
         return !bottomMatches(k, [code](int bottom) { return fnCardSuit(bottom) == fnCardSuit(code); });
@@ -56,8 +52,7 @@ int startCard(const TDealRun& run, int v, int k) {
         return fnCardRank(code) != 13 &&
                !bottomMatches(k, [code](int bottom) { return fnCardRank(bottom) == fnCardRank(code); });
       });
-    default:
-      break;
+    default: break;
   }
   if (v >= 51 && v <= 63) return firstCodeOf(run, [v](int code) { return fnCardRank(code) == v - 50; });
   if (v >= 100) return v - 100;
@@ -156,9 +151,7 @@ void dealBaseRules(TDealRun& run) {
           setParam(rpFoundationStartRule(k), wrapDown(fnRuleParam(rpFoundationStartRule(k - 1))));
       }
       break;
-    case 7:
-      dealByFirstRank(run);
-      break;
+    case 7: dealByFirstRank(run); break;
     case 8:
       if (oneCardTo(run, 4)) {
         const int r = foundationRank(4);
@@ -167,8 +160,7 @@ void dealBaseRules(TDealRun& run) {
         setStartRules(rpFoundationStartRule(5), rpFoundationStartRule(8), wrapDown(r));
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

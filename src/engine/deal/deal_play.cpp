@@ -19,8 +19,8 @@ bool tryFoundation(int card, int i) {
                       static_cast<int16_t>(fnRuleParam(rpFoundationStartRule(i))),
                       static_cast<int16_t>(fnRuleParam(rpFoundationStartRules)),
                       static_cast<int16_t>(fnRuleParam(rpFoundationDirection(i))),
-                      static_cast<int16_t>(fnRuleParam(rpFoundationBuildRule(i))), true, fnRuleParam(rpTableauEndRank(i)) > 0,
-                      static_cast<int16_t>(i)))
+                      static_cast<int16_t>(fnRuleParam(rpFoundationBuildRule(i))), true,
+                      fnRuleParam(rpTableauEndRank(i)) > 0, static_cast<int16_t>(i)))
     return false;
   fnTakeCard(card);
   fnAddCardToPile(FoundationPiles, i, card, "1");
@@ -42,8 +42,7 @@ bool playTableauCard(int card, int pile) {
 }
 
 // Position p of pile until its card does not play; false past the bound.
-bool playAtPosition(TPileGroup& group, int pile, int position, int& budget,
-                    const std::function<bool(int, int)>& play) {
+bool playAtPosition(TPileGroup& group, int pile, int position, int& budget, const std::function<bool(int, int)>& play) {
   while (true) {
     const int card = cardAt(group[static_cast<size_t>(pile)], position);
     if (card == 0 || !play(card, pile)) return true;

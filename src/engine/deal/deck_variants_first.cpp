@@ -144,20 +144,14 @@ void dealFirstStageVariants(TDealRun& run) {
       if (piles <= 13) removeFromOrder(run, [piles](int code) { return code > piles; });
       else removeFromOrder(run, [piles](int code) { return (code >= 14 && code <= 26) || code > piles + 13; });
       break;
-    case 11:
-      keepOnePerRank(run, piles, [](int) { return true; });
-      break;
+    case 11: keepOnePerRank(run, piles, [](int) { return true; }); break;
     case 14: {
       const int suit = run.order.empty() ? 0 : fnCardSuit(codeOf(run.order.front()));
       keepOnePerRank(run, 9, [suit](int code) { return fnCardSuit(code) == suit; });
       break;
     }
-    case 12:
-      keepListed(run);
-      break;
-    case 16:
-      removeFromOrder(run, [](int code) { return rankOf(code) == 12 || rankOf(code) == 13; });
-      break;
+    case 12: keepListed(run); break;
+    case 16: removeFromOrder(run, [](int code) { return rankOf(code) == 12 || rankOf(code) == 13; }); break;
     case 23: {
       const int codes[4] = {40, 26, 79, 13};
       for (int r = 0; r < 4; ++r)
@@ -165,25 +159,18 @@ void dealFirstStageVariants(TDealRun& run) {
       break;
     }
     case 24:
-      copyToPiles(run, [](int code) { return rankOf(code) == kJack; }, 0, 4, "deck variant 24");
+      copyToPiles(
+          run, [](int code) { return rankOf(code) == kJack; }, 0, 4, "deck variant 24");
       break;
-    case 25:
-      fillByColour(run);
-      break;
-    case 26:
-      numberCardsToPiles(run);
-      break;
-    case 28:
-      removeFromOrder(run, [](int code) { return rankOf(code) >= 10 && rankOf(code) <= 13; });
-      break;
-    case 30:
-      removeFromOrder(run, [](int code) { return rankOf(code) == 13 || (code >= 92 && code <= 104); });
-      break;
+    case 25: fillByColour(run); break;
+    case 26: numberCardsToPiles(run); break;
+    case 28: removeFromOrder(run, [](int code) { return rankOf(code) >= 10 && rankOf(code) <= 13; }); break;
+    case 30: removeFromOrder(run, [](int code) { return rankOf(code) == 13 || (code >= 92 && code <= 104); }); break;
     case 31:
-      copyToPiles(run, [](int code) { return fnIsFaceCard(code); }, 3, 7, "deck variant 31");
+      copyToPiles(
+          run, [](int code) { return fnIsFaceCard(code); }, 3, 7, "deck variant 31");
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

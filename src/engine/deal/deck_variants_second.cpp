@@ -28,8 +28,8 @@ void kingsToBottom(TDealRun& run, TPileGroup& group, int count) {
     if (fnPilePositionCount(pile) > 1) run.guard("deck variant 1: a King under other cards");
     TPileString& stock = StockPiles[kStockSlot];
     const std::vector<int> stockCodes = fnPileCodes(stock);
-    const auto swap = std::find_if(stockCodes.begin(), stockCodes.end(),
-                                   [](int code) { return code > 0 && rankOf(code) != kKing; });
+    const auto swap =
+        std::find_if(stockCodes.begin(), stockCodes.end(), [](int code) { return code > 0 && rankOf(code) != kKing; });
     if (swap == stockCodes.end()) {
       run.guard("deck variant 1: no card but Kings in the stock");
       continue;
@@ -223,7 +223,8 @@ void kingsToFoundations() {
     size_t offset = 0;
     while (offset < pile.size()) {
       const int code = fnPileCodeAt(pile, offset);
-      const auto empty = std::find_if(FoundationPiles.begin(), foundations, [](const TPileString& f) { return f.empty(); });
+      const auto empty =
+          std::find_if(FoundationPiles.begin(), foundations, [](const TPileString& f) { return f.empty(); });
       if (code <= 0 || rankOf(code) != kKing || empty == foundations) {
         offset += kCodeWidth;
         continue;
@@ -253,30 +254,18 @@ void dealSecondStageVariants(TDealRun& run) {
       kingsToBottom(run, TableauPiles, fnTableauPilesInUse());
       kingsToBottom(run, FoundationPiles, fnFoundationsInUse());
       break;
-    case 2:
-      dealFromCourtCards(run, kKing);
-      break;
-    case 4:
-      dealFromCourtCards(run, kQueen);
-      break;
-    case 3:
-      spreadRanks(run);
-      break;
-    case 5:
-      dealByRank(run, 1);
-      break;
-    case 6:
-      dealByRank(run, 0);
-      break;
+    case 2: dealFromCourtCards(run, kKing); break;
+    case 4: dealFromCourtCards(run, kQueen); break;
+    case 3: spreadRanks(run); break;
+    case 5: dealByRank(run, 1); break;
+    case 6: dealByRank(run, 0); break;
     case 7:
       for (int j = 0; j < fnTableauPilesInUse(); ++j) {
         const int bottom = bottomCode(TableauPiles[static_cast<size_t>(j)]);
         if (bottom > 0) fnPlayToFoundationAtDeal(bottom, j);
       }
       break;
-    case 8:
-      gapOutTableau(run, 1);
-      break;
+    case 8: gapOutTableau(run, 1); break;
     case 21:
       gapOutTableau(run, 1);
       fixedFoundations(run);
@@ -290,9 +279,7 @@ void dealSecondStageVariants(TDealRun& run) {
         }
       break;
     }
-    case 10:
-      emptyPile(run, TableauPiles, fnRandomInt(0, piles - 2));
-      break;
+    case 10: emptyPile(run, TableauPiles, fnRandomInt(0, piles - 2)); break;
     case 13:
       for (int k = 0; k < fnFoundationsInUse() && k < static_cast<int>(run.order.size()); ++k)
         putAlone(run, FoundationPiles, k, codeOf(run.order[static_cast<size_t>(k)]), "1", "deck variant 13");
@@ -304,23 +291,12 @@ void dealSecondStageVariants(TDealRun& run) {
         while (fnPilePositionCount(pile) < 9) pile += kGap;
       }
       break;
-    case 17:
-      dealToThirteenPlaces(run);
-      break;
-    case 18:
-      sumsAndGrid(run);
-      break;
-    case 19:
-      targetDigitPiles(run);
-      break;
-    case 20:
-      kingsToFoundations();
-      break;
-    case 22:
-      twelveCardRows(run);
-      break;
-    default:
-      break;
+    case 17: dealToThirteenPlaces(run); break;
+    case 18: sumsAndGrid(run); break;
+    case 19: targetDigitPiles(run); break;
+    case 20: kingsToFoundations(); break;
+    case 22: twelveCardRows(run); break;
+    default: break;
   }
 }
 

@@ -39,8 +39,7 @@ void moveTopCard(int from, int to) {
 size_t keptRunLength(const std::vector<int>& codes) {
   if (codes.empty() || codes[0] <= kNoCard || fnCardRank(codes[0]) != 2) return 0;
   size_t length = 1;
-  while (length < codes.size() && codes[length] > kNoCard &&
-         fnCardSuit(codes[length]) == fnCardSuit(codes[0]) &&
+  while (length < codes.size() && codes[length] > kNoCard && fnCardSuit(codes[length]) == fnCardSuit(codes[0]) &&
          fnCardRank(codes[length]) == fnCardRank(codes[length - 1]) + 1)
     ++length;
   return length;

@@ -51,8 +51,7 @@ std::string fnSlotName(int slot) {
 }
 
 bool fnIsFaceUpCollectLayout() {
-  return fnRuleParam(rpStockSlotCount) == 1 && fnRuleParam(rpStockPressable) == 0 &&
-         fnRuleParam(rpWastePressable) == 1;
+  return fnRuleParam(rpStockSlotCount) == 1 && fnRuleParam(rpStockPressable) == 0 && fnRuleParam(rpWastePressable) == 1;
 }
 
 std::vector<int> fnGatherPileTopDown(TPileGroup& group, int index, const std::string& name) {

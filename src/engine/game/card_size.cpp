@@ -125,8 +125,8 @@ void fnChooseCardSize(int screenWidth) {
     return;
   }
 
-  const bool mayShrink = cur == "B" || cur == "S" || cur == "X" || (c == 3 && w < kLargeScreen) ||
-                         (c == 2 && w < kSmallScreen);
+  const bool mayShrink =
+      cur == "B" || cur == "S" || cur == "X" || (c == 3 && w < kLargeScreen) || (c == 2 && w < kSmallScreen);
   if (mayShrink && saved.empty()) keepPlayersChoice();
   else MainGame.m_CardSizeChecked = 1;
 
@@ -159,8 +159,8 @@ void fnComputeCardOffsets() {
   const int reserve = RuleParams[rpReserveFanType];
   const int mixed = RuleParams[rpMixedFanScheme];
 
-  const bool vertical = tableau == 1 || tableau == 7 || tableau == 12 || tableau == 13 || reserve == 13 ||
-                        reserve == 1 || mixed != 0;
+  const bool vertical =
+      tableau == 1 || tableau == 7 || tableau == 12 || tableau == 13 || reserve == 13 || reserve == 1 || mixed != 0;
   if (vertical) {
     g.m_VertStepFaceUp = steps->vertUp;
     g.m_VertStepFaceDown = steps->vertDown;

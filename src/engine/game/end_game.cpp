@@ -30,8 +30,8 @@ int storedScore() { return fnStrToIntDef(fnTrimStr(fnReadCfgField(m_Score)), 0);
 int movesMade() { return StateInts[siMoveCount]; }
 
 std::string totalsText(bool won) {
-  return std::string(kCR) + kCR + "Total Moves:  " + std::to_string(movesMade()) + kCR + "Total Score:  " +
-         std::to_string(storedScore()) + kCR + kCR + "Game:  " + (won ? "Won" : "Lost");
+  return std::string(kCR) + kCR + "Total Moves:  " + std::to_string(movesMade()) + kCR +
+         "Total Score:  " + std::to_string(storedScore()) + kCR + kCR + "Game:  " + (won ? "Won" : "Lost");
 }
 
 // The games that decide their own result at the end and show how they were

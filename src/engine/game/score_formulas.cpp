@@ -78,7 +78,8 @@ int tenCountGroups() {
   for (size_t line = kDiscardSlot; line < history.size(); line += kStockGroupSize) {
     const std::string& current = history[line];
     if (current == previous) continue;
-    if (current.size() > previous.size()) total += hooks.tenCountPartialScore(current.substr(previous.size()), kSnapshotWidth);
+    if (current.size() > previous.size())
+      total += hooks.tenCountPartialScore(current.substr(previous.size()), kSnapshotWidth);
     previous = current;
   }
   const std::string& live = StockPiles[kDiscardSlot];
@@ -167,8 +168,8 @@ int defaultStartValue() {
 
 int fnDefaultScore() {
   if (fnReadCfgField(m_ScoreKind) != "01") return 0;
-  return defaultStartValue() + kPointsPerCard * (fnRuleParam(rpScoreCounting) - fnRuleParam(rpJokerCount) + fnDiscardCount() +
-                                                 fnCardCount(fnFoundationsOfGame()));
+  return defaultStartValue() + kPointsPerCard * (fnRuleParam(rpScoreCounting) - fnRuleParam(rpJokerCount) +
+                                                 fnDiscardCount() + fnCardCount(fnFoundationsOfGame()));
 }
 
 bool fnSequenceBonus(int& score) {
@@ -181,9 +182,9 @@ bool fnSequenceBonus(int& score) {
     for (int position = 0; position < length; ++position) {
       const int code = fnCodeAtPosition(pile, position);
       const int below = fnCodeAtPosition(pile, position - 1);
-      const bool continues = position == 0 ? fnCardRank(code) == 13
-                                           : fnCardRank(code) == fnCardRank(below) - 1 &&
-                                                 fnIsRedCardCode(code) != fnIsRedCardCode(below);
+      const bool continues =
+          position == 0 ? fnCardRank(code) == 13
+                        : fnCardRank(code) == fnCardRank(below) - 1 && fnIsRedCardCode(code) != fnIsRedCardCode(below);
       if (!continues) {
         won = false;
         break;
@@ -226,9 +227,11 @@ int fnComputeScore() {
     case scoreTableauCards: return -N + kPointsPerCard * fnCardCount(fnTableauOfGame());
     case scoreGroupSums: hooks.checkGroupSums(score); return score;
     case scoreFiveFoundationSum: hooks.checkFiveFoundationSum(score); return score;
-    case scoreReservesAndFoundations: return -N + kPointsPerCard * (fnCardCount(fnReservesOfGame()) + fnCardCount(fnFoundationsOfGame()));
+    case scoreReservesAndFoundations:
+      return -N + kPointsPerCard * (fnCardCount(fnReservesOfGame()) + fnCardCount(fnFoundationsOfGame()));
     case scoreTenCountGroups: return -N + tenCountGroups();
-    case scoreTableauAndFoundations: return -N + kPointsPerCard * (fnCardCount(fnTableauOfGame()) + fnCardCount(fnFoundationsOfGame()));
+    case scoreTableauAndFoundations:
+      return -N + kPointsPerCard * (fnCardCount(fnTableauOfGame()) + fnCardCount(fnFoundationsOfGame()));
     case scoreDiscardsCounting: return -N + counting + kPointsPerCard * fnDiscardCount();
     case scoreCourtTriples: return -N + kPointsPerCard * fnCardCount(fnFoundationsOfGame()) + courtTriplePoints();
     case scoreGridColumns: return gridColumnScore();
@@ -247,8 +250,8 @@ int fnComputeScore() {
     case scoreOperators: return -36 + kPointsPerCard * fnDiscardCount();
     case scoreCourtRowPlaces: return -52 + 10 * placesHeld(kCourtRowPlaces) - movesMade();
     case scoreFoundationsAndFirst16:
-      return -104 + kPointsPerCard * (fnCardCount(fnFoundationsOfGame()) +
-                                      fnCardCount(fnPileRange(TableauPiles, 1, 16)));
+      return -104 +
+             kPointsPerCard * (fnCardCount(fnFoundationsOfGame()) + fnCardCount(fnPileRange(TableauPiles, 1, 16)));
     case scoreOrdinary: return fnDefaultScore();
   }
   return fnDefaultScore();

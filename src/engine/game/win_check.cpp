@@ -31,9 +31,7 @@ int tableauPilesHolding() {
 
 bool stockAndWasteEmpty() { return fnStockCount() == 0 && fnWasteCount() == 0; }
 
-bool scoreReachesTarget() {
-  return fnStrToIntDef(fnReadCfgField(m_Score), 0) >= RuleParams[rpTargetScore];
-}
+bool scoreReachesTarget() { return fnStrToIntDef(fnReadCfgField(m_Score), 0) >= RuleParams[rpTargetScore]; }
 
 bool twoRunsComplete() {
   const TPileString& first = fnTableauPile(1);
@@ -120,83 +118,57 @@ bool fnIsGameWon() {
     case winDiscardHoldsTheDeck:
       if (RuleParams[rpJokerCount] != 1) return fnIsDefaultGameWon();
       return fnDiscardCount() == 52 || fnDiscardCount() == 53;
-    case winEveryPileHolds:
-      return everyTableauPile([](const TPileString& p) { return !p.empty(); });
-    case winRowOfTwoLeft:
-      return fnStockCount() == 0 && fnCardCount(fnTableauPile(1)) <= 4;
+    case winEveryPileHolds: return everyTableauPile([](const TPileString& p) { return !p.empty(); });
+    case winRowOfTwoLeft: return fnStockCount() == 0 && fnCardCount(fnTableauPile(1)) <= 4;
     case winOneCardEachPile:
       return stockAndWasteEmpty() && everyTableauPile([](const TPileString& p) { return fnCardCount(p) == 1; });
     case winOneAceEachPile:
       return fnStockCount() == 0 && everyTableauPile([](const TPileString& p) {
                return fnCardCount(p) == 1 && fnCardRank(fnCodeAtPosition(p, 0)) == 1;
              });
-    case winTwoRunsComplete:
-      return twoRunsComplete();
-    case winScoreReachesTarget:
-      return scoreReachesTarget();
+    case winTwoRunsComplete: return twoRunsComplete();
+    case winScoreReachesTarget: return scoreReachesTarget();
     case winFoundationsAfterFirstEmpty:
       return fnAllEmpty(fnPileRange(FoundationPiles, 2, RuleParams[rpFoundationCount]));
     case winNineDownPile: {
       const auto piles = fnTableauOfGame();
       return std::any_of(piles.begin(), piles.end(), fnIsNineDownPile);
     }
-    case winTopSumNinetyOne:
-      return hooks.isTopSumNinetyOne();
-    case winFourPilesHold:
-      return tableauPilesHolding() == 4;
-    case winGridRunsReachTarget:
-      return hooks.countGridRuns() >= RuleParams[rpTargetScore];
-    case winOneCardBesideGaps:
-      return fnStockCount() == 0 && fnCardsBesideGaps(fnTableauPile(1)) == 1;
+    case winTopSumNinetyOne: return hooks.isTopSumNinetyOne();
+    case winFourPilesHold: return tableauPilesHolding() == 4;
+    case winGridRunsReachTarget: return hooks.countGridRuns() >= RuleParams[rpTargetScore];
+    case winOneCardBesideGaps: return fnStockCount() == 0 && fnCardsBesideGaps(fnTableauPile(1)) == 1;
     case winFourCardsInFirst24: {
       const auto piles = fnPileRange(TableauPiles, 1, 24);
       return std::all_of(piles.begin(), piles.end(), [](const TPileString& p) { return fnCardCount(p) == 4; });
     }
     case winEightInFirstReserve:
       return stockAndWasteEmpty() && fnAllEmpty(fnTableauOfGame()) && fnCardCount(ReservePiles[0]) == 8;
-    case winStockEmpty:
-      return fnStockCount() == 0;
-    case winGroupSums:
-      return hooks.checkGroupSums(ignoredScore);
-    case winFiveFoundationSum:
-      return hooks.checkFiveFoundationSum(ignoredScore);
-    case winStockAndPiles1To9Empty:
-      return fnStockCount() == 0 && fnAllEmpty(fnPileRange(TableauPiles, 1, 9));
-    case winStockAndPiles1To3Empty:
-      return fnStockCount() == 0 && fnAllEmpty(fnPileRange(TableauPiles, 1, 3));
-    case winStockAndWasteEmpty:
-      return stockAndWasteEmpty();
-    case winFiveCardsEachPile:
-      return everyTableauPile([](const TPileString& p) { return fnCardCount(p) == 5; });
-    case winCourtTriples:
-      return courtTriplesComplete();
-    case winColumnsTotalThirty:
-      return gridColumnsTotalThirty();
-    case winSequenceBonus:
-      return fnSequenceBonus(ignoredScore);
-    case winMagicSquare:
-      return hooks.checkMagicSquare(ignoredScore);
-    case winStockWasteAndReservesEmpty:
-      return stockAndWasteEmpty() && fnAllEmpty(fnReservesOfGame());
+    case winStockEmpty: return fnStockCount() == 0;
+    case winGroupSums: return hooks.checkGroupSums(ignoredScore);
+    case winFiveFoundationSum: return hooks.checkFiveFoundationSum(ignoredScore);
+    case winStockAndPiles1To9Empty: return fnStockCount() == 0 && fnAllEmpty(fnPileRange(TableauPiles, 1, 9));
+    case winStockAndPiles1To3Empty: return fnStockCount() == 0 && fnAllEmpty(fnPileRange(TableauPiles, 1, 3));
+    case winStockAndWasteEmpty: return stockAndWasteEmpty();
+    case winFiveCardsEachPile: return everyTableauPile([](const TPileString& p) { return fnCardCount(p) == 5; });
+    case winCourtTriples: return courtTriplesComplete();
+    case winColumnsTotalThirty: return gridColumnsTotalThirty();
+    case winSequenceBonus: return fnSequenceBonus(ignoredScore);
+    case winMagicSquare: return hooks.checkMagicSquare(ignoredScore);
+    case winStockWasteAndReservesEmpty: return stockAndWasteEmpty() && fnAllEmpty(fnReservesOfGame());
     case winAtMostOneCardLeft:
-      return tableauPilesHolding() <= 1 &&
-             everyTableauPile([](const TPileString& p) { return fnCardCount(p) <= 1; });
-    case winOnlyGapsLeft:
-      return everyTableauPile(fnHoldsOnlyGaps);
-    case winRanksCountUp:
-      return everyTableauPile(ranksCountUp);
+      return tableauPilesHolding() <= 1 && everyTableauPile([](const TPileString& p) { return fnCardCount(p) <= 1; });
+    case winOnlyGapsLeft: return everyTableauPile(fnHoldsOnlyGaps);
+    case winRanksCountUp: return everyTableauPile(ranksCountUp);
     case winAlternatingPlaces:
       return everyTableauPile([](const TPileString& p) { return placesHold(p, kAlternatingPlaces); });
-    case winBottomsOfOneColour:
-      return bottomCardsOfOneColour();
+    case winBottomsOfOneColour: return bottomCardsOfOneColour();
     case winCourtRowPlaces:
       return everyTableauPile([](const TPileString& p) {
         return fnCodeAtPosition(p, kCourtRowGap) == kNoCard && placesHold(p, kCourtRowPlaces);
       });
-    case winStockAndPiles17To22Empty:
-      return fnStockCount() == 0 && fnAllEmpty(fnPileRange(TableauPiles, 17, 22));
-    case winOrdinary:
-      return fnIsDefaultGameWon();
+    case winStockAndPiles17To22Empty: return fnStockCount() == 0 && fnAllEmpty(fnPileRange(TableauPiles, 17, 22));
+    case winOrdinary: return fnIsDefaultGameWon();
   }
   return fnIsDefaultGameWon();
 }

@@ -85,22 +85,22 @@ bool sourceHolds(TSource source, int pileNumber) { return sourceCard(source, pil
 const TFillRow* fillRow(int rule) {
   static const TFillRow kOutsideGrid{[](int n) { return n - 1 >= gridCells(); }, TSource::wasteFirst, one};
   static const TFillRow kRows[] = {
-      {all, TSource::reserveOne, one},                                                          // 1
-      {all, TSource::stockFirst, one},                                                          // 3
-      {all, TSource::waste, [](int) { return 3; }, true},                                       // 5
+      {all, TSource::reserveOne, one},                                                                       // 1
+      {all, TSource::stockFirst, one},                                                                       // 3
+      {all, TSource::waste, [](int) { return 3; }, true},                                                    // 5
       {[](int n) { return std::set<int>{1, 7, 8, 14, 15, 21, 22, 28}.count(n) > 0; }, TSource::waste, one},  // 6
-      {[](int n) { return n >= 11; }, TSource::stock, one},                                     // 7
-      {all, TSource::stock, [](int) { return 4; }, true},                                       // 9
-      {[](int n) { return between(n, 25, 32); }, TSource::wasteFirst, one},                     // 11
-      {all, TSource::wasteFirst, [](int) { return 4; }, true},                                  // 12
-      {[](int n) { return between(n, 1, 8) || between(n, 17, 24); }, TSource::middleRow, one},  // 14
-      {all, TSource::wasteFirst, [](int) { return 4; }, true, 3},                               // 18
-      {[](int n) { return between(n, 15, 26); }, TSource::wasteFirst, one},                     // 19
-      {[](int n) { return between(n, 17, 25); }, TSource::wasteFirst, one},                     // 20
-      {[](int n) { return fnCardCountOf(FoundationPiles, n - 1) != 13; }, TSource::wasteFirst, one},  // 21
-      {[](int n) { return between(n, 25, 32); }, TSource::wasteStockReserves, one},             // 23
-      {all, TSource::stock, [](int n) { return n <= 5 ? 5 : 3; }},                              // 24
-      {[](int n) { return between(n, 22, 28); }, TSource::wasteFirst, one},                     // 26
+      {[](int n) { return n >= 11; }, TSource::stock, one},                                                  // 7
+      {all, TSource::stock, [](int) { return 4; }, true},                                                    // 9
+      {[](int n) { return between(n, 25, 32); }, TSource::wasteFirst, one},                                  // 11
+      {all, TSource::wasteFirst, [](int) { return 4; }, true},                                               // 12
+      {[](int n) { return between(n, 1, 8) || between(n, 17, 24); }, TSource::middleRow, one},               // 14
+      {all, TSource::wasteFirst, [](int) { return 4; }, true, 3},                                            // 18
+      {[](int n) { return between(n, 15, 26); }, TSource::wasteFirst, one},                                  // 19
+      {[](int n) { return between(n, 17, 25); }, TSource::wasteFirst, one},                                  // 20
+      {[](int n) { return fnCardCountOf(FoundationPiles, n - 1) != 13; }, TSource::wasteFirst, one},         // 21
+      {[](int n) { return between(n, 25, 32); }, TSource::wasteStockReserves, one},                          // 23
+      {all, TSource::stock, [](int n) { return n <= 5 ? 5 : 3; }},                                           // 24
+      {[](int n) { return between(n, 22, 28); }, TSource::wasteFirst, one},                                  // 26
   };
   switch (rule) {
     case 1: return &kRows[0];
@@ -235,8 +235,7 @@ bool fillFromDiscard() {
 // Rule 25: a new round once the table is bare.
 bool dealNewRound() {
   if (fnAnyReserveHoldsCard() || fnAnyTableauHoldsCard()) return false;
-  for (int r = 0; r < fnReservesInUse() && fnStockHasCard(); ++r)
-    fly(fnReservePileName(r + 1), topOf(kStockSlot));
+  for (int r = 0; r < fnReservesInUse() && fnStockHasCard(); ++r) fly(fnReservePileName(r + 1), topOf(kStockSlot));
   for (int t = 0; t < std::min(7, fnTableauPilesInUse()) && fnStockHasCard(); ++t)
     fly(fnTableauPileName(t + 1), topOf(kStockSlot));
   return true;

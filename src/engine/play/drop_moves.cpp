@@ -39,9 +39,7 @@ std::string pileNameOf(int kind, int index) {
 
 TCardPlace topPlace(const std::string& pileName) { return fnPileGeometry().cardPlace(pileName, 0, false); }
 
-TTableRect cardRectAt(const TCardPlace& place) {
-  return {place.x, place.y, place.x + CardWidth, place.y + CardHeight};
-}
+TTableRect cardRectAt(const TCardPlace& place) { return {place.x, place.y, place.x + CardWidth, place.y + CardHeight}; }
 
 bool overlaps(const TTableRect& a, const TTableRect& b) {
   const auto s = [](int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); };

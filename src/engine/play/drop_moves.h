@@ -5,10 +5,10 @@
 #include "engine/board/card_metrics.h"
 
 struct TDropFlags {
-  bool liftImage = false;  // the card still lies in its pile's picture
-  bool animate = false;    // it flies to the target (unless animations are off)
-  bool automatic = false;  // an automatic move: "Dest_Autoplay", not the player's move
-  bool followHint = false; // after a shown hint only the hinted target is allowed
+  bool liftImage = false;   // the card still lies in its pile's picture
+  bool animate = false;     // it flies to the target (unless animations are off)
+  bool automatic = false;   // an automatic move: "Dest_Autoplay", not the player's move
+  bool followHint = false;  // after a shown hint only the hinted target is allowed
 };
 
 // Whether heldCount cards from card may land on the pile of that kind and

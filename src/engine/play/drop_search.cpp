@@ -31,8 +31,8 @@ class TCandidateList {
     const int x2 = place.x + CardWidth;
     const int y2 = place.y + CardHeight;
     if (!fnRangesOverlap(s(left_), s(top_), s(right_), s(bottom_), s(place.x), s(place.y), s(x2), s(y2))) return;
-    list_.push_back({fnOverlapArea(s(left_), s(top_), s(right_), s(bottom_), s(place.x), s(place.y), s(x2), s(y2)), kind,
-                     index});
+    list_.push_back(
+        {fnOverlapArea(s(left_), s(top_), s(right_), s(bottom_), s(place.x), s(place.y), s(x2), s(y2)), kind, index});
   }
 
   std::vector<TDropTarget> best() {

@@ -54,12 +54,9 @@ int directionOfFoundations() {
     if (fnPilePositionCount(pile) < 2) continue;
     const int bottom = fnCardRank(fnPileCodeAt(pile, 0));
     const int second = fnCardRank(fnPileCodeAt(pile, 3));
-    if (bottom == 13 && second == 1)
-      direction = 1;
-    else if (bottom == 1 && second == 13)
-      direction = -1;
-    else
-      direction = second > bottom ? 1 : -1;
+    if (bottom == 13 && second == 1) direction = 1;
+    else if (bottom == 1 && second == 13) direction = -1;
+    else direction = second > bottom ? 1 : -1;
   }
   return direction;
 }
@@ -90,9 +87,24 @@ std::string bottomRow(int first) {
 // Code 188: the step of pile i.
 int stepOfPile(int i) {
   switch (i) {
-    case 0: case 6: case 12: return 1;
-    case 1: case 2: case 7: case 8: case 13: case 14: return 2;
-    case 3: case 4: case 5: case 9: case 10: case 11: case 15: case 16: case 17: return 3;
+    case 0:
+    case 6:
+    case 12: return 1;
+    case 1:
+    case 2:
+    case 7:
+    case 8:
+    case 13:
+    case 14: return 2;
+    case 3:
+    case 4:
+    case 5:
+    case 9:
+    case 10:
+    case 11:
+    case 15:
+    case 16:
+    case 17: return 3;
     default: return 0;
   }
 }
@@ -116,9 +128,14 @@ bool rowsOfEightCardFree(TPileLocation where) {
 bool pyramidCardFree(int j) {
   switch (j) {
     case 5: return true;
-    case 0: case 6: return tableauRangeEmpty(3, 5);
-    case 1: case 3: case 7: return tableauRangeEmpty(4, 5);
-    case 2: case 4: case 8: return tableauEmpty(5);
+    case 0:
+    case 6: return tableauRangeEmpty(3, 5);
+    case 1:
+    case 3:
+    case 7: return tableauRangeEmpty(4, 5);
+    case 2:
+    case 4:
+    case 8: return tableauEmpty(5);
     default: return false;
   }
 }
@@ -137,14 +154,14 @@ TRuleOutcome builtInGameRule(TPlaceQuery& q) {
 bool twoSuitFoundations(const TPlaceQuery& q, const TRankPair& p) {
   const int i = q.pileIndex;
   const int suit = fnCardSuit(q.card);
-  const auto bottomSuit = [](int j) { return foundationEmpty(j) ? -1 : fnCardSuit(fnBottomCardOf(FoundationPiles, j)); };
+  const auto bottomSuit = [](int j) {
+    return foundationEmpty(j) ? -1 : fnCardSuit(fnBottomCardOf(FoundationPiles, j));
+  };
   bool verdict = false;
   if (i == 3 || i == 4) {
     const int other = i == 3 ? 4 : 3;
-    if (foundationEmpty(i))
-      verdict = p.r == (i == 3 ? 1 : 11) && (foundationEmpty(other) || bottomSuit(other) == suit);
-    else
-      verdict = p.sameSuit && (i == 3 ? p.upOrAceOnKing() : p.downOrKingOnAce());
+    if (foundationEmpty(i)) verdict = p.r == (i == 3 ? 1 : 11) && (foundationEmpty(other) || bottomSuit(other) == suit);
+    else verdict = p.sameSuit && (i == 3 ? p.upOrAceOnKing() : p.downOrKingOnAce());
     for (int j = 0; j <= 7 && verdict; ++j)
       if (j != 3 && j != 4 && bottomSuit(j) == suit) verdict = false;
     return verdict;
@@ -184,7 +201,6 @@ bool knightMove(int fromCell, int toCell) {
   if (rowsApart == 1) return difference == 3 || difference == 7;
   return false;
 }
-
 
 TRuleOutcome downAlternatingFromNextRowOf8(TPlaceQuery& q, const TRankPair& p) {
   const int i = q.pileIndex;
@@ -339,8 +355,8 @@ TRuleOutcome reservedRankOnFifthFoundation(TPlaceQuery& q, const TRankPair& p) {
   const int reserved = fnRuleParam(rpFoundationStartRule(4));
   if ((i == 4) != (p.r == reserved)) return fnRuleDecides(false);
   if (foundationEmpty(i)) {
-    const bool distinct = i <= 3 ? fnFoundationSuitsDistinct(0, 1, 2, 3, q.card, i)
-                                 : fnFoundationSuitsDistinct(5, 6, 7, 8, q.card, i);
+    const bool distinct =
+        i <= 3 ? fnFoundationSuitsDistinct(0, 1, 2, 3, q.card, i) : fnFoundationSuitsDistinct(5, 6, 7, 8, q.card, i);
     return fnRuleDecides(p.r == fnStartRankOf(i) && distinct);
   }
   const bool upward = fnRuleParam(rpFoundationDirection(i)) == 1;
@@ -494,9 +510,7 @@ TRuleOutcome firstReservesWaitForThird(TPlaceQuery& q, const TRankPair& p) {
   return fnRuleDecides(foundationEmpty(i) ? p.r == 1 : p.sameSuit && p.up());
 }
 
-TRuleOutcome onlyAcesAnyTop(TPlaceQuery& q, const TRankPair& p) {
-  return fnRuleDecides(p.r == 1);
-}
+TRuleOutcome onlyAcesAnyTop(TPlaceQuery& q, const TRankPair& p) { return fnRuleDecides(p.r == 1); }
 
 TRuleOutcome twoOfDistinctRowSuit(TPlaceQuery& q, const TRankPair& p) {
   return fnRuleDecides(p.r == 2 && fnRowSuitsDistinct(fnPileAt(TableauPiles, 1), q.card));
@@ -569,9 +583,7 @@ TRuleOutcome partnerFoundationsShareSuit(TPlaceQuery& q, const TRankPair& p) {
   return builtInGameRule(q);
 }
 
-TRuleOutcome onlyFromReserves(TPlaceQuery& q, const TRankPair& p) {
-  return fnRuleDecides(q.fromReserve());
-}
+TRuleOutcome onlyFromReserves(TPlaceQuery& q, const TRankPair& p) { return fnRuleDecides(q.fromReserve()); }
 
 TRuleOutcome emptyFromNextRowOf8(TPlaceQuery& q, const TRankPair& p) {
   const int i = q.pileIndex;
@@ -585,7 +597,7 @@ TRuleOutcome freeBlockSideUpInSuit(TPlaceQuery& q, const TRankPair& p) {
   bool verdict = foundationEmpty(q.pileIndex) ? p.r == 1 : p.sameSuit && p.up();
   if (!verdict || q.fromWaste()) return fnRuleDecides(verdict);
   return fnRuleDecides(q.buildRule == 159 ? special.isBlockFreeLeft(q.location())
-                                           : special.isBlockFreeRight(q.location()));
+                                          : special.isBlockFreeRight(q.location()));
 }
 
 TRuleOutcome leftBlockFreeDownInSuit(TPlaceQuery& q, const TRankPair& p) {
@@ -639,9 +651,7 @@ TRuleOutcome sourcePilesOfFoundationGroup(TPlaceQuery& q, const TRankPair& p) {
   return fnRuleDecides(p.sameSuit && (i <= 3 ? p.up() : p.down()));
 }
 
-TRuleOutcome outerAndInnerGroups(TPlaceQuery& q, const TRankPair& p) {
-  return fnRuleDecides(outerInnerRule(q, p));
-}
+TRuleOutcome outerAndInnerGroups(TPlaceQuery& q, const TRankPair& p) { return fnRuleDecides(outerInnerRule(q, p)); }
 
 TRuleOutcome neighbourCellOf12Wrapping(TPlaceQuery& q, const TRankPair& p) {
   const int i = q.pileIndex;
@@ -786,9 +796,7 @@ TRuleOutcome inSuitTotallingThirteen(TPlaceQuery& q, const TRankPair& p) {
   return fnRuleDecides(!tableauEmpty(q.pileIndex) && p.sameSuit && p.r + p.R == 13);
 }
 
-TRuleOutcome onlyKings(TPlaceQuery& q, const TRankPair& p) {
-  return fnRuleDecides(p.r == 13);
-}
+TRuleOutcome onlyKings(TPlaceQuery& q, const TRankPair& p) { return fnRuleDecides(p.r == 13); }
 
 TRuleOutcome fromOwnPileOrWasteUp(TPlaceQuery& q, const TRankPair& p) {
   const int i = q.pileIndex;
@@ -1024,7 +1032,8 @@ constexpr TBuildRuleRow kHighRules[] = {
 };
 // clang-format on
 static_assert(std::ranges::is_sorted(kHighRules, {}, &TBuildRuleRow::code));
-static_assert(std::ranges::all_of(kHighRules, [](const TBuildRuleRow& row) { return row.code >= 100 && row.code <= 212; }));
+static_assert(std::ranges::all_of(kHighRules,
+                                  [](const TBuildRuleRow& row) { return row.code >= 100 && row.code <= 212; }));
 
 }  // namespace
 

@@ -153,9 +153,7 @@ bool rowCellPart(const TPlaceQuery& q, int openingRank, bool& verdict) {
 int foundationCards(int index) { return fnCardCountOf(FoundationPiles, index); }
 int tableauCards(int index) { return fnCardCountOf(TableauPiles, index); }
 
-TRuleOutcome refuseEverything(TPlaceQuery& q, const TRankPair& p) {
-  return fnRuleDecides(false);
-}
+TRuleOutcome refuseEverything(TPlaceQuery& q, const TRankPair& p) { return fnRuleDecides(false); }
 
 TRuleOutcome besideRowNeighbour(TPlaceQuery& q, const TRankPair& p) {
   return fnRuleDecides(fnSpecialGames().canPlaceByRowNeighbour(q.card, q.pileIndex, true));
@@ -171,18 +169,14 @@ TRuleOutcome noQueenOnKingOrJack(TPlaceQuery& q, const TRankPair& p) {
   return fnRuleToCommon();
 }
 
-TRuleOutcome acceptEverything(TPlaceQuery& q, const TRankPair& p) {
-  return fnRuleDecides(true);
-}
+TRuleOutcome acceptEverything(TPlaceQuery& q, const TRankPair& p) { return fnRuleDecides(true); }
 
 TRuleOutcome upByStepWrapping(TPlaceQuery& q, const TRankPair& p) {
   if (p.R <= 0) return fnRuleToCommon();
   return fnRuleDecides(stepUpWrapping(p, q.buildRule - 12));
 }
 
-TRuleOutcome nothingFromTableau(TPlaceQuery& q, const TRankPair& p) {
-  return fnRuleDecides(!q.fromTableau());
-}
+TRuleOutcome nothingFromTableau(TPlaceQuery& q, const TRankPair& p) { return fnRuleDecides(!q.fromTableau()); }
 
 TRuleOutcome fromTableauOnlyOntoEmpty(TPlaceQuery& q, const TRankPair& p) {
   return fnRuleDecides(!q.fromTableau() || fnIsPileEmpty(TableauPiles, q.pileIndex));
@@ -530,13 +524,9 @@ TRuleOutcome stepOfFirstFoundation(TPlaceQuery& q, const TRankPair& p) {
   return stepOfFoundations(p);
 }
 
-TRuleOutcome onlyAces(TPlaceQuery& q, const TRankPair& p) {
-  return fnRuleDecides(p.r == 1);
-}
+TRuleOutcome onlyAces(TPlaceQuery& q, const TRankPair& p) { return fnRuleDecides(p.r == 1); }
 
-TRuleOutcome baseRankPiles(TPlaceQuery& q, const TRankPair& p) {
-  return misplacedBaseRule(q, p);
-}
+TRuleOutcome baseRankPiles(TPlaceQuery& q, const TRankPair& p) { return misplacedBaseRule(q, p); }
 
 TRuleOutcome otherColourByCodeReservesFirst(TPlaceQuery& q, const TRankPair& p) {
   if (q.fromReserve() && !fnSpecialGames().areReservesEmptyAfter(fnReserveIndexOf(q.location())))

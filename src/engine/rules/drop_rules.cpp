@@ -49,7 +49,8 @@ bool reserveAccepts(int card, int r, int heldCount) {
       if (!empty || !single) return false;
       if (rule == 9) return fnIsFaceCard(card);
       if (rule == 81)
-        return fnCanPlaceCard(-1, static_cast<int16_t>(card), -1, -1, -1, 81, true, true, static_cast<int16_t>(r), heldCount);
+        return fnCanPlaceCard(-1, static_cast<int16_t>(card), -1, -1, -1, 81, true, true, static_cast<int16_t>(r),
+                              heldCount);
       return true;
   }
 }
@@ -57,8 +58,7 @@ bool reserveAccepts(int card, int r, int heldCount) {
 }  // namespace
 
 bool fnCanPlayOnFoundation(const TPileGroup& piles, int f, int card, int heldCount) {
-  if (fnSpecialHas(hkDealGroups) && fnIsTableauLocation(fnLocateCard(card)) &&
-      !fnSpecialGames().isDealGroupDone())
+  if (fnSpecialHas(hkDealGroups) && fnIsTableauLocation(fnLocateCard(card)) && !fnSpecialGames().isDealGroupDone())
     return false;
   if (heldCount > 1) return false;
   const int rule = fnRuleParam(rpFoundationBuildRule(f));
@@ -68,17 +68,17 @@ bool fnCanPlayOnFoundation(const TPileGroup& piles, int f, int card, int heldCou
     if (fnCardRank(card) == 1) return false;
     for (int t = 0; t < fnTableauPilesInUse(); ++t) {
       const int top = fnTopCardOf(TableauPiles, t);
-      if (top > 0 && fnCardSuit(top) == fnCardSuit(card) && (fnCardRank(top) > fnCardRank(card) || fnCardRank(top) == 1))
+      if (top > 0 && fnCardSuit(top) == fnCardSuit(card) &&
+          (fnCardRank(top) > fnCardRank(card) || fnCardRank(top) == 1))
         return true;
     }
     return false;
   }
   if (count >= fnRuleParam(rpFoundationMaxCards) && rule != 20 && rule != 29) return false;
-  const bool accepted =
-      fnCanPlaceCard(static_cast<int16_t>(fnTopCardOf(piles, f)), static_cast<int16_t>(card),
-                     param16(rpFoundationStartRule(f)), param16(rpFoundationStartRule(f)),
-                     param16(rpFoundationDirection(f)), static_cast<int16_t>(rule), true, true, static_cast<int16_t>(f),
-                     heldCount);
+  const bool accepted = fnCanPlaceCard(static_cast<int16_t>(fnTopCardOf(piles, f)), static_cast<int16_t>(card),
+                                       param16(rpFoundationStartRule(f)), param16(rpFoundationStartRule(f)),
+                                       param16(rpFoundationDirection(f)), static_cast<int16_t>(rule), true, true,
+                                       static_cast<int16_t>(f), heldCount);
   return accepted && !(rule == 20 && count >= 52);
 }
 
@@ -92,10 +92,10 @@ bool fnCanBuildOnTableau(const TPileGroup& piles, int t, int card, int heldCount
     if (limit != -1 && count >= limit) return false;
   }
   const int buildRule = fnRuleParam(rpTableauBuildRule(t));
-  bool accepted = fnCanPlaceCard(static_cast<int16_t>(top), static_cast<int16_t>(card), param16(rpTableauEmptyRule(t)),
-                                 param16(rpFoundationStartRule(0)), param16(rpTableauDirection(t)),
-                                 static_cast<int16_t>(buildRule), false, fnRuleParam(rpTableauEndRank(t)) > 0,
-                                 static_cast<int16_t>(t), heldCount);
+  bool accepted =
+      fnCanPlaceCard(static_cast<int16_t>(top), static_cast<int16_t>(card), param16(rpTableauEmptyRule(t)),
+                     param16(rpFoundationStartRule(0)), param16(rpTableauDirection(t)), static_cast<int16_t>(buildRule),
+                     false, fnRuleParam(rpTableauEndRank(t)) > 0, static_cast<int16_t>(t), heldCount);
   const bool run = heldCount > 1;
   if (buildRule == 34 && count > 0 && run) accepted = false;
   if (accepted && run && fnRuleParam(rpRunRule) != 0) accepted = fnIsMovableRun(card, t);
@@ -109,7 +109,8 @@ bool fnCanDropOnPile(int card, const std::string& pileName, int heldCount) {
     return fnCanPlayOnFoundation(FoundationPiles, n - 1, card, heldCount);
   if (const int n = fnPileNumberOfName(pileName, kTableauPrefix, kTableauCount))
     return fnCanBuildOnTableau(TableauPiles, n - 1, card, heldCount);
-  if (const int n = fnPileNumberOfName(pileName, kReservePrefix, kReserveCount)) return reserveAccepts(card, n - 1, heldCount);
+  if (const int n = fnPileNumberOfName(pileName, kReservePrefix, kReserveCount))
+    return reserveAccepts(card, n - 1, heldCount);
   return false;
 }
 

@@ -25,9 +25,9 @@ int fnSubstituteFoundationJoker(int index) {
   size_t k = 0;
   while (k < top && !fnIsJoker(codes[k])) ++k;
   if (k == top) return 0;
-  const bool standsFor =
-      k > 0 ? fnCardRank(card) == fnCardRank(codes[k - 1]) + 1
-            : fnCardRank(codes[1]) == fnRuleParam(rpFoundationStartRule(index)) || startsSomeFoundation(fnCardRank(card));
+  const bool standsFor = k > 0 ? fnCardRank(card) == fnCardRank(codes[k - 1]) + 1
+                               : fnCardRank(codes[1]) == fnRuleParam(rpFoundationStartRule(index)) ||
+                                     startsSomeFoundation(fnCardRank(card));
   if (!standsFor) return 0;
   const int joker = codes[k];
   std::vector<int> rewritten(codes.begin(), codes.begin() + static_cast<long>(k));

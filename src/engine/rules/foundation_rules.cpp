@@ -45,10 +45,8 @@ bool fnCanStartFoundation(int startRule, int card) {
   int red = fnIsRedCard(card) ? 1 : 0;
   int black = 1 - red;
   std::array<int, 4> suits{};
-  if (isRealSuit(fnCardSuit(card)))
-    ++suits[static_cast<size_t>(fnCardSuit(card))];
-  else
-    noteSuitlessCard(card);
+  if (isRealSuit(fnCardSuit(card))) ++suits[static_cast<size_t>(fnCardSuit(card))];
+  else noteSuitlessCard(card);
   for (int j = 0; j < fnFoundationsInUse(); ++j) {
     if (fnRuleParam(rpFoundationStartRule(j)) != startRule || fnIsPileEmpty(FoundationPiles, j)) continue;
     const int base = fnBottomCardOf(FoundationPiles, j);
@@ -80,10 +78,8 @@ bool fnFoundationSuitsDistinct(int a, int b, int c, int d, int card, int slot) {
     const int top = fnTopCardOf(FoundationPiles, piles[k]);
     suits[k] = top > 0 ? fnCardSuit(top) : -1;
   }
-  if (slot >= 0 && slot <= 3)
-    suits[static_cast<size_t>(slot)] = fnCardSuit(card);
-  else
-    suits[4] = fnCardSuit(card);
+  if (slot >= 0 && slot <= 3) suits[static_cast<size_t>(slot)] = fnCardSuit(card);
+  else suits[4] = fnCardSuit(card);
   std::array<int, 4> counts{};
   for (int suit : suits)
     if (isRealSuit(suit) && ++counts[static_cast<size_t>(suit)] > 1) return false;
@@ -113,7 +109,8 @@ bool fnFoundationColourPattern(int card, int pileIndex) {
   const int count = fnFoundationsInUse();
   std::vector<char> colours(static_cast<size_t>(count), ' ');
   for (int j = 0; j < count; ++j)
-    if (!fnIsPileEmpty(FoundationPiles, j)) colours[static_cast<size_t>(j)] = fnIsRedCard(fnBottomCardOf(FoundationPiles, j)) ? 'R' : 'B';
+    if (!fnIsPileEmpty(FoundationPiles, j))
+      colours[static_cast<size_t>(j)] = fnIsRedCard(fnBottomCardOf(FoundationPiles, j)) ? 'R' : 'B';
   const auto other = [](char colour) { return colour == 'R' ? 'B' : 'R'; };
   bool started = false;
   for (int j = 0; j < count; ++j) {
@@ -138,7 +135,8 @@ bool fnFoundationColourPattern(int card, int pileIndex) {
 bool fnSuitStartedLessThanTwice(int card) {
   int started = 0;
   for (int j = 0; j < fnFoundationsInUse(); ++j)
-    if (!fnIsPileEmpty(FoundationPiles, j) && fnCardSuit(fnBottomCardOf(FoundationPiles, j)) == fnCardSuit(card)) ++started;
+    if (!fnIsPileEmpty(FoundationPiles, j) && fnCardSuit(fnBottomCardOf(FoundationPiles, j)) == fnCardSuit(card))
+      ++started;
   return started < 2;
 }
 
@@ -169,8 +167,8 @@ bool fnSameRowOrColumn(int a, int b, int columns) {
 bool fnSameLineOf20(int a, int b) {
   if (a == b) return false;
   static const std::vector<std::vector<int>> lines{
-      {1, 2, 3}, {4, 5, 6, 7, 8}, {9, 10, 11, 12, 13}, {14, 15, 16, 17, 18}, {19, 20, 21},
-      {4, 9, 14}, {1, 5, 10, 15, 19}, {2, 6, 11, 16, 20}, {3, 7, 12, 17, 21}, {8, 13, 18}};
+      {1, 2, 3},  {4, 5, 6, 7, 8},    {9, 10, 11, 12, 13}, {14, 15, 16, 17, 18}, {19, 20, 21},
+      {4, 9, 14}, {1, 5, 10, 15, 19}, {2, 6, 11, 16, 20},  {3, 7, 12, 17, 21},   {8, 13, 18}};
   const auto holds = [](const std::vector<int>& line, int cell) {
     return std::find(line.begin(), line.end(), cell) != line.end();
   };

@@ -48,8 +48,7 @@ bool fnParseList(const std::vector<std::string>& lines, const std::string& heade
   return true;
 }
 
-bool fnParseRuleLine(const std::string& line, int lineIndex, std::vector<TRuleParams>& columns,
-                     std::string& error) {
+bool fnParseRuleLine(const std::string& line, int lineIndex, std::vector<TRuleParams>& columns, std::string& error) {
   const std::string where = "[Sect2] line " + std::to_string(lineIndex + 1);
   int number = 0;
   if (!fnTryStrToInt(fnColumnText(line, 1, 4), number) || number < 1 || number > kLastRuleParam) {

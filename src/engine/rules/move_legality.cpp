@@ -46,7 +46,9 @@ bool relationHolds(int buildRule, int top, int card) {
   }
 }
 
-bool endRankTurns(int pileIndex) { return pileIndex >= 0 && pileIndex < kTableauCount && fnRuleParam(rpTableauEndRank(pileIndex)) == 2; }
+bool endRankTurns(int pileIndex) {
+  return pileIndex >= 0 && pileIndex < kTableauCount && fnRuleParam(rpTableauEndRank(pileIndex)) == 2;
+}
 
 // The rank step: one up (direction 1), one down (0) or either (2), turning
 // between King and Ace where the pile allows; verdict carries what the build
@@ -175,6 +177,7 @@ bool fnEmptyPileAccepts(const TPlaceQuery& q) {
 
 bool fnCanPlaceCard(int16_t top, int16_t card, int16_t emptyRule, int16_t baseRank, int16_t direction,
                     int16_t buildRule, bool bOnFoundation, bool bEndRankFlag, int16_t pileIndex, int heldCount) {
-  TPlaceQuery q{top, card, emptyRule, baseRank, direction, buildRule, bOnFoundation, bEndRankFlag, pileIndex, heldCount};
+  TPlaceQuery q{top,       card,          emptyRule,    baseRank,  direction,
+                buildRule, bOnFoundation, bEndRankFlag, pileIndex, heldCount};
   return distributionCheck(q, decide(q));
 }

@@ -60,7 +60,8 @@ int emptyReserves() {
 bool checkRows(int width) {
   if (fnStockHasCard() || fnWasteHasCard()) return !fnHasEmptyTableauPile();
   for (int index = 0; index < 3 * width; ++index)
-    if (fnIsPileEmpty(TableauPiles, index) && !tableauEmpty((index / width + 1) * width, (index / width + 2) * width - 1))
+    if (fnIsPileEmpty(TableauPiles, index) &&
+        !tableauEmpty((index / width + 1) * width, (index / width + 2) * width - 1))
       return false;
   return true;
 }
@@ -115,12 +116,12 @@ bool fnIsMovableRun(int card, int pileIndex) {
     if (runRule == 12) return true;
     const int lower = fnStrToInt(run[k]);
     const int upper = fnStrToInt(run[k + 1]);
-    if (pairTest &&
-        !fnCanPlaceCard(static_cast<int16_t>(lower), static_cast<int16_t>(upper),
-                        static_cast<int16_t>(fnRuleParam(rpTableauEmptyRule(pileIndex))),
-                        static_cast<int16_t>(fnRuleParam(rpFoundationStartRule(0))),
-                        static_cast<int16_t>(fnRuleParam(rpTableauDirection(pileIndex))), static_cast<int16_t>(buildRule),
-                        false, fnRuleParam(rpTableauEndRank(pileIndex)) > 0, static_cast<int16_t>(pileIndex)))
+    if (pairTest && !fnCanPlaceCard(static_cast<int16_t>(lower), static_cast<int16_t>(upper),
+                                    static_cast<int16_t>(fnRuleParam(rpTableauEmptyRule(pileIndex))),
+                                    static_cast<int16_t>(fnRuleParam(rpFoundationStartRule(0))),
+                                    static_cast<int16_t>(fnRuleParam(rpTableauDirection(pileIndex))),
+                                    static_cast<int16_t>(buildRule), false,
+                                    fnRuleParam(rpTableauEndRank(pileIndex)) > 0, static_cast<int16_t>(pileIndex)))
       return false;
     if (fnIsCardFaceDown(lower)) return false;
   }

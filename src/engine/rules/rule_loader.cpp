@@ -38,8 +38,8 @@ void fnSetPileRange(int first, int countParam, int maxPiles, int value) {
   for (int i = 0; i < count; ++i) RuleParams[static_cast<size_t>(first + i)] = static_cast<int16_t>(value);
 }
 
-void fnApplyRuleField(const std::string& ruleLine, int first, int width, int countParam, int maxPiles,
-                      int rangeFirst, int (*mapping)(int)) {
+void fnApplyRuleField(const std::string& ruleLine, int first, int width, int countParam, int maxPiles, int rangeFirst,
+                      int (*mapping)(int)) {
   int value = 0;
   if (fnRuleField(ruleLine, first, width, value)) fnSetPileRange(rangeFirst, countParam, maxPiles, mapping(value));
 }
@@ -83,10 +83,9 @@ bool fnLoadRulesOfGame(int code) {
   const TRuleParams* column = fnColumnOfGame(baseCode);
   if (column == nullptr) {
     if (custom)
-      fnShowInfoMsg("The customized game " + std::to_string(code) + " is based on game " +
-                    std::to_string(baseCode) + ", which is not in the game catalogue.");
-    else
-      fnShowInfoMsg("Game " + std::to_string(code) + " is not in the game catalogue.");
+      fnShowInfoMsg("The customized game " + std::to_string(code) + " is based on game " + std::to_string(baseCode) +
+                    ", which is not in the game catalogue.");
+    else fnShowInfoMsg("Game " + std::to_string(code) + " is not in the game catalogue.");
     return false;
   }
   RuleParams = *column;

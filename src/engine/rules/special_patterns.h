@@ -27,7 +27,8 @@ struct TCardPlace {
 bool fnPlaceHolds(const TPileString& pile, const TCardPlace& place);
 
 // Red, black, red, black from the bottom (code 98).
-inline constexpr std::array<TCardPlace, 4> kAlternatingPlaces{{{0, 0, true}, {1, 0, false}, {2, 0, true}, {3, 0, false}}};
+inline constexpr std::array<TCardPlace, 4> kAlternatingPlaces{
+    {{0, 0, true}, {1, 0, false}, {2, 0, true}, {3, 0, false}}};
 // Red King, Queen, Jack, a gap, black Jack, Queen, King (code 113).
 inline constexpr std::array<TCardPlace, 6> kCourtRowPlaces{
     {{0, 13, true}, {1, 12, true}, {2, 11, true}, {4, 11, false}, {5, 12, false}, {6, 13, false}}};

@@ -9,9 +9,9 @@
 #include <span>
 
 enum TSpecialGameFamily : uint8_t {
-  sgfNone,           // an ordinary game
-  sgfSelection,      // cards are clicked into the selection and leave as a group
-  sgfWasteDiscard,   // a click discards a free card to the discard pile
+  sgfNone,          // an ordinary game
+  sgfSelection,     // cards are clicked into the selection and leave as a group
+  sgfWasteDiscard,  // a click discards a free card to the discard pile
   sgfMemory,
   sgfPokerSquare,
   sgfCribbage,
@@ -61,20 +61,20 @@ enum TSpecialTrait : uint8_t {
   hkTopCardToBottom,
   hkTopSumNinetyOne,
 
-  picDealFromBelow,       // the deal flies in from below the table
-  picElevenCardRows,      // the grid is eleven cards wide whatever the window
-  picOwnStockMark,        // the empty stock shows picture "021"
+  picDealFromBelow,                 // the deal flies in from below the table
+  picElevenCardRows,                // the grid is eleven cards wide whatever the window
+  picOwnStockMark,                  // the empty stock shows picture "021"
   picOwnStockMarkUntilSpecialMove,  // the same until the game's one special move
-  picRowSums,             // the sums of the four rows are written beside them
-  picSelectionHeldImage,  // selected cards are drawn inverted over the table
-  picSelectionInverted,   // selected cards are shown inverted after undo and repaint
-  picTableGrows,          // the table grows downwards and scrolls whatever the fans
+  picRowSums,                       // the sums of the four rows are written beside them
+  picSelectionHeldImage,            // selected cards are drawn inverted over the table
+  picSelectionInverted,             // selected cards are shown inverted after undo and repaint
+  picTableGrows,                    // the table grows downwards and scrolls whatever the fans
   picTightGridOnSmallCards,
   picWideRowSpread,
 
   prsContiguousSelection,
   prsDiscardByClick,
-  prsDragOnly,  // point-and-click input is off
+  prsDragOnly,         // point-and-click input is off
   prsEveryButtonLeft,  // every mouse button presses as the left one
   prsExchangeTwoCards,
   prsFreeInTwoPyramids,
@@ -82,14 +82,14 @@ enum TSpecialTrait : uint8_t {
   prsGridPair,
   prsKeepsFaceDownTop,  // a press on a face-down top card leaves turning it to the game
   prsNeighboursMatched,
-  prsOwnCardPress,          // a press on a tableau or waste card is the game's own
-  prsOwnRightPress,         // a right press is the game's own, never a right-click move
-  prsOwnTableauPress,       // any press on a tableau card is the game's own
-  prsOwnTableauPressGoesOn, // the game's own press on a tableau card, then the pick-up goes on
-  prsOwnTableauRightPress,  // a right press on a tableau card is the game's own
+  prsOwnCardPress,           // a press on a tableau or waste card is the game's own
+  prsOwnRightPress,          // a right press is the game's own, never a right-click move
+  prsOwnTableauPress,        // any press on a tableau card is the game's own
+  prsOwnTableauPressGoesOn,  // the game's own press on a tableau card, then the pick-up goes on
+  prsOwnTableauRightPress,   // a right press on a tableau card is the game's own
   prsRowPair,
-  prsSelectCard,  // a left press on a tableau card selects it
-  prsSelectWasteCard,  // a left press on the waste card selects it
+  prsSelectCard,             // a left press on a tableau card selects it
+  prsSelectWasteCard,        // a left press on the waste card selects it
   prsStockFillsTableauRows,  // a stock press fills the tableau rows first
   prsStockNeedsEmptyPile,
   prsStockNeedsFullFoundations,
@@ -97,39 +97,39 @@ enum TSpecialTrait : uint8_t {
   prsStockToFoundations,
   prsTurnUpFaceDown,
 
-  ruleAcesFromReserve,      // the deal sends reserve 1's Aces to the foundations
-  ruleBuildOnFaceDown,      // tableau piles take cards on a face-down top
-  ruleDealCountsAsRedeal,   // every deal from the stock counts as a redeal
-  ruleMissedPassesEnd,      // the stock goes round only while one of its last two rounds hit
+  ruleAcesFromReserve,        // the deal sends reserve 1's Aces to the foundations
+  ruleBuildOnFaceDown,        // tableau piles take cards on a face-down top
+  ruleDealCountsAsRedeal,     // every deal from the stock counts as a redeal
+  ruleMissedPassesEnd,        // the stock goes round only while one of its last two rounds hit
   ruleHintAllowsEveryTarget,  // after a hint the hinted card may still go anywhere
-  ruleHintPressesTableau,   // the hint search presses each tableau pile's next place
-  ruleDiscardLeavesGap,     // a card discarded from the tableau leaves a gap
-  ruleDiscardSound,         // the discard pile plays a sound of its own
-  ruleDoubledStarts,        // the second half of the foundations starts at twice the first
-  ruleDropsTryNoTarget,     // a drop on the table moves nothing
-  ruleHeartsPair,           // the deal ends with a pair of hearts of its own
-  ruleKeepsOwnPoints,       // the special routines keep the score, the engine leaves it
-  ruleLoneCardReturns,      // a lone card of the wrong rank goes back when covered
-  ruleLostWhenPilesRunOut,  // lost when every pile is down to one card below the target
+  ruleHintPressesTableau,     // the hint search presses each tableau pile's next place
+  ruleDiscardLeavesGap,       // a card discarded from the tableau leaves a gap
+  ruleDiscardSound,           // the discard pile plays a sound of its own
+  ruleDoubledStarts,          // the second half of the foundations starts at twice the first
+  ruleDropsTryNoTarget,       // a drop on the table moves nothing
+  ruleHeartsPair,             // the deal ends with a pair of hearts of its own
+  ruleKeepsOwnPoints,         // the special routines keep the score, the engine leaves it
+  ruleLoneCardReturns,        // a lone card of the wrong rank goes back when covered
+  ruleLostWhenPilesRunOut,    // lost when every pile is down to one card below the target
   ruleLostWithKingsOnPile13,
-  ruleOncePerGameMove,      // m_PileDirs1 is 1 once the game's one special move (mark 4) was made
-  rulePileDirections,       // each pile builds up or down, reversed by the player
-  rulePyramidSelection,     // only uncovered cards of the pyramid can be selected
-  rulePyramidSlots,         // cards taken leave gaps; a pile of gaps counts as empty
+  ruleOncePerGameMove,   // m_PileDirs1 is 1 once the game's one special move (mark 4) was made
+  rulePileDirections,    // each pile builds up or down, reversed by the player
+  rulePyramidSelection,  // only uncovered cards of the pyramid can be selected
+  rulePyramidSlots,      // cards taken leave gaps; a pile of gaps counts as empty
   ruleRefillAfterRemoval,
   ruleRemovesWholePiles,
   ruleScoreAfterTableauMove,
-  ruleSelectionInSnapshots, // foundation 1 holds the selection: snapshots keep it empty
+  ruleSelectionInSnapshots,  // foundation 1 holds the selection: snapshots keep it empty
   ruleSelectsBottomCards,
   ruleTurnDownAfterThreeSeconds,  // the clock turns the tableau face down
-  ruleSlotGaps,             // every card leaves its slot as a gap, trailing gaps kept
-  ruleStockPressMayWin,     // a stock press can win the game, which then ends at once
+  ruleSlotGaps,                   // every card leaves its slot as a gap, trailing gaps kept
+  ruleStockPressMayWin,           // a stock press can win the game, which then ends at once
   ruleStripTrailingGaps,
   ruleTurnUpAfterRemoval,
   ruleWonAfterAnyMove,
   ruleWonAfterReserveMove,
   ruleWonAfterTableauMove,
-  ruleWonAtDeal,            // a deal that is already won ends at once
+  ruleWonAtDeal,  // a deal that is already won ends at once
 
   kSpecialTraitCount
 };

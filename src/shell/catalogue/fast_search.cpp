@@ -112,8 +112,8 @@ TfrmFastSearch::TfrmFastSearch(QWidget* owner) : C_TAdvancedForm(owner) {
   connect(trvFastSearch, &QTreeWidget::itemDoubleClicked, this,
           [this](QTreeWidgetItem* node) { trvFastSearchClick(node); });
   connect(btnOptions, &QPushButton::clicked, this, [this] {
-    popFastSearch->popup(mapToGlobal(QPoint(btnOptions->x() + btnOptions->width() / 2,
-                                            pnlOptions->y() + pnlOptions->height() / 2 + 20)));
+    popFastSearch->popup(mapToGlobal(
+        QPoint(btnOptions->x() + btnOptions->width() / 2, pnlOptions->y() + pnlOptions->height() / 2 + 20)));
   });
 }
 
@@ -193,9 +193,7 @@ void TfrmFastSearch::FillTree() {
       fnShowFavoriteTree(trvFastSearch, fnFavoriteTree(fnReadFavorites(fnCfgFile())));
       trvFastSearch->setRootIsDecorated(true);
       break;
-    case SelectedGames:
-      addGames(trvFastSearch, fnSelectedGames());
-      break;
+    case SelectedGames: addGames(trvFastSearch, fnSelectedGames()); break;
     case CustomGames:
       for (const TCustomEntry& game : fnCustomGameEntries())
         fnAddGameNode(trvFastSearch, nullptr, QString::fromLatin1(fnRTrimStr(game.name)), game.code);
@@ -208,11 +206,8 @@ void TfrmFastSearch::FillTree() {
       addGames(trvFastSearch, games);
       break;
     }
-    case RecentGames:
-      addGames(trvFastSearch, fnGamesOfCodes(fnLastPlayedGames(fnCfgFile())));
-      break;
-    default:
-      addGames(trvFastSearch, allGames());
+    case RecentGames: addGames(trvFastSearch, fnGamesOfCodes(fnLastPlayedGames(fnCfgFile()))); break;
+    default: addGames(trvFastSearch, allGames());
   }
   QApplication::restoreOverrideCursor();
 }

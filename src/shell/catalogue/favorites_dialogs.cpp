@@ -188,7 +188,8 @@ TfrmFavorite::TfrmFavorite(QWidget* owner) : C_TAdvancedForm(owner) {
   layout->addLayout(buttons);
   resize(520, 360);
 
-  connect(btnAdd, &QToolButton::clicked, this, [this] { addSelectedGames(fnFavoritePosOf(trvSelected->currentItem())); });
+  connect(btnAdd, &QToolButton::clicked, this,
+          [this] { addSelectedGames(fnFavoritePosOf(trvSelected->currentItem())); });
   connect(lbAll, &QListWidget::itemDoubleClicked, this,
           [this] { addSelectedGames(fnFavoritePosOf(trvSelected->currentItem())); });
   connect(btnRemove, &QToolButton::clicked, this, &TfrmFavorite::removeSelected);
@@ -233,7 +234,8 @@ void TfrmFavorite::removeSelected() {
   const TFavoritePos pos = fnFavoritePosOf(trvSelected->currentItem());
   if (!pos.valid()) return;
   fnRemoveFavorite(m_Tree, pos);
-  showTree(pos.child >= 0 ? TFavoritePos{pos.top, -1} : TFavoritePos{std::min(pos.top, static_cast<int>(m_Tree.size()) - 1), -1});
+  showTree(pos.child >= 0 ? TFavoritePos{pos.top, -1}
+                          : TFavoritePos{std::min(pos.top, static_cast<int>(m_Tree.size()) - 1), -1});
 }
 
 void TfrmFavorite::moveNode(TFavoritePos from, TFavoritePos onto) {
@@ -275,9 +277,8 @@ bool TfrmFavorite::eventFilter(QObject* watched, QEvent* event) {
 
 TfrmFavoriteAdd::TfrmFavoriteAdd(QWidget* owner) : C_TAdvancedForm(owner) {
   setWindowTitle("Add Favorite");
-  lblName = new QLabel(QString::fromLatin1(fnExpandTextMacros("[Program_sw] will add") + " \"" + currentGameName() +
-                                           "\""),
-                       this);
+  lblName = new QLabel(
+      QString::fromLatin1(fnExpandTextMacros("[Program_sw] will add") + " \"" + currentGameName() + "\""), this);
   lblName->setObjectName("lblName");
   trvGames = new QTreeWidget(this);
   trvGames->setObjectName("trvGames");

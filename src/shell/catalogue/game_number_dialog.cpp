@@ -187,9 +187,7 @@ void TfrmSelectGameNumber::btnOkClick() {
       number = cellText(stgLostGames, stgLostGames->currentRow(), 0);
       name = cboGamesLost->currentText();
       break;
-    default:
-      number = cboNumbers->currentText();
-      name = cboGames->currentText();
+    default: number = cboNumbers->currentText(); name = cboGames->currentText();
   }
   if (TabbedNotebook1->currentIndex() > 0 && (number.trimmed().isEmpty() || name.trimmed().isEmpty())) {
     fnShowInfoMsg("Select a correct game number.");

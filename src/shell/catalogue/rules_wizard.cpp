@@ -116,8 +116,8 @@ TfrmWizardRules::TfrmWizardRules(QWidget* owner) : C_TAdvancedForm(owner) {
   rb_Tabl_AnyButOwn = radio(this, "rb_Tabl_AnyButOwn", "O&n any suit but its own");
   rb_Tabl_Color = radio(this, "rb_Tabl_Color", "In &color");
   rb_Tabl_Spaces_Any = radio(this, "rb_Tabl_Spaces_Any", "&Any card or legal sequence");
-  rb_Tabl_Spaces_King = radio(this, "rb_Tabl_Spaces_King",
-                              "&King only or a pile with a King at the top. Or 1 rank below the base card");
+  rb_Tabl_Spaces_King =
+      radio(this, "rb_Tabl_Spaces_King", "&King only or a pile with a King at the top. Or 1 rank below the base card");
   rb_Tabl_Spaces_None = radio(this, "rb_Tabl_Spaces_None", "N&one (spaces cannot be filled)");
   rb_Redeal_Unlimited = radio(this, "rb_Redeal_Unlimited", "&Unlimited redeals");
   rb_Redeal_Specified = radio(this, "rb_Redeal_Specified", "Specified nu&mber:");
@@ -153,33 +153,35 @@ TfrmWizardRules::TfrmWizardRules(QWidget* owner) : C_TAdvancedForm(owner) {
   auto* welcome = new QWidget;
   auto* welcomeLayout = new QVBoxLayout(welcome);
   welcomeLayout->addWidget(text("Welcome to the Rules Wizard", true));
-  welcomeLayout->addWidget(text("The Rules Wizard allows you to create an unlimited number of new games by "
-                                "customizing the rules of existing games."));
+  welcomeLayout->addWidget(
+      text("The Rules Wizard allows you to create an unlimited number of new games by "
+           "customizing the rules of existing games."));
   welcomeLayout->addWidget(text("With the Rules Wizard you can:"));
   for (const char* line : {"Set the Foundation rules", "Set the Tableau rules", "Set the Stock rules",
                            "Set the Redeal rules", "Assign a name for the new game"})
     welcomeLayout->addWidget(text(QString("   - ") + line));
   welcomeLayout->addWidget(text("To continue, click Next."));
   welcomeLayout->addStretch();
-  welcomeLayout->addWidget(text("To maintain statistics for the existing game, use the last step of the Rules "
-                                "Wizard, to assign a name for the new game you create. This game will be added to "
-                                "the \"Customized games\" folder."));
+  welcomeLayout->addWidget(
+      text("To maintain statistics for the existing game, use the last step of the Rules "
+           "Wizard, to assign a name for the new game you create. This game will be added to "
+           "the \"Customized games\" folder."));
   Notebook1->addWidget(welcome);
 
-  Notebook1->addWidget(buildPage(
-      "Foundations rules", {},
-      {group("In which direction do you want to build the foundation pile(s)?",
-             {rb_Found_Up, rb_Found_Down, rb_Found_UpOrDown}),
-       group("What method of building do you want to apply to the foundation pile(s)?",
-             {rb_Found_Suit, rb_Found_Regardl, rb_Found_Alternating, rb_Found_AnyButOwn, rb_Found_Color})}));
-  Notebook1->addWidget(buildPage(
-      "Tableau rules", {},
-      {group("In which direction do you want to build the tableau piles/columns?",
-             {rb_Tabl_Up, rb_Tabl_Down, rb_Tabl_UpOrDown}),
-       group("What method of building do you want to apply to the tableau?",
-             {rb_Tabl_Suit, rb_Tabl_Regardl, rb_Tabl_Alternating, rb_Tabl_AnyButOwn, rb_Tabl_Color}),
-       group("With which card do you want to fill the empty tableau piles?",
-             {rb_Tabl_Spaces_Any, rb_Tabl_Spaces_King, rb_Tabl_Spaces_None})}));
+  Notebook1->addWidget(
+      buildPage("Foundations rules", {},
+                {group("In which direction do you want to build the foundation pile(s)?",
+                       {rb_Found_Up, rb_Found_Down, rb_Found_UpOrDown}),
+                 group("What method of building do you want to apply to the foundation pile(s)?",
+                       {rb_Found_Suit, rb_Found_Regardl, rb_Found_Alternating, rb_Found_AnyButOwn, rb_Found_Color})}));
+  Notebook1->addWidget(
+      buildPage("Tableau rules", {},
+                {group("In which direction do you want to build the tableau piles/columns?",
+                       {rb_Tabl_Up, rb_Tabl_Down, rb_Tabl_UpOrDown}),
+                 group("What method of building do you want to apply to the tableau?",
+                       {rb_Tabl_Suit, rb_Tabl_Regardl, rb_Tabl_Alternating, rb_Tabl_AnyButOwn, rb_Tabl_Color}),
+                 group("With which card do you want to fill the empty tableau piles?",
+                       {rb_Tabl_Spaces_Any, rb_Tabl_Spaces_King, rb_Tabl_Spaces_None})}));
 
   auto* cards = new QWidget;
   auto* cardsRow = new QHBoxLayout(cards);
@@ -188,8 +190,8 @@ TfrmWizardRules::TfrmWizardRules(QWidget* owner) : C_TAdvancedForm(owner) {
   cardsRow->addWidget(spnCardsShuffeled);
   cardsRow->addStretch();
   Notebook1->addWidget(buildPage(
-      "Stock rules", {"What is the number of card(s) do you want to deal to the waste pile by clicking once on the stock?"},
-      {cards}));
+      "Stock rules",
+      {"What is the number of card(s) do you want to deal to the waste pile by clicking once on the stock?"}, {cards}));
 
   auto* number = new QWidget;
   auto* numberRow = new QHBoxLayout(number);
@@ -201,8 +203,8 @@ TfrmWizardRules::TfrmWizardRules(QWidget* owner) : C_TAdvancedForm(owner) {
   auto* redeals = group("", {rb_Redeal_Unlimited, rb_Redeal_Specified}, number);
   rb_Redeal_None->setParent(redeals);
   redeals->layout()->addWidget(rb_Redeal_None);
-  Notebook1->addWidget(buildPage("Redeal rules", {"How many redeals of the stock do you want to allow for this game?"},
-                                 {redeals}));
+  Notebook1->addWidget(
+      buildPage("Redeal rules", {"How many redeals of the stock do you want to allow for this game?"}, {redeals}));
 
   auto* finish = new QWidget;
   auto* finishLayout = new QVBoxLayout(finish);
@@ -210,7 +212,8 @@ TfrmWizardRules::TfrmWizardRules(QWidget* owner) : C_TAdvancedForm(owner) {
   finishLayout->addWidget(edtName);
   finishLayout->addWidget(text("To maintain statistics for the game "));
   finishLayout->addWidget(lblGameName);
-  finishLayout->addWidget(text("it will be untouched and a new game with the name you specified above will be created."));
+  finishLayout->addWidget(
+      text("it will be untouched and a new game with the name you specified above will be created."));
   finishLayout->addWidget(text("Note", true));
   finishLayout->addWidget(
       text("The game will appear in the \"Customized games\" folder in the \"Open a game\" dialog box."));
@@ -309,7 +312,8 @@ void TfrmWizardRules::setFromRunningGame() {
   else if (p(135) != 0) rb_Tabl_Spaces_Any->setChecked(true);
   else rb_Tabl_Spaces_None->setChecked(true);
 
-  // Engine codes: relation 0 suit, 1 colour, 2 any suit, 3 alternating, 21 other suit; direction 0 down, 1 up, 2 either.
+  // Engine codes: relation 0 suit, 1 colour, 2 any suit, 3 alternating, 21 other suit; direction 0 down, 1 up, 2
+  // either.
   const auto relation = [](int rule, const QList<QRadioButton*>& buttons) {
     const int index = rule == 0 ? 0 : rule == 1 ? 4 : rule == 2 ? 1 : rule == 3 ? 2 : rule == 21 ? 3 : -1;
     check(buttons, index);
@@ -373,7 +377,7 @@ void TfrmWizardRules::btnNextClick() {
     return;
   }
   const int page = Notebook1->currentIndex();
-  QLineEdit* number = page == Stock ? edtCardsShuffeled
+  QLineEdit* number = page == Stock                                        ? edtCardsShuffeled
                       : page == Redeal && rb_Redeal_Specified->isChecked() ? edtRedealsNumber
                                                                            : nullptr;
   if (number && !fnIsAllDigits(latin1(number->text()))) {
@@ -449,10 +453,10 @@ void TfrmWizardRules::btnOKClick() {
   hide();
   WindowEffects.repaint();
   if (fnGetStateFlag(sfGameInProgress) && !fnGetStateFlag(sfGameWon) &&
-      QMessageBox::warning(parentWidget(), QString::fromLatin1(build::kProductName),
-                           QString::fromLatin1("Do you want to start the new game\n" + check.name +
-                                               "\nnow and quit the current game?"),
-                           QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes &&
+      QMessageBox::warning(
+          parentWidget(), QString::fromLatin1(build::kProductName),
+          QString::fromLatin1("Do you want to start the new game\n" + check.name + "\nnow and quit the current game?"),
+          QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes &&
       !fnEndGame()) {
     fnApplyGameAutoplay(base);
     fnStoreGameAutoplay(added.code);

@@ -76,8 +76,7 @@ bool fnDeleteGame(int code, int mode, const std::string& name) {
   const bool current = fnStrToIntDef(fnTrimStr(fnReadCfgField(m_GameCode)), -1) == code;
   const std::string second = "Are you sure you want to delete this customized game\n" + name + "?" + kNote;
   if (current) {
-    const std::string first =
-        "You are now playing " + name + ".\nAre you sure you want to delete this game?" + kNote;
+    const std::string first = "You are now playing " + name + ".\nAre you sure you want to delete this game?" + kNote;
     if (!ask(mode == 1 ? first : second)) return false;
     fnCloseGame();
   } else if (!ask(second)) {

@@ -33,8 +33,7 @@ QIcon fnGameNodeIcon(int gameCode) {
   const TTypeRow* row = fnTypeRowOfType(MainGame.GameTypeOfCode(gameCode));
   if (!row) return {};
   const bool wonLost = LaterWindows.chooserShowsWonLost();
-  const int status =
-      wonLost ? CatalogueStats.playedStatus(gameCode, fnTrimStr(fnReadCfgField(m_PlayerName))) : 0;
+  const int status = wonLost ? CatalogueStats.playedStatus(gameCode, fnTrimStr(fnReadCfgField(m_PlayerName))) : 0;
   return picture(fnGameNodePicture(*row, wonLost, status));
 }
 
@@ -69,7 +68,8 @@ TFavoritePos fnFavoritePosOf(const QTreeWidgetItem* node) {
   if (!node) return {};
   if (const QTreeWidgetItem* parent = node->parent()) {
     const QTreeWidget* tree = node->treeWidget();
-    return {tree->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(parent)), parent->indexOfChild(const_cast<QTreeWidgetItem*>(node))};
+    return {tree->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(parent)),
+            parent->indexOfChild(const_cast<QTreeWidgetItem*>(node))};
   }
   return {node->treeWidget()->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(node)), -1};
 }

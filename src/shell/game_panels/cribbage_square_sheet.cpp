@@ -37,8 +37,8 @@ TfrmCribbage_Square::TfrmCribbage_Square(QWidget* owner) : C_TAdvancedForm(owner
   QStringList prefixes;
   for (const QString& line : kLines) prefixes << "lbl_" + line;
   prefixes << "lbl_T";
-  grid_ = std::make_unique<TCribbageCountGrid>(
-      this, counts, 1, QStringList{"1", "2", "3", "4", "1", "2", "3", "4", "Totals"}, prefixes);
+  grid_ = std::make_unique<TCribbageCountGrid>(this, counts, 1,
+                                               QStringList{"1", "2", "3", "4", "1", "2", "3", "4", "Totals"}, prefixes);
   const int totals = grid_->rowAfter();
   counts->addWidget(new QLabel("Totals:", this), totals, 0);
   for (int i = 0; i < 8; ++i) {
@@ -83,8 +83,8 @@ void TfrmCribbage_Square::RestorePosition() {
   adjustSize();
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QSize screenSize = screen ? screen->availableGeometry().size() : QSize(1024, 768);
-  move(fnCribbageSheetPlace(fnCfgReadInteger(kSection, kLeftKey, -1), fnCfgReadInteger(kSection, kTopKey, -1),
-                            size(), screenSize));
+  move(fnCribbageSheetPlace(fnCfgReadInteger(kSection, kLeftKey, -1), fnCfgReadInteger(kSection, kTopKey, -1), size(),
+                            screenSize));
 }
 
 void TfrmCribbage_Square::SavePosition() {

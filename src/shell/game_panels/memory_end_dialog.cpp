@@ -32,9 +32,9 @@ struct TPageNames {
 constexpr TPageNames kPages[] = {
     {"Pairs", "Grid", "lblStartScore", "lblEachMatch", "lblEachMiss", "lblEachMatch2", "lblEachMiss2", "lblMatches",
      "lblMisses", "lblTotMatches", "lblTotMisses", "lblTotalPair", "lblScoreToWin", "imgPair"},
-    {"Ace-To-King", "Sequence", "lblStartScoreSequence", "lblEachSequence", "lblMissSequence",
-     "lblEachMatchSequence", "lblEachMissSequence", "lblMatchesSequence", "lblMissesSequence",
-     "lblTotMatchesSequence", "lblTotMissesSequence", "lblTotalSequence", "lblScoreToWinSequence", "imgSequence"},
+    {"Ace-To-King", "Sequence", "lblStartScoreSequence", "lblEachSequence", "lblMissSequence", "lblEachMatchSequence",
+     "lblEachMissSequence", "lblMatchesSequence", "lblMissesSequence", "lblTotMatchesSequence", "lblTotMissesSequence",
+     "lblTotalSequence", "lblScoreToWinSequence", "imgSequence"},
     {"Forget me not", "Cards: 10 ", "lblStartScoreFmn", "lblEachFmn", "lblMissFmn", "lblEachFmn2", "lblMissFmn2",
      "lblMatchesFmn", "lblMissesFmn", "lblTotMatchesFmn", "lblTotMissesFmn", "LblTotalFmn", "lblScoreToWinFmn",
      "imgForgetMeNot"},
@@ -182,7 +182,7 @@ void TfrmMemoryEnd::showResult(const TMemoryResult& r) {
 void fnInstallMemoryEndWindow(QWidget* owner, std::function<void()> newGame, std::function<void()> openGame,
                               std::function<void()> restartGame) {
   fnSetMemoryEndView(nullptr);
-  installed = std::make_unique<TMemoryEndWindow>(owner, std::move(newGame), std::move(openGame),
-                                                 std::move(restartGame));
+  installed =
+      std::make_unique<TMemoryEndWindow>(owner, std::move(newGame), std::move(openGame), std::move(restartGame));
   fnSetMemoryEndView(installed.get());
 }

@@ -36,8 +36,7 @@ QLabel* linkLabel(const std::string& address, QWidget* parent) {
   label->setTextFormat(Qt::RichText);
   label->setOpenExternalLinks(false);
   // The label opens its own caption.
-  QObject::connect(label, &QLabel::linkActivated, label,
-                   [address] { fnOpenLink("HTTP", address); });
+  QObject::connect(label, &QLabel::linkActivated, label, [address] { fnOpenLink("HTTP", address); });
   return label;
 }
 

@@ -35,8 +35,7 @@ QStringList allGameNames() {
   QStringList names;
   for (const TCatalogEntry& game : fnBuildCatalogList(MainGame.m_Catalogue))
     names << QString::fromLatin1(game.name.c_str());
-  for (const TCustomEntry& game : fnCustomGameEntries())
-    names << QString::fromLatin1(fnRTrimStr(game.name).c_str());
+  for (const TCustomEntry& game : fnCustomGameEntries()) names << QString::fromLatin1(fnRTrimStr(game.name).c_str());
   names.removeDuplicates();
   std::sort(names.begin(), names.end(),
             [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
@@ -52,10 +51,11 @@ class TCommentMarkDelegate : public QStyledItemDelegate {
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QStyleOptionViewItem shifted = option;
     shifted.rect.setLeft(option.rect.left() + 22);
-    painter->fillRect(option.rect, option.state & QStyle::State_Selected ? option.palette.highlight()
-                                                                          : option.palette.base());
+    painter->fillRect(option.rect,
+                      option.state & QStyle::State_Selected ? option.palette.highlight() : option.palette.base());
     QStyledItemDelegate::paint(painter, shifted, index);
-    if (fnHasComment(latin1(index.data().toString()))) painter->drawPixmap(option.rect.left() + 2, option.rect.top(), mark());
+    if (fnHasComment(latin1(index.data().toString())))
+      painter->drawPixmap(option.rect.left() + 2, option.rect.top(), mark());
   }
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     return {QStyledItemDelegate::sizeHint(option, index).width() + 22, 15};
@@ -184,9 +184,8 @@ TfrmComments::TfrmComments(QWidget* owner) : C_TAdvancedForm(owner) {
     addLine("[Date: " + locale.toString(QDate::currentDate(), QLocale::LongFormat) +
             " - Time: " + locale.toString(QTime::currentTime(), QLocale::ShortFormat) + "]");
   });
-  connect(tbGameNumber, &QToolButton::clicked, this, [this] {
-    addLine("[Game number = " + QString::fromLatin1(fnReadCfgField(m_DealNumber).c_str()) + "]");
-  });
+  connect(tbGameNumber, &QToolButton::clicked, this,
+          [this] { addLine("[Game number = " + QString::fromLatin1(fnReadCfgField(m_DealNumber).c_str()) + "]"); });
   connect(tbCancel, &QToolButton::clicked, this, [this] {
     if (m_AskClear("Delete all comments for the game: " + cboGames->currentText() + "?")) rchEdit->clear();
   });
@@ -220,7 +219,8 @@ void TfrmComments::SyncStyleButtons() {
 bool TfrmComments::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (type == QEvent::MouseButtonPress || type == QEvent::KeyRelease || type == QEvent::Wheel)
-    QMetaObject::invokeMethod(this, [this] { SyncStyleButtons(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { SyncStyleButtons(); }, Qt::QueuedConnection);
   return C_TAdvancedForm::eventFilter(watched, event);
 }
 

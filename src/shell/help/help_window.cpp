@@ -64,10 +64,8 @@ void showPage(int topic) {
   }
   const QString path = fnHelpPagePath(topic);
   browser->setSearchPaths({QFileInfo(path).absolutePath()});
-  if (QFileInfo::exists(path))
-    browser->setSource(QUrl::fromLocalFile(path));
-  else
-    browser->setHtml("<p>This help topic is missing: " + path.toHtmlEscaped() + "</p>");
+  if (QFileInfo::exists(path)) browser->setSource(QUrl::fromLocalFile(path));
+  else browser->setHtml("<p>This help topic is missing: " + path.toHtmlEscaped() + "</p>");
   window->show();
   window->raise();
   window->activateWindow();

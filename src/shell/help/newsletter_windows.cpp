@@ -57,11 +57,11 @@ QPixmap fnNewsletterPicture() {
 TfrmNews::TfrmNews(QWidget* owner) : C_TAdvancedForm(owner) {
   setObjectName("frmNews");
   setWindowTitle("Newsletter");
-  lblDesc1 = new QLabel(QString::fromLatin1(
-                            fnExpandTextMacros("If you'd like to be informed of [Program] updates and new releases via "
-                                               "E-Mail, please sign up for the Corvanta Newsletter.")
-                                .c_str()),
-                        this);
+  lblDesc1 = new QLabel(
+      QString::fromLatin1(fnExpandTextMacros("If you'd like to be informed of [Program] updates and new releases via "
+                                             "E-Mail, please sign up for the Corvanta Newsletter.")
+                              .c_str()),
+      this);
   lblDesc1->setObjectName("lblDesc1");
   lblDesc1->setWordWrap(true);
   chkNotDisplay = new QCheckBox("Don't show this message box again", this);

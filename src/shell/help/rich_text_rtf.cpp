@@ -120,7 +120,7 @@ class TRtfReader {
   }
 
   void apply(const std::string& word, bool hasNumber, long number) {
-    static const std::set<std::string> kHiddenGroups = {"fonttbl", "colortbl", "stylesheet", "info",   "pict",
+    static const std::set<std::string> kHiddenGroups = {"fonttbl", "colortbl", "stylesheet", "info",      "pict",
                                                         "header",  "footer",   "object",     "themedata", "generator"};
     if (groupStart_ && kHiddenGroups.count(word)) {
       style().skip = true;

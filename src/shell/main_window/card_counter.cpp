@@ -116,8 +116,8 @@ TfrmCardCounter::TfrmCardCounter(QWidget* owner)
     RestoreHighlightedCard();
   });
   connect(btnOptions, &QPushButton::clicked, this, [this] {
-    popCardCounter->popup(mapToGlobal(QPoint(btnOptions->x() + btnOptions->width() / 2,
-                                             pnlOptions->y() + pnlOptions->height() / 2 + 20)));
+    popCardCounter->popup(mapToGlobal(
+        QPoint(btnOptions->x() + btnOptions->width() / 2, pnlOptions->y() + pnlOptions->height() / 2 + 20)));
   });
   grid_.clear(52);
 }
@@ -228,9 +228,7 @@ void TfrmCardCounter::placeBesideTable() {
 }
 
 void TfrmCardCounter::LoadOptions() {
-  const auto read = [](const char* key, const char* fallback) {
-    return fnCfgReadString("Preference", key, fallback);
-  };
+  const auto read = [](const char* key, const char* fallback) { return fnCfgReadString("Preference", key, fallback); };
   const int left = fnCfgReadInteger("Preference", "CardCounter_Left", -1);
   const int top = fnCfgReadInteger("Preference", "CardCounter_Top", -1);
   if (left > 0 && top > 0) {

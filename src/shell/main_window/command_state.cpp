@@ -68,7 +68,9 @@ void fnEnablePlayCommands(bool snapshots) {
   if (snapshots) setEnabled({"mnuSnapshotPosition"}, true);
 }
 
-void fnDisablePlayCommands() { setEnabled({"mnuPause", "mnuQuitGame", "mnuSnapshotPosition", "mnuUndoToSnapshot"}, false); }
+void fnDisablePlayCommands() {
+  setEnabled({"mnuPause", "mnuQuitGame", "mnuSnapshotPosition", "mnuUndoToSnapshot"}, false);
+}
 
 void fnSyncAutoplayCheck() {
   if (QAction* autoplay = frmMain ? frmMain->action("mnuAutoPlay") : nullptr)

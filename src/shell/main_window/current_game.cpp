@@ -79,8 +79,7 @@ void fnUpdateMainCaption() {
   if (captionWindow->windowTitle() != caption) captionWindow->setWindowTitle(caption);
 }
 
-void fnSaveCurrentGamePrefs(TIniFile& ini, int code, const std::string& name, int treeNum, int treePos,
-                            int treeType) {
+void fnSaveCurrentGamePrefs(TIniFile& ini, int code, const std::string& name, int treeNum, int treePos, int treeType) {
   ini.writeInteger("Preference", "Game", code);
   ini.writeString("Preference", "Game_Name", name);
   ini.writeInteger("Preference", "Game_TreeNum", treeNum);

@@ -26,8 +26,7 @@ void fnUpdateMainCaption();
 bool fnSelectGame(int code, const std::string& name, const std::string& player, bool remember, int numberMode);
 
 // [Preference] Game, Game_Name, Game_TreeNum, Game_TreePos, Game_TreeType.
-void fnSaveCurrentGamePrefs(TIniFile& ini, int code, const std::string& name, int treeNum, int treePos,
-                            int treeType);
+void fnSaveCurrentGamePrefs(TIniFile& ini, int code, const std::string& name, int treeNum, int treePos, int treeType);
 
 // Commands of the main window.
 // New game (F2): gives up the running game and deals the same game again.

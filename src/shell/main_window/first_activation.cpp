@@ -31,8 +31,7 @@ void inviteToNewsletter() {
 }
 
 void remindOfProductNews() {
-  if (!fnWebReminderDue(fnTodayDayNumber()) || fnCfgReadString(kPreference, "Rem_Web_New_Question", "Y") == "N")
-    return;
+  if (!fnWebReminderDue(fnTodayDayNumber()) || fnCfgReadString(kPreference, "Rem_Web_New_Question", "Y") == "N") return;
   if (LaterWindows.showWebReminder()) fnCfgWriteString(kPreference, "Rem_Web_New_Question", "N");
   WindowEffects.repaint();
 }

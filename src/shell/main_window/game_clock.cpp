@@ -2,7 +2,9 @@
 
 TGameClock::TGameClock() { setNow({}); }
 
-void TGameClock::setNow(TNow now) { now_ = now ? std::move(now) : TNow([] { return TMonotonic::now(); }); }
+void TGameClock::setNow(TNow now) {
+  now_ = now ? std::move(now) : TNow([] { return TMonotonic::now(); });
+}
 
 void TGameClock::follow(TDateTime engineStart) {
   if (engineStart != stamp_) start(engineStart);
@@ -41,5 +43,6 @@ std::string fnClockText(long long seconds, const std::string& separator) {
   constexpr long long kDay = 24 * 3600;
   seconds %= kDay;
   auto twoDigits = [](long long value) { return std::string(1, char('0' + value / 10)) + char('0' + value % 10); };
-  return std::to_string(seconds / 3600) + separator + twoDigits(seconds / 60 % 60) + separator + twoDigits(seconds % 60);
+  return std::to_string(seconds / 3600) + separator + twoDigits(seconds / 60 % 60) + separator +
+         twoDigits(seconds % 60);
 }

@@ -16,7 +16,8 @@ TInfoPanel::TInfoPanel(const QString& caption, int width, const QString& widest,
   QFont bold = font;
   bold.setBold(true);
   caption_->setFont(bold);
-  const int needed = 4 + QFontMetrics(bold).horizontalAdvance(caption) + 6 + QFontMetrics(font).horizontalAdvance(widest) + 4;
+  const int needed =
+      4 + QFontMetrics(bold).horizontalAdvance(caption) + 6 + QFontMetrics(font).horizontalAdvance(widest) + 4;
   setFixedWidth(std::max(width, needed));
   value_ = new QLabel(this);
   value_->setAlignment(Qt::AlignRight | Qt::AlignTop);

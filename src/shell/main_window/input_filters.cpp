@@ -18,10 +18,8 @@ bool isPress(QEvent::Type type) {
     case QEvent::KeyPress:
     case QEvent::Shortcut:
     case QEvent::MouseButtonPress:
-    case QEvent::NonClientAreaMouseButtonPress:
-      return true;
-    default:
-      return false;
+    case QEvent::NonClientAreaMouseButtonPress: return true;
+    default: return false;
   }
 }
 

@@ -39,27 +39,59 @@ namespace {
 
 // Commands whose windows are not written yet: present and
 // disabled until their handler is connected.
-const std::set<QString> kCommandsAwaitingWindows = {
-    "mnuOpen", "mnuGamesFastSearch", "mnuSelect", "mnuRandomFavorites", "mnuRandomAll", "mnuSave", "mnuPlayers",
-    "mnuSnapshotPosition", "mnuUndoToSnapshot", "mnuMultiPlayersStart", "mnuMultiPlayersStatistics",
-    "mnuMultiPlayersQuit", "mnuTutorSuggestMove", "mnuTutorDemo", "mnuShowPilesInfo", "mnuShowHiddenCards",
-    "mnuSeriesManager", "mnuSeriesNextGame", "mnuSeriesDisplay", "mnuSeriesSituation", "mnuSeriesStatistics",
-    "mnuSeriesEnd", "mnuGameStatistics", "mnuHiScores", "mnuLogStatistics", "mnuGameInformation", "mnuOverallScore",
-    "mnuSingleGame", "mnuAddFavorites", "mnuOrganizeFavorite", "mnuCustomize", "mnuCustomizeRules",
-    "mnuCardCounter", "mnuComments", "mnuTips", "mnuNewsletter", "mnuCorvantaHomePage", "mnuProductNews",
-    "mnuUpdate", "mnuAbout", "mnuPopGameInformation", "mnuPopFavoriteGames", "mnuPopChangeCardSet",
-    "mnuPopChangeDeck", "mnuPopChangebackground", "mnuPopCardCounter"};
+const std::set<QString> kCommandsAwaitingWindows = {"mnuOpen",
+                                                    "mnuGamesFastSearch",
+                                                    "mnuSelect",
+                                                    "mnuRandomFavorites",
+                                                    "mnuRandomAll",
+                                                    "mnuSave",
+                                                    "mnuPlayers",
+                                                    "mnuSnapshotPosition",
+                                                    "mnuUndoToSnapshot",
+                                                    "mnuMultiPlayersStart",
+                                                    "mnuMultiPlayersStatistics",
+                                                    "mnuMultiPlayersQuit",
+                                                    "mnuTutorSuggestMove",
+                                                    "mnuTutorDemo",
+                                                    "mnuShowPilesInfo",
+                                                    "mnuShowHiddenCards",
+                                                    "mnuSeriesManager",
+                                                    "mnuSeriesNextGame",
+                                                    "mnuSeriesDisplay",
+                                                    "mnuSeriesSituation",
+                                                    "mnuSeriesStatistics",
+                                                    "mnuSeriesEnd",
+                                                    "mnuGameStatistics",
+                                                    "mnuHiScores",
+                                                    "mnuLogStatistics",
+                                                    "mnuGameInformation",
+                                                    "mnuOverallScore",
+                                                    "mnuSingleGame",
+                                                    "mnuAddFavorites",
+                                                    "mnuOrganizeFavorite",
+                                                    "mnuCustomize",
+                                                    "mnuCustomizeRules",
+                                                    "mnuCardCounter",
+                                                    "mnuComments",
+                                                    "mnuTips",
+                                                    "mnuNewsletter",
+                                                    "mnuCorvantaHomePage",
+                                                    "mnuProductNews",
+                                                    "mnuUpdate",
+                                                    "mnuAbout",
+                                                    "mnuPopGameInformation",
+                                                    "mnuPopFavoriteGames",
+                                                    "mnuPopChangeCardSet",
+                                                    "mnuPopChangeDeck",
+                                                    "mnuPopChangebackground",
+                                                    "mnuPopCardCounter"};
 
 bool isRandomTypeItem(const QString& name) { return name.startsWith("mnuRandom_") || name == "mnuRnaodm_FaerieQueen"; }
 
-QString expandedCaption(const char* caption) {
-  return QString::fromLatin1(fnExpandTextMacros(caption).c_str());
-}
+QString expandedCaption(const char* caption) { return QString::fromLatin1(fnExpandTextMacros(caption).c_str()); }
 
 // Menu hints begin with a blank: that routes them to the status bar.
-QString statusHint(const TMenuEntry& entry) {
-  return entry.hint ? " " + QString::fromLatin1(entry.hint) : QString();
-}
+QString statusHint(const TMenuEntry& entry) { return entry.hint ? " " + QString::fromLatin1(entry.hint) : QString(); }
 
 }  // namespace
 
@@ -119,8 +151,8 @@ void TfrmMain::buildCommands() {
   for (const TMenuEntry& entry : fnMainMenuEntries())
     if (entry.level > 0) add(entry, true);
   for (const TMenuEntry& entry : fnTablePopupEntries()) add(entry, false);
-  for (const char* checkable : {"mnuAutoPlay", "mnuPause", "mnuCardCounter", "mnuSeriesDisplay", "mnuFullScreen",
-                                "mnuMultiPlayersStart"})
+  for (const char* checkable :
+       {"mnuAutoPlay", "mnuPause", "mnuCardCounter", "mnuSeriesDisplay", "mnuFullScreen", "mnuMultiPlayersStart"})
     action(checkable)->setCheckable(true);
   // Disabled at design: multi-player mode turns them on.
   wanted_["mnuMultiPlayersStatistics"] = wanted_["mnuMultiPlayersQuit"] = false;
@@ -225,8 +257,7 @@ void TfrmMain::connectOwnCommands() {
     QAction* mainItem = action(main);
     QAction* popItem = action(pop);
     connect(mainItem, &QAction::changed, popItem, [mainItem, popItem] { popItem->setEnabled(mainItem->isEnabled()); });
-    if (QString(pop) == "mnuPopQuitGame")
-      connect(popItem, &QAction::triggered, mainItem, &QAction::trigger);
+    if (QString(pop) == "mnuPopQuitGame") connect(popItem, &QAction::triggered, mainItem, &QAction::trigger);
   }
 }
 
@@ -267,10 +298,8 @@ bool TfrmMain::event(QEvent* event) {
 
 // A hint that begins with a blank covers the panels; any other leaves them.
 void TfrmMain::showMenuHint(const QString& hint) {
-  if (hint.startsWith(' '))
-    statusBar()->showMessage(hint);
-  else
-    statusBar()->clearMessage();
+  if (hint.startsWith(' ')) statusBar()->showMessage(hint);
+  else statusBar()->clearMessage();
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {

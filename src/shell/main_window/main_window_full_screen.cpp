@@ -15,7 +15,8 @@
 #include "shell/main_window/main_window.h"
 
 namespace {
-constexpr const char* kFullScreenAdvice = "To turn off full-screen mode and switch to the regular view, press F11 or Esc.";
+constexpr const char* kFullScreenAdvice =
+    "To turn off full-screen mode and switch to the regular view, press F11 or Esc.";
 }
 
 bool TfrmMain::fullScreen() const { return C_TFullScreen1->IsFullscreen(); }

@@ -50,12 +50,8 @@ constexpr TShortcutRow kShortcutRows[] = {
     {Qt::Key_F1, TCtrl::any, TShift::any, "mnuRules"},
 };
 
-bool matches(bool pressed, TCtrl wanted) {
-  return wanted == TCtrl::any || pressed == (wanted == TCtrl::with);
-}
-bool matches(bool pressed, TShift wanted) {
-  return wanted == TShift::any || pressed == (wanted == TShift::with);
-}
+bool matches(bool pressed, TCtrl wanted) { return wanted == TCtrl::any || pressed == (wanted == TCtrl::with); }
+bool matches(bool pressed, TShift wanted) { return wanted == TShift::any || pressed == (wanted == TShift::with); }
 
 }  // namespace
 
@@ -87,10 +83,7 @@ void TfrmMain::tableKeyPress(QChar key) {
 void TfrmMain::keyPressEvent(QKeyEvent* event) {
   if (fullScreen() && ShortcutKey(event->key(), event->modifiers())) return;
   const QString text = event->text();
-  if (event->key() == Qt::Key_Escape)
-    tableKeyPress(QChar(27));
-  else if (text.size() == 1)
-    tableKeyPress(text[0]);
-  else
-    QMainWindow::keyPressEvent(event);
+  if (event->key() == Qt::Key_Escape) tableKeyPress(QChar(27));
+  else if (text.size() == 1) tableKeyPress(text[0]);
+  else QMainWindow::keyPressEvent(event);
 }

@@ -81,10 +81,8 @@ void TMainWindowTableView::showMoveCount(int moves) {
 void TMainWindowTableView::beep() { QApplication::beep(); }
 
 void TMainWindowTableView::showBusyCursor(bool busy) {
-  if (busy)
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-  else if (QApplication::overrideCursor())
-    QApplication::restoreOverrideCursor();
+  if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+  else if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
 // Runs inside the end of a won game, with the animation's input filter in.

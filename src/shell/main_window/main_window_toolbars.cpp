@@ -30,28 +30,48 @@ struct TToolbarButton {
 };
 
 constexpr TToolbarButton kButtons[] = {
-    {"mnuNew", "NEW", false, false},         {"mnuOpen", "OPEN", false, false},
-    {nullptr, nullptr, false, false},        {"mnuRestartGame", "RESTART", true, false},
-    {"mnuSave", "SAVE", true, true},         {nullptr, nullptr, false, false},
-    {"mnuUndo", "UNDO", true, false},        {"mnuRedo", "REDO", true, false},
-    {"mnuAutoPlay", "AUTOPLAY", true, false}, {nullptr, nullptr, false, false},
-    {"mnuGameStatistics", "STAT", false, false}, {"mnuRules", "RULES", false, false},
-    {nullptr, nullptr, false, false},        {"mnuEsci", "EXIT", false, false},
+    {"mnuNew", "NEW", false, false},
+    {"mnuOpen", "OPEN", false, false},
+    {nullptr, nullptr, false, false},
+    {"mnuRestartGame", "RESTART", true, false},
+    {"mnuSave", "SAVE", true, true},
+    {nullptr, nullptr, false, false},
+    {"mnuUndo", "UNDO", true, false},
+    {"mnuRedo", "REDO", true, false},
+    {"mnuAutoPlay", "AUTOPLAY", true, false},
+    {nullptr, nullptr, false, false},
+    {"mnuGameStatistics", "STAT", false, false},
+    {"mnuRules", "RULES", false, false},
+    {nullptr, nullptr, false, false},
+    {"mnuEsci", "EXIT", false, false},
 };
 
 constexpr const char* kToolbarHints[][2] = {
-    {"mnuNew", "Start a new game"},      {"mnuOpen", "Select a new game"},        {"mnuRestartGame", "Restart the current game"},
-    {"mnuSave", "Save"},                 {"mnuUndo", "Undo"},                     {"mnuRedo", "Redo"},
-    {"mnuAutoPlay", "Autoplay"},         {"mnuGameStatistics", "Statistics"},     {"mnuRules", "Game Rules"},
+    {"mnuNew", "Start a new game"},
+    {"mnuOpen", "Select a new game"},
+    {"mnuRestartGame", "Restart the current game"},
+    {"mnuSave", "Save"},
+    {"mnuUndo", "Undo"},
+    {"mnuRedo", "Redo"},
+    {"mnuAutoPlay", "Autoplay"},
+    {"mnuGameStatistics", "Statistics"},
+    {"mnuRules", "Game Rules"},
     {"mnuEsci", "Exit"},
 };
 
 // Menu pictures of commands that have no toolbar button.
 constexpr const char* kMenuPictures[][2] = {
-    {"mnuSelect", "MN_SELECT"},           {"mnuSnapshotPosition", "MN_BOOKMARK"}, {"mnuPause", "MN_PAUSE"},
-    {"mnuSeriesManager", "MN_SERIES"},    {"mnuAddFavorites", "MN_FAVORITES"},    {"mnuCustomize", "MN_CUSTOMIZE"},
-    {"mnuCustomizeRules", "MN_RULESWIZARD"}, {"mnuCardCounter", "MN_CARDCOUNTER"}, {"mnuCorvantaHomePage", "MN_WEB"},
-    {"mnuProductNews", "MN_WEB"},         {"mnuUpdate", "MN_WEB"},
+    {"mnuSelect", "MN_SELECT"},
+    {"mnuSnapshotPosition", "MN_BOOKMARK"},
+    {"mnuPause", "MN_PAUSE"},
+    {"mnuSeriesManager", "MN_SERIES"},
+    {"mnuAddFavorites", "MN_FAVORITES"},
+    {"mnuCustomize", "MN_CUSTOMIZE"},
+    {"mnuCustomizeRules", "MN_RULESWIZARD"},
+    {"mnuCardCounter", "MN_CARDCOUNTER"},
+    {"mnuCorvantaHomePage", "MN_WEB"},
+    {"mnuProductNews", "MN_WEB"},
+    {"mnuUpdate", "MN_WEB"},
 };
 
 constexpr int kTimeWidth = 80;
@@ -166,7 +186,8 @@ void TfrmMain::loadToolbarPictures(bool large) {
   for (const auto& [command, picture] : kMenuPictures)
     if (QAction* item = action(command)) item->setIcon(QIcon(fnToolbarPixmap(picture)));
   for (int i = 0; i < 2; ++i)
-    restore_[i]->setIcon(QIcon(fnToolbarPixmap(prefix + (i == 0 ? "TB_RESTORE_AFTER_F11_LARGE" : "TB_RESTORE_AFTER_F11_SMALL"))));
+    restore_[i]->setIcon(
+        QIcon(fnToolbarPixmap(prefix + (i == 0 ? "TB_RESTORE_AFTER_F11_LARGE" : "TB_RESTORE_AFTER_F11_SMALL"))));
   restore_[0]->setVisible(large && fullScreen());
   restore_[1]->setVisible(!large && fullScreen());
 }
@@ -195,8 +216,7 @@ void TfrmMain::SetFlatButtons(bool flat, bool store) {
   popTB_->findChild<QAction*>("Buttonnoflat1")->setChecked(!flat);
   ArrangeToolbars();
   const bool tips = fnReadCfgField(m_ShowToolTips) != "N";
-  for (QToolBar* bar : {toolBarLarge_, toolBarSmall_})
-    bar->setToolTipDuration(tips ? -1 : 1);
+  for (QToolBar* bar : {toolBarLarge_, toolBarSmall_}) bar->setToolTipDuration(tips ? -1 : 1);
   for (QToolButton* button : restore_) button->setToolTip(tips ? "Restore" : "");
   fnArrangeInfoPanels();
   if (store) fnCfgWriteString("Preference", "ToolBar_Flat", flat ? "Y" : "N");
@@ -218,7 +238,8 @@ void TfrmMain::placeRestoreButtons() {
     if (bar->isHidden()) continue;
     QWidget* newButton = bar->widgetForAction(action("mnuNew"));
     const int buttonHeight = newButton ? newButton->height() : restore_[i]->height();
-    restore_[i]->setGeometry(restore_[i]->x(), bar->y() + 1, restore_[i]->width(), std::min(buttonHeight, bar->height()));
+    restore_[i]->setGeometry(restore_[i]->x(), bar->y() + 1, restore_[i]->width(),
+                             std::min(buttonHeight, bar->height()));
   }
 }
 

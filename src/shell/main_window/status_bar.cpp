@@ -21,16 +21,11 @@ QString pileTypePicture(const QString& text) {
 
 QString suitPicture(QChar mark) {
   switch (mark.toLatin1()) {
-    case 'h':
-      return "SUIT_HEARTS";
-    case 'd':
-      return "SUIT_DIAMONDS";
-    case 'c':
-      return "SUIT_CLUBS";
-    case 's':
-      return "SUIT_SPADES";
-    default:
-      return {};
+    case 'h': return "SUIT_HEARTS";
+    case 'd': return "SUIT_DIAMONDS";
+    case 'c': return "SUIT_CLUBS";
+    case 's': return "SUIT_SPADES";
+    default: return {};
   }
 }
 
@@ -109,10 +104,8 @@ void TStatusPanels::scale(int dotsPerInch, int screenHeight) {
 void TStatusPanels::mouseMoveEvent(QMouseEvent* event) {
   const int panel = panelAt(event->position().toPoint().x());
   const QString tip = panelToolTip(panel);
-  if (tip.isEmpty())
-    QToolTip::hideText();
-  else
-    QToolTip::showText(event->globalPosition().toPoint(), tip, this, panelRect(panel));
+  if (tip.isEmpty()) QToolTip::hideText();
+  else QToolTip::showText(event->globalPosition().toPoint(), tip, this, panelRect(panel));
 }
 
 void TStatusPanels::paintEvent(QPaintEvent*) {
@@ -125,18 +118,10 @@ void TStatusPanels::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::WindowText));
     const QRect inside = rect.adjusted(1, 1, -2, -1);
     switch (panel) {
-      case 0:
-        drawPileType(painter, inside, texts_[panel]);
-        break;
-      case 1:
-        painter.drawText(inside, Qt::AlignHCenter | Qt::AlignVCenter, texts_[panel]);
-        break;
-      case 3:
-        drawRule(painter, inside, texts_[panel]);
-        break;
-      default:
-        painter.drawText(inside.adjusted(3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, texts_[panel]);
-        break;
+      case 0: drawPileType(painter, inside, texts_[panel]); break;
+      case 1: painter.drawText(inside, Qt::AlignHCenter | Qt::AlignVCenter, texts_[panel]); break;
+      case 3: drawRule(painter, inside, texts_[panel]); break;
+      default: painter.drawText(inside.adjusted(3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, texts_[panel]); break;
     }
   }
 }
@@ -166,14 +151,16 @@ void TStatusPanels::drawRule(QPainter& painter, const QRect& rect, const QString
     run.clear();
   };
   for (int i = 0; i < text.size(); ++i) {
-    const QString picture = i + 2 < text.size() && text[i] == '[' && text[i + 2] == ']' ? suitPicture(text[i + 1]) : QString();
+    const QString picture =
+        i + 2 < text.size() && text[i] == '[' && text[i + 2] == ']' ? suitPicture(text[i + 1]) : QString();
     const QImage icon = picture.isEmpty() ? QImage() : fnLoadNamedPicture(picture);
     if (icon.isNull()) {
       run += text[i];
       continue;
     }
     flush();
-    const QImage small = icon.height() > rect.height() ? icon.scaledToHeight(rect.height(), Qt::SmoothTransformation) : icon;
+    const QImage small =
+        icon.height() > rect.height() ? icon.scaledToHeight(rect.height(), Qt::SmoothTransformation) : icon;
     painter.drawImage(x, rect.top() + (rect.height() - small.height()) / 2, small);
     x += small.width() + 1;
     i += 2;

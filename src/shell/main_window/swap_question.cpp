@@ -10,11 +10,11 @@ namespace {
 class TSwapQuestionBox : public TSwapQuestion {
  public:
   bool askExchange() override {
-    const QMessageBox::StandardButton answer = QMessageBox::question(
-        owner, QStringLiteral("Exchange"),
-        QStringLiteral("Would you like to exchange the position of these two cards?\n"
-                       "You may perform this action only once during a game."),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const QMessageBox::StandardButton answer =
+        QMessageBox::question(owner, QStringLiteral("Exchange"),
+                              QStringLiteral("Would you like to exchange the position of these two cards?\n"
+                                             "You may perform this action only once during a game."),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     return answer == QMessageBox::Yes;
   }
   // The window may go before the question does.

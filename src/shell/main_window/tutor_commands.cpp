@@ -46,8 +46,7 @@ class TWindowTutorScreen : public TTutorScreen {
 
   void tutorEnded() override {
     fnRemoveHintArrow();
-    if (frmMain)
-      frmMain->setCommandEnabled("mnuTutorDemo", frmMain->action("mnuTutorSuggestMove")->isEnabled());
+    if (frmMain) frmMain->setCommandEnabled("mnuTutorDemo", frmMain->action("mnuTutorSuggestMove")->isEnabled());
     if (demoWindow && demoWindow->isVisible()) demoWindow->hide();
     fnCopyBufferToForm();
     fnUpdateWindow();

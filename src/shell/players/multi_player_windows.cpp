@@ -117,8 +117,8 @@ TfrmMultiPlayersStatistics::TfrmMultiPlayersStatistics(QWidget* parent) : QDialo
   setProperty("helpContext", 4009);
   setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
   auto* layout = new QVBoxLayout(this);
-  slScores = fnNewStatGrid(this, "slScores", {"Player", "Played", "Won", "Score", "Time"}, {127, 50, 51, 50, 50},
-                           "LRRRL");
+  slScores =
+      fnNewStatGrid(this, "slScores", {"Player", "Played", "Won", "Score", "Time"}, {127, 50, 51, 50, 50}, "LRRRL");
   slScores->setMinimumSize(360, 90);
   layout->addWidget(slScores);
   auto* ok = fnNewButton(this, "btnOK", "OK");
@@ -152,9 +152,9 @@ void fnConnectMultiPlayer(TfrmMain& window) {
     statistics.exec();
   });
   window.connectCommand("mnuMultiPlayersQuit", [] {
-    const bool quit = QMessageBox::question(frmMain, QString::fromLatin1(build::kProductName),
-                                            "Quit Multi-Player Mode?", QMessageBox::Ok | QMessageBox::Cancel,
-                                            QMessageBox::Ok) == QMessageBox::Ok;
+    const bool quit =
+        QMessageBox::question(frmMain, QString::fromLatin1(build::kProductName), "Quit Multi-Player Mode?",
+                              QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
     if (quit) MainGame.m_MultiPlayerTurn = 0;
     showModeInMenu(MainGame.m_MultiPlayerTurn > 0);
   });

@@ -113,10 +113,8 @@ TfrmPlayers::TfrmPlayers(QWidget* parent) : QDialog(parent) {
   runPrompt = [](TfrmPlayers2& prompt) { return prompt.exec() == QDialog::Accepted; };
   connect(tbNew, &QToolButton::clicked, this, [this] { EditPlayer(true); });
   connect(tbEdit, &QToolButton::clicked, this, [this] {
-    if (selected().empty())
-      fnShowInfoMsg("Select a player.");
-    else
-      EditPlayer(false);
+    if (selected().empty()) fnShowInfoMsg("Select a player.");
+    else EditPlayer(false);
   });
   connect(tbDelete, &QToolButton::clicked, this, [this] { DeletePlayer(); });
   connect(btnOK, &QPushButton::clicked, this, [this] { SelectPlayer(); });
@@ -243,9 +241,10 @@ void TfrmPlayers::DeletePlayer() {
 bool TfrmPlayers::CheckPlayerNames() {
   for (const std::string& name : m_List) {
     if (fnIsUsablePlayerName(name)) continue;
-    fnShowInfoMsg("A Player name cannot contain any of the following characters: \\ / : * ? \" < > |\rPlease rename "
-                  "the Player name:  " +
-                  name);
+    fnShowInfoMsg(
+        "A Player name cannot contain any of the following characters: \\ / : * ? \" < > |\rPlease rename "
+        "the Player name:  " +
+        name);
     fillList(name);
     return false;
   }
@@ -277,10 +276,8 @@ void TfrmPlayers::SelectPlayer() {
 
 void TfrmPlayers::SavePlayers(const std::string& name) {
   fnWriteCfgField(m_PlayerName, name);
-  if (m_bListChanged)
-    fnSavePlayerList(m_List, name);
-  else
-    fnCfgWriteString("Preference", "UserDefault", name);
+  if (m_bListChanged) fnSavePlayerList(m_List, name);
+  else fnCfgWriteString("Preference", "UserDefault", name);
   fnUpdateMainCaption();
 }
 

@@ -167,8 +167,8 @@ TfrmSeriesSituation::TfrmSeriesSituation(QWidget* parent) : QDialog(parent) {
   setProperty("helpContext", 5983);
   setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
   auto* layout = new QVBoxLayout(this);
-  stgLog = fnNewStatGrid(this, "stgLog", {"N.", "Game", "Score", "Max", "Time", "W/L"}, {24, 165, 55, 25, 46, 29},
-                         "LLRLLL");
+  stgLog =
+      fnNewStatGrid(this, "stgLog", {"N.", "Game", "Score", "Max", "Time", "W/L"}, {24, 165, 55, 25, 46, 29}, "LLRLLL");
   stgLog->setMinimumSize(380, 200);
   layout->addWidget(stgLog, 1);
   auto* line = new QHBoxLayout;

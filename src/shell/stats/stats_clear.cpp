@@ -98,21 +98,22 @@ TfrmClearValues::TfrmClearValues(QWidget* parent) : QDialog(parent) {
   auto* descriptionLayout = new QVBoxLayout(description);
   nbkClearValues = new QStackedWidget(description);
   nbkClearValues->setObjectName("nbkClearValues");
-  nbkClearValues->addWidget(descriptionPage(
-      nbkClearValues, "AllValues",
-      {"This clear all values (Statistics, Hi-Scores, Log, Series) for all players and all games.", "Note",
-       "Your Overall Scores will also be cleared."}));
-  nbkClearValues->addWidget(descriptionPage(
-      nbkClearValues, "Statistics",
-      {"This clear Statistics values only.", "By pressing OK you can select the Player(s) and the game(s) to delete."}));
-  nbkClearValues->addWidget(descriptionPage(
-      nbkClearValues, "HiScore",
-      {"This clear Hi-Scores values only.", "Note", "Your Overall Score will be calculate again.",
-       "By pressing OK you can select the Player(s) and the game(s) to delete."}));
-  nbkClearValues->addWidget(descriptionPage(nbkClearValues, "Log",
-                                            {"This clear Log records only.",
-                                             "By pressing OK you can select the parameters for the delete.",
-                                             "All the other Statistics values will be saved."}));
+  nbkClearValues->addWidget(
+      descriptionPage(nbkClearValues, "AllValues",
+                      {"This clear all values (Statistics, Hi-Scores, Log, Series) for all players and all games.",
+                       "Note", "Your Overall Scores will also be cleared."}));
+  nbkClearValues->addWidget(
+      descriptionPage(nbkClearValues, "Statistics",
+                      {"This clear Statistics values only.",
+                       "By pressing OK you can select the Player(s) and the game(s) to delete."}));
+  nbkClearValues->addWidget(
+      descriptionPage(nbkClearValues, "HiScore",
+                      {"This clear Hi-Scores values only.", "Note", "Your Overall Score will be calculate again.",
+                       "By pressing OK you can select the Player(s) and the game(s) to delete."}));
+  nbkClearValues->addWidget(
+      descriptionPage(nbkClearValues, "Log",
+                      {"This clear Log records only.", "By pressing OK you can select the parameters for the delete.",
+                       "All the other Statistics values will be saved."}));
   nbkClearValues->addWidget(descriptionPage(
       nbkClearValues, "Series",
       {"This clear Series values only.", "All the other Statistics values will be saved.", "Press OK to continue."}));
@@ -148,15 +149,9 @@ void TfrmClearValues::btnOKClick() {
   } else {
     hide();
     switch (cboSelect->currentIndex()) {
-      case 0:
-        fnShowClearStatistics(0);
-        break;
-      case 1:
-        fnShowClearStatistics(1);
-        break;
-      case 2:
-        fnShowClearLog();
-        break;
+      case 0: fnShowClearStatistics(0); break;
+      case 1: fnShowClearStatistics(1); break;
+      case 2: fnShowClearLog(); break;
       default:
         if (StatsQuestion("Are you sure you want to clear all the Series statistics?", false)) fnClearSeriesScores();
         break;
@@ -203,10 +198,10 @@ TfrmStatisDelete::TfrmStatisDelete(int mode, QWidget* parent) : QDialog(parent),
 }
 
 void TfrmStatisDelete::btnOKClick() {
-  const QString question = m_Mode == 1 ? "Are you sure you want to clear the Hi-Scores?"
-                                       : "Are you sure you want to clear the statistics";
-  if (!StatsQuestion(question + " for player: " + cboPlayers->currentText() + "\nfor game: " +
-                         cboGames->currentText().trimmed() + "?",
+  const QString question =
+      m_Mode == 1 ? "Are you sure you want to clear the Hi-Scores?" : "Are you sure you want to clear the statistics";
+  if (!StatsQuestion(question + " for player: " + cboPlayers->currentText() +
+                         "\nfor game: " + cboGames->currentText().trimmed() + "?",
                      true))
     return;
   TStatScope scope;
@@ -217,8 +212,7 @@ void TfrmStatisDelete::btnOKClick() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   if (m_Mode == 1)
     fnClearScores(scope.gameCode, scope.player, scope.allPlayers, scope.allGames, fnReadCfgField(m_ScoreKind));
-  else
-    fnResetStatistics(scope);
+  else fnResetStatistics(scope);
   QApplication::restoreOverrideCursor();
   const bool currentGame = scope.gameCode == fnStrToIntDef(fnReadCfgField(m_GameCode), -1);
   if (currentGame || scope.allGames || scope.allPlayers) fnClearSessionCounters();

@@ -188,7 +188,7 @@ void TfrmGameWon::showEvent(QShowEvent* event) {
   for (const TToolButtonRow& row : kButtons) {
     const QString command = QString(row.command) == "mnuRandomAll" ? randomCommand() : QString(row.command);
     button(row.name)->setEnabled(frmMain && frmMain->commandAvailable(command) && frmMain->action(command) &&
-                                  frmMain->action(command)->isEnabled());
+                                 frmMain->action(command)->isEnabled());
   }
   Notebook1->setCurrentWidget(MainGame.m_bDisableStatistics == 1 ? grbGame2 : grbGame);
   ShowTotals();

@@ -130,8 +130,9 @@ TfrmHiScore::TfrmHiScore(QWidget* parent, bool series) : QDialog(parent), m_bSer
   grid->m_CellsAlignment = "LLRLLLL";
   slScores = grid;
   slScores->setObjectName("slScores");
-  slScores->setHorizontalHeaderLabels(series ? QStringList{"N.", "Player", "Score", "Max", "Time", "W/L", "Date"}
-                                             : QStringList{"N.", "Player", "Score", "Time", "W/L", "Date", "Game number"});
+  slScores->setHorizontalHeaderLabels(series
+                                          ? QStringList{"N.", "Player", "Score", "Max", "Time", "W/L", "Date"}
+                                          : QStringList{"N.", "Player", "Score", "Time", "W/L", "Date", "Game number"});
   slScores->setSelectionBehavior(QAbstractItemView::SelectRows);
   slScores->setSelectionMode(QAbstractItemView::SingleSelection);
   slScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -257,9 +258,9 @@ void TfrmHiScore::LoadScores() {
   }
   slScores->setCurrentCell(slScores->currentRow() < 0 ? 0 : slScores->currentRow(), 0);
   const int listed = lsbGames->currentRow();
-  const int code = !m_bSeries                                           ? MainGame.GameCodeOfName(item->text().toLatin1().toStdString())
+  const int code = !m_bSeries ? MainGame.GameCodeOfName(item->text().toLatin1().toStdString())
                    : listed < static_cast<int>(m_SeriesIds.size()) ? m_SeriesIds[static_cast<std::size_t>(listed)]
-                                                                     : -1;
+                                                                   : -1;
   slScores->clearContents();
   if (code >= 0) {
     const std::vector<std::string> rows = fnLoadHiScores(!m_bSeries, code, fnReadCfgField(m_ScoreKind));

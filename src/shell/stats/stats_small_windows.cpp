@@ -199,10 +199,8 @@ TfrmStatSequences::TfrmStatSequences(int gameCode, const std::string& player, QW
                  style);
   lblGraphSerWon->setText(QString::number(r.longestWinning));
   lblGraphSerLost->setText(QString::number(r.longestLosing));
-  if (r.currentWinning > 0)
-    lblSerCur->setText(QString("Current: %1 Won").arg(r.currentWinning));
-  else if (r.currentLosing > 0)
-    lblSerCur->setText(QString("Current: %1 Lost").arg(r.currentLosing));
+  if (r.currentWinning > 0) lblSerCur->setText(QString("Current: %1 Won").arg(r.currentWinning));
+  else if (r.currentLosing > 0) lblSerCur->setText(QString("Current: %1 Lost").arg(r.currentLosing));
 }
 
 TfrmStatCatalogue::TfrmStatCatalogue(const std::string& player, const std::vector<std::string>& chances,
@@ -212,17 +210,17 @@ TfrmStatCatalogue::TfrmStatCatalogue(const std::string& player, const std::vecto
   setWindowTitle(m_bAverage ? "Statistics % Average Won" : "Statistics % Won");
   setProperty("helpContext", 2005);
   auto* layout = new QVBoxLayout(this);
-  auto* group = new QGroupBox(
-      m_bAverage ? "Total Solitaires - Chance of Winning " : "Total Solitaires - Won / Lost ", this);
+  auto* group =
+      new QGroupBox(m_bAverage ? "Total Solitaires - Chance of Winning " : "Total Solitaires - Won / Lost ", this);
   auto* row = new QHBoxLayout(group);
   GraphSer = fnNewStatChart(group, "GraphSer");
   row->addWidget(GraphSer, 1);
   auto* grid = new QGridLayout;
   const char* captions[2][4] = {{"Games Won:", "Games not Won:", "Not Played", "Total:"},
                                 {"Over the Average:", "Under the Average:", "Not Played:", "Total:"}};
-  const char* names[2][4] = {{"lblTotGamesWon", "lblTotGamesLost", "lblTotGamesNotPlayed", "lblTotGamesTotal"},
-                             {"lblTotAverageOver", "lblTotAverageUnder", "lblTotAverageNotPlayed",
-                              "lblTotAverageTotal"}};
+  const char* names[2][4] = {
+      {"lblTotGamesWon", "lblTotGamesLost", "lblTotGamesNotPlayed", "lblTotGamesTotal"},
+      {"lblTotAverageOver", "lblTotAverageUnder", "lblTotAverageNotPlayed", "lblTotAverageTotal"}};
   const int kind = m_bAverage ? 1 : 0;
   for (int i = 0; i < 4; ++i) {
     grid->addWidget(new QLabel(captions[kind][i], group), i, 0);

@@ -31,7 +31,6 @@
 
 namespace {
 
-
 QLabel* instruction(QWidget* parent, const char* text) { return new QLabel(text, parent); }
 
 }  // namespace
@@ -126,8 +125,7 @@ void TfrmStatInternetSingleGame::LoadGames() {
 bool TfrmStatInternetSingleGame::BuildScoreCodes(std::vector<std::string>& codes) {
   const std::string player = fnBytes(cboPlayers->currentText());
   std::vector<int> rows;
-  if (chkPublishOnlySelected->isChecked())
-    rows.push_back(std::max(0, stgGames->currentRow()));
+  if (chkPublishOnlySelected->isChecked()) rows.push_back(std::max(0, stgGames->currentRow()));
   else
     for (int row = 0; row < stgGames->rowCount(); ++row) rows.push_back(row);
   for (int row : rows) {
@@ -167,7 +165,8 @@ TfrmStatInternetSingleGame2::TfrmStatInternetSingleGame2(const std::vector<std::
   layout->addLayout(open);
   auto* fill = new QHBoxLayout;
   fill->addWidget(instruction(this, "2."));
-  fill->addWidget(instruction(this, "On the Web page, fill in the \"Score\" field with the following encrypted score."));
+  fill->addWidget(
+      instruction(this, "On the Web page, fill in the \"Score\" field with the following encrypted score."));
   layout->addLayout(fill);
   auto* count = new QHBoxLayout;
   count->addWidget(instruction(this, "Your encrypted score:"));

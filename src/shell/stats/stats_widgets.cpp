@@ -6,8 +6,8 @@
 #include <QStyle>
 #include <QTableWidget>
 
-TSortGrid* fnNewStatGrid(QWidget* parent, const char* name, const QStringList& headers,
-                            const std::vector<int>& widths, const QString& alignment) {
+TSortGrid* fnNewStatGrid(QWidget* parent, const char* name, const QStringList& headers, const std::vector<int>& widths,
+                         const QString& alignment) {
   auto* grid = new TSortGrid(0, static_cast<int>(headers.size()), parent);
   grid->setObjectName(name);
   grid->setHorizontalHeaderLabels(headers);

@@ -12,8 +12,8 @@ class QPushButton;
 class QTableWidget;
 class QWidget;
 
-TSortGrid* fnNewStatGrid(QWidget* parent, const char* name, const QStringList& headers,
-                            const std::vector<int>& widths, const QString& alignment);
+TSortGrid* fnNewStatGrid(QWidget* parent, const char* name, const QStringList& headers, const std::vector<int>& widths,
+                         const QString& alignment);
 
 // Sets a cell, aligned as its column.
 void fnSetGridCell(QTableWidget* grid, int row, int column, const QString& text);

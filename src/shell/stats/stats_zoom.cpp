@@ -99,8 +99,8 @@ TfrmStatisProgression::TfrmStatisProgression(int gameCode, const std::string& pl
   chkAllValues->setChecked(true);
   chkFitToScreen->setChecked(true);
   const bool any = !m_Months.empty();
-  for (QWidget* control : std::initializer_list<QWidget*>{chkAllValues, chkFitToScreen, lblHoriz, btnZoomPlus,
-                                                          btnZoomMin})
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{chkAllValues, chkFitToScreen, lblHoriz, btnZoomPlus, btnZoomMin})
     control->setEnabled(any);
   for (QWidget* control : std::initializer_list<QWidget*>{lblStart, lblEnd, cboStart, cboEnd, sbScrollbar})
     control->setEnabled(false);
