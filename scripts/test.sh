@@ -1,14 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the formatted files, builds everything
+# Installs what is missing, checks the format of every C++ file, builds everything
 # with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test:
 # each test binary whole in a few shards through CTest, then whole in shuffled orders,
 # then each fuzz target of tests/fuzz for a few seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-# Advisory while several branches land at once; CORVANTA_FORMAT_STRICT=1
-# makes a deviation fail the run.
-bash scripts/check_format.sh || [ "${CORVANTA_FORMAT_STRICT:-0}" = 0 ]
+bash scripts/check_format.sh
 # ccache hits also for clones in other folders.
 export CCACHE_BASEDIR="$PWD"
 export CCACHE_NOHASHDIR=true
