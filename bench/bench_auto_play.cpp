@@ -11,7 +11,7 @@
 #include "corvanta-play/game_start.h"
 #include "corvanta-play/play_session.h"
 #include "engine/play/auto_play.h"
-#include "engine/play/autoplay_toggle.h"
+#include "engine/game/autoplay_toggle.h"
 #include "engine/board/board_piles.h"
 #include "engine/board/board_snapshot.h"
 #include "engine/rules/games_file.h"

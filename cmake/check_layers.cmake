@@ -54,6 +54,47 @@ foreach(rule IN LISTS rules)
     endforeach()
   endforeach()
 endforeach()
+# Inside the engine, sub-folders in order, lowest first: a file includes its
+# own folder and those before it. The leaf headers include no engine header
+# themselves and are read from every sub-folder. A file listed with a folder
+# may reach up into it, for the reason beside it; no other file may.
+set(engine_order ports board rules game deal play)
+set(engine_leaves board/card_metrics.h rules/rule_params.h rules/special_traits.h)
+set(engine_over
+  # The headless defaults: the table view turns the foundation cards itself,
+  # the geometry puts every card at its pile's own position.
+  "ports/table_view.cpp|board"
+  "ports/pile_geometry_port.cpp|board"
+  # The one Draw of its game is a move, made by the press that asks for it.
+  "rules/pick_up.cpp|play"
+  # The remixing redeal turns the first card onto the waste through the executor.
+  "deal/redeal.cpp|play"
+  # The start of a game deals and runs the first automatic moves.
+  "game/game_start.cpp|deal"
+  "game/game_start.cpp|play")
+foreach(sub IN LISTS engine_order)
+  list(FIND engine_order ${sub} own)
+  file(GLOB files ${SRC}/engine/${sub}/*.h ${SRC}/engine/${sub}/*.cpp)
+  foreach(file IN LISTS files)
+    file(RELATIVE_PATH rel ${SRC}/engine ${file})
+    file(STRINGS ${file} includes REGEX "^#include \"engine/")
+    foreach(line IN LISTS includes)
+      if(NOT line MATCHES "^#include \"engine/([a-z_]+)/([a-z_0-9]+\\.h)\"")
+        continue()
+      endif()
+      set(to ${CMAKE_MATCH_1})
+      set(header ${CMAKE_MATCH_1}/${CMAKE_MATCH_2})
+      list(FIND engine_order ${to} other)
+      if(rel IN_LIST engine_leaves AND NOT header IN_LIST engine_leaves)
+        string(APPEND failures "engine/${rel}: ${line} (a leaf header includes no engine header)\n")
+      elseif(other GREATER own AND NOT header IN_LIST engine_leaves AND NOT "${rel}|${to}" IN_LIST engine_over)
+        string(APPEND failures "engine/${rel}: ${line} (${to} is above ${sub})\n")
+      elseif(other EQUAL -1)
+        string(APPEND failures "engine/${rel}: ${line} (no engine folder ${to})\n")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
 file(GLOB_RECURSE sources RELATIVE ${SRC} ${SRC}/*.h ${SRC}/*.cpp)
 foreach(rel IN LISTS sources)
   if(NOT rel IN_LIST checked AND rel MATCHES "/")

@@ -9,7 +9,7 @@
 #include "core/text_utils.h"
 #include "engine/board/card_metrics.h"
 #include "engine/board/main_game.h"
-#include "engine/play/autoplay_toggle.h"
+#include "engine/game/autoplay_toggle.h"
 #include "render/card_images.h"
 #include "render/display_info.h"
 #include "shell/later_windows.h"

@@ -11,7 +11,7 @@
 #include "core/messages.h"
 #include "core/state.h"
 #include "core/waits.h"
-#include "engine/play/autoplay_toggle.h"
+#include "engine/game/autoplay_toggle.h"
 #include "engine/board/card_metrics.h"
 #include "engine/ports/end_game_hooks.h"
 #include "engine/board/undo_history.h"

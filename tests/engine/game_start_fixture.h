@@ -9,7 +9,7 @@
 #include "core/preferences.h"
 #include "core/state.h"
 #include "core/waits.h"
-#include "engine/play/autoplay_toggle.h"
+#include "engine/game/autoplay_toggle.h"
 #include "engine/board/board_piles.h"
 #include "engine/board/board_snapshot.h"
 #include "engine/rules/games_file.h"

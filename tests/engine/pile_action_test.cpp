@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/play/undo_redo.h"
 #include "engine/play/pile_action.h"
 #include "engine/board/pile_string.h"
 #include "engine/board/seq_lists.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/play/undo_redo.h"
 #include "engine/board/pile_names.h"
 #include "engine/play/pile_action.h"
 #include "engine/ports/table_view.h"

@@ -7,6 +7,7 @@
 #include "engine/board/pile_string.h"
 #include "engine/board/seq_lists.h"
 #include "engine/board/undo_history.h"
+#include "engine/play/undo_redo.h"
 #include "engine/play/stock_actions.h"
 #include "engine/play/stock_press.h"
 #include "engine_test_support.h"

@@ -8,6 +8,7 @@
 #include "engine/board/seq_lists.h"
 #include "engine/ports/table_view.h"
 #include "engine/board/undo_history.h"
+#include "engine/play/undo_redo.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "corvanta-play/game_start.h"
 #include "engine/board/main_game.h"
 #include "engine/board/undo_history.h"
+#include "engine/play/undo_redo.h"
 #include "engine/game/end_game.h"
 #include "engine/game/engine_reset.h"
 #include "engine/rules/games_file.h"

@@ -5,7 +5,7 @@
 
 #include "engine/board/board_queries.h"
 #include "engine/board/pile_names.h"
-#include "engine/play/autoplay_toggle.h"
+#include "engine/game/autoplay_toggle.h"
 #include "layout/pile_geometry.h"
 #include "support/lay_board.h"
 #include "support/lift_cases.h"

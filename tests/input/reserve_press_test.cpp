@@ -4,6 +4,7 @@
 #include "engine/board/board_queries.h"
 #include "engine/board/card_table.h"
 #include "engine/board/undo_history.h"
+#include "engine/play/undo_redo.h"
 #include "table_fixture.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "engine/deal/deal_number.h"
 #include "engine/game/end_game.h"
 #include "engine/play/auto_play.h"
-#include "engine/play/autoplay_toggle.h"
+#include "engine/game/autoplay_toggle.h"
 #include "engine/ports/table_view.h"
 #include "input/table_input.h"
 #include "input/table_press.h"

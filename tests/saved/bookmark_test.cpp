@@ -1,6 +1,7 @@
 // Bookmarks within one game, and Restart.
 #include <filesystem>
 
+#include "engine/play/undo_redo.h"
 #include "engine/rules/special_traits.h"
 #include "saved/bookmarks.h"
 #include "saved/saved_games.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/play/undo_redo.h"
 #include "saved/saved_games.h"
 #include "saved_fixture.h"
 #include "support/play_scripts.h"

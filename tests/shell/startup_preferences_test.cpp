@@ -5,7 +5,7 @@
 #include "core/cfg_file.h"
 #include "core/preferences.h"
 #include "engine/board/card_metrics.h"
-#include "engine/play/autoplay_toggle.h"
+#include "engine/game/autoplay_toggle.h"
 #include "render/display_info.h"
 #include "shell_fixture.h"
 

@@ -1,5 +1,6 @@
 // Groups a move completes leave at once, and the player still sees one move
 // that one Undo takes back whole.
+#include "engine/play/undo_redo.h"
 #include "special/group_discards.h"
 
 #include "engine/board/board_queries.h"

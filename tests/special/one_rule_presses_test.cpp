@@ -10,6 +10,7 @@
 #include "engine/board/card_table.h"
 #include "engine/board/main_game.h"
 #include "engine/board/undo_history.h"
+#include "engine/play/undo_redo.h"
 #include "engine/executor_fixture.h"
 #include "special/row_freedom.h"
 #include "special/special_fixture.h"

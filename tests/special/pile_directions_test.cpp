@@ -3,6 +3,7 @@
 #include "special/pile_directions.h"
 
 #include "engine/board/undo_history.h"
+#include "engine/play/undo_redo.h"
 #include "engine/executor_fixture.h"
 #include "engine/rules/drop_rules.h"
 #include "special_fixture.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/play/undo_redo.h"
 #include "engine/board/pile_names.h"
 #include "engine/board/pile_string.h"
 #include "engine/executor_fixture.h"

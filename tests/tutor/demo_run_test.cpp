@@ -8,6 +8,7 @@
 #include "engine/board/board_queries.h"
 #include "engine/board/board_snapshot.h"
 #include "engine/board/undo_history.h"
+#include "engine/play/undo_redo.h"
 #include "tutor/demo_run.h"
 #include "tutor_fixture.h"
 

@@ -4,7 +4,7 @@
 #include "core/preferences.h"
 #include "core/state.h"
 #include "core/text_utils.h"
-#include "engine/play/autoplay_toggle.h"
+#include "engine/game/autoplay_toggle.h"
 #include "engine/game/game_start.h"
 #include "engine/board/main_game.h"
 #include "engine/game/table_preparation.h"

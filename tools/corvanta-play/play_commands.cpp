@@ -22,6 +22,7 @@
 #include "engine/game/score.h"
 #include "engine/game/table_preparation.h"
 #include "engine/board/undo_history.h"
+#include "engine/play/undo_redo.h"
 #include "engine/game/win_check.h"
 #include "layout/pile_geometry.h"
 #include "layout/shown_piles.h"

@@ -4,16 +4,13 @@
 
 #include "core/cfg_register.h"
 #include "core/text_utils.h"
-#include "core/sounds.h"
 #include "core/state.h"
 #include "engine/board/board_piles.h"
 #include "engine/board/board_snapshot.h"
 #include "engine/board/main_game.h"
 #include "engine/rules/rule_params.h"
-#include "engine/game/score.h"
 #include "engine/board/seq_lists.h"
 #include "engine/ports/special_hooks.h"
-#include "engine/ports/table_view.h"
 #include "engine/rules/special_traits.h"
 
 namespace {
@@ -90,24 +87,6 @@ void carryMark(bool undo, bool passesAdjusted) {
   fnSeqListDropLast(from);
 }
 
-bool isRefused(bool undo) {
-  const std::string mode = fnReadCfgField(m_UndoEnabled);
-  if (!fnGetStateFlag(sfGameInProgress) || !holdsWholeStep(undo ? kUndo : kRedo)) return true;
-  if (mode == "2") return true;
-  return mode == "1" && fnReadCfgField(undo ? m_UndoUsed : m_RedoUsed) == "1";
-}
-
-void redrawAfterStep() {
-  TTableView& view = fnTableView();
-  view.paintChosenBackground();
-  view.drawTable(false);
-  view.repaintTable();
-  view.showSelectedCards();
-  fnUpdateScore();
-  view.recountCardCounter();
-  view.showBusyCursor(false);
-}
-
 }  // namespace
 
 bool fnIsPairingGame() { return RuleParams[rpSelectionBuffer] != 0 || fnSpecialHas(ruleSelectionInSnapshots); }
@@ -157,34 +136,11 @@ bool fnLastTableauSnapshot(TPileGroup& piles) {
   return true;
 }
 
-bool fnUndoRedo(int mode) {
-  TTableView& view = fnTableView();
-  MainGame.m_SelectedCard = 0;
-  MainGame.m_ClickCount = 0;
-  view.resetHintHistory(true);
-  const bool undo = mode == 1;
-  if (isRefused(undo)) {
-    view.beep();
-    return false;
-  }
-  view.showBusyCursor(true);
-  fnWriteCfgField(undo ? m_UndoUsed : m_RedoUsed, "1");
-  fnBackupPileLists();
-  MainGame.m_JokerLabel = -1;
-  if (undo) {
-    fnPlayGameSound("Undo", fnCfgFlag(m_SoundsUndo));
-    ++StateInts[siUndoCount];
-    view.showMoveCount(StateInts[siMoveCount] + StateInts[siUndoCount]);
-    fnPushUndoSnapshot(false, false);
-  } else {
-    fnPlayGameSound("Redo", fnCfgFlag(m_SoundsRedo));
-    fnPushUndoSnapshot(true, false);
-  }
+bool fnHistoryHoldsStep(bool undo) { return holdsWholeStep(undo ? kUndo : kRedo); }
+
+void fnRestoreHistoryStep(bool undo) {
   const bool passesAdjusted = restoreStep(undo ? kUndo : kRedo, undo);
   if (!UndoSeqList.empty() && !RedoSeqList.empty()) carryMark(undo, passesAdjusted);
-  redrawAfterStep();
-  if (UndoStock.empty()) MainGame.m_MoveStep = 0;
-  return true;
 }
 
 void fnClearUndoHistory() {

@@ -31,8 +31,12 @@ void fnPopUndoStep();
 // The tableau piles of the newest undo step; false when there is none.
 bool fnLastTableauSnapshot(TPileGroup& piles);
 
-// Mode 1 undoes one step, mode 0 redoes one. False when refused (with a beep).
-bool fnUndoRedo(int mode);
+// The undo (or redo) history holds a whole step to lay out.
+bool fnHistoryHoldsStep(bool undo);
+// Lays out the newest step of the undo (or redo) history, taking it off, and
+// carries its mark with the counters it holds to the other list. The board
+// must have been pushed onto the other history first.
+void fnRestoreHistoryStep(bool undo);
 
 // Both histories and both sequence lists; a new deal starts with none.
 void fnClearUndoHistory();

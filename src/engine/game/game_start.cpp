@@ -1,5 +1,5 @@
 #include "engine/play/auto_play.h"
-#include "engine/play/autoplay_toggle.h"
+#include "engine/game/autoplay_toggle.h"
 #include "engine/game/game_start.h"
 
 #include <vector>

@@ -15,7 +15,7 @@
 #include "engine/board/main_game.h"
 #include "engine/board/undo_history.h"
 #include "engine/game/tableau_places.h"
-#include "engine/play/autoplay_toggle.h"
+#include "engine/game/autoplay_toggle.h"
 #include "engine/rules/rule_params.h"
 
 // The x offsets of the hand-laid rows of a layout (rows 1..7).

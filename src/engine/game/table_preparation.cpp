@@ -1,4 +1,4 @@
-#include "engine/play/autoplay_toggle.h"
+#include "engine/game/autoplay_toggle.h"
 #include "engine/game/table_preparation.h"
 
 #include "core/cfg_file.h"

@@ -5,7 +5,7 @@
 #include "core/text_utils.h"
 #include "core/waits.h"
 #include "engine/play/auto_fill.h"
-#include "engine/play/autoplay_toggle.h"
+#include "engine/game/autoplay_toggle.h"
 #include "engine/board/board_queries.h"
 #include "engine/board/card_table.h"
 #include "engine/play/drop_moves.h"

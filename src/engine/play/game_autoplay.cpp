@@ -5,7 +5,7 @@
 #include "core/cfg_file.h"
 #include "core/text_utils.h"
 #include "engine/play/auto_play.h"
-#include "engine/play/autoplay_toggle.h"
+#include "engine/game/autoplay_toggle.h"
 #include "engine/board/main_game.h"
 
 namespace {

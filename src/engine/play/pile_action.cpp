@@ -5,7 +5,7 @@
 #include "core/card_codes.h"
 #include "core/state.h"
 #include "engine/play/after_move_rules.h"
-#include "engine/play/autoplay_toggle.h"
+#include "engine/game/autoplay_toggle.h"
 #include "engine/board/board_queries.h"
 #include "engine/board/card_metrics.h"
 #include "engine/game/end_game.h"

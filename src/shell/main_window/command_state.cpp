@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "engine/board/undo_history.h"
-#include "engine/play/autoplay_toggle.h"
+#include "engine/game/autoplay_toggle.h"
 #include "engine/rules/rule_params.h"
 #include "render/table_widget.h"
 #include "shell/main_window/main_window.h"

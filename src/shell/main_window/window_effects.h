@@ -4,7 +4,7 @@
 // it is created; the defaults keep a bare window (or none, in tests) working.
 #include <functional>
 
-#include "engine/play/autoplay_toggle.h"
+#include "engine/game/autoplay_toggle.h"
 
 struct TWindowPlacement {
   int left = 0;
