@@ -11,6 +11,7 @@
 #include "engine/board/pile_names.h"
 #include "engine/board/pile_string.h"
 #include "engine/rules/rule_params.h"
+#include "engine/rules/special_traits.h"
 #include "engine/game/tableau_places.h"
 #include "layout/pile_geometry.h"
 #include "render/card_painter.h"
@@ -196,7 +197,7 @@ void fnRedrawChangedPile(const std::string& current, const std::string& saved, i
   if (tableau && TableauPiles[static_cast<size_t>(i)].empty())
     fnDrawEmptyPile(emkTableau, fnCardLeftInPile(fnTableauPileName(i + 1), i, 0, false), fnTableauPileY(i), i, canvas,
                     TableauAngle[i]);
-  if (fnStrToIntDef(fnReadCfgField(m_GameCode), -1) == 3) {
+  if (fnGameRedrawsStockAfterTableau(fnStrToIntDef(fnReadCfgField(m_GameCode), -1))) {
     if (!StockPiles[kStockSlot].empty())
       fnDrawCardBack(MainGame.GetStockX(kStockSlot), MainGame.GetStockY(kStockSlot), CardHeight, canvas, true);
     else fnDrawEmptyPile(emkStock, MainGame.GetStockX(kStockSlot), MainGame.GetStockY(kStockSlot), -1, canvas, 0);

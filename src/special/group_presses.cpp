@@ -21,6 +21,7 @@
 #include "engine/ports/table_view.h"
 #include "engine/rules/foundation_rules.h"
 #include "engine/rules/rule_params.h"
+#include "engine/rules/special_traits.h"
 #include "special/selection_common.h"
 #include "special/selection_rules.h"
 #include "special/special_codes.h"
@@ -71,6 +72,8 @@ bool noRepeatedRank(const TCards& cards) {
   return ranks.size() == cards.size();
 }
 int selectionTarget() { return fnRuleParam(rpSelectionBuffer); }
+// Under this target any number of pips totalling it make a group.
+constexpr int kPipsTarget = 15;
 
 // Pips up to `highPip` may not mix with higher cards; each higher rank only
 // with its own kind, `repeatHigh` of them; with pips at most two cards.
@@ -109,7 +112,7 @@ bool gridNeighbours(int a, int b) {
   return fnSpecialGames().isGridNeighbour5(fnPileOfFirstCard(a), fnPileOfFirstCard(b));
 }
 
-const std::map<int, TGroupRule>& groupRules();
+const std::map<TSelectionGroup, TGroupRule>& groupRules();
 
 bool onPile(const TSpecialPress& press, TOn on, bool topOnly) {
   const std::string& name = press.pileName;
@@ -128,9 +131,8 @@ bool onPile(const TSpecialPress& press, TOn on, bool topOnly) {
   return false;
 }
 
-TSpecialPressAnswer stockPress(const TSpecialPress& press, int code, TStock stock) {
-  // Code 7 deals its rows from the stock alone: a press on the discard pile is no deal.
-  const bool stockAlone = code == 7 || code == 47 || code == 81 || code == 91;
+TSpecialPressAnswer stockPress(const TSpecialPress& press, TStock stock) {
+  const bool stockAlone = fnSpecialHas(prsStockAloneDeals);
   if (stockAlone ? press.pileName != kStockName : !startsWith(press.pileName, kStockName)) return fnPressEnds();
   switch (stock) {
     case TStock::none: return fnPressEnds();
@@ -148,22 +150,20 @@ TSpecialPressAnswer stockPress(const TSpecialPress& press, int code, TStock stoc
   return fnPressEnds();
 }
 
-bool isSelectionPress(const TSpecialPress& press, int code, const TGroupRule& rule) {
-  if (code == 41 || startsWith(press.pileName, kFoundationPrefix)) return true;
+bool isSelectionPress(const TSpecialPress& press, const TGroupRule& rule) {
+  if (fnSpecialHas(prsEveryPressSelects) || startsWith(press.pileName, kFoundationPrefix)) return true;
   return press.left && (rule.leftAnywhere || startsWith(press.pileName, kTableauPrefix));
 }
 
-// Code 95: pressing a selected card clears the whole selection.
-bool clearsChain(int code, int card) {
-  if (code != 95 || !fnIsSelected(card)) return false;
+bool clearsChain(int card) {
+  if (!fnSpecialHas(prsSelectedPressClears) || !fnIsSelected(card)) return false;
   for (const int selected : fnSelectedCards()) fnMarkCard(selected);
   FoundationPiles[0].clear();
   return true;
 }
 
-// Code 95: a chain completed while eight tableau piles hold cards takes the rest too.
-void takeTheRest(int code) {
-  if (code != 95) return;
+void takeTheRest() {
+  if (!fnSpecialHas(ruleChainTakesTheRest)) return;
   int holding = 0;
   for (int pile = 0; pile < fnRuleParam(rpTableauCount); ++pile) holding += fnIsPileEmpty(TableauPiles, pile) ? 0 : 1;
   if (holding != 8) return;
@@ -172,231 +172,243 @@ void takeTheRest(int code) {
       FoundationPiles[0] += fnCardCodeText(first);
 }
 
-bool removeGroup(int code, const TGroupRule& rule) {
-  takeTheRest(code);
+bool removeGroup(const TGroupRule& rule) {
+  takeTheRest();
   bool moved = false;
-  if (code == 48) {
+  if (fnSpecialHas(prsRowPair)) {
     moved = fnIsRowPairSelectionValid(true);
     if (fnGetStateFlag(sfGameWon)) fnEndGame();
     return moved;
   }
   moved = fnRemoveSelectedGroup(rule.refill);
-  if (code == 75) fnCompactTableauLeft();
-  if (code == 14) fnAutoTurnUpCards();
+  if (fnSpecialHas(ruleCompactsTableauLeft)) fnCompactTableauLeft();
+  if (fnSpecialHas(ruleTurnUpAfterGroup)) fnAutoTurnUpCards();
   return moved;
 }
 
 }  // namespace
 
 TSpecialPressAnswer fnGroupSelectionPress(const TSpecialPress& press) {
-  const int code = fnRuleParam(rpSpecialGameCode);
-  const auto found = groupRules().find(code);
+  const auto found = groupRules().find(fnCurrentSpecialTraits().group);
   static const TGroupRule byTotal{.complete = [](const TCards& c) { return rankTotal(c) == selectionTarget(); }};
   const TGroupRule& rule = found == groupRules().end() ? byTotal : found->second;
-  if (!isSelectionPress(press, code, rule)) return fnPressEnds();
-  if ((code == 25 || code == 26) && press.left && startsWith(press.pileName, kTableauPrefix) && press.card > 0 &&
+  if (!isSelectionPress(press, rule)) return fnPressEnds();
+  if (fnSpecialHas(prsTurnUpFaceDown) && press.left && startsWith(press.pileName, kTableauPrefix) && press.card > 0 &&
       fnIsCardFaceDown(press.card)) {
     if (fnIsTopCardOfTableauOrReserve(press.card)) fnTurnCardFaceUp(press.card, fnTableauPileOf(press.card));
     return fnPressEnds();
   }
-  if (code == 41 && startsWith(press.pileName, kFoundationPrefix) && press.card <= 0) {
+  if (fnSpecialHas(prsEmptyFoundationBeeps) && startsWith(press.pileName, kFoundationPrefix) && press.card <= 0) {
     TSpecialPressAnswer refused = fnPressEnds();
     refused.beep = true;
     return refused;
   }
-  if (!onPile(press, rule.on, rule.topOnly)) return stockPress(press, code, rule.stock);
+  if (!onPile(press, rule.on, rule.topOnly)) return stockPress(press, rule.stock);
   const int card = press.card;
-  if (clearsChain(code, card)) return fnPressEnds();
-  if (code == 47 && fnIsCardFaceDown(card)) return fnPressEnds();
+  if (clearsChain(card)) return fnPressEnds();
+  if (fnSpecialHas(prsFaceDownIgnored) && fnIsCardFaceDown(card)) return fnPressEnds();
   // Taking a card back out is always allowed; only a joining card is judged.
   const bool joined = fnToggleSelected(card);
   const TCards selected = fnSelectedCards();
   if (joined && !rule.valid(selected, card)) return fnRefuseCard(card);
-  if (code == 47 && joined && selected.size() == 2) FoundationPiles[0] = fnPileOfCodes({selected.front(), card});
+  if (fnSpecialHas(ruleSelectionInPressOrder) && joined && selected.size() == 2)
+    FoundationPiles[0] = fnPileOfCodes({selected.front(), card});
   fnMarkCard(card);
   TSpecialPressAnswer answer = fnPressEnds();
-  if (rule.complete && rule.complete(fnSelectedCards())) answer.result = removeGroup(code, rule);
+  if (rule.complete && rule.complete(fnSelectedCards())) answer.result = removeGroup(rule);
   return answer;
 }
 
 namespace {
-const std::map<int, TGroupRule>& groupRules() {
-  static const std::map<int, TGroupRule> rules = [] {
-    std::map<int, TGroupRule> r;
+const std::map<TSelectionGroup, TGroupRule>& groupRules() {
+  static const std::map<TSelectionGroup, TGroupRule> rules = [] {
+    std::map<TSelectionGroup, TGroupRule> r;
     const auto atMost = [](size_t n) { return [n](const TCards& c, int) { return c.size() <= n; }; };
     const auto twoOfOneRank = [](const TCards& c) { return c.size() == 2 && oneRank(c); };
     const auto pairOrTrio = [](const TCards& c) { return pipPairTotal(c, 10, 11) || oneEach(c, {11, 12, 13}); };
-    r[1] = {.valid =
-                [](const TCards& c, int) {
-                  return pipsApartFromCourts(c, 9, true) ||
-                         (selectionTarget() == 15 &&
-                          countIf(c, [](int x) { return rank(x) <= 9; }) == static_cast<int>(c.size()));
-                },
-            .complete =
-                [](const TCards& c) {
-                  if (c.size() == 4 && oneRank(c) && rank(c[0]) >= 10) return true;
-                  const bool allPips = countIf(c, [](int x) { return rank(x) <= 9; }) == static_cast<int>(c.size());
-                  if (selectionTarget() == 15) return allPips && rankTotal(c) == 15;
-                  return allPips && c.size() == 2 && rankTotal(c) == 10;
-                }};
-    r[7] = {.stock = TStock::addRow,
-            .leftAnywhere = true,
-            .topOnly = true,
-            .refill = false,
-            .valid = atMost(2),
-            .complete = [](const TCards& c) { return rankTotal(c) == selectionTarget(); }};
-    r[8] = {.on = TOn::tableauOrReserve,
-            .stock = TStock::monteCarlo,
-            .leftAnywhere = true,
-            .refill = false,
-            .valid = [](const TCards& c,
-                        int) { return c.size() < 2 || (c.size() == 2 && oneRank(c) && gridNeighbours(c[0], c[1])); },
-            .complete = twoOfOneRank};
-    r[84] = {.on = TOn::tableauOrReserve,
-             .stock = TStock::monteCarlo,
-             .leftAnywhere = true,
-             .refill = false,
-             .valid =
-                 [](const TCards& c, int) {
-                   return c.size() < 2 || (c.size() == 2 && rankTotal(c) == 13 && gridNeighbours(c[0], c[1]));
-                 },
-             .complete = [](const TCards& c) { return rankTotal(c) == 13; }};
-    r[95] = {.on = TOn::tableauOrReserve,
-             .stock = TStock::monteCarlo,
-             .leftAnywhere = true,
-             .refill = false,
-             .valid =
-                 [](const TCards& c, int) {
-                   return c.size() <= 4 && chainOfRanks(c) &&
-                          (c.size() < 2 || gridNeighbours(c[c.size() - 2], c.back()));
-                 },
-             .complete = [](const TCards& c) { return c.size() == 4; }};
-    r[14] = {.on = TOn::tableauOrWaste,
-             .stock = TStock::turnWhenWasteEmpty,
-             .valid = [](const TCards& c, int) { return c.size() <= 2 && oneRank(c); },
-             .complete = twoOfOneRank};
-    r[16] = r[14];
-    r[16].leftAnywhere = true;
-    r[17] = {.valid = [](const TCards& c, int) { return pipsApartFromCourts(c, 10, false); }, .complete = pairOrTrio};
-    r[18] = {.valid =
-                 [](const TCards& c, int) {
-                   const int faces = countIf(c, isFace);
-                   const bool ace = countIf(c, [](int x) { return rank(x) == 1; }) > 0;
-                   return c.size() <= 4 && faces <= 1 && static_cast<int>(c.size()) - faces <= 3 &&
-                          (!ace || c.size() == 1) && noRepeatedRank(c);
-                 },
-             .complete =
-                 [](const TCards& c) {
-                   if (c.size() == 1) return rank(c[0]) == 1;
-                   return c.size() == 4 && countIf(c, isFace) == 1 &&
-                          rankTotal(c) - rank(*std::find_if(c.begin(), c.end(), isFace)) == 18;
-                 }};
-    r[20] = {.on = TOn::tableau, .stock = TStock::addRow, .leftAnywhere = true, .complete = [](const TCards& c) {
-               const int total = tenValueTotal(c);
-               return c.size() >= 2 && contiguous(c) && (total == 10 || total == 20 || total == 30);
-             }};
-    r[21] = {.on = TOn::tableau,
-             .stock = TStock::addRow,
-             .leftAnywhere = true,
-             .valid = [](const TCards& c, int) { return c.size() == 1 || (c.size() == 2 && contiguous(c)); },
-             .complete = [](const TCards& c) { return contiguous(c) && fnAreSelectionNeighboursMatched(); }};
-    r[22] = r[21];
-    r[23] = {.on = TOn::tableau,
-             .stock = TStock::addRow,
-             .leftAnywhere = true,
-             .valid = [](const TCards& c, int) { return contiguous(c); },
-             .complete = [](const TCards& c) { return contiguous(c) && rankTotal(c) % 7 == 0 && rankTotal(c) > 0; }};
-    r[24] = {.valid =
-                 [](const TCards& c, int) {
-                   return pipsApartFromCourts(c, 9, false) && countIf(c, [](int x) { return rank(x) == 10; }) <= 1;
-                 },
-             .complete =
-                 [](const TCards& c) {
-                   const bool allPips = countIf(c, [](int x) { return rank(x) <= 9; }) == static_cast<int>(c.size());
-                   return (allPips && !c.empty() && rankTotal(c) == 9) || oneEach(c, {10, 11, 12, 13});
-                 }};
-    r[25] = {.on = TOn::tableau,
-             .valid = [](const TCards& c, int) { return c.size() <= 2 && oneRank(c); },
-             .complete = twoOfOneRank};
-    r[26] = {.on = TOn::tableau,
-             .valid = [](const TCards& c, int) { return c.size() <= 3 && pipsApartFromCourts(c, 10, false); },
-             .complete = pairOrTrio};
-    r[41] = {.on = TOn::tableauOrFoundation,
-             .stock = TStock::addRow,
-             .valid =
-                 [](const TCards& c, int) {
-                   int faces = 0;
-                   for (const int card : c) faces += isFace(card) ? rank(card) : 0;
-                   return faces <= 13;
-                 },
-             .complete =
-                 [](const TCards& c) {
-                   int faces = 0, pips = 0;
-                   for (const int card : c) (isFace(card) ? faces : pips) += rank(card);
-                   return faces != 0 && pips == faces && contiguous(c);
-                 }};
-    r[45] = {.on = TOn::tableau,
-             .stock = TStock::monteCarlo,
-             .leftAnywhere = true,
-             .valid =
-                 [](const TCards& c, int pressed) {
-                   if (c.size() > 2 || rank(pressed) == 1) return false;
-                   return c.size() < 2 || (fnCardSuit(c[0]) == fnCardSuit(c[1]) &&
-                                           fnSameRowOrColumn(fnPileOfFirstCard(c[0]), fnPileOfFirstCard(pressed), 4));
-                 },
-             .complete = [](const TCards& c) { return c.size() == 2; }};
-    r[47] = {.on = TOn::tableau,
-             .stock = TStock::clearAndAddRow,
-             .leftAnywhere = true,
-             .refill = false,
-             .valid =
-                 [](const TCards& c, int) {
-                   if (c.size() < 2) return true;
-                   const int a = fnTableauPileOf(c[0]) + 1, b = fnTableauPileOf(c[1]) + 1;
-                   return c.size() == 2 && oneRank(c) && a <= 21 && b <= 21 && std::abs(a - b) == 2;
-                 },
-             .complete = [](const TCards& c) { return c.size() == 2; }};
-    r[48] = {.on = TOn::tableau,
-             .stock = TStock::addRow,
-             .leftAnywhere = true,
-             .valid = [](const TCards& c, int) { return c.size() == 1 || fnIsRowPairSelectionValid(false); },
-             .complete = [](const TCards& c) { return c.size() == 2; }};
-    r[70] = {.on = TOn::tableau,
-             .stock = TStock::redeal,
-             .leftAnywhere = true,
-             .valid = [](const TCards& c, int) { return c.size() == 1; },
-             .complete = [](const TCards&) { return fnAreSelectionNeighboursMatched(); }};
-    r[75] = {.on = TOn::tableau,
-             .valid =
-                 [](const TCards& c, int) {
-                   return c.size() == 1 || (c.size() == 2 && rankTotal(c) == 13 &&
-                                            fnSameLineOf20(fnTableauPileOf(c[0]), fnTableauPileOf(c[1])));
-                 },
-             .complete = [](const TCards& c) { return rankTotal(c) == 13; }};
-    r[85] = {.topOnly = true,
-             .valid =
-                 [](const TCards& c, int) {
-                   if (c.size() > 3) return false;
-                   for (size_t i = 1; i < c.size(); ++i)
-                     if (rank(c[i]) != fnNextRank(rank(c[i - 1]))) return false;
-                   return true;
-                 },
-             .complete = [](const TCards& c) { return c.size() == 3; }};
-    r[111] = {.topOnly = true, .valid = atMost(2), .complete = [](const TCards& c) {
-                if (c.size() != 2) return false;
-                const int a = rank(c[0]), b = rank(c[1]);
-                if (a == 1 || b == 1) {
-                  const int other = a == 1 ? b : a;
-                  return other == 1 || other == 3 || other == 12;
-                }
-                return a + b == 13 || a + b == 15 || a + b == 17;
-              }};
-    r[112] = {.on = TOn::tableau,
-              .stock = TStock::redeal,
-              .leftAnywhere = true,
-              .valid = [](const TCards& c,
-                          int) { return c.size() == 1 || (c.size() == 2 && fnIsGridPairSelectionValid(c[0], c[1])); },
-              .complete = [](const TCards& c) { return c.size() == 2; }};
+    r[groupPipsOrFourHighCards] = {
+        .valid =
+            [](const TCards& c, int) {
+              return pipsApartFromCourts(c, 9, true) ||
+                     (selectionTarget() == kPipsTarget &&
+                      countIf(c, [](int x) { return rank(x) <= 9; }) == static_cast<int>(c.size()));
+            },
+        .complete =
+            [](const TCards& c) {
+              if (c.size() == 4 && oneRank(c) && rank(c[0]) >= 10) return true;
+              const bool allPips = countIf(c, [](int x) { return rank(x) <= 9; }) == static_cast<int>(c.size());
+              if (selectionTarget() == kPipsTarget) return allPips && rankTotal(c) == kPipsTarget;
+              return allPips && c.size() == 2 && rankTotal(c) == 10;
+            }};
+    r[groupTwoTopCardsToTarget] = {.stock = TStock::addRow,
+                                   .leftAnywhere = true,
+                                   .topOnly = true,
+                                   .refill = false,
+                                   .valid = atMost(2),
+                                   .complete = [](const TCards& c) { return rankTotal(c) == selectionTarget(); }};
+    r[groupNeighbourPairsOfRank] = {
+        .on = TOn::tableauOrReserve,
+        .stock = TStock::monteCarlo,
+        .leftAnywhere = true,
+        .refill = false,
+        .valid = [](const TCards& c,
+                    int) { return c.size() < 2 || (c.size() == 2 && oneRank(c) && gridNeighbours(c[0], c[1])); },
+        .complete = twoOfOneRank};
+    r[groupNeighbourPairsToThirteen] = {
+        .on = TOn::tableauOrReserve,
+        .stock = TStock::monteCarlo,
+        .leftAnywhere = true,
+        .refill = false,
+        .valid =
+            [](const TCards& c, int) {
+              return c.size() < 2 || (c.size() == 2 && rankTotal(c) == 13 && gridNeighbours(c[0], c[1]));
+            },
+        .complete = [](const TCards& c) { return rankTotal(c) == 13; }};
+    r[groupNeighbourChainsOfFour] = {.on = TOn::tableauOrReserve,
+                                     .stock = TStock::monteCarlo,
+                                     .leftAnywhere = true,
+                                     .refill = false,
+                                     .valid =
+                                         [](const TCards& c, int) {
+                                           return c.size() <= 4 && chainOfRanks(c) &&
+                                                  (c.size() < 2 || gridNeighbours(c[c.size() - 2], c.back()));
+                                         },
+                                     .complete = [](const TCards& c) { return c.size() == 4; }};
+    r[groupRankPairsWithWaste] = {.on = TOn::tableauOrWaste,
+                                  .stock = TStock::turnWhenWasteEmpty,
+                                  .valid = [](const TCards& c, int) { return c.size() <= 2 && oneRank(c); },
+                                  .complete = twoOfOneRank};
+    r[groupRankPairsPressedAnywhere] = r[groupRankPairsWithWaste];
+    r[groupRankPairsPressedAnywhere].leftAnywhere = true;
+    r[groupElevensAndCourtTrios] = {.valid = [](const TCards& c, int) { return pipsApartFromCourts(c, 10, false); },
+                                    .complete = pairOrTrio};
+    r[groupAcesAndCourtEighteens] = {.valid =
+                                         [](const TCards& c, int) {
+                                           const int faces = countIf(c, isFace);
+                                           const bool ace = countIf(c, [](int x) { return rank(x) == 1; }) > 0;
+                                           return c.size() <= 4 && faces <= 1 &&
+                                                  static_cast<int>(c.size()) - faces <= 3 && (!ace || c.size() == 1) &&
+                                                  noRepeatedRank(c);
+                                         },
+                                     .complete =
+                                         [](const TCards& c) {
+                                           if (c.size() == 1) return rank(c[0]) == 1;
+                                           return c.size() == 4 && countIf(c, isFace) == 1 &&
+                                                  rankTotal(c) - rank(*std::find_if(c.begin(), c.end(), isFace)) == 18;
+                                         }};
+    r[groupTouchingTensTwentiesThirties] = {
+        .on = TOn::tableau, .stock = TStock::addRow, .leftAnywhere = true, .complete = [](const TCards& c) {
+          const int total = tenValueTotal(c);
+          return c.size() >= 2 && contiguous(c) && (total == 10 || total == 20 || total == 30);
+        }};
+    r[groupMatchedNeighbourPair] = {
+        .on = TOn::tableau,
+        .stock = TStock::addRow,
+        .leftAnywhere = true,
+        .valid = [](const TCards& c, int) { return c.size() == 1 || (c.size() == 2 && contiguous(c)); },
+        .complete = [](const TCards& c) { return contiguous(c) && fnAreSelectionNeighboursMatched(); }};
+    r[groupTouchingSevens] = {
+        .on = TOn::tableau,
+        .stock = TStock::addRow,
+        .leftAnywhere = true,
+        .valid = [](const TCards& c, int) { return contiguous(c); },
+        .complete = [](const TCards& c) { return contiguous(c) && rankTotal(c) % 7 == 0 && rankTotal(c) > 0; }};
+    r[groupNinesAndTenToKing] = {
+        .valid =
+            [](const TCards& c, int) {
+              return pipsApartFromCourts(c, 9, false) && countIf(c, [](int x) { return rank(x) == 10; }) <= 1;
+            },
+        .complete =
+            [](const TCards& c) {
+              const bool allPips = countIf(c, [](int x) { return rank(x) <= 9; }) == static_cast<int>(c.size());
+              return (allPips && !c.empty() && rankTotal(c) == 9) || oneEach(c, {10, 11, 12, 13});
+            }};
+    r[groupTableauRankPairs] = {.on = TOn::tableau,
+                                .valid = [](const TCards& c, int) { return c.size() <= 2 && oneRank(c); },
+                                .complete = twoOfOneRank};
+    r[groupTableauElevensAndCourtTrios] = {
+        .on = TOn::tableau,
+        .valid = [](const TCards& c, int) { return c.size() <= 3 && pipsApartFromCourts(c, 10, false); },
+        .complete = pairOrTrio};
+    r[groupPipsMatchingCourts] = {.on = TOn::tableauOrFoundation,
+                                  .stock = TStock::addRow,
+                                  .valid =
+                                      [](const TCards& c, int) {
+                                        int faces = 0;
+                                        for (const int card : c) faces += isFace(card) ? rank(card) : 0;
+                                        return faces <= 13;
+                                      },
+                                  .complete =
+                                      [](const TCards& c) {
+                                        int faces = 0, pips = 0;
+                                        for (const int card : c) (isFace(card) ? faces : pips) += rank(card);
+                                        return faces != 0 && pips == faces && contiguous(c);
+                                      }};
+    r[groupSuitPairsInLine] = {.on = TOn::tableau,
+                               .stock = TStock::monteCarlo,
+                               .leftAnywhere = true,
+                               .valid =
+                                   [](const TCards& c, int pressed) {
+                                     if (c.size() > 2 || rank(pressed) == 1) return false;
+                                     return c.size() < 2 ||
+                                            (fnCardSuit(c[0]) == fnCardSuit(c[1]) &&
+                                             fnSameRowOrColumn(fnPileOfFirstCard(c[0]), fnPileOfFirstCard(pressed), 4));
+                                   },
+                               .complete = [](const TCards& c) { return c.size() == 2; }};
+    r[groupRankPairsTwoApart] = {.on = TOn::tableau,
+                                 .stock = TStock::clearAndAddRow,
+                                 .leftAnywhere = true,
+                                 .refill = false,
+                                 .valid =
+                                     [](const TCards& c, int) {
+                                       if (c.size() < 2) return true;
+                                       const int a = fnTableauPileOf(c[0]) + 1, b = fnTableauPileOf(c[1]) + 1;
+                                       return c.size() == 2 && oneRank(c) && a <= 21 && b <= 21 && std::abs(a - b) == 2;
+                                     },
+                                 .complete = [](const TCards& c) { return c.size() == 2; }};
+    r[groupRowPair] = {.on = TOn::tableau,
+                       .stock = TStock::addRow,
+                       .leftAnywhere = true,
+                       .valid = [](const TCards& c, int) { return c.size() == 1 || fnIsRowPairSelectionValid(false); },
+                       .complete = [](const TCards& c) { return c.size() == 2; }};
+    r[groupCardBetweenMatches] = {.on = TOn::tableau,
+                                  .stock = TStock::redeal,
+                                  .leftAnywhere = true,
+                                  .valid = [](const TCards& c, int) { return c.size() == 1; },
+                                  .complete = [](const TCards&) { return fnAreSelectionNeighboursMatched(); }};
+    r[groupThirteensInLine] = {.on = TOn::tableau,
+                               .valid =
+                                   [](const TCards& c, int) {
+                                     return c.size() == 1 ||
+                                            (c.size() == 2 && rankTotal(c) == 13 &&
+                                             fnSameLineOf20(fnTableauPileOf(c[0]), fnTableauPileOf(c[1])));
+                                   },
+                               .complete = [](const TCards& c) { return rankTotal(c) == 13; }};
+    r[groupTopRunsOfThree] = {.topOnly = true,
+                              .valid =
+                                  [](const TCards& c, int) {
+                                    if (c.size() > 3) return false;
+                                    for (size_t i = 1; i < c.size(); ++i)
+                                      if (rank(c[i]) != fnNextRank(rank(c[i - 1]))) return false;
+                                    return true;
+                                  },
+                              .complete = [](const TCards& c) { return c.size() == 3; }};
+    r[groupOddTotalPairs] = {.topOnly = true, .valid = atMost(2), .complete = [](const TCards& c) {
+                               if (c.size() != 2) return false;
+                               const int a = rank(c[0]), b = rank(c[1]);
+                               if (a == 1 || b == 1) {
+                                 const int other = a == 1 ? b : a;
+                                 return other == 1 || other == 3 || other == 12;
+                               }
+                               return a + b == 13 || a + b == 15 || a + b == 17;
+                             }};
+    r[groupGridPair] = {
+        .on = TOn::tableau,
+        .stock = TStock::redeal,
+        .leftAnywhere = true,
+        .valid = [](const TCards& c,
+                    int) { return c.size() == 1 || (c.size() == 2 && fnIsGridPairSelectionValid(c[0], c[1])); },
+        .complete = [](const TCards& c) { return c.size() == 2; }};
     return r;
   }();
   return rules;
@@ -404,6 +416,6 @@ const std::map<int, TGroupRule>& groupRules() {
 }  // namespace
 
 void fnRegisterSelectionGames() {
-  for (const auto& [code, rule] : groupRules())
-    fnRegisterSpecialCodes({code}, {.selectionPress = fnGroupSelectionPress});
+  for (const TSpecialGameTraits& game : fnSpecialTraitRows())
+    if (game.group != groupNone) fnRegisterSpecialCodes({game.code}, {.selectionPress = fnGroupSelectionPress});
 }

@@ -12,6 +12,7 @@
 #include "engine/board/pile_names.h"
 #include "engine/ports/table_view.h"
 #include "engine/rules/rule_params.h"
+#include "engine/rules/special_traits.h"
 #include "special/selection_common.h"
 #include "special/selection_rules.h"
 #include "special/special_codes.h"
@@ -30,15 +31,15 @@ bool ranksFollow(int a, int b, bool kingAndAce) {
 }
 
 // The waste-discard games: a free card one rank above or below the discard
-// pile's top card flies there. kingAndAce: a King and an Ace follow each
-// other; jokers: a joker on either side always fits.
-TSpecialPressAnswer discardPress(const TSpecialPress& press, bool twoPyramids, bool kingAndAce, bool jokers) {
+// pile's top card flies there.
+TSpecialPressAnswer discardPress(const TSpecialPress& press, const TSpecialGameTraits& game) {
   if (!onTableau(press)) return {};
   const int card = press.card;
   const int top = fnTopCardOf(StockPiles, kDiscardSlot);
-  const bool free = twoPyramids ? fnIsCardFreeTwoHalves(card) : fnIsTopCardOfTableauOrReserve(card);
-  const bool playable =
-      free && (top <= 0 || ranksFollow(card, top, kingAndAce) || (jokers && (fnIsJoker(card) || fnIsJoker(top))));
+  const bool free = game.has(prsFreeInTwoPyramids) ? fnIsCardFreeTwoHalves(card) : fnIsTopCardOfTableauOrReserve(card);
+  const bool jokers = game.has(ruleJokersFitAny);
+  const bool playable = free && (top <= 0 || ranksFollow(card, top, game.has(ruleKingAndAceFollow)) ||
+                                 (jokers && (fnIsJoker(card) || fnIsJoker(top))));
   TSpecialPressAnswer answer;
   answer.taken = true;
   if (!playable) {
@@ -64,20 +65,21 @@ int rankTotal(const std::vector<int>& cards) {
   return total;
 }
 
-// Pressing a card toggles it; a pair (or a single card) of the code's total
+// Pressing a card toggles it; a pair (or a single card) of the game's total
 // leaves the table. A third card is refused.
-TSpecialPressAnswer selectCard(int card, int code) {
+TSpecialPressAnswer selectCard(int card, const TSpecialGameTraits& game) {
   const bool joined = fnToggleSelected(card);
   std::vector<int> selected = fnSelectedCards();
   int total = rankTotal(selected);
   const bool jokerPair = selected.size() == 2 && (fnIsJoker(selected[0]) || fnIsJoker(selected[1]));
-  if (code == 4 && fnRuleParam(rpJokerCount) == 1 && jokerPair) total = 13;
-  if (code != 83 && selected.size() > 2) return fnRefuseCard(card);
-  if (code == 83) total = total != 0 ? total % 7 : -1;
+  if (game.has(ruleJokerPairsAny) && fnRuleParam(rpJokerCount) == 1 && jokerPair) total = 13;
+  const bool sevens = game.has(ruleSevensLeave);
+  if (!sevens && selected.size() > 2) return fnRefuseCard(card);
+  if (sevens) total = total != 0 ? total % 7 : -1;
   (void)joined;
   fnMarkCard(card);
-  const bool complete = (code == 3 && total == 14) || ((code == 4 || code == 67 || code == 87) && total == 13) ||
-                        (code == 83 && total == 0);
+  const bool complete = (game.has(rulePairsToFourteen) && total == 14) ||
+                        (game.has(rulePairsToThirteen) && total == 13) || (sevens && total == 0);
   TSpecialPressAnswer answer = fnPressEnds();
   if (complete) answer.result = fnRemoveSelectedGroup(false);
   return answer;
@@ -102,31 +104,28 @@ TSpecialPressAnswer selectChainCard(int card) {
 // The pyramid and pairing games: tableau cards that are free, the waste card,
 // and the stock card once something is selected.
 TSpecialPressRoutine pairPress(int code) {
-  return [code](const TSpecialPress& press) -> TSpecialPressAnswer {
-    if (code == 33) return onTableau(press) ? selectChainCard(press.card) : TSpecialPressAnswer{};
+  return [&game = fnSpecialTraitsOf(code)](const TSpecialPress& press) -> TSpecialPressAnswer {
+    if (game.has(prsChainSelection)) return onTableau(press) ? selectChainCard(press.card) : TSpecialPressAnswer{};
     if (!press.left) return {};
     if (press.pileName == kStockName) {
       if (!fnStockHasCard() || fnSelectedCards().empty()) return {};
-      return selectCard(fnTopCardOf(StockPiles, kStockSlot), code);
+      return selectCard(fnTopCardOf(StockPiles, kStockSlot), game);
     }
-    if (press.pileName == kWasteName && press.card > 0) return selectCard(press.card, code);
+    if (press.pileName == kWasteName && press.card > 0) return selectCard(press.card, game);
     if (!onTableau(press)) return {};
-    const bool free =
-        code == 3 ? fnIsTopCardOfTableauOrReserve(press.card) : fnIsCardFree(press.card, code == 67 || code == 87);
+    const bool free = game.has(prsTopCardsOnly) ? fnIsTopCardOfTableauOrReserve(press.card)
+                                                : fnIsCardFree(press.card, game.has(prsSelectionMayCover));
     if (!free) return fnPressEnds();
-    return selectCard(press.card, code);
+    return selectCard(press.card, game);
   };
 }
 }  // namespace
 
 void fnRegisterDiscardGames() {
-  fnRegisterSpecialCodes({2},
-                         {.cardPress = [](const TSpecialPress& p) { return discardPress(p, false, false, true); }});
-  fnRegisterSpecialCodes({12},
-                         {.cardPress = [](const TSpecialPress& p) { return discardPress(p, false, true, false); }});
-  fnRegisterSpecialCodes({15},
-                         {.cardPress = [](const TSpecialPress& p) { return discardPress(p, false, true, true); }});
-  fnRegisterSpecialCodes({104},
-                         {.cardPress = [](const TSpecialPress& p) { return discardPress(p, true, true, true); }});
-  for (const int code : {3, 4, 33, 67, 83, 87}) fnRegisterSpecialCodes({code}, {.cardPress = pairPress(code)});
+  for (const TSpecialGameTraits& game : fnSpecialTraitRows()) {
+    if (game.has(prsDiscardByClick))
+      fnRegisterSpecialCodes({game.code},
+                             {.cardPress = [&game](const TSpecialPress& p) { return discardPress(p, game); }});
+    if (game.has(prsSelectCard)) fnRegisterSpecialCodes({game.code}, {.cardPress = pairPress(game.code)});
+  }
 }

@@ -60,7 +60,7 @@ TCaptionBox fnStockCounterCaption() {
 void fnDrawStockCounter() { show(fnStockCounterCaption()); }
 
 std::string fnGetNextRankCaption(int f) {
-  if (code() == 50) {
+  if (fnSpecialHas(ruleDoubledStarts)) {
     if (fnPileAt(FoundationPiles, f).size() > 35) return {};
     const int half = RuleParams[rpFoundationCount] / 2;
     const int partner = f - half;
@@ -76,7 +76,7 @@ std::string fnGetNextRankCaption(int f) {
 
 std::vector<TCaptionBox> fnFoundationNextCaptions() {
   int first = 0, count = 4;
-  if (code() == 50) first = RuleParams[rpFoundationCount] == 16 ? 8 : 4, count = first;
+  if (fnSpecialHas(ruleDoubledStarts)) first = RuleParams[rpFoundationCount] == 16 ? 8 : 4, count = first;
   std::vector<TCaptionBox> boxes;
   const int y = foundationY(first) - 19;
   for (int f = first; f < first + count; ++f)
@@ -98,7 +98,8 @@ std::vector<TCaptionBox> fnPileNumberCaptions() {
   std::vector<TCaptionBox> boxes;
   for (int i = 0; i < RuleParams[rpTableauCount]; ++i)
     boxes.push_back({fnTableauPileX(i), fnTableauPileY(i) - 18, 18, std::to_string(i + 1)});
-  if (code() == 56) boxes.push_back({MainGame.GetReserveX(0), MainGame.GetReserveY(0) - 18, 18, "13"});
+  if (fnSpecialHas(picReserveNumberedThirteen))
+    boxes.push_back({MainGame.GetReserveX(0), MainGame.GetReserveY(0) - 18, 18, "13"});
   return boxes;
 }
 

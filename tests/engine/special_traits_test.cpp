@@ -55,4 +55,17 @@ TEST(SpecialTraitsTest, PyramidSelectionLeavesSlots) {
     EXPECT_TRUE(!row.has(rulePyramidSelection) || row.has(rulePyramidSlots)) << "code " << row.code;
 }
 
+// A game that pairs cards by pressing them removes a group in exactly one way;
+// with none its selection would never leave the table.
+TEST(SpecialTraitsTest, EveryPairingGameCompletesItsGroupOneWay) {
+  for (const TSpecialGameTraits& row : fnSpecialTraitRows()) {
+    if (!row.has(prsSelectCard)) continue;
+    int ways = 0;
+    for (TSpecialTrait way : {rulePairsToFourteen, rulePairsToThirteen, ruleSevensLeave, prsChainSelection})
+      ways += row.has(way) ? 1 : 0;
+    EXPECT_EQ(ways, 1) << "code " << row.code;
+    EXPECT_EQ(row.group, groupNone) << "code " << row.code;  // its presses are not the group presses
+  }
+}
+
 }  // namespace

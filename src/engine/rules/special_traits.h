@@ -65,6 +65,7 @@ enum TSpecialTrait : uint8_t {
   picElevenCardRows,                // the grid is eleven cards wide whatever the window
   picOwnStockMark,                  // the empty stock shows picture "021"
   picOwnStockMarkUntilSpecialMove,  // the same until the game's one special move
+  picReserveNumberedThirteen,       // reserve 1 is numbered 13 after the tableau piles
   picRowSums,                       // the sums of the four rows are written beside them
   picSelectionHeldImage,            // selected cards are drawn inverted over the table
   picSelectionInverted,             // selected cards are shown inverted after undo and repaint
@@ -73,10 +74,14 @@ enum TSpecialTrait : uint8_t {
   picWideRowSpread,
 
   prsContiguousSelection,
+  prsChainSelection,  // the selection is a chain across the grid, checked card by card
   prsDiscardByClick,
-  prsDragOnly,         // point-and-click input is off
-  prsEveryButtonLeft,  // every mouse button presses as the left one
+  prsDragOnly,              // point-and-click input is off
+  prsEveryButtonLeft,       // every mouse button presses as the left one
+  prsEmptyFoundationBeeps,  // a press on an empty foundation is refused with a beep
+  prsEveryPressSelects,     // every press, whatever the button, is a selection press
   prsExchangeTwoCards,
+  prsFaceDownIgnored,  // a press on a face-down card does nothing
   prsFreeInTwoPyramids,
   prsGridNeighbours,
   prsGridPair,
@@ -88,17 +93,23 @@ enum TSpecialTrait : uint8_t {
   prsOwnTableauPressGoesOn,  // the game's own press on a tableau card, then the pick-up goes on
   prsOwnTableauRightPress,   // a right press on a tableau card is the game's own
   prsRowPair,
+  prsSelectedPressClears,    // a press on a selected card clears the whole selection
+  prsSelectionMayCover,      // a card is free when its one remaining cover is the first card selected
   prsSelectCard,             // a left press on a tableau card selects it
   prsSelectWasteCard,        // a left press on the waste card selects it
   prsStockFillsTableauRows,  // a stock press fills the tableau rows first
+  prsStockAloneDeals,        // only the stock itself deals: a press on the discard pile does not
   prsStockNeedsEmptyPile,
   prsStockNeedsFullFoundations,
   prsStockRedealsWhenEmpty,  // a press on the empty stock redeals at once
   prsStockToFoundations,
+  prsTopCardsOnly,  // only the top card of a pile joins the selection
   prsTurnUpFaceDown,
 
   ruleAcesFromReserve,        // the deal sends reserve 1's Aces to the foundations
   ruleBuildOnFaceDown,        // tableau piles take cards on a face-down top
+  ruleChainTakesTheRest,      // a chain completed while eight piles hold cards takes their bottom cards too
+  ruleCompactsTableauLeft,    // after a removal the tableau piles close up to the left
   ruleDealCountsAsRedeal,     // every deal from the stock counts as a redeal
   ruleMissedPassesEnd,        // the stock goes round only while one of its last two rounds hit
   ruleHintAllowsEveryTarget,  // after a hint the hinted card may still go anywhere
@@ -108,24 +119,32 @@ enum TSpecialTrait : uint8_t {
   ruleDoubledStarts,          // the second half of the foundations starts at twice the first
   ruleDropsTryNoTarget,       // a drop on the table moves nothing
   ruleHeartsPair,             // the deal ends with a pair of hearts of its own
+  ruleJokerPairsAny,          // with one joker in the game, a joker pairs with any card
+  ruleJokersFitAny,           // a joker fits on any card of the discard pile, and any card on a joker
+  ruleKingAndAceFollow,       // a King and an Ace follow each other on the discard pile
   ruleKeepsOwnPoints,         // the special routines keep the score, the engine leaves it
   ruleLoneCardReturns,        // a lone card of the wrong rank goes back when covered
   ruleLostWhenPilesRunOut,    // lost when every pile is down to one card below the target
   ruleLostWithKingsOnPile13,
   ruleOncePerGameMove,   // m_PileDirs1 is 1 once the game's one special move (mark 4) was made
+  rulePairsToFourteen,   // a pair totalling 14 leaves the table
+  rulePairsToThirteen,   // a pair totalling 13, or a King alone, leaves the table
   rulePileDirections,    // each pile builds up or down, reversed by the player
   rulePyramidSelection,  // only uncovered cards of the pyramid can be selected
   rulePyramidSlots,      // cards taken leave gaps; a pile of gaps counts as empty
   ruleRefillAfterRemoval,
   ruleRemovesWholePiles,
   ruleScoreAfterTableauMove,
-  ruleSelectionInSnapshots,  // foundation 1 holds the selection: snapshots keep it empty
+  ruleSelectionInPressOrder,  // a pair is kept in foundation 1 in the order it was pressed
+  ruleSelectionInSnapshots,   // foundation 1 holds the selection: snapshots keep it empty
+  ruleSevensLeave,            // any number of cards whose ranks total a multiple of 7 leaves the table
   ruleSelectsBottomCards,
   ruleTurnDownAfterThreeSeconds,  // the clock turns the tableau face down
   ruleSlotGaps,                   // every card leaves its slot as a gap, trailing gaps kept
   ruleStockPressMayWin,           // a stock press can win the game, which then ends at once
   ruleStripTrailingGaps,
   ruleTurnUpAfterRemoval,
+  ruleTurnUpAfterGroup,  // after a group leaves, every face-down top card turns up
   ruleWonAfterAnyMove,
   ruleWonAfterReserveMove,
   ruleWonAfterTableauMove,
@@ -231,12 +250,43 @@ enum TSpecialScore : uint8_t {
   scoreCourtRowPlaces,
   scoreFoundationsAndFirst16,
 };
+// Which cards make a group in the games that keep a selection under rule
+// parameter 41, and when the group is complete.
+enum TSelectionGroup : uint8_t {
+  groupNone,                          // no group presses of its own (asked anyway: cards whose ranks total the target)
+  groupPipsOrFourHighCards,           // pips to ten (or any pips to fifteen), four of a rank from Ten up
+  groupTwoTopCardsToTarget,           // up to two top cards totalling the target; the stock adds a row
+  groupNeighbourPairsOfRank,          // two grid neighbours of one rank
+  groupNeighbourPairsToThirteen,      // two grid neighbours totalling 13
+  groupNeighbourChainsOfFour,         // four grid neighbours, each a rank from the one before
+  groupRankPairsWithWaste,            // two of a rank from the tableau tops and the waste
+  groupRankPairsPressedAnywhere,      // the same, a left press anywhere selecting
+  groupElevensAndCourtTrios,          // two pips totalling 11, or Jack, Queen and King
+  groupAcesAndCourtEighteens,         // an Ace alone, or one court card with pips totalling 18
+  groupTouchingTensTwentiesThirties,  // touching cards totalling 10, 20 or 30, court cards as ten
+  groupMatchedNeighbourPair,          // two touching cards whose neighbours then match
+  groupTouchingSevens,                // touching cards totalling a multiple of 7
+  groupNinesAndTenToKing,             // pips totalling 9, or Ten, Jack, Queen and King
+  groupTableauRankPairs,              // two tableau cards of a rank
+  groupTableauElevensAndCourtTrios,   // on the tableau, elevens or Jack, Queen and King
+  groupPipsMatchingCourts,            // touching cards whose pips total the court cards' ranks
+  groupSuitPairsInLine,               // two cards of a suit in one row or column, never an Ace
+  groupRankPairsTwoApart,             // two of a rank two piles apart among piles 1 to 21
+  groupRowPair,                       // a pair of the row game, checked by its own rule
+  groupCardBetweenMatches,            // one card whose neighbours then match
+  groupThirteensInLine,               // two cards totalling 13 in one line of twenty, or a King
+  groupTopRunsOfThree,                // three top cards each a rank above the one before
+  groupOddTotalPairs,                 // two top cards totalling 13, 15 or 17, or Ace with Ace, Three or Queen
+  groupGridPair,                      // a pair of the grid game, checked by its own rule
+};
+
 struct TSpecialGameTraits {
   int code = 0;
   TSpecialGameFamily family = sgfNone;
   TSpecialTraitSet traits;
   TSpecialWinTest win = winOrdinary;
   TSpecialScore score = scoreOrdinary;
+  TSelectionGroup group = groupNone;
   constexpr bool has(TSpecialTrait trait) const { return traits.has(trait); }
 };
 
@@ -248,3 +298,7 @@ const TSpecialGameTraits& fnSpecialTraitsOf(int code);
 const TSpecialGameTraits& fnCurrentSpecialTraits();
 inline bool fnSpecialHas(TSpecialTrait trait) { return fnCurrentSpecialTraits().has(trait); }
 inline TSpecialGameFamily fnSpecialFamily() { return fnCurrentSpecialTraits().family; }
+
+// Asked with a game's catalogue code, not its special code: after a tableau
+// pile was redrawn, this game's stock is drawn again.
+bool fnGameRedrawsStockAfterTableau(int gameCode);
