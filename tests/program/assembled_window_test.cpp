@@ -492,6 +492,26 @@ const TFaultRow kFaults[] = {
        ASSERT_TRUE(fnSelectGame(kKlondike, "Klondike", fnTrimStr(fnReadCfgField(m_PlayerName)), true, kDrawNewNumber));
        EXPECT_FALSE(recents->findItems("Klondike", Qt::MatchExactly).isEmpty());
      }},
+    {"SwitchingTheChoosersViewsKeepsItsButtonsOnTheScreen",
+     [](ProgramFixture& f) {
+       f.startProgram();
+       bool okOnScreen = false;
+       f.answerNext({ProgramFixture::later([&](QWidget* box) {
+         auto* chooser = expectBox<TfrmOpenGame>(box);
+         if (!chooser) return;
+         for (int view : {TfrmOpenGame::Recents, TfrmOpenGame::AllGames, TfrmOpenGame::GameGroups,
+                          TfrmOpenGame::Favorites, TfrmOpenGame::AllGames}) {
+           chooser->viewButtons[static_cast<size_t>(view)]->click();
+           QTest::qWait(20);
+         }
+         const QPoint corner = chooser->btnOK->mapToGlobal(chooser->btnOK->rect().bottomRight());
+         okOnScreen = chooser->screen()->availableGeometry().contains(corner);
+         ProgramFixture::cancel(box);
+       })});
+       f.command("mnuOpen").trigger();
+       EXPECT_TRUE(f.answerer_->allAnswered());
+       EXPECT_TRUE(okOnScreen) << "the chooser grew with each view shown";
+     }},
     {"TheGameWonRandomRepeatsARandomGameType",
      [](ProgramFixture& f) {
        f.startProgram();

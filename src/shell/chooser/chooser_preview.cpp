@@ -122,8 +122,10 @@ void TfrmOpenGame::RefreshPreview(bool withHourglass) {
   if (withHourglass) QApplication::setOverrideCursor(Qt::WaitCursor);
   const TSelectedNode selected = GetSelectedGame();
   const bool game = selected.code >= 0;
-  imgShareware->setVisible(!game);
-  pnlDescGame->setVisible(game);
+  // Showing a widget lays the window out at once: with both panels counted
+  // the window would grow for good, its buttons below the screen.
+  (game ? imgShareware : pnlDescGame)->setVisible(false);
+  (game ? pnlDescGame : imgShareware)->setVisible(true);
   for (QWidget* command : std::initializer_list<QWidget*>{chkPreview, btnOK, tbRules, tbStatistics})
     command->setEnabled(game);
   mnuRightClickRules->setEnabled(game);

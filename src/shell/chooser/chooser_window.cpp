@@ -296,7 +296,10 @@ void TfrmOpenGame::FocusCurrentTree() {
 }
 
 void TfrmOpenGame::ShowOnlyTree(QTreeWidget* shown) {
-  for (QTreeWidget* tree : trees) tree->setVisible(tree == shown);
+  // The others go first, for the same reason as the preview's panels.
+  for (QTreeWidget* tree : trees)
+    if (tree != shown) tree->hide();
+  shown->show();
   for (int i = 0; i < 5; ++i) viewButtons[static_cast<size_t>(i)]->setChecked(trees[static_cast<size_t>(i)] == shown);
 }
 
