@@ -3,9 +3,11 @@
 #include <cstdlib>
 
 #include "engine/board/board_piles.h"
+#include "engine/game/game_state.h"
 #include "engine/rules/special_traits.h"
 
-std::string HintHistory;
+// The history belongs to the game: a copy or a second game keeps its own.
+std::string& HintHistory = EngineState.hintHistory;
 
 namespace {
 

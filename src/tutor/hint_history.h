@@ -11,7 +11,7 @@ inline constexpr int kHintRecordSize = 13;
 inline constexpr int kHintHistorySize = 390;
 inline constexpr int kStockHintKind = 0;
 
-extern std::string HintHistory;
+extern std::string& HintHistory;
 
 // Zero-padded to width, a negative value as its minus sign and digits.
 std::string fnHintField(int value, int width);

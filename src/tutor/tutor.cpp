@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/messages.h"
@@ -222,6 +223,7 @@ bool hintStep() {
     found = search(tutor().view());
   }
   if (found) {
+    HintHistory = std::move(copy.engine.hintHistory);
     MainGame.m_TutorState = kTutorHint;
     MainGame.m_bHintShown = 1;
     return true;

@@ -13,6 +13,7 @@
 #include "corvanta-play/play_session.h"
 #include "core/data_folder.h"
 #include "engine/board/board_piles.h"
+#include "engine/board/main_game.h"
 #include "engine/deal/card_order.h"
 #include "engine/rules/games_file.h"
 #include "engine/rules/rule_loader.h"
@@ -138,6 +139,20 @@ TEST_F(PlayDriverTest, TheStockPressDealsAsTheGameSays) {
     EXPECT_EQ(after.substr(after.find('\n', after.find("deal ")) + 1).substr(0, std::string(c.answers).size()),
               c.answers);
     EXPECT_EQ(stockCards(before) - stockCards(after), c.taken);
+  }
+}
+
+// A stock the rules do not let the player press has no place on the table,
+// and the driver refuses its press as the window does.
+TEST_F(PlayDriverTest, AStockTheTableDoesNotShowIsNotPressed) {
+  TRuleParams& klondike = GameRuleColumns[static_cast<size_t>(MainGame.CatalogIndexOfCode(0))];
+  for (const int pressable : {1, 0}) {
+    SCOPED_TRACE(pressable);
+    klondike[rpStockPressable] = pressable;
+    const std::string dealt = "game 0\ndeal 1\n";
+    const std::string after = run(dealt + "stock\nshow\n");
+    EXPECT_EQ(after.substr(after.find('\n', after.find("deal ")) + 1).substr(0, 3), pressable ? "ok\n" : "ref");
+    EXPECT_EQ(stockCards(run(dealt + "show\n")) - stockCards(after), pressable);
   }
 }
 

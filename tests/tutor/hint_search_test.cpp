@@ -6,6 +6,7 @@
 #include "engine/board/board_queries.h"
 #include "engine/board/main_game.h"
 #include "engine/board/pile_names.h"
+#include "engine/game/engine_reset.h"
 #include "engine/game/game_state.h"
 #include "engine/play/click_moves.h"
 #include "layout/pile_geometry.h"
@@ -46,9 +47,12 @@ TEST_F(HintSearchTest, AHintLeavesTheGameAsItWas) {
     deal(c.code);
     if (*c.board != '\0') lay(c.board);
     const TGameState before = fnCurrentGameState();
-    ASSERT_NE(hint(), "none");
+    const std::string shown = hint();
+    ASSERT_NE(shown, "none");
     TGameState after = fnCurrentGameState();
     EXPECT_EQ(after.engine.mainGame.m_bHintShown, 1);
+    EXPECT_EQ(after.engine.hintHistory, before.engine.hintHistory + shown);
+    after.engine.hintHistory = before.engine.hintHistory;
     after.engine.mainGame.m_bHintShown = before.engine.mainGame.m_bHintShown;
     after.engine.mainGame.m_TutorState = before.engine.mainGame.m_TutorState;
     EXPECT_EQ(after.engine.stockPiles, before.engine.stockPiles);
@@ -61,6 +65,21 @@ TEST_F(HintSearchTest, AHintLeavesTheGameAsItWas) {
     EXPECT_TRUE(after == before);
     fnStopDemo(true);
   }
+}
+
+// The hints shown so far belong to their game: a copy of the game from
+// before them hints from the first move again, and a reset forgets them.
+TEST_F(HintSearchTest, TheHintsShownGoWithTheirGame) {
+  deal(kFreeCell);
+  lay("T1=S8 T2=H9 T3=D7 T4=C5");
+  const TGameState unhinted = fnCurrentGameState();
+  const std::string first = hint();
+  ASSERT_NE(hint(), first);
+  fnSetGameState(unhinted);
+  EXPECT_EQ(hint(), first);
+  fnStopDemo(true);
+  fnResetEngine();
+  EXPECT_EQ(HintHistory, "");
 }
 
 // A King alone on its pile could go to any empty pile: that only moves the

@@ -263,6 +263,14 @@ TSpecialPressAnswer pressSpecial(const TSpecialPress& press) {
   return {};
 }
 
+// The space key's press, one pixel inside the stock's corner: the table
+// presses the stock only where it shows it.
+bool stockOnTable() {
+  const int x = MainGame.GetStockX(kStockSlot) + 1;
+  const int y = MainGame.GetStockY(kStockSlot) + 1;
+  return x >= 0 && y >= 0 && fnPileGeometry().pileAtPoint(x, y).pileName == kStockName;
+}
+
 }  // namespace
 
 std::string fnPlayPress(TPlaySession& session, const std::string& argument) {
@@ -395,7 +403,7 @@ std::string fnPlayCanPlace(TPlaySession& session, const std::string& argument) {
 std::string fnPlayStock(TPlaySession& session, const std::string& argument) {
   if (!argument.empty()) return "stock takes no argument";
   return playMove(session, [&] {
-    const bool moved = fnPressStockPile();
+    const bool moved = stockOnTable() && fnPressStockPile();
     fnReleasePressedStock();
     session.out << (moved ? "ok" : "refused") << "\n";
     fnFinishRelease();

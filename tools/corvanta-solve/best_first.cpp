@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <iostream>
+#include <utility>
+#include <vector>
 
 #include "core/state.h"
 #include "engine/board/board_piles.h"
@@ -11,7 +13,7 @@
 
 bool TBestFirstSearch::solve(std::vector<std::string>& line) {
   seen_.insert(fnPositionHash());
-  nodes_.push_back({std::make_unique<TGameState>(fnCurrentGameState()), -1, 0, {}});
+  addNode(-1, 0, {});
   open_.push_back({0, 0});
   while (!open_.empty() && expanded_ < options_.budget) {
     std::pop_heap(open_.begin(), open_.end());
@@ -26,9 +28,29 @@ bool TBestFirstSearch::solve(std::vector<std::string>& line) {
   return false;
 }
 
+void TBestFirstSearch::addNode(int32_t parent, int32_t depth, const std::string& move) {
+  const auto index = static_cast<int32_t>(nodes_.size());
+  const bool keepsGame = parent < 0 || depth % std::max(options_.wholeGameEvery, 1) == 0;
+  const int32_t keeper = keepsGame ? index : nodes_[static_cast<size_t>(parent)].keeper;
+  nodes_.push_back(
+      {keepsGame ? std::make_unique<TGameState>(fnCurrentGameState()) : nullptr, parent, depth, keeper, 0, move});
+  ++nodes_[static_cast<size_t>(keeper)].users;
+}
+
+std::unique_ptr<TGameState> TBestFirstSearch::gameOf(int32_t index) {
+  const int32_t keeper = nodes_[static_cast<size_t>(index)].keeper;
+  const TGameState& kept = *nodes_[static_cast<size_t>(keeper)].state;
+  fnSetGameState(kept);
+  if (keeper == index) return std::make_unique<TGameState>(kept);
+  std::vector<const std::string*> moves;
+  for (int32_t at = index; at != keeper; at = nodes_[static_cast<size_t>(at)].parent)
+    moves.push_back(&nodes_[static_cast<size_t>(at)].move);
+  for (auto move = moves.rbegin(); move != moves.rend(); ++move) fnMakeSolverMove(**move);
+  return std::make_unique<TGameState>(fnCurrentGameState());
+}
+
 bool TBestFirstSearch::expand(int32_t index) {
-  const std::unique_ptr<TGameState> state = std::move(nodes_[static_cast<size_t>(index)].state);
-  fnSetGameState(*state);
+  const std::unique_ptr<TGameState> state = gameOf(index);
   if (options_.progress && expanded_ % 5000 == 0) reportProgress(index);
   const int32_t depth = nodes_[static_cast<size_t>(index)].depth + 1;
   for (const TSolverMove& move : fnSolverMoves(options_.lateral)) {
@@ -39,12 +61,15 @@ bool TBestFirstSearch::expand(int32_t index) {
     }
     if (result == TMoveResult::moved && fnGetStateFlag(sfGameInProgress) && seen_.insert(fnPositionHash()).second) {
       const int64_t priority = int64_t{fnBoardValue(options_.weights)} + int64_t{options_.weights.move} * depth;
-      nodes_.push_back({std::make_unique<TGameState>(fnCurrentGameState()), index, depth, move.command});
+      addNode(index, depth, move.command);
       open_.push_back({priority, static_cast<int32_t>(nodes_.size() - 1)});
       std::push_heap(open_.begin(), open_.end());
     }
     fnSetGameState(*state);
   }
+  // Expanded: the node no longer needs its keeper's game.
+  TNode& keeper = nodes_[static_cast<size_t>(nodes_[static_cast<size_t>(index)].keeper)];
+  if (--keeper.users == 0) keeper.state.reset();
   return false;
 }
 

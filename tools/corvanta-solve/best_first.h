@@ -17,6 +17,9 @@ struct TBestFirstOptions {
   long budget = 200000;   // positions expanded
   bool lateral = false;   // try moves that shift a run between fitting cards
   bool progress = false;  // report the search's front on the error stream
+  // A position keeps its whole game only on every so many levels; the others
+  // keep their move and are played again from the nearest one above.
+  int wholeGameEvery = 8;
   TValueWeights weights;
 };
 
@@ -31,12 +34,18 @@ class TBestFirstSearch {
 
  private:
   struct TNode {
-    std::unique_ptr<TGameState> state;  // dropped once the node is expanded
+    std::unique_ptr<TGameState> state;  // dropped once no open node plays on from it
     int32_t parent;
     int32_t depth;
+    int32_t keeper;  // the nearest node up the line, this one included, that keeps its game
+    int32_t users;   // open nodes that play on from this one's game
     std::string move;
   };
 
+  void addNode(int32_t parent, int32_t depth, const std::string& move);
+  // The node's game, made current: its keeper's, with the moves from there
+  // played again.
+  std::unique_ptr<TGameState> gameOf(int32_t index);
   // Tries every move of the node; true when one wins.
   bool expand(int32_t index);
   void reportProgress(int32_t index) const;

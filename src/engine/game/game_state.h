@@ -54,6 +54,7 @@ struct TEngineState {
   bool lostByScore = false;
   TStateRows stateRows{};
   TOperators operators{};
+  std::string hintHistory;  // the moves hints and the demonstration showed
 
   bool operator==(const TEngineState&) const = default;
 };
