@@ -6,6 +6,7 @@
 #include "core/card_codes.h"
 #include "core/state.h"
 #include "corvanta-solve/depth_search.h"
+#include "corvanta-solve/discard_search.h"
 #include "corvanta-solve/klondike_search.h"
 #include "corvanta-solve/solver_moves.h"
 #include "corvanta-solve/solver_state.h"
@@ -91,11 +92,26 @@ TSolveOutcome solveKlondike(const TSolveOptions& options, const TKlondikeRules& 
   return outcome;
 }
 
+TSolveOutcome solveDiscard(const TSolveOptions& options, const TDiscardRules& rules, const TDiscardBoard& board,
+                           std::vector<std::string>& line) {
+  TDiscardSearch search(rules, options.search.budget);
+  std::vector<int> moves;
+  TSolveOutcome outcome{search.solve(board, moves), search.expanded()};
+  const auto command = [](const TDiscardBoard&, int move, std::array<int, 4>&) { return fnDiscardCommand(move); };
+  replay(
+      outcome, board, moves, command, [](TDiscardBoard&, int) {}, line);
+  return outcome;
+}
+
 TSolveOutcome solveCurrent(const TSolveOptions& options, std::vector<std::string>& line) {
   TCellRules rules;
   TCellBoard board;
   if (!options.engineOnly && !options.staged && fnCellGameFromEngine(rules, board))
     return solveCells(options, rules, board, line);
+  TDiscardRules discardRules;
+  TDiscardBoard discardBoard;
+  if (!options.engineOnly && fnDiscardGameFromEngine(discardRules, discardBoard))
+    return solveDiscard(options, discardRules, discardBoard, line);
   TKlondikeRules klondikeRules;
   TKlondikeBoard klondikeBoard;
   if (!options.engineOnly && !options.staged && fnKlondikeGameFromEngine(klondikeRules, klondikeBoard))
