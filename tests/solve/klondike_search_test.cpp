@@ -46,8 +46,9 @@ TEST_F(KlondikeSearchTest, PlaysTheKlondikeGamesAndNoOthers) {
   EXPECT_TRUE(rules.anyFaceUp);
   EXPECT_TRUE(board.stock.empty());
   EXPECT_EQ(seenCount(board), 31);
-  // A reserve, two decks, a Canfield base: not this model's.
-  for (const int code : {2, 51, 183, 184}) EXPECT_FALSE(deal(code, 1, rules, board)) << "game " << code;
+  // A reserve, two decks, a Canfield base, a stock dealt onto the piles
+  // (Easthaven): not this model's.
+  for (const int code : {2, 51, 183, 184, 22}) EXPECT_FALSE(deal(code, 1, rules, board)) << "game " << code;
 }
 
 // Two deals alike in every card the player has seen must be played alike

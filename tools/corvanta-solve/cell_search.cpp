@@ -237,8 +237,11 @@ bool fnCellGameFromEngine(TCellRules& rules, TCellBoard& board) {
        {rpTableauEmptyRules, rpTableauDirections, rpTableauBuildRules, rpTableauEndRanks, rpTableauPlayDeals})
     if (!fnSameRules(first, rules.piles)) return false;
   if (!fnSameRules(rpReserveRules, rules.cells) || (rules.cells > 0 && RuleParams[rpReserveRule(0)] != 0)) return false;
+  // Foundations that build in suit (or, with two decks, their suit twice round).
   for (int f = 0; f < 4; ++f)
-    if (RuleParams[rpFoundationStartRule(f)] != 1 || RuleParams[rpFoundationDirection(f)] != 1) return false;
+    if (RuleParams[rpFoundationStartRule(f)] != 1 || RuleParams[rpFoundationDirection(f)] != 1 ||
+        (rules.decks == 1 && RuleParams[rpFoundationBuildRule(f)] != 0))
+      return false;
   if (RuleParams[rpTableauDirection(0)] != 0) return false;
   const int empty = RuleParams[rpTableauEmptyRule(0)];
   if (empty != -1 && empty != 13 && empty != 0) return false;

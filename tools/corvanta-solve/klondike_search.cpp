@@ -340,7 +340,9 @@ bool fnKlondikeGameFromEngine(TKlondikeRules& rules, TKlondikeBoard& board) {
        {rpTableauEmptyRules, rpTableauDirections, rpTableauBuildRules, rpTableauEndRanks, rpTableauPlayDeals})
     if (!fnSameRules(first, rules.piles)) return false;
   for (int f = 0; f < 4; ++f)
-    if (RuleParams[rpFoundationStartRule(f)] != 1 || RuleParams[rpFoundationDirection(f)] != 1) return false;
+    if (RuleParams[rpFoundationStartRule(f)] != 1 || RuleParams[rpFoundationDirection(f)] != 1 ||
+        RuleParams[rpFoundationBuildRule(f)] != 0)
+      return false;
   if (RuleParams[rpTableauDirection(0)] != 0 || RuleParams[rpTableauEndRank(0)] != 0) return false;
   const int empty = RuleParams[rpTableauEmptyRule(0)];
   if (empty != -1 && empty != 13) return false;
@@ -350,6 +352,8 @@ bool fnKlondikeGameFromEngine(TKlondikeRules& rules, TKlondikeBoard& board) {
   rules.anyFaceUp = RuleParams[rpRunRule] == 0;
   const bool pressable = RuleParams[rpStockPressable] != 0;
   if (!pressable && (fnStockHasCard() || fnWasteHasCard())) return false;
+  // A stock that deals onto the piles, not to a waste, is not the model's.
+  if (fnStockHasCard() && (RuleParams[rpStockSlotCount] < 2 || RuleParams[rpStockTurnCount] < 1)) return false;
   rules.draw = std::max(1, static_cast<int>(RuleParams[rpStockTurnCount]));
   const int passes = RuleParams[rpStockPasses];
   rules.gathers = passes < 0 ? -1 : std::max(0, passes - 1);
