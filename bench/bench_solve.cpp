@@ -1,5 +1,5 @@
 // The solver on a run of deals: deals searched per second, and how many of
-// them it won (FreeCell by its own model, Klondike through the engine).
+// them it won (FreeCell, Klondike and Thoughtful by their own models).
 #include <benchmark/benchmark.h>
 
 #include <sstream>
@@ -39,7 +39,8 @@ void BM_SolveDeals(benchmark::State& state) {
 BENCHMARK(BM_SolveDeals)
     ->ArgNames({"game", "budget"})
     ->Args({2, 200000})
-    ->Args({0, 5000})
+    ->Args({0, 200000})
+    ->Args({19, 200000})
     ->Iterations(50)
     ->Unit(benchmark::kMillisecond);
 

@@ -116,6 +116,7 @@ TEST_F(CellSearchTest, GamesWithAStockOrHiddenCardsAreNotTheModels) {
   EXPECT_FALSE(deal(0, 1, rules, board));  // Klondike
   EXPECT_FALSE(deal(18, 1, rules, board));
   EXPECT_FALSE(deal(64, 1, rules, board));  // La Belle Lucie gathers its fans again
+  EXPECT_FALSE(deal(57, 1, rules, board));  // Spanish Patience's foundations alternate colours
   EXPECT_TRUE(deal(2, 1, rules, board));
   EXPECT_EQ(rules.cells, 4);
   EXPECT_EQ(rules.build, 3);

@@ -10,6 +10,7 @@
 #include "engine/board/card_table.h"
 #include "engine/board/pile_names.h"
 #include "engine/rules/rule_params.h"
+#include "corvanta-solve/model_common.h"
 
 namespace {
 
@@ -39,12 +40,6 @@ TCellBoard decode(const std::string& text, int cells, int piles) {
     from = end + 1;
   }
   return board;
-}
-
-bool sameRules(int first, int count) {
-  for (int i = 1; i < count; ++i)
-    if (RuleParams[static_cast<size_t>(first + i)] != RuleParams[static_cast<size_t>(first)]) return false;
-  return true;
 }
 
 }  // namespace
@@ -194,22 +189,8 @@ uint64_t TCellSearch::key(const TCellBoard& board) const {
   return hash;
 }
 
-std::vector<TCellMove> TCellSearch::pathTo(int32_t index) const {
-  std::vector<TCellMove> line;
-  for (int32_t at = index; at > 0; at = nodes_[static_cast<size_t>(at)].parent)
-    line.push_back(nodes_[static_cast<size_t>(at)].move);
-  std::reverse(line.begin(), line.end());
-  return line;
-}
-
 TCellVerdict TCellSearch::solve(const TCellBoard& dealt, std::vector<TCellMove>& line) {
-  struct TOpen {
-    int value;
-    int32_t node;
-    std::string board;
-    bool operator<(const TOpen& other) const { return value != other.value ? value < other.value : node > other.node; }
-  };
-  std::priority_queue<TOpen> open;
+  std::priority_queue<TOpenBoard> open;
   std::unordered_set<uint64_t> seen;
   nodes_.assign(1, {-1, {}});
   expanded_ = 0;
@@ -218,7 +199,7 @@ TCellVerdict TCellSearch::solve(const TCellBoard& dealt, std::vector<TCellMove>&
   std::vector<std::pair<int, TCellMove>> found;
   while (!open.empty()) {
     if (expanded_ >= budget_) return TCellVerdict::undecided;
-    const TOpen top = open.top();
+    const TOpenBoard top = open.top();
     open.pop();
     ++expanded_;
     const TCellBoard board = decode(top.board, rules_.cells, rules_.piles);
@@ -230,7 +211,7 @@ TCellVerdict TCellSearch::solve(const TCellBoard& dealt, std::vector<TCellMove>&
       nodes_.push_back({top.node, move});
       const auto index = static_cast<int32_t>(nodes_.size() - 1);
       if (next.home[0] + next.home[1] + next.home[2] + next.home[3] == 52 * rules_.decks) {
-        line = pathTo(index);
+        line = fnLineTo(nodes_, index);
         return TCellVerdict::won;
       }
       open.push({value(next) - penalty, index, encode(next)});
@@ -246,7 +227,7 @@ bool fnCellGameFromEngine(TCellRules& rules, TCellBoard& board) {
   rules.decks = RuleParams[rpCardCount] / 52;
   if (RuleParams[rpSpecialGameCode] != 0 || RuleParams[rpCardCount] % 52 != 0 || fnFoundationsInUse() != 4)
     return false;
-  if (rules.decks == 2 && (!sameRules(rpFoundationBuildRules, 4) || RuleParams[rpFoundationBuildRule(0)] != 127))
+  if (rules.decks == 2 && (!fnSameRules(rpFoundationBuildRules, 4) || RuleParams[rpFoundationBuildRule(0)] != 127))
     return false;
   if (rules.decks != 1 && rules.decks != 2) return false;
   // A stock press that gathers the piles again is a move the model lacks.
@@ -254,10 +235,13 @@ bool fnCellGameFromEngine(TCellRules& rules, TCellBoard& board) {
   if (RuleParams[rpGridRows] != 0 || RuleParams[rpTableauGridRows] != 0) return false;
   for (const int first :
        {rpTableauEmptyRules, rpTableauDirections, rpTableauBuildRules, rpTableauEndRanks, rpTableauPlayDeals})
-    if (!sameRules(first, rules.piles)) return false;
-  if (!sameRules(rpReserveRules, rules.cells) || (rules.cells > 0 && RuleParams[rpReserveRule(0)] != 0)) return false;
+    if (!fnSameRules(first, rules.piles)) return false;
+  if (!fnSameRules(rpReserveRules, rules.cells) || (rules.cells > 0 && RuleParams[rpReserveRule(0)] != 0)) return false;
+  // Foundations that build in suit (or, with two decks, their suit twice round).
   for (int f = 0; f < 4; ++f)
-    if (RuleParams[rpFoundationStartRule(f)] != 1 || RuleParams[rpFoundationDirection(f)] != 1) return false;
+    if (RuleParams[rpFoundationStartRule(f)] != 1 || RuleParams[rpFoundationDirection(f)] != 1 ||
+        (rules.decks == 1 && RuleParams[rpFoundationBuildRule(f)] != 0))
+      return false;
   if (RuleParams[rpTableauDirection(0)] != 0) return false;
   const int empty = RuleParams[rpTableauEmptyRule(0)];
   if (empty != -1 && empty != 13 && empty != 0) return false;
@@ -288,19 +272,22 @@ bool fnCellGameFromEngine(TCellRules& rules, TCellBoard& board) {
   return true;
 }
 
+int fnFoundationOfSuit(std::array<int, 4>& foundationOfSuit, int suit) {
+  int& slot = foundationOfSuit[static_cast<size_t>(suit)];
+  if (slot < 0)
+    for (int f = 0; f < 4 && slot < 0; ++f)
+      if (std::find(foundationOfSuit.begin(), foundationOfSuit.end(), f) == foundationOfSuit.end()) slot = f;
+  return slot;
+}
+
 std::string fnCellCommand(const TCellBoard& before, const TCellMove& move, std::array<int, 4>& foundationOfSuit) {
   const bool fromCell = move.fromKind == TCellMove::cell;
   const uint8_t card = fromCell ? before.cells[static_cast<size_t>(move.from)]
                                 : static_cast<uint8_t>(before.piles[static_cast<size_t>(move.from)].back());
   std::string command =
       "drop " + (fromCell ? fnReservePileName(move.from + 1) : fnTableauPileName(move.from + 1)) + " 1 ";
-  if (move.toKind == TCellMove::foundation) {
-    int& slot = foundationOfSuit[static_cast<size_t>(suitOf(card))];
-    if (slot < 0)
-      for (int f = 0; f < 4 && slot < 0; ++f)
-        if (std::find(foundationOfSuit.begin(), foundationOfSuit.end(), f) == foundationOfSuit.end()) slot = f;
-    return command + "foundation " + std::to_string(slot + 1);
-  }
+  if (move.toKind == TCellMove::foundation)
+    return command + "foundation " + std::to_string(fnFoundationOfSuit(foundationOfSuit, suitOf(card)) + 1);
   return command + (move.toKind == TCellMove::cell ? "reserve " : "tableau ") + std::to_string(move.to + 1);
 }
 

@@ -55,7 +55,6 @@ class TCellSearch {
   bool goesHome(const TCellBoard& board, uint8_t card) const;
   int value(const TCellBoard& board) const;
   uint64_t key(const TCellBoard& board) const;
-  std::vector<TCellMove> pathTo(int32_t index) const;
 
   TCellRules rules_;
   long budget_;
@@ -67,6 +66,9 @@ void fnApplyCellMove(TCellBoard& board, const TCellMove& move);
 
 // Whether the current game is one the model plays, its rules and its board.
 bool fnCellGameFromEngine(TCellRules& rules, TCellBoard& board);
+// The engine's foundation of a suit: the one it holds the suit on, or the
+// first unused one when its Ace goes home.
+int fnFoundationOfSuit(std::array<int, 4>& foundationOfSuit, int suit);
 // The driver command of a move, with the engine's foundation for each suit
 // (-1 until its Ace goes home, then the first empty foundation).
 std::string fnCellCommand(const TCellBoard& before, const TCellMove& move, std::array<int, 4>& foundationOfSuit);

@@ -6,6 +6,8 @@
 #include "core/card_codes.h"
 #include "core/state.h"
 #include "corvanta-solve/depth_search.h"
+#include "corvanta-solve/discard_search.h"
+#include "corvanta-solve/klondike_search.h"
 #include "corvanta-solve/solver_moves.h"
 #include "corvanta-solve/solver_state.h"
 #include "engine/board/board_piles.h"
@@ -49,20 +51,19 @@ std::array<int, 4> foundationsOfSuits() {
   return slots;
 }
 
-// The model's line played through the engine, with the automatic moves off
-// so that each card goes where the model put it.
-TSolveOutcome solveCells(const TSolveOptions& options, const TCellRules& rules, TCellBoard board,
-                         std::vector<std::string>& line) {
-  TCellSearch search(rules, options.search.budget);
-  std::vector<TCellMove> moves;
-  TSolveOutcome outcome{search.solve(board, moves), search.expanded()};
-  if (outcome.verdict != TCellVerdict::won) return outcome;
+// A model's line played through the engine, with the automatic moves off so
+// that each card goes where the model put it; a line the engine does not
+// play to a win leaves the deal undecided.
+template <typename TBoard, typename TMove, typename TCommand, typename TApply>
+void replay(TSolveOutcome& outcome, TBoard board, const std::vector<TMove>& moves, TCommand command, TApply apply,
+            std::vector<std::string>& line) {
+  if (outcome.verdict != TCellVerdict::won) return;
   std::array<int, 4> slots = foundationsOfSuits();
   line.push_back("autoplay off");
   TMoveResult result = fnMakeSolverMove(line.back());
-  for (const TCellMove& move : moves) {
-    line.push_back(fnCellCommand(board, move, slots));
-    fnApplyCellMove(board, move);
+  for (const TMove& move : moves) {
+    line.push_back(command(board, move, slots));
+    apply(board, move);
     result = fnMakeSolverMove(line.back());
     if (result != TMoveResult::moved) break;
   }
@@ -70,6 +71,35 @@ TSolveOutcome solveCells(const TSolveOptions& options, const TCellRules& rules, 
     std::cerr << "the engine disagrees at move " << line.size() << ": " << line.back() << "\n";
     outcome.verdict = TCellVerdict::undecided;
   }
+}
+
+TSolveOutcome solveCells(const TSolveOptions& options, const TCellRules& rules, const TCellBoard& board,
+                         std::vector<std::string>& line) {
+  TCellSearch search(rules, options.search.budget);
+  std::vector<TCellMove> moves;
+  TSolveOutcome outcome{search.solve(board, moves), search.expanded()};
+  replay(outcome, board, moves, fnCellCommand, fnApplyCellMove, line);
+  return outcome;
+}
+
+TSolveOutcome solveKlondike(const TSolveOptions& options, const TKlondikeRules& rules, const TKlondikeBoard& board,
+                            std::vector<std::string>& line) {
+  TKlondikeSearch search(rules, options.search.budget);
+  std::vector<TKlondikeMove> moves;
+  TSolveOutcome outcome{search.solve(board, moves), search.expanded()};
+  const auto apply = [&rules](TKlondikeBoard& at, const TKlondikeMove& move) { fnApplyKlondikeMove(rules, at, move); };
+  replay(outcome, board, moves, fnKlondikeCommand, apply, line);
+  return outcome;
+}
+
+TSolveOutcome solveDiscard(const TSolveOptions& options, const TDiscardRules& rules, const TDiscardBoard& board,
+                           std::vector<std::string>& line) {
+  TDiscardSearch search(rules, options.search.budget);
+  std::vector<int> moves;
+  TSolveOutcome outcome{search.solve(board, moves), search.expanded()};
+  const auto command = [](const TDiscardBoard&, int move, std::array<int, 4>&) { return fnDiscardCommand(move); };
+  replay(
+      outcome, board, moves, command, [](TDiscardBoard&, int) {}, line);
   return outcome;
 }
 
@@ -78,6 +108,14 @@ TSolveOutcome solveCurrent(const TSolveOptions& options, std::vector<std::string
   TCellBoard board;
   if (!options.engineOnly && !options.staged && fnCellGameFromEngine(rules, board))
     return solveCells(options, rules, board, line);
+  TDiscardRules discardRules;
+  TDiscardBoard discardBoard;
+  if (!options.engineOnly && fnDiscardGameFromEngine(discardRules, discardBoard))
+    return solveDiscard(options, discardRules, discardBoard, line);
+  TKlondikeRules klondikeRules;
+  TKlondikeBoard klondikeBoard;
+  if (!options.engineOnly && !options.staged && fnKlondikeGameFromEngine(klondikeRules, klondikeBoard))
+    return solveKlondike(options, klondikeRules, klondikeBoard, line);
   const auto verdict = [](bool won, bool exhausted) {
     return won ? TCellVerdict::won : exhausted ? TCellVerdict::lost : TCellVerdict::undecided;
   };

@@ -15,6 +15,9 @@
 #include "engine/rules/lift_rules.h"
 #include "engine/board/pile_names.h"
 #include "engine/board/undo_history.h"
+#include "engine/rules/fan_types.h"
+#include "engine/rules/rule_params.h"
+#include "special/selection_rules.h"
 #include "corvanta-solve/solver_state.h"
 
 namespace {
@@ -130,10 +133,33 @@ void addTableauSources(TMoveCollector& collector) {
   }
 }
 
+// The special games take their cards by presses, as the driver makes them:
+// the top card of a tableau pile, tallest first, and where the cards lie
+// side by side any other (the game refuses those it does not free); the top
+// of a reserve, the stock's and the waste's top card.
+void addSpecialPresses(TMoveCollector& collector) {
+  const int fan = RuleParams[rpTableauFanType];
+  const bool sideBySide = fan == ftSpread || fan == ftHorizontalSpread || fan == ftGrid;
+  for (int t = 0; t < fnTableauPilesInUse(); ++t) {
+    const std::string name = fnTableauPileName(t + 1);
+    const std::vector<int> cards = fnPileCodes(TableauPiles[static_cast<size_t>(t)]);
+    int count = 0;
+    for (const int card : cards) count += card > 0 ? 1 : 0;
+    if (count == 0) continue;
+    collector.addPress(name, 2000 + 10 * count);
+    for (int n = 1; n < count && sideBySide; ++n) collector.addPress(name + " " + std::to_string(n), 1900);
+  }
+  for (int r = 0; r < fnReservesInUse(); ++r)
+    if (!fnIsPileEmpty(ReservePiles, r)) collector.addPress(fnReservePileName(r + 1), 80);
+  if (fnStockHasCard()) collector.addPress(kStockName, 50);
+  if (fnWasteHasCard()) collector.addPress(kWasteName, 60);
+}
+
 }  // namespace
 
 std::vector<TSolverMove> fnSolverMoves(bool lateral) {
   TMoveCollector collector(lateral);
+  if (RuleParams[rpSpecialGameCode] != 0) addSpecialPresses(collector);
   addTableauSources(collector);
   if (fnWasteHasCard() && fnCanLift(kWasteName, fnTopCardOf(StockPiles, kWasteSlot), false).may)
     collector.addDrops({kWasteName, fnTopCardOf(StockPiles, kWasteSlot), 1, 20, 0});
@@ -153,6 +179,8 @@ std::vector<TSolverMove> fnSolverMoves(bool lateral) {
 }
 
 TMoveResult fnMakeSolverMove(const std::string& command) {
+  const std::vector<int> selected = fnSelectedCards();
+  const int picked = MainGame.m_SelectedCard;
   std::ostringstream out;
   TPlaySession session{out, 0, true};
   std::istringstream in(command + "\n");
@@ -164,6 +192,9 @@ TMoveResult fnMakeSolverMove(const std::string& command) {
   fnSeqListSet(1, marks);
   fnLayOutKeptHistory(kept);
   const std::string said = out.str();
+  // A press that only picks a card for the next one is a step of its own.
+  if (said.rfind("still", 0) == 0 && (fnSelectedCards() != selected || MainGame.m_SelectedCard != picked))
+    return TMoveResult::moved;
   if (said.rfind("ok", 0) != 0) return TMoveResult::refused;
   return said.find("won") != std::string::npos ? TMoveResult::won : TMoveResult::moved;
 }

@@ -14,6 +14,7 @@
 #include "engine/board/undo_history.h"
 #include "engine/rules/rule_params.h"
 #include "special/clock_routines.h"
+#include "special/selection_rules.h"
 
 namespace {
 
@@ -98,6 +99,9 @@ uint64_t fnPositionHash() {
   text += groupShape(FoundationPiles, fnFoundationsInUse(), false);
   text += groupShape(TableauPiles, fnTableauPilesInUse(), tableauInterchangeable());
   text += groupShape(ReservePiles, fnReservesInUse(), reservesInterchangeable());
+  // The cards a pairing game holds picked for the next press.
+  for (const int card : fnSelectedCards()) text += std::to_string(card) + ",";
+  text += "," + std::to_string(MainGame.m_SelectedCard);
   // Passes only count while they are limited.
   const int passes = RuleParams[rpStockPasses] > 0 ? MainGame.m_PassesMade : 0;
   text += std::to_string(passes) + "," + std::to_string(MainGame.m_MoveStep);

@@ -1,0 +1,125 @@
+// The special games in the solver: the engine search takes their cards by
+// the driver's presses, a press that only picks a card is a step of its
+// own, and the discard games' model wins deals whose lines the driver plays
+// to a win.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "corvanta-play/play_session.h"
+#include "corvanta-solve/discard_search.h"
+#include "corvanta-solve/solve_deal.h"
+#include "corvanta-solve/solver_moves.h"
+#include "corvanta-solve/solver_state.h"
+#include "play/driver_table.h"
+
+namespace {
+
+class SpecialSearchTest : public ::testing::Test {
+ protected:
+  void SetUp() override { TDriverTable::loadShippedGames(); }
+
+  static void run(const std::string& script) {
+    std::ostringstream out;
+    TPlaySession session{out};
+    std::istringstream in(script);
+    fnRunPlayScript(in, session);
+  }
+
+  static std::string dealScript(int code, int number) {
+    return "game " + std::to_string(code) + "\ndeal " + std::to_string(number) + "\n";
+  }
+
+  // The script replayed from the deal ends in a won game, nothing refused.
+  static void expectReplayWins(const std::string& script, const std::string& where) {
+    std::ostringstream out;
+    TPlaySession session{out};
+    std::istringstream in(script);
+    fnRunPlayScript(in, session);
+    ASSERT_GE(out.str().size(), 4u) << where;
+    EXPECT_EQ(out.str().substr(out.str().size() - 4), "won\n") << where;
+    EXPECT_EQ(out.str().find("refused"), std::string::npos) << where;
+  }
+
+  TDriverTable table_;
+};
+
+bool hasMove(const std::string& command) {
+  const std::vector<TSolverMove> moves = fnSolverMoves(false);
+  return std::any_of(moves.begin(), moves.end(), [&](const TSolverMove& m) { return m.command == command; });
+}
+
+TEST_F(SpecialSearchTest, TheEngineSearchPressesTheCardsASpecialGameTakes) {
+  run(dealScript(111, 2));  // Black Hole: the top card of a fan
+  EXPECT_TRUE(hasMove("press Fila9"));
+  run(dealScript(74, 3));  // Pyramid: any card of a row
+  EXPECT_TRUE(hasMove("press Fila7 2"));
+  EXPECT_TRUE(hasMove("press Fila7"));
+}
+
+// Pyramid's first press picks a card and moves none; the second takes the pair.
+TEST_F(SpecialSearchTest, APressThatPicksACardIsAStepOfItsOwn) {
+  run(dealScript(74, 3));
+  const uint64_t dealt = fnPositionHash();
+  EXPECT_EQ(fnMakeSolverMove("press Fila7 2"), TMoveResult::moved);
+  EXPECT_NE(fnPositionHash(), dealt);
+  EXPECT_EQ(fnMakeSolverMove("press Fila7 3"), TMoveResult::moved);
+  // A card the rows still cover is no step.
+  const uint64_t before = fnPositionHash();
+  EXPECT_EQ(fnMakeSolverMove("press Fila1"), TMoveResult::refused);
+  EXPECT_EQ(fnPositionHash(), before);
+}
+
+// The engine search finishes a won game of Pyramid from its last moves,
+// picking cards and pairing them by presses.
+TEST_F(SpecialSearchTest, TheEngineSearchFinishesAPyramidByPresses) {
+  std::ifstream file(std::string(CORVANTA_PLAY_SCRIPTS) + "/pyramid-win.play");
+  std::vector<std::string> commands;
+  for (std::string text; std::getline(file, text);)
+    if (!text.empty() && text[0] != '#') commands.push_back(text);
+  ASSERT_GT(commands.size(), 20u);
+  std::string opening;
+  for (size_t i = 0; i + 10 < commands.size(); ++i) opening += commands[i] + "\n";
+  run(opening);
+  TSolveOptions options;
+  options.search.budget = 20000;
+  std::vector<std::string> line;
+  ASSERT_EQ(fnSolveDealt(options, line).verdict, TCellVerdict::won);
+  for (const std::string& command : line) opening += command + "\n";
+  expectReplayWins(opening, "pyramid");
+}
+
+struct TDiscardCase {
+  int code;
+  int number;
+  TCellVerdict verdict;
+};
+
+// Golf's last stock cards are turned after the piles are cleared, as the
+// engine wins the game only then.
+TEST_F(SpecialSearchTest, TheDiscardModelsLinesWinInTheEngine) {
+  const TDiscardCase cases[] = {
+      {73, 24, TCellVerdict::won}, {73, 27, TCellVerdict::won},  {73, 33, TCellVerdict::lost},
+      {111, 2, TCellVerdict::won}, {111, 16, TCellVerdict::won},
+  };
+  for (const TDiscardCase& c : cases) {
+    const std::string where = "game " + std::to_string(c.code) + " deal " + std::to_string(c.number);
+    run(dealScript(c.code, c.number));
+    TDiscardRules rules;
+    TDiscardBoard board;
+    ASSERT_TRUE(fnDiscardGameFromEngine(rules, board)) << where;
+    TSolveOptions options;
+    options.search.budget = 1000000;
+    std::vector<std::string> line;
+    ASSERT_EQ(fnSolveDealt(options, line).verdict, c.verdict) << where;
+    if (c.verdict != TCellVerdict::won) continue;
+    std::string script = dealScript(c.code, c.number);
+    for (const std::string& command : line) script += command + "\n";
+    expectReplayWins(script, where);
+  }
+}
+
+}  // namespace
