@@ -11,6 +11,10 @@
 #include "engine/board/main_game.h"
 #include "engine/game/game_start.h"
 #include "layout/design_fit.h"
+#include "layout/pile_geometry.h"
+#include "layout/shown_piles.h"
+#include "engine/board/card_metrics.h"
+#include "engine/board/pile_string.h"
 #include "program_fixture.h"
 #include "render/board_scroll.h"
 #include "shell/main_window/current_game.h"
@@ -86,5 +90,47 @@ INSTANTIATE_TEST_SUITE_P(Games, SmallWindow,
                                            TSmallCase{157, "The Wall, wide and tall"},
                                            TSmallCase{100, "Fourteen Square, tall with long columns"}),
                          [](const auto& info) { return std::to_string(info.param.game); });
+
+// Every game of the catalogue dealt in a small window: whatever the table
+// draws lies on the table the window scrolls, sideways and downwards. A grid
+// or a row of cards reaches far past its pile's place.
+TEST_F(ProgramFixture, EveryGameDrawsItsCardsOnTheTableThatScrolls) {
+  startProgram();
+  // The deals themselves, not their flights, are what is looked at.
+  fnWriteCfgField(m_DealAnimation, "N");
+  settle(window(), 520, 420);
+  const std::string player = fnTrimStr(fnReadCfgField(m_PlayerName));
+  auto* view = window().findChild<QScrollArea*>("scrTable");
+  ASSERT_NE(view, nullptr);
+  int games = 0;
+  for (int code = 0; code < static_cast<int>(MainGame.m_Catalogue.size()); ++code) {
+    const std::string name = MainGame.GameNameOfCode(code);
+    if (name.empty()) continue;
+    SCOPED_TRACE(std::to_string(code) + " " + name);
+    ASSERT_TRUE(fnSelectGame(code, name, player, false, kDrawNewNumber));
+    ++games;
+    // A game may play its first moves once dealt: the table follows their drawing.
+    const auto across = [this] { return table().width() - fnBoardScrollBarWidth(); };
+    const auto down = [this] {
+      return table().height() + (fnBoardScrollBarShown() ? window().boardScrollBar()->maximum() : 0);
+    };
+    const auto fits = [&] {
+      const TLayoutBounds drawn = fnDrawnCardBounds();
+      return !drawn.empty && drawn.MinX >= 0 && drawn.MaxX <= across() && drawn.MinY >= 0 && drawn.MaxY <= down();
+    };
+    QTest::qWaitFor(fits, 1000);
+    const TLayoutBounds drawn = fnDrawnCardBounds();
+    ASSERT_FALSE(drawn.empty);
+    EXPECT_GE(drawn.MinX, 0);
+    EXPECT_LE(drawn.MaxX, across());
+    EXPECT_GE(drawn.MinY, 0);
+    EXPECT_LE(drawn.MaxY, down());
+    EXPECT_LE(MainGame.m_LowestDrawnY, down());
+    // The view's bar reaches the table's right edge.
+    EXPECT_EQ(view->horizontalScrollBar()->maximum() + view->viewport()->width(),
+              std::max(table().width(), view->viewport()->width()));
+  }
+  EXPECT_GT(games, 150);
+}
 
 }  // namespace
