@@ -99,6 +99,8 @@ TEST_F(ProgramFixture, EveryGameDrawsItsCardsOnTheTableThatScrolls) {
   startProgram();
   // The deals themselves, not their flights, are what is looked at.
   fnWriteCfgField(m_DealAnimation, "N");
+  fnWriteCfgField(m_CardsAnimate, "N");
+  fnWriteCfgField(m_SoundsEnabled, "N");
   settle(window(), 520, 420);
   const std::string player = fnTrimStr(fnReadCfgField(m_PlayerName));
   auto* view = window().findChild<QScrollArea*>("scrTable");
