@@ -19,6 +19,9 @@ struct TTableInputHooks {
   std::function<int()> scrollPosition;
   std::function<int()> scrollMaximum;
   std::function<void(int position)> scrollTo;
+  // A held card follows the pointer to a table point: the window scrolls
+  // sideways (and keeps scrolling) while the point is near an edge.
+  std::function<void(int x, int y)> followDrag;
 };
 
 void fnSetTableInputHooks(TTableInputHooks hooks);

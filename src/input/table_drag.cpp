@@ -104,6 +104,7 @@ void fnBoardMouseMove(int x, int y) {
     // The window copied the buffer over the picture: draw it again.
     if (scrollNearEdge(y)) MainGame.m_LastDragX = -1;
     fnMoveDragImage(x - GrabOffsetX, y - GrabOffsetY, false, true, 0);
+    fnCallInputHook(hooks.followDrag, x, y);
     return;
   }
   if (MainGame.m_bStockPressed == 1) {

@@ -1,8 +1,12 @@
 #include "layout/place_piles.h"
 
+#include <algorithm>
+
 #include "core/overlap.h"
+#include "engine/board/card_metrics.h"
 #include "engine/board/main_game.h"
 #include "engine/rules/rule_params.h"
+#include "layout/design_fit.h"
 #include "layout/generic_layout.h"
 #include "layout/hand_layouts.h"
 #include "layout/jitter_rows.h"
@@ -50,7 +54,28 @@ void fnFillInMissingY() {
     if (TableauY[k] == kHiddenPosition) TableauY[k] = TableauY[0];
 }
 
+// A tight window can push a layout's outer piles past the table's left or
+// top edge, where no scrolling reaches them: the whole layout moves in. A
+// full stock or foundation stands up and left of its place.
+void fnKeepLayoutOnTable() {
+  const TLayoutBounds box = fnGetLayoutBounds();
+  if (box.empty) return;
+  int left = box.MinX, top = box.MinY;
+  const auto stack = [&left, &top](int x, int y, int depth) {
+    if (!fnIsShownPosition(x) || !fnIsShownPosition(y)) return;
+    left = std::min(left, x - depth);
+    top = std::min(top, y - depth);
+  };
+  const int stockDepth = fnStackDepthOfCards(RuleParams[rpCardCount], kStockMaxDepth);
+  for (int slot = 0; slot < 3; ++slot) stack(MainGame.m_StockX[slot], MainGame.m_StockY[slot], stockDepth);
+  const int foundations = std::clamp<int>(RuleParams[rpFoundationCount], 0, kMaxFoundations);
+  for (int i = 0; i < foundations; ++i)
+    stack(MainGame.m_FoundationX[i], MainGame.m_FoundationY[i], kFoundationMaxDepth);
+  if (left < 0 || top < 0) fnShiftLayout(std::max(0, -left), std::max(0, -top));
+}
+
 void fnFinishLayout() {
+  fnKeepLayoutOnTable();
   if (RuleParams[rpTableauFanType] == 2) {
     const int width = TableauY[0] == TableauY[1] ? TableauX[1] - TableauX[0] : MainGame.m_FoundationX[0] - TableauX[0];
     MainGame.m_TableauFanWidth = to16(width);

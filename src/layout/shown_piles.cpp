@@ -1,9 +1,15 @@
 #include "layout/shown_piles.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
+#include "engine/board/card_metrics.h"
+#include "engine/board/main_game.h"
 #include "engine/board/pile_names.h"
+#include "engine/board/pile_string.h"
 #include "engine/rules/rule_params.h"
+#include "layout/pile_geometry.h"
 #include "layout/pile_positions.h"
 
 std::vector<TShownPile> fnShownPiles() {
@@ -23,4 +29,42 @@ std::vector<TShownPile> fnShownPiles() {
   group(TPlacedGroup::Tableau, rpTableauCount, kMaxTableauPiles, fnTableauPileName);
   group(TPlacedGroup::Reserve, rpReserveCount, kMaxReserves, fnReservePileName);
   return piles;
+}
+
+namespace {
+
+// A card at (x, y) on a pile turned by angle degrees: the turned picture is
+// 1.8 by 1.3 cards with the card turned about its centre.
+void extendByCard(int x, int y, int angle, TLayoutBounds& bounds) {
+  if (angle == 0) {
+    fnExtendBounds(x, y, bounds);
+    fnExtendBounds(x + CardWidth, y + CardHeight, bounds);
+    return;
+  }
+  const double turn = angle * std::numbers::pi / 180.0;
+  const double c = std::abs(std::cos(turn)), s = std::abs(std::sin(turn));
+  const double halfWidth = (CardWidth * c + CardHeight * s) / 2, halfHeight = (CardWidth * s + CardHeight * c) / 2;
+  const double centreX = x + 0.9 * CardWidth, centreY = y + 0.65 * CardHeight;
+  fnExtendBounds(static_cast<int>(std::floor(centreX - halfWidth)), static_cast<int>(std::floor(centreY - halfHeight)),
+                 bounds);
+  fnExtendBounds(static_cast<int>(std::ceil(centreX + halfWidth)), static_cast<int>(std::ceil(centreY + halfHeight)),
+                 bounds);
+}
+
+}  // namespace
+
+TLayoutBounds fnDrawnCardBounds() {
+  TLayoutBounds bounds;
+  for (const TShownPile& shown : fnShownPiles()) {
+    extendByCard(shown.x, shown.y, shown.angle, bounds);
+    const TPilePlace place = fnPilePlaceOfName(shown.name);
+    const int count = place.pile ? fnPilePositionCount(*place.pile) : 0;
+    // A gap among the entries is not drawn.
+    for (int j = 0; j < count; ++j)
+      if (fnPileCodeAt(*place.pile, static_cast<size_t>(j) * kCodeWidth) > 0)
+        extendByCard(fnCardLeftInPile(shown.name, place.index, count - j, true),
+                     fnCardTopInPile(shown.name, place.index, count - j, true) + MainGame.m_ScrollOffset, shown.angle,
+                     bounds);
+  }
+  return bounds;
 }

@@ -13,6 +13,7 @@
 #include "render/table_background.h"
 #include "render/table_drawing.h"
 #include "render/table_widget.h"
+#include "render/window_services.h"
 
 namespace {
 
@@ -88,6 +89,8 @@ int fnBoardScrollMax() { return rangeEnd; }
 
 void fnAdjustBoardScrollBar() {
   if (!scrollBar || adjusting > 1) return;
+  // A table laid out again for its cards has had its bar adjusted.
+  if (adjusting == 0 && fnWidenTableForCards()) return;
   ++adjusting;
   const int client = FormImage.height();
   const int lowest = MainGame.m_LowestDrawnY;

@@ -17,9 +17,6 @@
 
 namespace {
 
-constexpr int kStockMaxDepth = 15;
-constexpr int kFoundationMaxDepth = 2;
-
 void drawEdges(QImage& image, int yOffset, int bx, int by, int depth, int maxDepth) {
   fnBlitKeyed(DepthEdgeBottomBitmap, QRect(0, 15 - depth, CardWidth + 11, depth + 1), image,
               {bx - 13, by + CardHeight - 1 - depth + yOffset}, kDepthEdgeKey);
@@ -55,12 +52,7 @@ void drawSlot(const TCanvas& canvas, int slot, bool faceDownRule, int faceKind, 
 }  // namespace
 
 int fnStackDepth(int group, int pileLength) {
-  const int maxDepth = group == kDepthGroupStock ? kStockMaxDepth : kFoundationMaxDepth;
-  const int cards = pileLength / kCodeWidth;
-  int depth = 0;
-  if (cards == 2) depth = 1;
-  else if (cards > 2) depth = MainGame.m_bPreviewMode == 1 ? cards / 28 + 1 : cards / 7 + 1;
-  return std::min(depth, maxDepth);
+  return fnStackDepthOfCards(pileLength / kCodeWidth, group == kDepthGroupStock ? kStockMaxDepth : kFoundationMaxDepth);
 }
 
 void fnApplyStockDepth(const TCanvas& canvas, int group, int index, int pileLength, bool force, bool alsoBuffer) {

@@ -20,6 +20,7 @@
 #include "render/surfaces.h"
 #include "render/table_drawing.h"
 #include "render/table_view_qt.h"
+#include "render/window_services.h"
 
 namespace {
 
@@ -78,9 +79,11 @@ void TRenderedTableView::showStockPressed(bool pressed) {
   fnUpdateWindow();
 }
 
-// Without a scroll bar a pile that grows past the window's lower edge is
-// reached by laying the table out again.
+// A pile that grows past a side widens the table. Without a scroll bar a
+// pile that grows past the window's lower edge is reached by laying the
+// table out again.
 void TRenderedTableView::extendScrollRange(const std::string& pileName) {
+  if (fnWidenTableForCards()) return;
   if (fnBoardScrollBar() && fnBoardMayGrow()) fnExtendBoardScroll(fnPileBottom(pileName) + fnScrollPosition());
   else if (fnPileBottom(pileName) > FormImage.height()) relayoutMainWindow();
 }

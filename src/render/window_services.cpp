@@ -13,6 +13,7 @@
 #include "engine/ports/placement_service.h"
 #include "layout/design_fit.h"
 #include "layout/layout_screen.h"
+#include "layout/shown_piles.h"
 #include "render/board_scroll.h"
 #include "render/display_info.h"
 #include "render/input_block.h"
@@ -25,30 +26,34 @@ namespace {
 
 // Room left of the piles, and as much right of them, on a table wider than the window.
 constexpr int kLeastTableMargin = 10;
+// Layouts that centre their piles need a second try, rarely a third.
+constexpr int kWideningTries = 4;
 
 QPointer<QWidget> tableWidget;
 
 QSize tableSize() { return tableWidget ? tableWidget->size() : FormImage.size(); }
 
-// A window narrower than the game's piles makes the table wider than the
+// A window narrower than the game's cards makes the table wider than the
 // window, and the window scrolls it sideways. Tried at the width shown, the
-// piles tell how wide the table must be.
+// cards drawn tell how wide the table must be: a grid or a row of cards
+// reaches well past its pile's place. A layout that centres its piles moves
+// them as the table widens, so the width is tried again until they fit.
 TLayoutArea tableArea() {
   auto* table = dynamic_cast<TTableWidget*>(tableWidget.data());
   // A hidden window has no view to scroll yet: its table is laid out as it is.
   if (!table || !table->isVisible())
     return fnWholeWindowArea(tableSize().width() - fnBoardScrollBarWidth(), tableSize().height());
   TLayoutArea area = fnWholeWindowArea(table->shownSize().width() - fnBoardScrollBarWidth(), table->height());
-  std::string reason;
-  int needed = 0;
-  if (fnPlacementService().placePiles(area, reason)) {
-    const TLayoutBounds piles = fnGetLayoutBounds();
-    if (!piles.empty && piles.MaxX > area.AreaWidth) {
-      area.AreaWidth = piles.MaxX + std::clamp(piles.MinX, kLeastTableMargin, piles.MaxX);
-      needed = area.AreaWidth + fnBoardScrollBarWidth();
-    }
+  const int shownWidth = area.AreaWidth;
+  for (int tries = 0; tries < kWideningTries; ++tries) {
+    std::string reason;
+    if (!fnPlacementService().placePiles(area, reason)) break;
+    const TLayoutBounds drawn = fnDrawnCardBounds();
+    if (drawn.empty || (drawn.MinX >= 0 && drawn.MaxX <= area.AreaWidth)) break;
+    if (drawn.MinX < 0) area.AreaWidth += 2 * (kLeastTableMargin - drawn.MinX);
+    else area.AreaWidth = std::max(area.AreaWidth, drawn.MaxX + std::clamp(drawn.MinX, kLeastTableMargin, drawn.MaxX));
   }
-  table->setNeededWidth(needed);
+  table->setNeededWidth(area.AreaWidth > shownWidth ? area.AreaWidth + fnBoardScrollBarWidth() : 0);
   return area;
 }
 
@@ -96,4 +101,16 @@ TWindowServices fnWindowServices(QWidget* table) {
   // Empty, the drawing adjusts the table's own scroll bar.
   fnLeaveHookEmpty(&fnTableHooks().adjustScrollBar);
   return {&shell, &screen};
+}
+
+bool fnWidenTableForCards() {
+  static bool widening = false;
+  auto* table = dynamic_cast<TTableWidget*>(tableWidget.data());
+  if (widening || !table || !table->isVisible() || !fnGetStateFlag(sfGameInProgress)) return false;
+  const TLayoutBounds drawn = fnDrawnCardBounds();
+  if (drawn.empty || (drawn.MinX >= 0 && drawn.MaxX <= table->width() - fnBoardScrollBarWidth())) return false;
+  widening = true;
+  fnRedrawBoard();
+  widening = false;
+  return true;
 }

@@ -15,3 +15,8 @@ struct TWindowServices {
 // main window's area; without one the window picture's size is used), and
 // the table's relayout after a size change. They live until the program ends.
 TWindowServices fnWindowServices(QWidget* table);
+
+// Cards reach past a side of the table (a new deal fills a grid, a row grows):
+// the table is laid out and drawn again, as wide as they need. False when
+// they fit, or without a table window.
+bool fnWidenTableForCards();

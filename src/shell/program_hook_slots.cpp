@@ -39,7 +39,8 @@ constexpr auto kTableInputHooksSlots = fnHookFields(
     THookField{"showPileInfo", &TTableInputHooks::showPileInfo},
     THookField{"removeCardCounterHighlight", &TTableInputHooks::removeCardCounterHighlight},
     THookField{"scrollPosition", &TTableInputHooks::scrollPosition},
-    THookField{"scrollMaximum", &TTableInputHooks::scrollMaximum}, THookField{"scrollTo", &TTableInputHooks::scrollTo});
+    THookField{"scrollMaximum", &TTableInputHooks::scrollMaximum}, THookField{"scrollTo", &TTableInputHooks::scrollTo},
+    THookField{"followDrag", &TTableInputHooks::followDrag});
 
 constexpr auto kKeyHooksSlots =
     fnHookFields(THookField{"pressStock", &TKeyHooks::pressStock}, THookField{"pileTipShown", &TKeyHooks::pileTipShown},

@@ -28,5 +28,11 @@ extern int& GrabOffsetY;
 // N 49x66, L 25x32. Answers false (and changes nothing) for another letter.
 bool fnCardSizeOfLetter(char letter, int& width, int& height);
 bool fnSetCardMetrics(char letter);
+// A stock slot or foundation is drawn as a stack whose top card stands up
+// and left of its place by a depth that grows with its cards, up to these.
+inline constexpr int kStockMaxDepth = 15;
+inline constexpr int kFoundationMaxDepth = 2;
+int fnStackDepthOfCards(int cards, int maxDepth);
+
 // True when the held picture stands for a single card.
 inline bool fnSingleCardHeld() { return DragImageHeight == CardHeight; }

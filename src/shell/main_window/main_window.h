@@ -116,6 +116,8 @@ class TfrmMain : public QMainWindow {
   void buildBoardScrollBar();
   void buildTableView();
   void fitTableToView();
+  void followDrag(int x, int y);
+  void dragScrollStep();
   void connectOwnCommands();
   void applyEnabled(const QString& name);
   void loadToolbarPictures(bool large);
@@ -132,6 +134,8 @@ class TfrmMain : public QMainWindow {
   QScrollArea* scrTable_ = nullptr;
   bool fitting_ = false;
   bool fitPending_ = false;
+  QTimer* dragScroll_ = nullptr;
+  QPoint dragPointer_;  // in the view's coordinates
   std::map<QString, QAction*> actions_;
   std::map<QString, bool> wanted_;
   std::set<QString> waiting_;
