@@ -9,6 +9,7 @@
 
 #include "core/text_utils.h"
 #include "core/cfg_register.h"
+#include "core/waits.h"
 #include "engine/board/main_game.h"
 #include "engine/game/game_start.h"
 #include "layout/design_fit.h"
@@ -102,6 +103,12 @@ TEST_F(ProgramFixture, EveryGameDrawsItsCardsOnTheTableThatScrolls) {
   fnWriteCfgField(m_CardsAnimate, "N");
   fnWriteCfgField(m_SoundsEnabled, "N");
   settle(window(), 520, 420);
+  // Each start waits before its automatic moves; 180 such waits would only
+  // make the run long.
+  fnSetHeadlessWaits(true);
+  struct TWaitsBack {
+    ~TWaitsBack() { fnSetHeadlessWaits(false); }
+  } waitsBack;
   const std::string player = fnTrimStr(fnReadCfgField(m_PlayerName));
   auto* view = window().findChild<QScrollArea*>("scrTable");
   ASSERT_NE(view, nullptr);
