@@ -171,6 +171,19 @@ TEST_F(PlayDriverTest, AnExchangeAndTheCardsItSendsOnUndoInOneStep) {
   EXPECT_EQ(board(run(start + first + second + "undo\nundo\nshow\n")), dealt);
 }
 
+// A right press in a game that takes groups away is a right-click move, as on
+// the table, and the game builds nothing: the presses whose left clicks take
+// a group away in Counting House neither select nor take with the right.
+TEST_F(PlayDriverTest, ARightPressInASelectionGameSelectsNothing) {
+  const std::string start = "game \"Counting House\"\ndeal 4\n";
+  const std::string header = run(start);
+  const std::string dealt = run(start + "show\n").substr(header.size());
+  const std::string left = run(start + "press Dest2\npress Fila1 2\npress Fila1 3\nshow\n");
+  ASSERT_EQ(left.substr(header.size(), 15), "still\nstill\nok\n") << left;
+  EXPECT_EQ(run(start + "press Dest2 right\npress Fila1 2 right\npress Fila1 3 right\nshow\n"),
+            header + "refused\nrefused\nrefused\n" + dealt);
+}
+
 // The moves of Klondike's game number 1, whose pile 7 shows the Ace of hearts.
 TEST_F(PlayDriverTest, MovesAnswerAsTheMouseWould) {
   int errors = 0;
