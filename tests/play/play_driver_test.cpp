@@ -237,6 +237,18 @@ TEST_F(PlayDriverTest, APressTheMouseCannotMakeFailsWithThePileAndThePoint) {
   EXPECT_EQ(errors, 4);
 }
 
+// A game of large cards dealt for a narrow screen is given a smaller size;
+// dealt again on a table as wide as the program's, it has the player's size
+// back, as the window draws it.
+TEST_F(PlayDriverTest, ADealOnAWideTableTakesThePlayersCardSizeBack) {
+  const std::string deal = "game \"Knight's Colours\"\ndeal 1\n";
+  const auto size = [](const std::string& out) {
+    return out.substr(out.find("card "), out.find('\n', out.find("card ")) - out.find("card "));
+  };
+  EXPECT_EQ(size(run(deal + "cards\n")), "card 59 80");
+  EXPECT_EQ(size(run(deal + "layout 1130 774\n" + deal + "layout 1130 774\ncards\n")), "card 71 96");
+}
+
 // Every pile Klondike shows, once, inside the window it was laid out for.
 TEST_F(PlayDriverTest, LayoutPrintsEveryShownPileInsideTheWindow) {
   for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{800, 600}}) {
