@@ -307,6 +307,13 @@ std::string fnPlayPress(TPlaySession& session, const std::string& argument) {
     bool moved = answer.result;
     if (rightMove || (!answer.taken && right && press.card > 0))
       moved = fnRightClickMove(press.pileName, press.card, press.rect);
+    // A left press the game leaves alone asks whether the card may be lifted,
+    // as on the table; the asking may itself move a card (the Draw).
+    if (!answer.taken && !right && !ctrl && kind == pkTableau && press.card > 0) {
+      const int movesBefore = StateInts[siMoveCount];
+      fnCanLift(press.pileName, press.card, true);
+      moved = StateInts[siMoveCount] != movesBefore;
+    }
     if (answer.discard && press.card > 0) {
       moved = fnDoPileAction(static_cast<int16_t>(press.card), "Waste");
       if (fnGetStateFlag(sfGameWon)) fnEndGame();
