@@ -186,6 +186,19 @@ TEST_F(PlayDriverTest, AnExchangeAndTheCardsItSendsOnUndoInOneStep) {
   EXPECT_EQ(board(run(start + first + second + "undo\nundo\nshow\n")), dealt);
 }
 
+// A right press in a game that takes groups away is a right-click move, as on
+// the table, and the game builds nothing: the presses whose left clicks take
+// a group away in Counting House neither select nor take with the right.
+TEST_F(PlayDriverTest, ARightPressInASelectionGameSelectsNothing) {
+  const std::string start = "game \"Counting House\"\ndeal 4\n";
+  const std::string header = run(start);
+  const std::string dealt = run(start + "show\n").substr(header.size());
+  const std::string left = run(start + "press Dest2\npress Fila1 2\npress Fila1 3\nshow\n");
+  ASSERT_EQ(left.substr(header.size(), 15), "still\nstill\nok\n") << left;
+  EXPECT_EQ(run(start + "press Dest2 right\npress Fila1 2 right\npress Fila1 3 right\nshow\n"),
+            header + "refused\nrefused\nrefused\n" + dealt);
+}
+
 // The moves of Klondike's game number 1, whose pile 7 shows the Ace of hearts.
 TEST_F(PlayDriverTest, MovesAnswerAsTheMouseWould) {
   int errors = 0;
@@ -237,6 +250,18 @@ TEST_F(PlayDriverTest, APressTheMouseCannotMakeFailsWithThePileAndThePoint) {
   EXPECT_EQ(std::distance(std::sregex_iterator(out.begin(), out.end(), covered), std::sregex_iterator()), 2)
       << "drop and place alike: " << out;
   EXPECT_EQ(errors, 4);
+}
+
+// A game of large cards dealt for a narrow screen is given a smaller size;
+// dealt again on a table as wide as the program's, it has the player's size
+// back, as the window draws it.
+TEST_F(PlayDriverTest, ADealOnAWideTableTakesThePlayersCardSizeBack) {
+  const std::string deal = "game \"Knight's Colours\"\ndeal 1\n";
+  const auto size = [](const std::string& out) {
+    return out.substr(out.find("card "), out.find('\n', out.find("card ")) - out.find("card "));
+  };
+  EXPECT_EQ(size(run(deal + "cards\n")), "card 59 80");
+  EXPECT_EQ(size(run(deal + "layout 1130 774\n" + deal + "layout 1130 774\ncards\n")), "card 71 96");
 }
 
 // Every pile Klondike shows, once, inside the window it was laid out for.

@@ -85,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         TWinningScript{"poker-squares-win.play", "Poker Squares"}, TWinningScript{"betsy-ross-win.play", "Betsy Ross"},
         TWinningScript{"ninety-one-win.play", "Ninety-One"}, TWinningScript{"hours-win.play", "Hours"},
         TWinningScript{"full-circle-win.play", "Full Circle"},
+        TWinningScript{"three-shuffles-and-a-draw-win.play", "Three Shuffles and a Draw"},
         TWinningScript{"concentration-win.play", "Concentration"}, TWinningScript{"penguin-win.play", "Penguin"},
         TWinningScript{"chameleon-win.play", "Chameleon"}, TWinningScript{"ace-to-king-win.play", "Ace-To-King"},
         TWinningScript{"pairs-win.play", "Pairs"}, TWinningScript{"thirties-win.play", "Thirties"},

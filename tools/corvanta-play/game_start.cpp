@@ -75,6 +75,9 @@ bool fnLastGameWon() { return records().lastWon; }
 
 bool fnStartHeadlessGame(std::string& error) {
   if (fnTrimStr(fnReadCfgField(m_CardSize)).empty()) fnWriteCfgField(m_CardSize, "B");
+  // A card set, as the program's preferences have one, lets a game dealt on a
+  // wider table take back the size a narrow one forced.
+  if (fnTrimStr(fnReadCfgField(m_CardSet)).empty()) fnWriteCfgField(m_CardSet, "001");
   fnTableView().loadCardSet();
   setHeadlessPreferences();
   if (!fnPrepareTable()) {

@@ -300,17 +300,28 @@ std::string fnPlayPress(TPlaySession& session, const std::string& argument) {
     missed = missedPress(list[0], std::max(place, 0), press.card);
     if (!missed.empty()) return;
     press.rect = placeRect(list[0]);
+    // A right press sends the card on unless the game takes it as its own,
+    // the selection games' included, as on the table.
+    const bool rightMove = right && !fnSpecialHas(prsOwnRightPress);
     // Ctrl turns a pile that builds its own way over.
     const TSpecialPressAnswer answer =
-        ctrl ? TSpecialPressAnswer{.taken = true,
-                                   .result = kind == pkTableau && fnBuildOrderTurns(index) &&
+        ctrl        ? TSpecialPressAnswer{.taken = true,
+                                          .result = kind == pkTableau && fnBuildOrderTurns(index) &&
                                              fnSpecialGames().reversePileOrder(index - 2)}
-             : pressSpecial(press);
+        : rightMove ? TSpecialPressAnswer{}
+                    : pressSpecial(press);
     // A selection game's press on the stock is carried out when the button comes up, as on the table.
     if (press.pileName == kStockName) fnReleasePressedStock();
     bool moved = answer.result;
-    // A right press the game leaves alone sends the card on, as on the table.
-    if (!answer.taken && right && press.card > 0) moved = fnRightClickMove(press.pileName, press.card, press.rect);
+    if (rightMove || (!answer.taken && right && press.card > 0))
+      moved = fnRightClickMove(press.pileName, press.card, press.rect);
+    // A left press the game leaves alone asks whether the card may be lifted,
+    // as on the table; the asking may itself move a card (the Draw).
+    if (!answer.taken && !right && !ctrl && kind == pkTableau && press.card > 0) {
+      const int movesBefore = StateInts[siMoveCount];
+      fnCanLift(press.pileName, press.card, true);
+      moved = StateInts[siMoveCount] != movesBefore;
+    }
     if (answer.discard && press.card > 0) {
       moved = fnDoPileAction(static_cast<int16_t>(press.card), "Waste");
       if (fnGetStateFlag(sfGameWon)) fnEndGame();
