@@ -10,9 +10,6 @@ bash scripts/check_format.sh
 # ccache hits also for clones in other folders.
 export CCACHE_BASEDIR="$PWD"
 export CCACHE_NOHASHDIR=true
-# The test programs build on precompiled headers; ccache caches them, and the
-# objects built on them, only with these (the header is made during the build).
-export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
