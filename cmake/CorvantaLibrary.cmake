@@ -21,6 +21,7 @@ function(corvanta_test_folder name)
     return()
   endif()
   add_executable(test_${name} ${sources})
+  set_property(GLOBAL APPEND PROPERTY CORVANTA_TEST_PROGRAMS test_${name})
   target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(test_${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gtest_main)
   set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
@@ -40,3 +41,35 @@ function(corvanta_test_folder name)
   endforeach()
 endfunction()
 set(CORVANTA_TEST_SHARDS 4 CACHE STRING "Shards each test binary is split into under CTest")
+
+# Precompiled headers for the test programs: gtest and the standard library
+# cost more to parse than most test files themselves. The programs named
+# after QT drive windows and get the Qt Widgets headers as well, and QTest
+# where they link it; the others share one precompiled header, built once.
+# Call once, after every corvanta_test_folder.
+function(corvanta_test_headers)
+  cmake_parse_arguments(ARG "" "" "QT" ${ARGN})
+  set(plain_headers <gtest/gtest.h> <algorithm> <cstdint> <cstdlib> <filesystem> <fstream>
+                    <functional> <map> <memory> <set> <sstream> <string> <vector>)
+  set(qt_headers <QAbstractButton> <QAction> <QApplication> <QComboBox> <QDir> <QFile>
+                 <QImage> <QLabel> <QMenu> <QMenuBar> <QMessageBox> <QPushButton> <QTabWidget>
+                 <QTableWidget> <QTemporaryDir> <QToolButton> <QWidget>)
+  get_property(programs GLOBAL PROPERTY CORVANTA_TEST_PROGRAMS)
+  set(shared "")
+  foreach(program ${programs})
+    list(TRANSFORM ARG_QT PREPEND test_ OUTPUT_VARIABLE qt_programs)
+    if(program IN_LIST qt_programs)
+      get_target_property(links ${program} LINK_LIBRARIES)
+      set(qtest "")
+      if("Qt6::Test" IN_LIST links)
+        set(qtest <QTest>)
+      endif()
+      target_precompile_headers(${program} PRIVATE ${plain_headers} ${qt_headers} ${qtest})
+    elseif(shared)
+      target_precompile_headers(${program} REUSE_FROM ${shared})
+    else()
+      target_precompile_headers(${program} PRIVATE ${plain_headers})
+      set(shared ${program})
+    endif()
+  endforeach()
+endfunction()

@@ -33,15 +33,23 @@ targets=${FUZZ_TARGETS:-$(ls tests/fuzz/corpus)}
 failed=0
 passed=0
 mkdir -p "$build/findings"
+# The targets run side by side, one core each; their reports follow in order.
+pids=()
 for name in $targets; do
   scratch="$build/corpus-run/$name"
   rm -rf "$scratch"
   mkdir -p "$scratch"
-  log="$build/fuzz_$name.log"
   # Leaks are looked for once at the end of the run: looking after every
   # input slows the targets a hundredfold.
-  if "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -max_len=65536 -detect_leaks=0 \
-      -print_final_stats=1 -artifact_prefix="$build/findings/$name-" "$scratch" "tests/fuzz/corpus/$name" >"$log" 2>&1; then
+  "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -max_len=65536 -detect_leaks=0 \
+    -print_final_stats=1 -artifact_prefix="$build/findings/$name-" "$scratch" "tests/fuzz/corpus/$name" \
+    >"$build/fuzz_$name.log" 2>&1 &
+  pids+=($!)
+done
+index=0
+for name in $targets; do
+  log="$build/fuzz_$name.log"
+  if wait "${pids[$index]}"; then
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     cover=$(grep -o 'cov: [0-9]*' "$log" | tail -1)
     echo "fuzz_$name: ${runs:-?} runs in ${seconds}s, ${cover:-cov: ?}, no findings"
@@ -51,6 +59,7 @@ for name in $targets; do
     tail -40 "$log"
     failed=$((failed + 1))
   fi
+  index=$((index + 1))
 done
 if [ "$failed" -eq 0 ]; then
   echo "fuzz: no findings in $passed targets"
