@@ -26,10 +26,11 @@ function(corvanta_test_folder name)
   target_link_libraries(test_${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gtest_main)
   set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   # The program folder the tests read; tests/support/test_environment.cpp puts
-  # it into the environment unless the caller already set it.
+  # it into the environment unless the caller already set it. The folders come
+  # from one generated file (corvanta_test_paths), never from a definition on
+  # the command line: that would change every test file with the clone's folder.
   target_sources(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/test_environment.cpp)
-  target_compile_definitions(test_${name} PRIVATE
-    CORVANTA_DEFAULT_PROGRAM_DIR="${CORVANTA_PROGRAM_DIR}")
+  target_link_libraries(test_${name} PRIVATE corvanta_test_paths)
   # A process per case costs more than the cases themselves: each binary runs
   # whole, split into a few shards so CTest still spreads it over the cores.
   # The shuffled runs of scripts/shuffled_tests.sh keep the cases independent.

@@ -5,10 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "support/test_paths.h"
+
 namespace {
 
 std::string firstGameNumberOfAFreshProgram() {
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(CORVANTA_GAME_NUMBER_PROBE, "r"), pclose);
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(kGameNumberProbe, "r"), pclose);
   if (!pipe) return {};
   std::array<char, 64> line{};
   if (!fgets(line.data(), line.size(), pipe.get())) return {};
@@ -20,7 +22,7 @@ std::string firstGameNumberOfAFreshProgram() {
 TEST(RandomStart, TwoProgramStartsDrawTwoDifferentGameNumbers) {
   const std::string first = firstGameNumberOfAFreshProgram();
   const std::string second = firstGameNumberOfAFreshProgram();
-  ASSERT_FALSE(first.empty()) << CORVANTA_GAME_NUMBER_PROBE;
+  ASSERT_FALSE(first.empty()) << kGameNumberProbe;
   EXPECT_NE(first, second);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/text_utils.h"
+#include "support/test_paths.h"
 
 namespace {
 
@@ -16,8 +17,8 @@ class GermanUserLocale : public ::testing::Test {
   void SetUp() override {
     ASSERT_NE(QCoreApplication::instance(), nullptr);
     saved_ = std::setlocale(LC_ALL, nullptr);
-    setenv("LOCPATH", CORVANTA_TEST_LOCALES, 1);
-    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "no German locale in " << CORVANTA_TEST_LOCALES;
+    setenv("LOCPATH", kTestLocales, 1);
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "no German locale in " << kTestLocales;
     ASSERT_EQ(*std::localeconv()->decimal_point, ',');
   }
   void TearDown() override {

@@ -21,6 +21,7 @@
 #include "stats/series_play.h"
 #include "stats/series_store.h"
 #include "support/play_scripts.h"
+#include "support/test_paths.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ TEST_F(BuiltInSeriesTest, TheFallbackGameIsSpiderOfTheSpiderType) {
 // The winning script of each game, found by the game it starts.
 std::map<int, std::string> winningScripts() {
   std::map<int, std::string> scripts;
-  for (const auto& entry : std::filesystem::directory_iterator(CORVANTA_PLAY_SCRIPTS)) {
+  for (const auto& entry : std::filesystem::directory_iterator(kPlayScripts)) {
     const std::string file = entry.path().filename().string();
     if (file.size() < 9 || file.substr(file.size() - 9) != "-win.play") continue;
     const std::vector<std::string> lines = fnPlayScriptLines(file);

@@ -15,6 +15,7 @@
 #include "engine/rules/rule_params.h"
 #include "special/arithmetic_games.h"
 #include "support/play_scripts.h"
+#include "support/test_paths.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ TEST_F(GameStateTest, TwoGamesPlayedInTurnEndAsEachDoesAlone) {
 // a fresh game has.
 TEST_F(GameStateTest, AResetLeavesNoTraceOfAnySpecialGame) {
   std::vector<std::string> scripts;
-  for (const auto& entry : std::filesystem::directory_iterator(CORVANTA_PLAY_SCRIPTS))
+  for (const auto& entry : std::filesystem::directory_iterator(kPlayScripts))
     if (entry.path().extension() == ".play") scripts.push_back(entry.path().filename().string());
   std::sort(scripts.begin(), scripts.end());
   std::vector<std::string> special;

@@ -15,6 +15,7 @@
 #include "main_window_fixture.h"
 #include "shell/main_window/main_menu_table.h"
 #include "shell/help/help_window.h"
+#include "support/test_paths.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ TEST_F(HelpTest, F1OnAnItemOfAnOpenMenuOpensThatItemsPage) {
 TEST_F(HelpTest, EveryHelpNumberUsedInTheProgramHasAPage) {
   const QRegularExpression use(R"((helpContext"?,|fnShowHelpTopic\()[^;]*;)");
   const QRegularExpression number(R"(\b[1-9]\d{3}\b)");
-  QDirIterator files(CORVANTA_SOURCE_DIR "/src", {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+  QDirIterator files(QString(kSourceDir) + "/src", {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
   int found = 0;
   while (files.hasNext()) {
     QFile file(files.next());
@@ -126,7 +127,7 @@ TEST_F(HelpTest, EveryHelpNumberUsedInTheProgramHasAPage) {
 
 // Misspellings once carried into the program's texts.
 TEST_F(HelpTest, NoTextOfTheProgramCarriesAKnownMisspelling) {
-  QDirIterator files(CORVANTA_SOURCE_DIR "/src", {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+  QDirIterator files(QString(kSourceDir) + "/src", {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
   while (files.hasNext()) {
     QFile file(files.next());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

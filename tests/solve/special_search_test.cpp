@@ -15,6 +15,7 @@
 #include "corvanta-solve/solver_moves.h"
 #include "corvanta-solve/solver_state.h"
 #include "play/driver_table.h"
+#include "support/test_paths.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ TEST_F(SpecialSearchTest, APressThatPicksACardIsAStepOfItsOwn) {
 // The engine search finishes a won game of Pyramid from its last moves,
 // picking cards and pairing them by presses.
 TEST_F(SpecialSearchTest, TheEngineSearchFinishesAPyramidByPresses) {
-  std::ifstream file(std::string(CORVANTA_PLAY_SCRIPTS) + "/pyramid-win.play");
+  std::ifstream file(std::string(kPlayScripts) + "/pyramid-win.play");
   std::vector<std::string> commands;
   for (std::string text; std::getline(file, text);)
     if (!text.empty() && text[0] != '#') commands.push_back(text);

@@ -1,12 +1,13 @@
 #pragma once
-// The lines of a winning script of tests/play, comments left out. The test
-// program defines CORVANTA_PLAY_SCRIPTS as that folder.
+// The lines of a winning script of tests/play, comments left out.
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "support/test_paths.h"
+
 inline std::vector<std::string> fnPlayScriptLines(const std::string& name) {
-  std::ifstream in(std::string(CORVANTA_PLAY_SCRIPTS) + "/" + name, std::ios::binary);
+  std::ifstream in(std::string(kPlayScripts) + "/" + name, std::ios::binary);
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);)
     if (!line.empty() && line[0] != '#') lines.push_back(line);

@@ -2,9 +2,11 @@
 // files) in CORVANTA_PROGRAM_DIR, unless the caller set it.
 #include <cstdlib>
 
+#include "support/test_paths.h"
+
 namespace {
 const bool environmentSet = [] {
-  setenv("CORVANTA_PROGRAM_DIR", CORVANTA_DEFAULT_PROGRAM_DIR, 0);
+  setenv("CORVANTA_PROGRAM_DIR", kTestProgramDir, 0);
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   return true;
 }();
