@@ -21,6 +21,7 @@
 #include <string>
 
 #include "core/card_codes.h"
+#include "core/cfg_file.h"
 #include "core/cfg_register.h"
 #include "core/text_utils.h"
 #include "engine/board/board_piles.h"
@@ -517,6 +518,7 @@ const TFaultRow kFaults[] = {
        f.startProgram();
        constexpr int kKlondikeType = 5;
        // Three times, so that a draw from all games cannot pass by luck.
+       const TFlightsNotWaited flights;  // the three deals'
        for (int round = 0; round < 3; ++round) {
          MainGame.m_RandomGameType = -kKlondikeType;
          fnSetStateFlag(sfGameInProgress, false);
@@ -538,7 +540,13 @@ const TFaultRow kFaults[] = {
     {"ADemonstrationThatWinsSaysNothingMoreOnceItsWindowsClose",
      [](ProgramFixture& f) {
        f.startProgram();
-       ASSERT_TRUE(fnSelectGame(kFreeCell, "FreeCell", fnTrimStr(fnReadCfgField(m_PlayerName)), true, kDrawNewNumber));
+       // The end is looked at, not the thirty seconds of cards thrown before it.
+       fnCfgWriteInteger("Preference", "Winning_Animations_Time", 1);
+       {
+         const TFlightsNotWaited flights;  // the deal's
+         ASSERT_TRUE(
+             fnSelectGame(kFreeCell, "FreeCell", fnTrimStr(fnReadCfgField(m_PlayerName)), true, kDrawNewNumber));
+       }
        // Queen high on every foundation, the Kings alone on the first piles.
        for (int suit = 0; suit < 4; ++suit) {
          std::string run;

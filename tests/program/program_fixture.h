@@ -13,12 +13,22 @@
 
 #include "core/platform/folders.h"
 #include "core/state.h"
+#include "core/waits.h"
 #include "render/table_widget.h"
 #include "shell/chooser/chooser_window.h"
 #include "shell/main_window/main_window.h"
 #include "shell/program_entry.h"
 #include "support/modal_answer.h"
 #include "support/temp_folder.h"
+
+// While it lives, cards are drawn and painted where they land, but the waits
+// between the steps of their flights are skipped.
+struct TFlightsNotWaited {
+  TFlightsNotWaited() { fnSetHeadlessWaits(true); }
+  ~TFlightsNotWaited() { fnSetHeadlessWaits(false); }
+  TFlightsNotWaited(const TFlightsNotWaited&) = delete;
+  TFlightsNotWaited& operator=(const TFlightsNotWaited&) = delete;
+};
 
 // Public: the rows of a table of cases drive it.
 class ProgramFixture : public ::testing::Test {
@@ -63,8 +73,15 @@ class ProgramFixture : public ::testing::Test {
     answerer_ = std::make_unique<TModalAnswerer>(std::move(answers));
     program_ = std::make_unique<TProgram>();
     window().resize(1024, 768);
-    ASSERT_TRUE(QTest::qWaitFor([] { return !fnGetStateFlag(sfFirstActivation) && !QApplication::activeModalWidget(); },
-                                10000));
+    // The first deal's flights are not waited for (five seconds a start);
+    // every wait after the start is the program's own.
+    bool started = false;
+    {
+      const TFlightsNotWaited flights;
+      started = QTest::qWaitFor([] { return !fnGetStateFlag(sfFirstActivation) && !QApplication::activeModalWidget(); },
+                                10000);
+    }
+    ASSERT_TRUE(started);
     QTest::qWait(50);
   }
 

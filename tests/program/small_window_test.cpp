@@ -105,10 +105,7 @@ TEST_F(ProgramFixture, EveryGameDrawsItsCardsOnTheTableThatScrolls) {
   settle(window(), 520, 420);
   // Each start waits before its automatic moves; 180 such waits would only
   // make the run long.
-  fnSetHeadlessWaits(true);
-  struct TWaitsBack {
-    ~TWaitsBack() { fnSetHeadlessWaits(false); }
-  } waitsBack;
+  const TFlightsNotWaited flights;
   const std::string player = fnTrimStr(fnReadCfgField(m_PlayerName));
   auto* view = window().findChild<QScrollArea*>("scrTable");
   ASSERT_NE(view, nullptr);

@@ -46,6 +46,7 @@ class UnwritableDataFolder : public ProgramFixture {
 
   // A move, then New game: the game ends, lost, through the writers.
   void endAGame() {
+    const TFlightsNotWaited flights;  // the new deal's
     answerNext(answerAll());
     QTest::keyClick(&window(), Qt::Key_Space);
     command("mnuNew").trigger();
