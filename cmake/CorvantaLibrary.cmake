@@ -14,8 +14,12 @@ function(corvanta_library name dir)
 endfunction()
 
 # One test program per test folder, linked with the libraries it tests.
+# SHARDS splits a program whose few cases take long into more shards.
 function(corvanta_test_folder name)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "LINKS" ${ARGN})
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS ${CORVANTA_TEST_SHARDS})
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
   if(NOT sources)
     return()
@@ -34,11 +38,11 @@ function(corvanta_test_folder name)
   # A process per case costs more than the cases themselves: each binary runs
   # whole, split into a few shards so CTest still spreads it over the cores.
   # The shuffled runs of scripts/shuffled_tests.sh keep the cases independent.
-  foreach(shard RANGE 1 ${CORVANTA_TEST_SHARDS})
+  foreach(shard RANGE 1 ${ARG_SHARDS})
     math(EXPR index "${shard} - 1")
     add_test(NAME test_${name}.shard${shard} COMMAND test_${name})
     set_tests_properties(test_${name}.shard${shard} PROPERTIES ENVIRONMENT
-      "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${CORVANTA_TEST_SHARDS};GTEST_SHARD_INDEX=${index}")
+      "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}")
   endforeach()
 endfunction()
 set(CORVANTA_TEST_SHARDS 4 CACHE STRING "Shards each test binary is split into under CTest")

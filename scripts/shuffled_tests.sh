@@ -11,7 +11,15 @@ seeds=("$@")
 export QT_QPA_PLATFORM=offscreen
 runs=()
 unreadable=0
-for binary in "$build"/tests/test_*; do
+# The longest binaries first (by the times CTest noted), so that no long one
+# starts last and runs alone.
+costs="$build/Testing/Temporary/CTestCostData.txt"
+binaries=$(for binary in "$build"/tests/test_*; do
+  name=$(basename "$binary")
+  cost=$( [ -f "$costs" ] && awk -v n="$name" 'index($1, n ".") == 1 { s += $3 } END { print s + 0 }' "$costs" || echo 0)
+  echo "$cost $binary"
+done | sort -rn | cut -d' ' -f2-)
+for binary in $binaries; do
   [ -x "$binary" ] && [ -f "$binary" ] || continue
   # A case printed as raw bytes needs a PrintTo beside its row type.
   list=$("$binary" --gtest_list_tests)
