@@ -1,5 +1,6 @@
 // The solver on a run of deals: deals searched per second, and how many of
-// them it won (FreeCell, Klondike and Thoughtful by their own models).
+// them it won (FreeCell, Klondike, Thoughtful, Pyramid and Monte Carlo by
+// their own models).
 #include <benchmark/benchmark.h>
 
 #include <sstream>
@@ -41,6 +42,8 @@ BENCHMARK(BM_SolveDeals)
     ->Args({2, 200000})
     ->Args({0, 200000})
     ->Args({19, 200000})
+    ->Args({74, 3000000})
+    ->Args({80, 3000000})
     ->Iterations(50)
     ->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,7 @@
 // The special games in the solver: the engine search takes their cards by
 // the driver's presses, a press that only picks a card is a step of its
-// own, and the discard games' model wins deals whose lines the driver plays
-// to a win.
+// own, and the models of the discard games, Pyramid and Monte Carlo win
+// deals whose lines the driver plays to a win.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,8 @@
 
 #include "corvanta-play/play_session.h"
 #include "corvanta-solve/discard_search.h"
+#include "corvanta-solve/monte_carlo_search.h"
+#include "corvanta-solve/pyramid_search.h"
 #include "corvanta-solve/solve_deal.h"
 #include "corvanta-solve/solver_moves.h"
 #include "corvanta-solve/solver_state.h"
@@ -117,6 +119,78 @@ TEST_F(SpecialSearchTest, TheDiscardModelsLinesWinInTheEngine) {
     std::vector<std::string> line;
     ASSERT_EQ(fnSolveDealt(options, line).verdict, c.verdict) << where;
     if (c.verdict != TCellVerdict::won) continue;
+    std::string script = dealScript(c.code, c.number);
+    for (const std::string& command : line) script += command + "\n";
+    expectReplayWins(script, where);
+  }
+}
+
+// Pyramid's model takes only the pyramid whose covered cards wait for both
+// covering cards to go and whose stock must go too; Monte Carlo's only the
+// grid whose pairs are of one rank.
+TEST_F(SpecialSearchTest, PlaysPyramidAndMonteCarloAndNoOthers) {
+  TPyramidBoard pyramid;
+  TMonteCarloBoard grid;
+  run(dealScript(74, 1));
+  ASSERT_TRUE(fnPyramidGameFromEngine(pyramid));
+  EXPECT_EQ(pyramid.deck.size(), 24u);
+  EXPECT_EQ(pyramid.gathers, 2);
+  EXPECT_FALSE(fnMonteCarloGameFromEngine(grid));
+  run(dealScript(80, 1));
+  ASSERT_TRUE(fnMonteCarloGameFromEngine(grid));
+  EXPECT_EQ(grid.stock.size(), 27u);
+  EXPECT_EQ(std::count(grid.grid.begin(), grid.grid.end(), 0), 0);
+  EXPECT_FALSE(fnPyramidGameFromEngine(pyramid));
+  // Pyramid of Sevens, Sphinx, Obelisk, Twin Pyramids, Monte Carlo
+  // Thirteens, Golf, Klondike.
+  for (const int code : {114, 117, 134, 142, 112, 73, 0}) {
+    run(dealScript(code, 1));
+    EXPECT_FALSE(fnPyramidGameFromEngine(pyramid)) << "game " << code;
+    EXPECT_FALSE(fnMonteCarloGameFromEngine(grid)) << "game " << code;
+  }
+}
+
+// The stock press closes the grid's gaps in order and fills the last from
+// the stock, top card first; with no gap, or gaps only at the end and no
+// stock, it changes nothing.
+TEST_F(SpecialSearchTest, MonteCarloStockPressClosesTheGaps) {
+  TMonteCarloBoard board;
+  for (int cell = 0; cell < kMonteCarloCells; ++cell) board.grid[static_cast<size_t>(cell)] = 1 + cell % 13;
+  board.stock = "\x07\x08\x09";
+  EXPECT_FALSE(fnMonteCarloStockApplies(board));
+  fnApplyMonteCarloMove(board, {0, 6});
+  ASSERT_TRUE(fnMonteCarloStockApplies(board));
+  fnApplyMonteCarloMove(board, {});
+  EXPECT_EQ(board.grid[0], 2);
+  EXPECT_EQ(board.grid[4], 6);
+  EXPECT_EQ(board.grid[5], 8);
+  EXPECT_EQ(board.grid[23], 9);
+  EXPECT_EQ(board.grid[24], 8);
+  EXPECT_EQ(board.stock, "\x07");
+  board.stock.clear();
+  fnApplyMonteCarloMove(board, {22, 23});
+  EXPECT_TRUE(fnMonteCarloStockApplies(board));
+  fnApplyMonteCarloMove(board, {});
+  EXPECT_EQ(board.grid[22], 8);
+  EXPECT_EQ(board.grid[23], 0);
+  EXPECT_FALSE(fnMonteCarloStockApplies(board));
+}
+
+// Pyramid deal 1 is won only with the waste gathered back: more stock
+// presses than the stock has cards.
+TEST_F(SpecialSearchTest, PyramidAndMonteCarloLinesWinInTheEngine) {
+  const TDiscardCase cases[] = {
+      {74, 1, TCellVerdict::won}, {74, 5, TCellVerdict::won}, {80, 1, TCellVerdict::won}, {80, 10, TCellVerdict::won}};
+  for (const TDiscardCase& c : cases) {
+    const std::string where = "game " + std::to_string(c.code) + " deal " + std::to_string(c.number);
+    run(dealScript(c.code, c.number));
+    TSolveOptions options;
+    options.search.budget = 100000;
+    std::vector<std::string> line;
+    ASSERT_EQ(fnSolveDealt(options, line).verdict, c.verdict) << where;
+    if (c.code == 74 && c.number == 1) {
+      EXPECT_GT(std::count(line.begin(), line.end(), "stock"), 24) << where;
+    }
     std::string script = dealScript(c.code, c.number);
     for (const std::string& command : line) script += command + "\n";
     expectReplayWins(script, where);

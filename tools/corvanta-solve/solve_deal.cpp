@@ -8,6 +8,8 @@
 #include "corvanta-solve/depth_search.h"
 #include "corvanta-solve/discard_search.h"
 #include "corvanta-solve/klondike_search.h"
+#include "corvanta-solve/monte_carlo_search.h"
+#include "corvanta-solve/pyramid_search.h"
 #include "corvanta-solve/solver_moves.h"
 #include "corvanta-solve/solver_state.h"
 #include "engine/board/board_piles.h"
@@ -92,14 +94,41 @@ TSolveOutcome solveKlondike(const TSolveOptions& options, const TKlondikeRules& 
   return outcome;
 }
 
+// A model's line that is the driver's presses themselves.
+void replayPresses(TSolveOutcome& outcome, const std::vector<std::string>& presses, std::vector<std::string>& line) {
+  const auto command = [](int, const std::string& press, std::array<int, 4>&) { return press; };
+  replay(
+      outcome, 0, presses, command, [](int, const std::string&) {}, line);
+}
+
 TSolveOutcome solveDiscard(const TSolveOptions& options, const TDiscardRules& rules, const TDiscardBoard& board,
                            std::vector<std::string>& line) {
   TDiscardSearch search(rules, options.search.budget);
   std::vector<int> moves;
   TSolveOutcome outcome{search.solve(board, moves), search.expanded()};
-  const auto command = [](const TDiscardBoard&, int move, std::array<int, 4>&) { return fnDiscardCommand(move); };
-  replay(
-      outcome, board, moves, command, [](TDiscardBoard&, int) {}, line);
+  std::vector<std::string> presses;
+  for (const int move : moves) presses.push_back(fnDiscardCommand(move));
+  replayPresses(outcome, presses, line);
+  return outcome;
+}
+
+TSolveOutcome solvePyramid(const TSolveOptions& options, const TPyramidBoard& board, std::vector<std::string>& line) {
+  TPyramidSearch search(board, options.search.budget);
+  std::vector<TPyramidMove> moves;
+  TSolveOutcome outcome{search.solve(moves), search.expanded()};
+  replayPresses(outcome, search.commands(moves), line);
+  return outcome;
+}
+
+TSolveOutcome solveMonteCarlo(const TSolveOptions& options, const TMonteCarloBoard& board,
+                              std::vector<std::string>& line) {
+  TMonteCarloSearch search(options.search.budget);
+  std::vector<TMonteCarloMove> moves;
+  TSolveOutcome outcome{search.solve(board, moves), search.expanded()};
+  std::vector<std::string> presses;
+  for (const TMonteCarloMove& move : moves)
+    for (std::string& press : fnMonteCarloCommands(move)) presses.push_back(std::move(press));
+  replayPresses(outcome, presses, line);
   return outcome;
 }
 
@@ -112,6 +141,11 @@ TSolveOutcome solveCurrent(const TSolveOptions& options, std::vector<std::string
   TDiscardBoard discardBoard;
   if (!options.engineOnly && fnDiscardGameFromEngine(discardRules, discardBoard))
     return solveDiscard(options, discardRules, discardBoard, line);
+  TPyramidBoard pyramidBoard;
+  if (!options.engineOnly && fnPyramidGameFromEngine(pyramidBoard)) return solvePyramid(options, pyramidBoard, line);
+  TMonteCarloBoard monteCarloBoard;
+  if (!options.engineOnly && fnMonteCarloGameFromEngine(monteCarloBoard))
+    return solveMonteCarlo(options, monteCarloBoard, line);
   TKlondikeRules klondikeRules;
   TKlondikeBoard klondikeBoard;
   if (!options.engineOnly && !options.staged && fnKlondikeGameFromEngine(klondikeRules, klondikeBoard))
