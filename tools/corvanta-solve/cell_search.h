@@ -34,6 +34,12 @@ struct TCellMove {
 };
 
 enum class TCellVerdict { won, lost, undecided };
+// A depth-first search that found no win lost the deal only when it tried
+// every position before the budget ran out.
+inline TCellVerdict fnDepthFirstVerdict(bool won, long expanded, long budget) {
+  if (won) return TCellVerdict::won;
+  return expanded >= budget ? TCellVerdict::undecided : TCellVerdict::lost;
+}
 
 class TCellSearch {
  public:

@@ -73,8 +73,7 @@ TCellVerdict TDiscardSearch::solve(const TDiscardBoard& dealt, std::vector<int>&
   line.clear();
   seen_.clear();
   expanded_ = 0;
-  if (search(board, line)) return TCellVerdict::won;
-  return expanded_ >= budget_ ? TCellVerdict::undecided : TCellVerdict::lost;
+  return fnDepthFirstVerdict(search(board, line), expanded_, budget_);
 }
 
 bool fnDiscardGameFromEngine(TDiscardRules& rules, TDiscardBoard& board) {

@@ -9,6 +9,7 @@
 #include "engine/board/card_table.h"
 #include "engine/board/pile_names.h"
 #include "engine/rules/rule_params.h"
+#include "engine/rules/special_traits.h"
 
 namespace {
 bool touch(int a, int b) {
@@ -76,14 +77,14 @@ TCellVerdict TMonteCarloSearch::solve(const TMonteCarloBoard& dealt, std::vector
   line.clear();
   seen_.clear();
   expanded_ = 0;
-  if (search(board, line)) return TCellVerdict::won;
-  return expanded_ >= budget_ ? TCellVerdict::undecided : TCellVerdict::lost;
+  return fnDepthFirstVerdict(search(board, line), expanded_, budget_);
 }
 
 bool fnMonteCarloGameFromEngine(TMonteCarloBoard& board) {
   // Monte Carlo's own rules: pairs of one rank, and a stock that closes the gaps.
-  if (RuleParams[rpSpecialGameCode] != 8 || RuleParams[rpCardCount] != 52 || RuleParams[rpJokerCount] != 0 ||
-      RuleParams[rpTableauCount] != kMonteCarloCells || RuleParams[rpTableauGridRows] != kMonteCarloColumns)
+  if (fnCurrentSpecialTraits().group != groupNeighbourPairsOfRank || RuleParams[rpCardCount] != 52 ||
+      RuleParams[rpJokerCount] != 0 || RuleParams[rpTableauCount] != kMonteCarloCells ||
+      RuleParams[rpTableauGridRows] != kMonteCarloColumns)
     return false;
   board = {};
   for (int cell = 0; cell < kMonteCarloCells; ++cell) {

@@ -8,6 +8,7 @@
 #include "engine/board/card_table.h"
 #include "engine/board/pile_names.h"
 #include "engine/rules/rule_params.h"
+#include "engine/rules/special_traits.h"
 
 namespace {
 int rowOf(int slot) {
@@ -117,8 +118,7 @@ TCellVerdict TPyramidSearch::solve(std::vector<TPyramidMove>& line) {
   line.clear();
   seen_.clear();
   expanded_ = 0;
-  if (search(TPosition{}, line)) return TCellVerdict::won;
-  return expanded_ >= budget_ ? TCellVerdict::undecided : TCellVerdict::lost;
+  return fnDepthFirstVerdict(search(TPosition{}, line), expanded_, budget_);
 }
 
 std::vector<std::string> TPyramidSearch::commands(const std::vector<TPyramidMove>& line) const {
@@ -143,10 +143,12 @@ std::vector<std::string> TPyramidSearch::commands(const std::vector<TPyramidMove
 }
 
 bool fnPyramidGameFromEngine(TPyramidBoard& board) {
-  // Pyramid's own rules: only uncovered cards are picked, and the game is won
-  // with the stock and the waste gone too.
-  if (RuleParams[rpSpecialGameCode] != 4 || RuleParams[rpCardCount] != 52 || RuleParams[rpJokerCount] != 0 ||
-      RuleParams[rpTableauCount] != kPyramidRows || RuleParams[rpStockTurnCount] != 1 || fnWasteHasCard())
+  // Pyramid's own rules: only uncovered cards are picked, pairs total 13,
+  // and the game is won with the stock and the waste gone too.
+  const TSpecialGameTraits& traits = fnCurrentSpecialTraits();
+  if (!traits.has(rulePyramidSelection) || !traits.has(rulePairsToThirteen) || traits.win != winDiscardHoldsTheDeck ||
+      RuleParams[rpCardCount] != 52 || RuleParams[rpJokerCount] != 0 || RuleParams[rpTableauCount] != kPyramidRows ||
+      RuleParams[rpStockTurnCount] != 1 || fnWasteHasCard())
     return false;
   board = {};
   for (int row = 0; row < kPyramidRows; ++row) {

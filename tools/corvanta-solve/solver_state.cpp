@@ -13,6 +13,7 @@
 #include "engine/board/seq_lists.h"
 #include "engine/board/undo_history.h"
 #include "engine/rules/rule_params.h"
+#include "engine/rules/special_traits.h"
 #include "special/clock_routines.h"
 #include "special/selection_rules.h"
 
@@ -63,13 +64,12 @@ std::string groupShape(const TPileGroup& group, int inUse, bool sorted) {
   return text;
 }
 
-constexpr int kSecondRowGame = 60;
 constexpr int kSecondRowCells = 13;
 // Any face-up card: the history is read for which places hold a card and
 // how many cards the stock holds.
 constexpr char kAnyCard[] = "0011";
 
-bool isSecondRowGame() { return RuleParams[rpSpecialGameCode] == kSecondRowGame; }
+bool isSecondRowGame() { return fnSpecialHas(hkSecondRowFilled); }
 
 void appendHistoryStep(bool rowFull, int stockSize) {
   for (int i = 0; i < kStockGroupSize; ++i) {
