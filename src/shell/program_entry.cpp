@@ -141,6 +141,7 @@ TProgram::TProgram() : parts_(std::make_unique<TParts>()) {
   // A second copy on the same data folder ends here, having touched nothing.
   if (!fnClaimDataFolder()) return;
   parts_->claimed = true;
+  fnCheckDataFolderWrites();
   QApplication::setApplicationName(build::kProductName);
 
   auto splash = std::make_unique<TfrmSplashForm>();

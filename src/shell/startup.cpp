@@ -55,7 +55,7 @@ void clearPlayState() {
 void fnInitEngineGlobals() {
   fnSeedRandomFromClock();
   MainGame.CreateLists();
-  fnPrepareDataFolder(fnGetDataFolder());
+  fnSetDataFolder(fnGetDataFolder());
   DragBitmap = QImage(kDragWidth, kDragHeight, QImage::Format_RGB32);
   for (QImage& picture : CardBitmaps) picture = QImage();
   fnInitBoard();
@@ -101,6 +101,10 @@ void fnLoadStartupSettingsFrom(const std::string& programFolder) {
 
 void fnPrepareDataFolder(const std::string& folder) {
   fnSetDataFolder(folder);
+  fnCheckDataFolderWrites();
+}
+
+void fnCheckDataFolderWrites() {
   const char* consequence = "\r\rYour settings, statistics and held games cannot be saved in this run.";
   std::string problem;
   if (!fnDirExists(DataFolder)) problem = "The data folder " + DataFolder + " cannot be created.";

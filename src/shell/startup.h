@@ -5,9 +5,9 @@
 
 inline constexpr const char* kVersionMarkerFile = "CORV2000.DAT";
 
-// Seeds the random generator, prepares the game object, the data folder
-// (reported once when it cannot be created), the card pictures and the piles,
-// and resets the settings register.
+// Seeds the random generator, prepares the game object, sets the data folder
+// (made when missing), the card pictures and the piles, and resets the
+// settings register.
 void fnInitEngineGlobals();
 
 // Resource library, preferences, catalogue, card set. Ends the program when
@@ -16,9 +16,12 @@ void fnLoadStartupSettings();
 // The same with the program's files taken from programFolder (ending in "/").
 void fnLoadStartupSettingsFrom(const std::string& programFolder);
 
-// Sets DataFolder and makes the folder with its parents; a folder that
-// cannot be made is reported with its path.
+// Sets DataFolder and makes the folder with its parents, then checks it.
 void fnPrepareDataFolder(const std::string& folder);
+// Tells the player once, with the path, when DataFolder cannot be made or
+// written (a trial write); the failing writes of the run then say nothing.
+// Only once the folder is claimed: the trial write changes the folder.
+void fnCheckDataFolderWrites();
 
 // Releases what start-up made: the card pictures, the piles, the register and
 // the resource library.

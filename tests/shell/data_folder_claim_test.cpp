@@ -6,12 +6,15 @@
 #include <QLockFile>
 #include <QSysInfo>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 
 #include "core/file_utils.h"
 #include "shell/main_window/first_activation.h"
 #include "shell/startup.h"
 #include "shell_fixture.h"
+#include "support/small_disk.h"
 
 namespace {
 
@@ -114,6 +117,60 @@ TEST_F(DataFolderClaimTest, ALockLeftByACrashedCopyIsTakenOver) {
   std::filesystem::last_write_time(data / kDataFolderLockFile,
                                    std::filesystem::file_time_type::clock::now() - std::chrono::hours(30));
   EXPECT_FALSE(fnClaimDataFolder());
+}
+
+// What a lock file can hold when no copy runs: each is taken over, a link
+// as a link (what it leads to stays as it was).
+TEST_F(DataFolderClaimTest, ALockThatNoRunningCopyHoldsIsTakenOver) {
+  TTempFolder elsewhere;
+  const std::string outside = elsewhere.write("outside.txt", "not ours");
+  const std::string host = QSysInfo::machineHostName().toStdString();
+  struct TRow {
+    const char* what;
+    std::function<void(const std::string& lock)> make;
+  };
+  const auto lines = [](std::string bytes) {
+    return [bytes](const std::string& lock) { std::ofstream(lock, std::ios::binary) << bytes; };
+  };
+  const TRow rows[] = {
+      {"empty, as a power cut leaves it", lines("")},
+      {"garbage", lines("no lock at all\n")},
+      {"zero bytes", lines(std::string(64, '\0'))},
+      {"a live process of another program", lines(std::to_string(::getppid()) + "\ncorvanta\n" + host + "\n")},
+      {"this process, which holds no lock", lines(std::to_string(::getpid()) + "\ncorvanta\n" + host + "\n")},
+      {"a dangling link", [&](const std::string& lock) { ::symlink((elsewhere / "gone").c_str(), lock.c_str()); }},
+      {"a link to a file elsewhere", [&](const std::string& lock) { ::symlink(outside.c_str(), lock.c_str()); }},
+  };
+  for (const TRow& row : rows) {
+    SCOPED_TRACE(row.what);
+    TTempFolder folder;
+    DataFolder = folder.folder();
+    row.make(folder / kDataFolderLockFile);
+    messages.shown.clear();
+    EXPECT_TRUE(fnClaimDataFolder());
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(folder / kDataFolderLockFile)));
+    EXPECT_EQ(folder.read(kDataFolderLockFile).rfind(std::to_string(::getpid()) + "\n", 0), 0u);
+    EXPECT_FALSE(std::filesystem::exists(elsewhere / "gone"));
+    EXPECT_EQ(elsewhere.read("outside.txt"), "not ours");
+    // Held now: a second claim is refused.
+    EXPECT_FALSE(fnClaimDataFolder());
+    fnReleaseDataFolder();
+  }
+}
+
+// A lock a power cut left in a folder that has since become read-only: no
+// copy holds it, and the folder is used without one, as such a folder is.
+TEST_F(DataFolderClaimTest, ALockLeftInAFolderThatCannotBeWrittenDoesNotStopTheStart) {
+  TTempFolder place;
+  const std::string folder = place / "data";
+  const TSmallDisk disk(folder, TSmallDisk::Writable);
+  if (!disk.mounted()) GTEST_SKIP() << "no disk of its own can be mounted here";
+  std::ofstream(folder + "/" + kDataFolderLockFile).flush();
+  ASSERT_TRUE(disk.makeReadOnly());
+  DataFolder = folder + "/";
+  EXPECT_TRUE(fnClaimDataFolder());
+  EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
 }
 
 TEST_F(DataFolderClaimTest, TheEndOfTheRunLetsTheFolderGo) {

@@ -1,6 +1,7 @@
 #pragma once
 // A small disk of its own mounted on a folder while the object lives: read
-// only, or filled to its last byte. Mounting needs the right to; a test
+// only, filled to its last byte, or writable until the test makes it read
+// only (with the files it wrote first). Mounting needs the right to; a test
 // without it is skipped (mounted() says).
 #include <sys/mount.h>
 
@@ -10,7 +11,7 @@
 
 class TSmallDisk {
  public:
-  enum TKind { ReadOnly, Full };
+  enum TKind { ReadOnly, Full, Writable };
 
   TSmallDisk(const std::string& folder, TKind kind) : folder_(folder) {
     std::filesystem::create_directories(folder);
@@ -27,6 +28,7 @@ class TSmallDisk {
   TSmallDisk& operator=(const TSmallDisk&) = delete;
 
   bool mounted() const { return mounted_; }
+  bool makeReadOnly() const { return ::mount(nullptr, folder_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0; }
   // The full disk gets its room back.
   void makeRoom() const { std::filesystem::remove(fillPath()); }
 
