@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/cfg_file_size.h"
 #include "core/cfg_register.h"
 #include "core/cfg_write_failure.h"
 #include "core/data_folder.h"
 #include "core/file_utils.h"
 #include "core/messages.h"
+#include "core/regular_file.h"
 #include "core/text_utils.h"
 
 std::string fnCfgFilePath() {
@@ -30,6 +32,10 @@ void fnNoteIniWriteFailure(const std::string& path, const std::string& reason) {
 TIniFile fnCfgFile() { return TIniFile(fnCfgFilePath()); }
 
 void fnSetCfgWriteFailureSaid(bool said) { writeFailureSaid = said; }
+
+std::int64_t fnMostIniFileBytes(const std::string& path) {
+  return path == fnCfgFilePath() ? kMostCfgFileBytes : kMostDataFileBytes;
+}
 
 std::string fnCfgReadString(const std::string& section, const std::string& key, const std::string& fallback) {
   return fnCfgFile().readString(section, key, fallback);

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <utility>
 
+#include "core/regular_file.h"
+
 TFileHandle::TFileHandle(TFileHandle&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
 
 TFileHandle& TFileHandle::operator=(TFileHandle&& other) noexcept {
@@ -28,7 +30,7 @@ void TFileHandle::close() {
 }
 
 TFileHandle TFileHandle::openForRead(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = fnOpenRegularFile(path, O_RDONLY);
   if (fd < 0) {
     if (errno == ENOENT) return {};
     throw TOpenError();
@@ -37,7 +39,7 @@ TFileHandle TFileHandle::openForRead(const std::string& path) {
 }
 
 TFileHandle TFileHandle::openForWrite(const std::string& path) {
-  TFileHandle file(::open(path.c_str(), O_RDWR | O_CLOEXEC));
+  TFileHandle file(fnOpenRegularFile(path, O_RDWR));
   if (!file.isOpen() || ::flock(file.m_fd, LOCK_EX | LOCK_NB) != 0) throw TOpenError();
   return file;
 }

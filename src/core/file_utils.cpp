@@ -19,6 +19,7 @@
 #include "core/ascii_case.h"
 #include "core/durable_files.h"
 #include "core/file_cache.h"
+#include "core/regular_file.h"
 
 namespace fs = std::filesystem;
 
@@ -180,12 +181,23 @@ TDateTime fnFileDateOrDefault(const std::string& name) {
 }
 
 bool fnReadFileBytes(const std::string& path, std::string& bytes) {
-  if (!isReadableFile(path)) return false;
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) return false;
-  bytes = std::move(content).str();
+  const TFileHandle file(fnOpenRegularFile(path, O_RDONLY));
+  if (!file.isOpen()) return false;
+  std::string content;
+  content.resize(static_cast<std::size_t>(file.size()));
+  std::size_t got = 0;
+  for (;;) {
+    if (got == content.size()) content.resize(content.size() + 65536);
+    const ssize_t n = ::read(file.fd(), content.data() + got, content.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+    // A file that grows while it is read is no steadier than a device.
+    if (got > static_cast<std::size_t>(kMostDataFileBytes)) return false;
+  }
+  content.resize(got);
+  bytes = std::move(content);
   return true;
 }
 

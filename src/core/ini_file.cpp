@@ -1,5 +1,7 @@
 #include "core/ini_file.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -11,6 +13,8 @@
 #include <unordered_map>
 
 #include "core/ascii_case.h"
+#include "core/build_constants.h"
+#include "core/cfg_file_size.h"
 #include "core/cfg_write_failure.h"
 #include "core/file_cache.h"
 #include "core/file_utils.h"
@@ -51,9 +55,11 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 // Latin-1 text too.
 bool isSingleByteText(const std::string& bytes) { return bytes.find('\0') == std::string::npos; }
 
-// Moves a file that is not single-byte text to a backup beside it, so that
+constexpr const char* kNotText = "is not plain text";
+
+// Moves a file that cannot be read (`why`) to a backup beside it, so that
 // the defaults hold and the next write starts a clean file; says so once.
-void setAsideUnreadable(const std::string& path) {
+void setAsideUnreadable(const std::string& path, const std::string& why = kNotText) {
   static std::set<std::string> reported;
   std::error_code error;
   std::string backup;
@@ -67,9 +73,21 @@ void setAsideUnreadable(const std::string& path) {
     moved = !error;
   }
   if (!reported.insert(path).second && !moved) return;
-  fnShowInfoMsg("The settings file " + path + " is not plain text and cannot be read." +
+  fnShowInfoMsg("The settings file " + path + " " + why + " and cannot be read." +
                 (moved ? "\nIt has been kept as " + backup + "; the settings start from their defaults."
                        : "\nThe settings keep their defaults and are not saved in this run."));
+}
+
+// A file larger than its owner ever writes is damaged, and every change would
+// rewrite it whole: it is set aside before it is read. False when it is too
+// large and could not be moved.
+bool sizeAllowed(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= kMostCfgFileBytes ||
+      info.st_size <= fnMostIniFileBytes(path))
+    return true;
+  setAsideUnreadable(path, "is larger than any settings file " + std::string(build::kProductName) + " writes");
+  return !std::filesystem::exists(path);
 }
 
 // A name that reads back as itself once written into a line.
@@ -261,6 +279,7 @@ std::shared_ptr<const TParsedIni> parsedFile(const std::string& path) {
 
 TIniDocument TIniFile::document() const {
   std::string bytes;
+  if (!sizeAllowed(path_)) return {};
   fnReadFileBytesCached(path_, bytes);
   if (!isSingleByteText(bytes)) {
     setAsideUnreadable(path_);
@@ -271,6 +290,7 @@ TIniDocument TIniFile::document() const {
 
 std::string TIniFile::readString(const std::string& section, const std::string& key,
                                  const std::string& fallback) const {
+  if (!sizeAllowed(path_)) return fallback;
   const auto parsed = parsedFile(path_);
   if (!parsed) return document().readString(section, key, fallback);
   const auto range = parsed->sections.find(lowerAscii(section));
@@ -287,6 +307,8 @@ int TIniFile::readInteger(const std::string& section, const std::string& key, in
 
 template <typename Change>
 bool TIniFile::update(Change change) {
+  // Never mix our lines into a damaged file that could not be moved away.
+  if (!sizeAllowed(path_)) return false;
   std::error_code ec;
   const bool exists = std::filesystem::exists(path_, ec);
   std::string old;

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "core/durable_files.h"
+#include "core/line_reader.h"
 #include "core/messages.h"
 #include "core/text_utils.h"
 
@@ -160,38 +161,6 @@ std::string keyLines(const std::vector<std::string>& keys, const std::vector<std
   return lines;
 }
 
-// Streams a file line by line in blocks; accepts CR LF and LF ends.
-class TLineReader {
- public:
-  explicit TLineReader(const TFileHandle& file) : m_file(file) {}
-
-  bool next(std::string& line) {
-    for (;;) {
-      const auto newline = m_buffer.find('\n', m_pos);
-      if (newline != std::string::npos || (m_atEnd && m_pos < m_buffer.size())) {
-        const std::size_t end = newline == std::string::npos ? m_buffer.size() : newline;
-        line.assign(m_buffer, m_pos, lineEnd(m_buffer, m_pos) - m_pos);
-        m_pos = end + 1;
-        return true;
-      }
-      if (m_atEnd) return false;
-      m_buffer.erase(0, m_pos);
-      m_pos = 0;
-      const std::string block = m_file.readAt(m_offset, kIniBlockSize);
-      m_offset += static_cast<std::int64_t>(block.size());
-      m_atEnd = block.size() < kIniBlockSize;
-      m_buffer += block;
-    }
-  }
-
- private:
-  const TFileHandle& m_file;
-  std::string m_buffer;
-  std::size_t m_pos = 0;
-  std::int64_t m_offset = 0;
-  bool m_atEnd = false;
-};
-
 // A new version of a file, written beside it under a name beginning with
 // "rpl" and renamed over it only when complete, so that every failure leaves
 // the old file as it was.
@@ -234,7 +203,13 @@ class TReplacementFile {
   // Puts the new version in the old one's place; messages for the failures.
   bool commit() {
     struct stat old {};
-    if (::stat(m_target.c_str(), &old) == 0) ::fchmod(m_file.fd(), old.st_mode & 07777);
+    const bool replacing = ::stat(m_target.c_str(), &old) == 0;
+    // A device or a pipe in the file's place is left where it is.
+    if (replacing && !S_ISREG(old.st_mode)) {
+      fnShowInfoMsg(kWriteError);
+      return false;
+    }
+    if (replacing) ::fchmod(m_file.fd(), old.st_mode & 07777);
     if (!flush() || ::fsync(m_file.fd()) != 0) {
       fnShowInfoMsg(kWriteError);
       return false;

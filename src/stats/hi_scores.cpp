@@ -218,6 +218,9 @@ void fnClearSeriesScores() {
 bool fnUpgradeStatScrFile() {
   const auto path = fnFindFileCaseInsensitive(DataFolder, kHiScoreFile);
   if (!path) return false;
+  // A file zero-filled by a crash is no older version: it starts again, its
+  // copy kept as it was.
+  fnRestartUnreadableStatFile(*path, kVersionHeader);
   bool converted = false;
   std::string version = "0000";
   try {

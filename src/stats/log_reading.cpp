@@ -1,10 +1,10 @@
 #include "stats/log_reading.h"
 
 #include <deque>
-#include <fstream>
 
 #include "core/data_folder.h"
 #include "core/file_utils.h"
+#include "core/line_reader.h"
 #include "core/text_utils.h"
 #include "stats/stat_files.h"
 #include "stats/stat_log.h"
@@ -32,13 +32,18 @@ TLogSelection fnSelectLogLines(const std::string& game, const std::string& playe
   const std::string wantedGame = fnRTrimStr(game);
   const std::string wantedPlayer = fnRTrimStr(player);
   std::deque<std::string> taken;
-  std::ifstream in(*path, std::ios::binary);
+  TFileHandle file;
+  try {
+    file = TFileHandle::openForRead(*path);
+  } catch (const TOpenError&) {
+    return selection;
+  }
+  TLineReader in(file);
   std::string line;
   long long read = 0;
-  for (long long skipped = 0; skipped < skip && std::getline(in, line); ++skipped) {
+  for (long long skipped = 0; skipped < skip && in.next(line); ++skipped) {
   }
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  while (in.next(line)) {
     ++read;
     const bool gameMatches = wantedGame.empty() || column(line, 31, 50) == wantedGame;
     const bool playerMatches = wantedPlayer.empty() || column(line, 82, 30) == wantedPlayer;

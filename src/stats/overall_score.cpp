@@ -14,6 +14,7 @@
 #include "engine/rules/rule_loader.h"
 #include "stats/game_stats.h"
 #include "stats/protected_values.h"
+#include "stats/stat_damage.h"
 #include "stats/stat_failures.h"
 #include "stats/stat_files.h"
 #include "stats/stat_gates.h"
@@ -200,9 +201,15 @@ TOverallScores readOverallScores() {
 }  // namespace
 
 bool fnResetOverallScores() {
-  if (const auto path = fnFindFileCaseInsensitive(DataFolder, kOverallFile)) fnDelFile(*path);
+  std::string kept;
+  if (const auto path = fnFindFileCaseInsensitive(DataFolder, kOverallFile)) {
+    if (const auto copy = fnCopyDamagedFile(*path))
+      kept = "\r\rA copy of the file as it was has been kept as " + *copy + ".";
+    fnDelFile(*path);
+  }
   fnShowInfoMsg(
       "It appears as if the Overall Score Values are incorrect or corrupted.\nThe Overall Score Values will be "
-      "deleted and reset to zero.");
+      "deleted and reset to zero." +
+      kept);
   return true;
 }

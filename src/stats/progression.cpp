@@ -1,6 +1,5 @@
 #include "stats/progression.h"
 
-#include <fstream>
 #include <map>
 #include <set>
 #include <optional>
@@ -11,6 +10,7 @@
 #include "core/durable_files.h"
 #include "core/file_handle.h"
 #include "core/file_utils.h"
+#include "core/line_reader.h"
 #include "core/messages.h"
 #include "core/text_utils.h"
 #include "stats/player_names.h"
@@ -64,6 +64,12 @@ std::vector<TProgressRecord> fnUnpackProgressRecords(const std::string& bytes) {
   return records;
 }
 
+namespace {
+// Said once a run with the other failed writes: after start-up's word on a
+// folder that cannot be written, not at all.
+constexpr const char* kOpenError = "Open error: ";
+}  // namespace
+
 void fnAppendProgressRecord(bool won, const std::string& date) {
   if (!fnStatisticsGateOpen()) return;
   const auto path = progressionPath(fnCurrentPlayer());
@@ -76,7 +82,7 @@ void fnAppendProgressRecord(bool won, const std::string& date) {
     file.truncate(end);
   } catch (const TOpenError&) {
   }
-  fnShowInfoMsg("Open error: " + *path);
+  fnReportStatFailure(*path, kOpenError);
 }
 
 namespace {
@@ -86,10 +92,15 @@ std::map<std::string, std::string> recordsFromLog(const std::set<std::string>& p
   std::map<std::string, std::string> bytes;
   const auto log = fnFindFileCaseInsensitive(DataFolder, kStatLogFile);
   if (!log) return bytes;
-  std::ifstream in(*log, std::ios::binary);
+  TFileHandle file;
+  try {
+    file = TFileHandle::openForRead(*log);
+  } catch (const TOpenError&) {
+    return bytes;
+  }
+  TLineReader lines(file);
   std::string text;
-  while (std::getline(in, text)) {
-    if (!text.empty() && text.back() == '\r') text.pop_back();
+  while (lines.next(text)) {
     TStatLogLine line;
     if (!fnParseStatLogLine(text, line) || line.gameCode < 0 || !players.contains(line.player)) continue;
     bytes[line.player] += fnPackProgressRecord(line.gameCode, line.date, line.won);
@@ -103,7 +114,7 @@ void fnBuildProgressionFile() {
   const std::string player = fnCurrentPlayer();
   const auto path = progressionPath(player);
   if (!fnFindFileCaseInsensitive(DataFolder, kStatLogFile) || !path) return;
-  if (!fnWriteFileAtomic(*path, recordsFromLog({player})[player])) fnShowInfoMsg("Open error: " + *path);
+  if (!fnWriteFileAtomic(*path, recordsFromLog({player})[player])) fnReportStatFailure(*path, kOpenError);
 }
 
 void fnRebuildProgressionFiles() {
@@ -113,7 +124,7 @@ void fnRebuildProgressionFiles() {
   std::map<std::string, std::string> records = recordsFromLog(players);
   for (const std::string& player : players) {
     const auto path = progressionPath(player);
-    if (path && !fnWriteFileAtomic(*path, records[player])) fnShowInfoMsg("Open error: " + *path);
+    if (path && !fnWriteFileAtomic(*path, records[player])) fnReportStatFailure(*path, kOpenError);
   }
 }
 

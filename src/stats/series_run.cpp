@@ -1,15 +1,18 @@
 #include "stats/series_run.h"
 
 #include <algorithm>
+#include <set>
 
 #include "core/data_folder.h"
 #include "core/file_utils.h"
 #include "core/line_file.h"
+#include "core/messages.h"
 #include "core/text_utils.h"
 #include "engine/board/main_game.h"
 #include "engine/rules/rule_loader.h"
 #include "stats/series_store.h"
 #include "stats/stat_summaries.h"
+#include "stats/stat_damage.h"
 #include "stats/stat_files.h"
 
 namespace {
@@ -37,6 +40,17 @@ std::string field(const std::string& line, int column, int width) {
   return line.size() >= static_cast<std::size_t>(column) ? line.substr(column - 1, width) : std::string();
 }
 
+// Kept as it was beside the data, said, and the series ends. A file that
+// cannot be deleted is said once a run, not at every look.
+void endDamagedRun(const std::string& path) {
+  static std::set<std::string> undeletable;
+  if (undeletable.contains(path)) return;
+  const auto copy = fnCopyDamagedFile(path);
+  fnShowInfoMsg("The file of the Series in progress " + path + " is damaged: the Series ends here." +
+                (copy ? "\r\rA copy of the file as it was has been kept as " + *copy + "." : std::string()));
+  if (!fnDelFile(path)) undeletable.insert(path);
+}
+
 }  // namespace
 
 std::string fnFormatSeriesRun(const TSeriesRun& run) {
@@ -61,13 +75,29 @@ bool fnReadSeriesRun(TSeriesRun& run) {
   const auto path = fnFindFileCaseInsensitive(DataFolder, kSeriesRunFile);
   std::vector<std::string> lines;
   if (!path || !fnReadLineFile(*path, lines)) return false;
+  int id = -1;
+  int numGames = -1;
   for (const std::string& line : lines) {
-    if (startsWith(line, "Number=")) run.id = std::max(0, numberAfter(line, 7, 4));
+    if (startsWith(line, "Number=")) id = numberAfter(line, 7, 4);
     if (startsWith(line, "Player=")) run.player = line.substr(7);
-    if (startsWith(line, "NumGames=")) run.numGames = std::max(0, numberAfter(line, 9, 3));
+    if (startsWith(line, "NumGames=")) numGames = numberAfter(line, 9, 3);
     if (startsWith(line, "Played=")) run.played = std::max(0, numberAfter(line, 7, 3));
   }
-  for (const std::string& line : block(lines, "[Games]")) run.games.push_back(fnTrimStr(field(line, 5, 4)));
+  run.id = std::max(0, id);
+  run.numGames = std::max(0, numGames);
+  bool gamesReadable = true;
+  for (const std::string& line : block(lines, "[Games]")) {
+    run.games.push_back(fnTrimStr(field(line, 5, 4)));
+    gamesReadable = gamesReadable && !run.games.back().empty() && fnIsAllDigits(run.games.back());
+  }
+  // Which series and which games it plays: without them nothing of the file
+  // can be shown or played on.
+  if (std::find(lines.begin(), lines.end(), "[Series]") == lines.end() || id < 0 || numGames < 1 ||
+      numGames > kMaxSeriesGames || static_cast<int>(run.games.size()) != numGames || !gamesReadable) {
+    endDamagedRun(*path);
+    run = {};
+    return false;
+  }
   // The result lines run to the end of the file; an unplayed one is "001=".
   auto it = std::find(lines.begin(), lines.end(), "[Scores]");
   if (it != lines.end())

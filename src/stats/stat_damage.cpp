@@ -35,20 +35,27 @@ std::string freeCopyName(const std::string& path) {
 
 }  // namespace
 
+std::optional<std::string> fnCopyDamagedFile(const std::string& path) {
+  std::string bytes;
+  if (!fnReadFileBytes(path, bytes)) return std::nullopt;
+  const std::string copy = freeCopyName(path);
+  if (!fnWriteFileAtomic(copy, bytes)) return std::nullopt;
+  kept[path] = copy;
+  return copy;
+}
+
 bool fnKeepDamagedCopy(const std::string& path) {
   if (kept.contains(path)) return true;
-  std::string bytes;
-  if (!fnReadFileBytes(path, bytes)) return false;
-  const std::string copy = freeCopyName(path);
-  if (!fnWriteFileAtomic(copy, bytes)) {
-    fnShowInfoMsg("The statistics file " + path + " is damaged, and no copy of it could be kept in " + copy + ".");
+  const auto copy = fnCopyDamagedFile(path);
+  if (!copy) {
+    fnShowInfoMsg("The statistics file " + path + " is damaged, and no copy of it could be kept in " +
+                  freeCopyName(path) + ".");
     return false;
   }
-  kept[path] = copy;
   fnShowInfoMsg("The statistics file " + path +
                 " is damaged: the values that cannot be read count as 0 from now on.\r\r"
                 "A copy of the file as it was has been kept as " +
-                copy + ".");
+                *copy + ".");
   return true;
 }
 

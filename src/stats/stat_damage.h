@@ -2,6 +2,7 @@
 // A statistics file found damaged is read as well as it can be, and the next
 // write would make that reading final. Before its first rewrite a copy of the
 // file as it was is kept beside it, and the player is told once.
+#include <optional>
 #include <string>
 
 // A Stat.dat record with a field that is no number (read as 0 with every
@@ -14,6 +15,9 @@ bool fnIsDamagedHiScoreRow(const std::string& row);
 // Keeps path + ".damaged-" + today (yyyymmdd) unless this run kept one of
 // the file already; says so once. False when no copy could be made.
 bool fnKeepDamagedCopy(const std::string& path);
+// A copy as above, made now whatever this run kept before (for a file that
+// is then deleted), without a word: its name, nothing when none could be made.
+std::optional<std::string> fnCopyDamagedFile(const std::string& path);
 
 // A file that is no text of single bytes (zero-filled by a crash, saved as
 // UTF-16) holds nothing the store can find: the copy is kept and the file

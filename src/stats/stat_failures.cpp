@@ -41,8 +41,8 @@ class TFailureCatcher : public TMessageService {
 
 void fnSetStatFailureSaid(bool said) { failureSaid = said; }
 
-void fnReportStatFailure(const std::string& path) {
-  if (!std::exchange(failureSaid, true)) fnShowInfoMsg("Write error on file: " + path);
+void fnReportStatFailure(const std::string& path, const char* what) {
+  if (!std::exchange(failureSaid, true)) fnShowInfoMsg(what + path);
 }
 
 bool fnGuardStatWrite(const std::string& path, const std::function<bool()>& write) {

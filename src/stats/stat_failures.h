@@ -9,8 +9,9 @@
 // True: the player has been told already (false starts a new run's count).
 void fnSetStatFailureSaid(bool said);
 
-// Shows "Write error on file: " + path unless the run has said it already.
-void fnReportStatFailure(const std::string& path);
+// Shows "Write error on file: " + path (or `what` + path) unless the run has
+// said it already.
+void fnReportStatFailure(const std::string& path, const char* what = "Write error on file: ");
 
 // Runs one write of `path`. False when it failed: it threw, answered false,
 // or the store reported a failure meanwhile; the failure is reported once and

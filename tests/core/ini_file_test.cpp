@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "core/cfg_file.h"
+#include "core/cfg_file_size.h"
 #include "core/cfg_register.h"
 #include "core/data_folder.h"
 #include "core/messages.h"
@@ -241,12 +242,17 @@ TEST_F(CfgFileTest, AUtf8ByteOrderMarkIsSkipped) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(CfgFileTest, AFileThatIsNotSingleByteTextIsKeptAsABackupAndReportedOnce) {
+// What the program cannot have written: another encoding, or more than it
+// ever writes (which every change would rewrite whole).
+TEST_F(CfgFileTest, AFileThatIsNotSingleByteTextOrTooLargeIsKeptAsABackupAndReportedOnce) {
   const std::string text = "[Preference]\r\nGame=42\r\n";
+  std::string tooLarge = text;
+  while (tooLarge.size() <= static_cast<std::size_t>(kMostCfgFileBytes)) tooLarge += "Note=a line of text\r\n";
   const std::vector<std::pair<const char*, std::string>> cases = {
       {"UTF-16 little-endian", utf16(text, false, true)},
       {"UTF-16 big-endian", utf16(text, true, true)},
       {"UTF-16 without a mark", utf16(text, false, false)},
+      {"larger than any the program writes", tooLarge},
   };
   for (const auto& [what, bytes] : cases) {
     SCOPED_TRACE(what);

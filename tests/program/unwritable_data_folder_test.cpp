@@ -87,6 +87,25 @@ TEST_F(UnwritableDataFolder, AReadOnlyFolderIsSaidOnceAndThePlayerKeepsTheDefaul
   EXPECT_EQ(window().windowTitle().indexOf("[]"), -1) << window().windowTitle().toStdString();
 }
 
+// A folder of earlier runs, made read-only since: start-up's word is the only
+// one, whatever of the player's files the start and the ends of games cannot
+// make, rebuild or add to.
+TEST_F(UnwritableDataFolder, AReadOnlyFolderOfEarlierRunsIsSaidOnlyAtTheStart) {
+  const TSmallDisk disk(dataFolder(), TSmallDisk::Writable);
+  if (!disk.mounted()) GTEST_SKIP() << "no disk of its own can be mounted here";
+  writeDataFile("Cfg.dat",
+                "[Preference]\r\nUserDefault=Ann\r\nGame=2\r\nGame_Name=FreeCell\r\n[Users]\r\nUser001=Ann\r\n"
+                "User002=Bob\r\n");
+  writeDataFile(kStatLogFile, "");
+  ASSERT_TRUE(disk.makeReadOnly());
+  ASSERT_NO_FATAL_FAILURE(startProgram(answerAll()));
+  endAGame();
+  endAGame();
+  ASSERT_FALSE(said.empty());
+  EXPECT_NE(said[0].find("is not writable"), std::string::npos) << said[0];
+  for (std::size_t i = 1; i < said.size(); ++i) ADD_FAILURE() << "said besides: " << said[i];
+}
+
 // The disk is full at the first start and has room again later: the games
 // then recorded carry the player's name.
 TEST_F(UnwritableDataFolder, AFullDiskAtTheFirstStartLeavesGamesRecordedUnderThePlayersName) {

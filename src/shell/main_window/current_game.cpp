@@ -208,8 +208,10 @@ bool fnResumeHeldGame(bool resume) {
     fnOpenGame();
     return true;
   }
-  if (fileExists(dataFile(kSeriesFile))) {
-    MainGame.m_SeriesGameNum = static_cast<int16_t>(LaterWindows.currentSeriesId());
+  // A damaged series file is set aside as it is read: the game is then a game of its own.
+  const int series = fileExists(dataFile(kSeriesFile)) ? LaterWindows.currentSeriesId() : -1;
+  if (series >= 0) {
+    MainGame.m_SeriesGameNum = static_cast<int16_t>(series);
     LaterWindows.showSeriesDisplay();
     LaterWindows.enableSeriesCommands(true);
     LaterWindows.updateSeriesDisplay();
