@@ -13,29 +13,13 @@
 #include "core/text_utils.h"
 #include "corvanta-play/game_start.h"
 #include "corvanta-play/play_session.h"
+#include "corvanta-play/scratch_data_folder.h"
 #include "engine/rules/games_file.h"
 #include "engine/deal/random_numbers.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// A data folder of its own, gone when the driver ends.
-class TScratchDataFolder {
- public:
-  TScratchDataFolder() {
-    std::string pattern = (fs::temp_directory_path() / "corvanta-play-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TScratchDataFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) fs::remove_all(path_, ignored);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 struct TOptions {
   std::string programFolder;
@@ -47,8 +31,11 @@ bool parseOptions(int argc, char** argv, TOptions& options) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--program-folder" && i + 1 < argc) options.programFolder = argv[++i];
-    else if (arg == "--seed" && i + 1 < argc) options.seed = static_cast<unsigned>(fnStrToIntDef(argv[++i], 1));
-    else if (arg.rfind("--", 0) != 0 && options.script.empty()) options.script = arg;
+    else if (arg == "--seed" && i + 1 < argc) {
+      const std::string seed = argv[++i];
+      if (seed.empty() || seed.size() > 9 || !fnIsAllDigits(seed)) return false;
+      options.seed = static_cast<unsigned>(fnStrToInt(seed));
+    } else if (arg.rfind("--", 0) != 0 && options.script.empty()) options.script = arg;
     else return false;
   }
   if (options.programFolder.empty()) {
@@ -72,12 +59,12 @@ int main(int argc, char** argv) {
   const TFrontEndScope frontEnd(fnDriverFrontEnd(&messages));
   fnSeedRandom(options.seed);
 
-  TScratchDataFolder dataFolder;
+  const TScratchDataFolder dataFolder("corvanta-play");
   if (dataFolder.path().empty()) {
-    std::cerr << "corvanta-play: no temporary data folder\n";
+    std::cerr << "corvanta-play: no data folder of its own: " << dataFolder.problem() << "\n";
     return 1;
   }
-  fnSetDataFolder(dataFolder.path() + "/");
+  fnSetDataFolder(dataFolder.path());
   if (!fnLoadGamesFile(options.programFolder)) {
     std::cerr << "corvanta-play: cannot load " << options.programFolder << kGamesFileName << "\n";
     return 1;

@@ -15,7 +15,6 @@
 // searched in a model of their own unless --engine-only; --board-text prints
 // their deal in the board text of the open solver fc-solve.
 #include <pthread.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
@@ -28,10 +27,13 @@
 #include "core/data_folder.h"
 #include "core/file_utils.h"
 #include "core/messages.h"
+#include "core/text_utils.h"
 #include "corvanta-play/game_start.h"
 #include "corvanta-play/play_session.h"
+#include "corvanta-play/scratch_data_folder.h"
 #include "corvanta-solve/solve_deal.h"
 #include "corvanta-solve/solver_moves.h"
+#include "engine/deal/deal_number.h"
 #include "engine/rules/games_file.h"
 
 namespace fs = std::filesystem;
@@ -57,22 +59,31 @@ bool readNumber(const std::string& text, TNumber& value) {
   return error == std::errc() && stop == end;
 }
 
-bool parseOptions(int argc, char** argv, TCommandLine& options) {
+// A game number as the program takes it: 1 to 13 digits.
+bool readDealNumber(const std::string& text, long& value) {
+  return !text.empty() && text.size() <= static_cast<std::size_t>(kDealNumberDigits) &&
+         text.find_first_not_of("0123456789") == std::string::npos && readNumber(text, value);
+}
+
+// What is wrong with the command line, empty when nothing is.
+std::string parseOptions(int argc, char** argv, TCommandLine& options) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
+    const auto number = [&](auto& value) { return readNumber(argv[++i], value) && value >= 0; };
+    const std::string bad = arg + " needs a number, not \"" + (hasValue ? argv[i + 1] : "") + "\"";
     if (arg == "--program-folder" && hasValue) options.programFolder = argv[++i];
     else if (arg == "--nodes" && hasValue) {
-      if (!readNumber(argv[++i], options.solve.search.budget)) return false;
+      if (!number(options.solve.search.budget)) return bad;
       options.solve.spider.stageBudget = options.solve.search.budget;
     } else if (arg == "--branches" && hasValue) {
-      if (!readNumber(argv[++i], options.solve.spider.branches)) return false;
+      if (!number(options.solve.spider.branches)) return bad;
     } else if (arg == "--seconds" && hasValue) {
-      if (!readNumber(argv[++i], options.solve.spider.seconds)) return false;
+      if (!number(options.solve.spider.seconds)) return bad;
     } else if (arg == "--staged") options.solve.staged = true;
     else if (arg == "--tally") options.tally = true;
     else if (arg == "--weight" && hasValue) {
-      if (!fnSetValueWeight(options.solve.search.weights, argv[++i])) return false;
+      if (!fnSetValueWeight(options.solve.search.weights, argv[++i])) return "no weight " + std::string(argv[i]);
     } else if (arg == "--look-ahead") options.solve.lookAhead = true;
     else if (arg == "--best-first") options.solve.bestFirst = true;
     else if (arg == "--lateral") options.solve.search.lateral = true;
@@ -80,13 +91,28 @@ bool parseOptions(int argc, char** argv, TCommandLine& options) {
     else if (arg == "--engine-only") options.solve.engineOnly = true;
     else if (arg == "--board-text") options.boardText = true;
     else if (arg == "--progress") options.solve.search.progress = options.solve.spider.progress = true;
-    else if (arg.rfind("--", 0) == 0) return false;
+    else if (arg.rfind("--", 0) == 0) return "unknown option " + arg + (hasValue ? "" : " or its value missing");
     else options.rest.push_back(arg);
   }
-  if (options.rest.size() != 2 && options.rest.size() != 3) return false;
-  if (!readNumber(options.rest[1], options.first)) return false;
+  if (options.rest.size() != 2 && options.rest.size() != 3) return "a game and one or two game numbers are needed";
+  if (!readDealNumber(options.rest[1], options.first))
+    return "the game number \"" + options.rest[1] + "\" is not 1 to 13 digits";
   options.last = options.first;
-  return options.rest.size() == 2 || readNumber(options.rest[2], options.last);
+  if (options.rest.size() == 3 && !readDealNumber(options.rest[2], options.last))
+    return "the game number \"" + options.rest[2] + "\" is not 1 to 13 digits";
+  if (options.last < options.first) return "the last game number is below the first";
+  return {};
+}
+
+// Deals `number` of `game` through the driver: the driver's complaint, empty
+// when it dealt.
+std::string dealGame(const std::string& game, long number, TPlaySession& session, std::ostringstream& out) {
+  std::istringstream start("game " + game + "\ndeal " + std::to_string(number) + "\n");
+  if (fnRunPlayScript(start, session) == 0) return {};
+  const std::string said = out.str();
+  const std::size_t at = said.find("error: ");
+  if (at == std::string::npos) return "game " + game + " cannot be dealt";
+  return fnTrimStr(said.substr(at + 7, said.find('\n', at) - at - 7));
 }
 
 // The search goes deep: it runs on a thread with a stack to match.
@@ -113,20 +139,32 @@ int runWithLargeStack(int (*body)(int, char**), int argc, char** argv) {
 
 int solveMain(int argc, char** argv) {
   TCommandLine options;
-  if (!parseOptions(argc, argv, options)) {
-    std::cerr << "usage: corvanta-solve [--program-folder DIR] [--nodes N] [--look-ahead | --best-first [--lateral]\n"
+  if (const std::string problem = parseOptions(argc, argv, options); !problem.empty()) {
+    std::cerr << "corvanta-solve: " << problem << "\n"
+              << "usage: corvanta-solve [--program-folder DIR] [--nodes N] [--look-ahead | --best-first [--lateral]\n"
                  "                      | --staged [--branches N] [--seconds S]]\n"
                  "                      [--engine-only] [--board-text] [--list-moves] [--tally] [--progress] [--weight "
                  "NAME=VALUE]... GAME FIRST [LAST]\n";
     return 2;
   }
-  if (options.programFolder.empty()) options.programFolder = fs::read_symlink("/proc/self/exe").parent_path().string();
+  if (options.programFolder.empty()) {
+    std::error_code ignored;
+    options.programFolder = fs::read_symlink("/proc/self/exe", ignored).parent_path().string();
+  }
   THeadlessMessages messages;
+  messages.echoToStderr = true;
   const TFrontEndScope frontEnd(fnDriverFrontEnd(&messages));
-  std::string scratch = (fs::temp_directory_path() / "corvanta-solve-XXXXXX").string();
-  if (mkdtemp(scratch.data()) == nullptr) return 1;
-  fnSetDataFolder(scratch + "/");
-  if (!fnLoadGamesFile(fnWithTrailingSlash(options.programFolder))) return 1;
+  const TScratchDataFolder scratch("corvanta-solve");
+  if (scratch.path().empty()) {
+    std::cerr << "corvanta-solve: no data folder of its own: " << scratch.problem() << "\n";
+    return 1;
+  }
+  fnSetDataFolder(scratch.path());
+  const std::string programFolder = fnWithTrailingSlash(options.programFolder);
+  if (!fnLoadGamesFile(programFolder)) {
+    std::cerr << "corvanta-solve: cannot load " << programFolder << kGamesFileName << "\n";
+    return 1;
+  }
   const std::string& game = options.rest[0];
   const long first = options.first;
   const long last = options.last;
@@ -135,17 +173,23 @@ int solveMain(int argc, char** argv) {
   for (long number = first; number <= last && (result != 0 || options.tally || options.boardText); ++number) {
     std::ostringstream out;
     TPlaySession session{out};
-    std::istringstream start("game " + game + "\ndeal " + std::to_string(number) + "\n");
-    fnRunPlayScript(start, session);
+    if (const std::string problem = dealGame(game, number, session, out); !problem.empty()) {
+      std::cerr << "corvanta-solve: " << problem << "\n";
+      return 1;
+    }
     if (options.listMoves) {
       for (const TSolverMove& move : fnSolverMoves(options.solve.search.lateral))
         std::cout << move.command << " (" << move.score << ")\n";
+      result = 0;
       continue;
     }
     if (options.boardText) {
       TCellRules rules;
       TCellBoard board;
-      if (!fnCellGameFromEngine(rules, board)) return 1;
+      if (!fnCellGameFromEngine(rules, board)) {
+        std::cerr << "corvanta-solve: game " << game << " is no game of open cards and free cells\n";
+        return 1;
+      }
       std::cout << fnCellBoardText(board);
       result = 0;
       continue;
@@ -178,7 +222,6 @@ int solveMain(int argc, char** argv) {
     std::cout << "won " << won << " of " << tried << ", lost " << lost << ", undecided " << tried - won - lost << "\n";
     result = 0;
   }
-  fs::remove_all(scratch);
   return result;
 }
 

@@ -20,9 +20,13 @@
 #include "core/data_folder.h"
 #include "core/messages.h"
 #include "core/platform/folders.h"
+#include "core/platform/resource_library.h"
 #include "core/platform/resources.h"
 #include "core/preferences.h"
+#include "core/resource_names.h"
 #include "core/text_utils.h"
+#include "engine/board/main_game.h"
+#include "engine/deal/deal_number.h"
 #include "engine/rules/games_file.h"
 #include "render/display_info.h"
 #include "render/shown_game.h"
@@ -37,6 +41,14 @@ int usage() {
   return 2;
 }
 
+// Says what is wrong with an argument, then how the tool is called.
+int refuse(const std::string& problem) {
+  std::fprintf(stderr, "corvanta-table: %s\n", problem.c_str());
+  return usage();
+}
+
+bool isThreeDigits(const std::string& text) { return text.size() == 3 && fnIsAllDigits(text); }
+
 bool chooseBackground(const std::string& text) {
   fnWriteCfgField(m_BackgroundDef, "N");
   fnWriteCfgField(m_CustomizedBackground, "N");
@@ -50,12 +62,25 @@ bool chooseBackground(const std::string& text) {
     return true;
   }
   if (text.rfind("colour:", 0) == 0) {
-    fnWriteCfgField(m_BackgroundCol, text.substr(7));
-    return fnIsAllDigits(text.substr(7));
+    const std::string colour = text.substr(7);
+    fnWriteCfgField(m_BackgroundCol, colour);
+    return !colour.empty() && colour.size() <= 10 && fnIsAllDigits(colour);
   }
-  if (!fnIsAllDigits(text)) return false;
+  if (text.empty() || text.size() > 3 || !fnIsAllDigits(text)) return false;
   fnWriteCfgField(m_BackgroundBmp, text);
   return true;
+}
+
+// What the resource library lacks of the look asked for, empty when it has all.
+std::string missingLook(const std::string& cardSet, const std::string& back, const std::string& background) {
+  TResourceLibrary& library = fnResourceLibrary();
+  if (!library.contains(QString::fromStdString(fnSuitPictureName('B', cardSet, kSuitLetters[0]))))
+    return "there is no card set " + cardSet;
+  if (!library.contains(QString::fromStdString(fnBackPictureName('B', back)))) return "there is no back " + back;
+  if (fnIsAllDigits(background) &&
+      !library.contains(QString::fromStdString(fnBackgroundPictureName(fnStrToInt(background)))))
+    return "there is no background " + background;
+  return {};
 }
 
 }  // namespace
@@ -63,30 +88,56 @@ bool chooseBackground(const std::string& text) {
 int main(int argc, char* argv[]) {
   QGuiApplication app(argc, argv);
   if (argc != 9) return usage();
+  const std::string number = argv[2];
   const std::string size = argv[4];
+  const std::string cardSet = argv[5];
+  const std::string back = argv[6];
+  const std::string background = argv[7];
   const QStringList window = QString(argv[3]).split('x');
-  if (window.size() != 2 || size.size() != 1 || std::string("NMBSX").find(size) == std::string::npos) return usage();
-  const int width = window[0].toInt(), height = window[1].toInt();
-  if (width < 100 || height < 100 || width > 8000 || height > 8000) return usage();
+  if (!fnIsAllDigits(argv[1]) || std::string(argv[1]).empty() || std::string(argv[1]).size() > 4)
+    return refuse("the game \"" + std::string(argv[1]) + "\" is no game code");
+  if (number.empty() || number.size() > static_cast<std::size_t>(kDealNumberDigits) || !fnIsAllDigits(number))
+    return refuse("the game number \"" + number + "\" is not 1 to 13 digits");
+  if (window.size() != 2) return refuse("the window size \"" + std::string(argv[3]) + "\" is not WIDTHxHEIGHT");
+  bool widthRead = false, heightRead = false;
+  const int width = window[0].toInt(&widthRead), height = window[1].toInt(&heightRead);
+  if (!widthRead || !heightRead || width < 100 || height < 100 || width > 8000 || height > 8000)
+    return refuse("the window size \"" + std::string(argv[3]) + "\" is not 100 to 8000 pixels each way");
+  if (size.size() != 1 || std::string("NMBSX").find(size) == std::string::npos)
+    return refuse("the card size \"" + size + "\" is none of N, M, B, S, X");
+  if (!isThreeDigits(cardSet)) return refuse("the card set \"" + cardSet + "\" is not three digits");
+  if (!isThreeDigits(back)) return refuse("the back \"" + back + "\" is not three digits");
 
   THeadlessMessages messages;
   messages.echoToStderr = true;
   fnSetMessageService(&messages);
   // The tool never touches the player's files.
-  QTemporaryDir scratch;
+  const QTemporaryDir scratch;
+  if (!scratch.isValid()) {
+    std::fprintf(stderr, "corvanta-table: no data folder of its own: %s\n",
+                 scratch.errorString().toLocal8Bit().constData());
+    return 1;
+  }
   DataFolder = scratch.path().toStdString() + "/";
   fnInitCfgRegister();
   fnSetFixedPreferences();
   fnWriteCfgField(m_CardSize, size);
-  fnWriteCfgField(m_CardSet, argv[5]);
-  fnWriteCfgField(m_BackCard, argv[6]);
+  fnWriteCfgField(m_CardSet, cardSet);
+  fnWriteCfgField(m_BackCard, back);
   fnWriteCfgField(m_PilesTT, "N");
-  if (!chooseBackground(argv[7])) return usage();
+  if (!chooseBackground(background))
+    return refuse("the background \"" + background + "\" is none of default, colour:N, a number");
   fnSetDisplayFacts(width, height, true);
 
   const std::string programFolder = fnGetProgramFolder();
   if (!fnLoadResourceLibrary(QString::fromStdString(programFolder))) return 1;
-  if (!fnLoadGamesFile(programFolder)) return 1;
+  if (const std::string missing = missingLook(cardSet, back, background); !missing.empty()) return refuse(missing);
+  if (!fnLoadGamesFile(programFolder)) {
+    std::fprintf(stderr, "corvanta-table: cannot load %s%s\n", programFolder.c_str(), kGamesFileName);
+    return 1;
+  }
+  const int code = fnStrToInt(argv[1]);
+  if (MainGame.GameNameOfCode(code).empty()) return refuse("no game has code " + std::string(argv[1]));
   fnSizeSurfaces(width, height);
   TWindowedServices services(nullptr);
   TFrontEnd frontEnd = services.pictureFrontEnd();
@@ -94,10 +145,10 @@ int main(int argc, char* argv[]) {
   frontEnd.headless.push_back(TSlot::Messages);  // echoed to stderr
   const TFrontEndScope started(frontEnd);
   fnLoadFirstCardSet();
-  if (!fnStartShownGame(fnStrToIntDef(argv[1], -1), argv[2], false)) return 1;
+  if (!fnStartShownGame(code, number, false)) return 1;
   std::printf("card size %s\n", fnReadCfgField(m_CardSize).c_str());
   if (!FormImage.save(QString::fromLocal8Bit(argv[8]), "PNG")) {
-    std::fprintf(stderr, "cannot write %s\n", argv[8]);
+    std::fprintf(stderr, "corvanta-table: cannot write %s\n", argv[8]);
     return 1;
   }
   return 0;
