@@ -73,7 +73,12 @@ void fnAppendStatLog(bool won, int seconds, const std::string& timeOfDay, const 
 int fnCountLogRecords() {
   const auto path = fnFindFileCaseInsensitive(DataFolder, kStatLogFile);
   if (!path) return 0;
-  const TFileHandle file = TFileHandle::openForRead(*path);
+  TFileHandle file;
+  try {
+    file = TFileHandle::openForRead(*path);
+  } catch (const TOpenError&) {
+    return 0;
+  }
   if (!file.isOpen()) return 0;
   const std::int64_t size = file.size();
   if (size == 0) return 0;

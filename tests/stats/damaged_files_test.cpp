@@ -136,9 +136,10 @@ TEST_F(DamagedFilesTest, AStatisticsFileLargerThanAnyTheProgramWritesIsLeftAsItI
   ASSERT_TRUE(result.has_value());
   EXPECT_TRUE(*result);
   EXPECT_EQ(std::filesystem::file_size(path), static_cast<std::uintmax_t>(kMostDataFileBytes + 1));
-  std::string head(26, ' ');
-  std::ifstream(path, std::ios::binary).read(head.data(), 26);
-  EXPECT_EQ(head, "[Version]\r\nVersion=0300\r\n");
+  const std::string header = "[Version]\r\nVersion=0300\r\n";
+  std::string head(header.size(), ' ');
+  std::ifstream(path, std::ios::binary).read(head.data(), static_cast<std::streamsize>(head.size()));
+  EXPECT_EQ(head, header);
 }
 
 // Hi-scores zero-filled by a crash go through the start's conversion of older
