@@ -25,6 +25,7 @@ QString documentsFolder() {
 TfrmBrowseFolders::TfrmBrowseFolders(QWidget* owner, const std::string& start) : QDialog(owner) {
   setWindowTitle("Browse");
   setObjectName("frmBrowseFolders");
+  setProperty("helpContext", 2005);
   DriveComboBox1 = new QComboBox(this);
   DriveComboBox1->setObjectName("DriveComboBox1");
   QStringList places = {QDir::rootPath(), QDir::homePath(), documentsFolder()};
@@ -55,6 +56,9 @@ TfrmBrowseFolders::TfrmBrowseFolders(QWidget* owner, const std::string& start) :
     accept();
   });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  // The model reads the folders on the way to the start folder one by one;
+  // each one read moves the start folder's row, so the view follows it.
+  connect(m_Model, &QFileSystemModel::directoryLoaded, this, [this] { showCurrentFolder(); });
 
   selectFolder(start.empty() ? documentsFolder() : QString::fromLocal8Bit(start));
 }
@@ -67,6 +71,16 @@ void TfrmBrowseFolders::selectFolder(const QString& folder) {
   DirectoryListBox1->setCurrentIndex(index);
   DirectoryListBox1->scrollTo(index);
   DirectoryListBox1->expand(index);
+}
+
+void TfrmBrowseFolders::showCurrentFolder() {
+  const QModelIndex current = DirectoryListBox1->currentIndex();
+  if (current.isValid()) DirectoryListBox1->scrollTo(current, QAbstractItemView::PositionAtCenter);
+}
+
+void TfrmBrowseFolders::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  showCurrentFolder();
 }
 
 std::optional<std::string> TfrmBrowseFolders::chosenFolder() const {

@@ -21,7 +21,12 @@ class TfrmBrowseFolders : public QDialog {
   QComboBox* DriveComboBox1;
   QTreeView* DirectoryListBox1;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
+  void showCurrentFolder();
+
   QFileSystemModel* m_Model;
   bool m_bOK = false;
 };

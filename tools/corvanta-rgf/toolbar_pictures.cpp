@@ -88,8 +88,16 @@ Drawing openGame(const Look& look) {
 Drawing restart(const Look& look) {
   return [look](QPainter& p) {
     const QColor colour = tone(look, QColor(30, 130, 60), QColor(0, 128, 0));
+    // A light rim keeps the green arrow apart from a green toolbar.
+    const QColor rim(250, 250, 240);
     p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(rim, 20, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(18, 18, 64, 64), 100 * 16, 290 * 16);
+    p.setPen(QPen(rim, 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(rim);
+    arrowHead(p, QPointF(58, 14), QPointF(1, 0.15), 24);
     p.setPen(QPen(colour, 12, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(18, 18, 64, 64), 100 * 16, 290 * 16);
     p.setPen(QPen(colour, 2));
     p.setBrush(colour);
