@@ -56,11 +56,24 @@ TfrmBrowseFolders::TfrmBrowseFolders(QWidget* owner, const std::string& start) :
     accept();
   });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  // The model reads the folders on the way to the start folder one by one;
-  // each one read moves the start folder's row, so the view follows it.
-  connect(m_Model, &QFileSystemModel::directoryLoaded, this, [this] { showCurrentFolder(); });
+  // The model reads, sorts and lays out the folders on the way to the start
+  // folder in its own time; each step moves the start folder's row, so the
+  // view follows it once the step has settled.
+  m_Follow.setSingleShot(true);
+  m_Follow.setInterval(0);
+  connect(&m_Follow, &QTimer::timeout, this, [this] { showCurrentFolder(); });
+  const auto follow = [this] {
+    if (m_bFollowing) m_Follow.start();
+  };
+  connect(m_Model, &QFileSystemModel::directoryLoaded, this, follow);
+  connect(m_Model, &QFileSystemModel::rowsInserted, this, follow);
+  connect(m_Model, &QFileSystemModel::layoutChanged, this, follow);
 
   selectFolder(start.empty() ? documentsFolder() : QString::fromLocal8Bit(start));
+  // Once the player picks a folder, the view is theirs.
+  connect(DirectoryListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+    if (!m_bSelecting) m_bFollowing = false;
+  });
 }
 
 void TfrmBrowseFolders::selectFolder(const QString& folder) {
@@ -68,7 +81,10 @@ void TfrmBrowseFolders::selectFolder(const QString& folder) {
   // A folder still to be made opens at its nearest existing parent.
   while (!QDir(existing).exists() && existing != QDir::rootPath()) existing = QDir::cleanPath(existing + "/..");
   const QModelIndex index = m_Model->index(existing);
+  m_bSelecting = true;
   DirectoryListBox1->setCurrentIndex(index);
+  m_bSelecting = false;
+  m_bFollowing = true;
   DirectoryListBox1->scrollTo(index);
   DirectoryListBox1->expand(index);
 }

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFileSystemModel>
+#include <QTimer>
 #include <QTreeView>
 #include <optional>
 #include <string>
@@ -28,6 +29,9 @@ class TfrmBrowseFolders : public QDialog {
   void showCurrentFolder();
 
   QFileSystemModel* m_Model;
+  QTimer m_Follow;
+  bool m_bFollowing = true;
+  bool m_bSelecting = false;
   bool m_bOK = false;
 };
 

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "core/messages.h"
@@ -55,7 +56,8 @@ TfrmCustomizeCardSet::TfrmCustomizeCardSet(QWidget* owner, const QRect& cardRect
   // Wide and high enough for the whole grid of faces, as far as the screen allows.
   const TPixelSize grid = fnGridPictureSize(m_CardRect.width(), m_CardRect.height());
   const QMargins margins = whole->contentsMargins();
-  const int frame = 2 * ScrollBox1->frameWidth();
+  // The grid's picture is as large as the screen, so both scroll bars stay.
+  const int frame = 2 * ScrollBox1->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   QSize wanted(
       grid.width + frame + margins.left() + margins.right(),
       grid.height + frame + margins.top() + margins.bottom() + whole->spacing() + btnNext->sizeHint().height());

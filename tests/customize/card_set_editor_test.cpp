@@ -27,7 +27,7 @@ TEST_F(CardSetEditorTest, OpensAsLargeAsItsGridWithinTheScreen) {
     TfrmCustomizeCardSet editor(nullptr, QRect(QPoint(0, 0), card));
     editor.show();
     const TPixelSize grid = fnGridPictureSize(card.width(), card.height());
-    const QSize view = editor.ScrollBox1->viewport()->size();
+    const QSize view = editor.findChild<QScrollArea*>("ScrollBox1")->viewport()->size();
     EXPECT_LE(editor.width(), room.width()) << card.width();
     EXPECT_LE(editor.height(), room.height()) << card.width();
     EXPECT_TRUE(view.width() >= grid.width || editor.width() == room.width()) << card.width();

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QLabel>
 #include <QRadioButton>
+#include <QTreeWidget>
 #include <cstdio>
 #include <ostream>
 
@@ -150,13 +152,15 @@ TEST_F(CardSetWizardTest, TheModifySampleShowsEveryCardWholeAtEverySize) {
   check(wizard, "chkModify");
   wizard.btnNextClick();
   ASSERT_EQ(wizard.page(), TPage::pgModify);
+  auto* sets = wizard.findChild<QTreeWidget*>("trvCards");
+  const auto* sample = wizard.findChild<QLabel*>("imgCardsBackground");
   for (const char letter : letters) {
-    const auto found = wizard.trvCards->findItems(QString("Set ") + letter, Qt::MatchExactly | Qt::MatchRecursive);
+    const auto found = sets->findItems(QString("Set ") + letter, Qt::MatchExactly | Qt::MatchRecursive);
     ASSERT_EQ(found.size(), 1) << letter;
-    wizard.trvCards->setCurrentItem(found.front());
+    sets->setCurrentItem(found.front());
     int width = 0, height = 0;
     fnCardSizeOfLetter(letter, width, height);
-    const QImage shown = wizard.imgCardsBackground->pixmap().toImage();
+    const QImage shown = sample->pixmap().toImage();
     QRect faces;
     for (int y = 0; y < shown.height(); ++y)
       for (int x = 0; x < shown.width(); ++x)

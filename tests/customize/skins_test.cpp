@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -129,6 +130,21 @@ TEST_F(ShippedSkinsTest, EveryToolbarPictureShowsOnEverySkinsBar) {
         }
       EXPECT_GT(standing * 4, drawn) << name << ": " << button;
     }
+  }
+}
+
+// A button that becomes the dialog's default (the one Enter presses, which
+// moves with the focus) keeps the size its text was laid out for.
+TEST_F(ShippedSkinsTest, TheDefaultButtonTakesNoMoreRoomThanAnother) {
+  for (const std::string& name : fnReadSkinList(listFile())) {
+    ASSERT_TRUE(fnActivateSkin(name)) << name;
+    QPushButton plain("Pre&view"), chosen("Pre&view");
+    chosen.setDefault(true);
+    plain.ensurePolished();
+    chosen.ensurePolished();
+    EXPECT_EQ(chosen.sizeHint(), plain.sizeHint()) << name;
+    EXPECT_EQ(chosen.fontMetrics().horizontalAdvance("Preview"), plain.fontMetrics().horizontalAdvance("Preview"))
+        << name;
   }
 }
 

@@ -161,6 +161,20 @@ std::string fnCheckCount(const TGameSource& game, int number, const char* what, 
   return std::string(what) + " is " + std::to_string(value) + "; it must be 0 to " + std::to_string(max);
 }
 
+// A count of 0 would mark every empty foundation as complete.
+std::string fnCheckFullCards(const TGameSource& game) {
+  const int cards = fnParam(game, rpCardCount) + fnParam(game, rpJokerCount);
+  for (int i = 0; i < fnParam(game, rpFoundationCount); ++i) {
+    const int full = fnParam(game, rpFoundationFullCard(i));
+    const int count = full == -1 ? fnParam(game, rpFoundationMaxCards) : full;
+    if (count >= 1 && count <= cards) continue;
+    return "FoundationFullCards[" + std::to_string(i + 1) + "] is " + std::to_string(full) +
+           (full == -1 ? " with FoundationMaxCards " + std::to_string(count) : std::string()) +
+           "; a foundation is complete with 1 to " + std::to_string(cards) + " cards";
+  }
+  return {};
+}
+
 std::string fnCheckGame(const TGameSource& game) {
   if (game.code < 0 || game.code > 999) return "the code must be 0 to 999";
   if (fnTrimStr(game.name).empty()) return "the game has no name (its rules page needs one)";
@@ -187,20 +201,6 @@ std::string fnCheckGame(const TGameSource& game) {
   if (std::string fault = fnLayoutFault(fnParamsOf(game)); !fault.empty()) return fault;
   if (std::string fault = fnCheckFullCards(game); !fault.empty()) return fault;
   return fnCheckDeal(game);
-}
-
-// A count of 0 would mark every empty foundation as complete.
-std::string fnCheckFullCards(const TGameSource& game) {
-  const int cards = fnParam(game, rpCardCount) + fnParam(game, rpJokerCount);
-  for (int i = 0; i < fnParam(game, rpFoundationCount); ++i) {
-    const int full = fnParam(game, rpFoundationFullCard(i));
-    const int count = full == -1 ? fnParam(game, rpFoundationMaxCards) : full;
-    if (count >= 1 && count <= cards) continue;
-    return "FoundationFullCards[" + std::to_string(i + 1) + "] is " + std::to_string(full) +
-           (full == -1 ? " with FoundationMaxCards " + std::to_string(count) : std::string()) +
-           "; a foundation is complete with 1 to " + std::to_string(cards) + " cards";
-  }
-  return {};
 }
 
 std::string fnCellText(int value) { return fnShiftText(fnPadRightStr(std::to_string(value), kCellWidth)); }
