@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <cstdio>
+#include <filesystem>
 #include <ostream>
 
 #include "card_editors_fixture.h"
@@ -141,6 +142,7 @@ TEST_F(CardSetWizardTest, ModifyRewritesTheChosenSetWithoutAskingItsName) {
 TEST_F(CardSetWizardTest, TheModifySampleShowsEveryCardWholeAtEverySize) {
   const QRgb red = qRgb(220, 0, 0);
   const char letters[] = {'X', 'S', 'B', 'M', 'N'};
+  std::filesystem::create_directories(std::filesystem::path(fnCustomCardSetPath("x")).parent_path());
   for (const char letter : letters) {
     const TPixelSize set = fnCardSetPictureSize(letter);
     writePicture("x.bmp", QSize(set.width, set.height), red);

@@ -107,11 +107,10 @@ TEST_F(DeckEditorTest, EnterInANumberFieldAppliesTheNumber) {
     editor.show();
     QApplication::setActiveWindow(&editor);
     auto* field = editor.findChild<QWidget*>(c.field);
-    field->setFocus();
     if (auto* zoom = qobject_cast<QComboBox*>(field)) zoom->lineEdit()->selectAll();
     if (auto* box = qobject_cast<QSpinBox*>(field)) box->selectAll();
-    QTest::keyClicks(QApplication::focusWidget(), c.typed);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClicks(field, c.typed);
+    QTest::keyClick(field, Qt::Key_Return);
     EXPECT_TRUE(editor.isVisible()) << c.field;
     EXPECT_NE(editor.result(), QDialog::Accepted) << c.field;
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(fnCustomDeckPath("Typed")))) << c.field;

@@ -12,6 +12,7 @@
 #include "engine/board/card_metrics.h"
 #include "engine/board/main_game.h"
 #include "engine/board/pile_names.h"
+#include "engine/game/game_start.h"
 #include "engine/game/tableau_places.h"
 #include "engine/rules/rule_params.h"
 #include "layout/pile_geometry.h"
