@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -133,18 +132,20 @@ TEST_F(ShippedSkinsTest, EveryToolbarPictureShowsOnEverySkinsBar) {
   }
 }
 
-// A button that becomes the dialog's default (the one Enter presses, which
-// moves with the focus) keeps the size its text was laid out for.
-TEST_F(ShippedSkinsTest, TheDefaultButtonTakesNoMoreRoomThanAnother) {
+// A button's look may change with its state (pressed, under the pointer, the
+// dialog's default, which moves with the focus), its text's size may not:
+// the button keeps the size laid out for its plain text, so a bolder or
+// larger text would be cut.
+TEST_F(ShippedSkinsTest, NoButtonStateChangesTheSizeOfItsText) {
+  static const QRegularExpression rule("QPushButton:[^{]*\\{([^}]*)\\}");
   for (const std::string& name : fnReadSkinList(listFile())) {
     ASSERT_TRUE(fnActivateSkin(name)) << name;
-    QPushButton plain("Pre&view"), chosen("Pre&view");
-    chosen.setDefault(true);
-    plain.ensurePolished();
-    chosen.ensurePolished();
-    EXPECT_EQ(chosen.sizeHint(), plain.sizeHint()) << name;
-    EXPECT_EQ(chosen.fontMetrics().horizontalAdvance("Preview"), plain.fontMetrics().horizontalAdvance("Preview"))
-        << name;
+    int states = 0;
+    for (auto it = rule.globalMatch(SkinData1().styleSheet()); it.hasNext(); ++states) {
+      const QRegularExpressionMatch found = it.next();
+      EXPECT_FALSE(found.captured(1).contains("font")) << name << ": " << found.captured(0).toStdString();
+    }
+    EXPECT_GT(states, 0) << name;
   }
 }
 
