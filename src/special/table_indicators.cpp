@@ -167,7 +167,8 @@ std::vector<TCaptionBox> fnDirectionCaptions() {
   constexpr int kFirstTurning = 2;
   for (int i = kFirstTurning; i < 10 && i < RuleParams[rpTableauCount]; ++i) {
     TCaptionBox box{fnTableauPileX(i) + (CardWidth - width) / 2, fnTableauPileY(i) - 19, width, {}};
-    if (fnSpecialGames().pileDirection(i - kFirstTurning) == 2) box.text = narrow ? "Asc." : "Ascending", box.textLeft = 5;
+    if (fnSpecialGames().pileDirection(i - kFirstTurning) == 2)
+      box.text = narrow ? "Asc." : "Ascending", box.textLeft = 5;
     boxes.push_back(box);
   }
   return boxes;

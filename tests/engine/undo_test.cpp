@@ -205,8 +205,8 @@ TEST_F(UndoTest, OnlyGamesSelectingByATotalKeepTheSelectionOutOfTheHistory) {
     int selectionBuffer;
     bool selects;
   };
-  const TCase cases[] = {{3, 0, false}, {4, 0, false}, {33, 0, false}, {67, 0, false}, {83, 0, false},
-                         {87, 0, false}, {0, 1, true}, {0, 0, false}, {40, 0, false}, {34, 0, false}};
+  const TCase cases[] = {{3, 0, false},  {4, 0, false}, {33, 0, false}, {67, 0, false}, {83, 0, false},
+                         {87, 0, false}, {0, 1, true},  {0, 0, false},  {40, 0, false}, {34, 0, false}};
   for (const TCase& c : cases) {
     SCOPED_TRACE("special code " + std::to_string(c.specialCode));
     fnClearUndoHistory();

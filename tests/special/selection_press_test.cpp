@@ -193,7 +193,8 @@ struct TUndoneGroupRow {
 };
 void PrintTo(const TUndoneGroupRow& row, std::ostream* out) { *out << row.what; }
 
-class UndoneGroupTest : public TWithSpecialGames<ExecutorTest>, public ::testing::WithParamInterface<TUndoneGroupRow> {};
+class UndoneGroupTest : public TWithSpecialGames<ExecutorTest>,
+                        public ::testing::WithParamInterface<TUndoneGroupRow> {};
 
 // The games that keep their selection on the board bring an undone pair back
 // selected; the games that remove cards by their total start afresh.

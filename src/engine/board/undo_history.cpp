@@ -82,8 +82,7 @@ void carryMark(bool undo, bool passesAdjusted) {
   if (fnSeqListLastHasCode(from, kMarkRedeal) && !passesAdjusted)
     MainGame.m_PassesMade = static_cast<int16_t>(MainGame.m_PassesMade + step);
   // The swap game's one exchange stays made when it is undone.
-  if (fnSeqListLastHasCode(from, kMarkSpecialMove))
-    MainGame.m_PileDirs1 = undo && fnSpecialFamily() != sgfSwap ? 0 : 1;
+  if (fnSeqListLastHasCode(from, kMarkSpecialMove)) MainGame.m_PileDirs1 = undo && fnSpecialFamily() != sgfSwap ? 0 : 1;
   if (const std::string mark = fnSeqListLast(from); mark.size() >= kCodeWidth)
     fnSpecialGames().carryStepMark(fnStrToIntDef(mark.substr(0, kCodeWidth), 0));
   fnSeqListDropLast(to);
