@@ -15,6 +15,7 @@
 #include "stats/web_values.h"
 #include "stats_fixture.h"
 #include "support/change_kill.h"
+#include "support/small_disk.h"
 
 namespace fs = std::filesystem;
 
@@ -127,6 +128,33 @@ TEST_F(GameEndCrashTest, TheLastGameOfASeriesKilledAtAnyChangeIsCountedOnceOrNot
     hooks.playNextSeriesGame(false);
   });
   EXPECT_GE(kills, 12);
+}
+
+// 8 KB left: most files take the game, one does not; its write waits in the
+// journal, also through a start on the full disk, until a start with room.
+TEST_F(GameEndCrashTest, AWriteThatFailedOnAFullDiskIsMadeAtTheNextStartWithRoom) {
+  const TSmallDisk disk(folder.folder(), TSmallDisk::Writable, "256k");
+  if (!disk.mounted()) GTEST_SKIP() << "no disk of its own can be mounted here";
+  // The tables of other games make Stat_scr.dat larger than the room left.
+  for (int code = 100; code < 140; ++code) fnLoadHiScores(true, code, "01");
+  disk.fill(8 * 1024);
+  finish(true, kScore, 95);
+  EXPECT_FALSE(messages.shown.empty());
+  const auto atMostOnce = [this] {
+    const TCounted found = count(kSpider);
+    EXPECT_NE(found, counted(1));
+    EXPECT_LE(std::max({found.logLines, found.progression, found.hiScoreRows}), 1u) << found;
+    EXPECT_LE(std::max({found.statWon, found.webWon, found.overall}), 1) << found;
+    EXPECT_TRUE(fs::exists(folder / kGameEndJournal));
+  };
+  atMostOnce();
+  startAgain();
+  atMostOnce();
+
+  disk.makeRoom();
+  startAgain();
+  EXPECT_EQ(count(kSpider), counted(1));
+  EXPECT_FALSE(fs::exists(folder / kGameEndJournal));
 }
 
 }  // namespace
