@@ -36,8 +36,8 @@ struct TCounted {
 };
 
 std::ostream& operator<<(std::ostream& out, const TCounted& c) {
-  return out << "log " << c.logLines << ", progression " << c.progression << ", Stat.dat " << c.statWon
-             << ", web " << c.webWon << ", hi-scores " << c.hiScoreRows << ", overall " << c.overall;
+  return out << "log " << c.logLines << ", progression " << c.progression << ", Stat.dat " << c.statWon << ", web "
+             << c.webWon << ", hi-scores " << c.hiScoreRows << ", overall " << c.overall;
 }
 
 TCounted counted(int times) {

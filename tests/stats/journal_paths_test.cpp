@@ -70,8 +70,8 @@ TEST_F(JournalPathsTest, ATransactionJournalThatNamesAnotherPathChangesNothingAn
       {"an outside file taken back without a copy", {"B", "R\t" + (outside / "new.tmp") + "\t" + out + "\t"}},
       {"an outside backup put back", {"B", "R\t.new-1.tmp\tStat.dat\t" + out}},
       {"a relative path", {"F", "N\t./victim.dat\tgone.dat\t"}},
-      {"a parent folder", {"F", "N\t../" + fs::path(outside.folder()).parent_path().filename().string() +
-                                "/victim.dat\tStat.dat\t"}},
+      {"a parent folder",
+       {"F", "N\t../" + fs::path(outside.folder()).parent_path().filename().string() + "/victim.dat\tStat.dat\t"}},
       {"a name alone before a path", {"F", "N\tStat.dat\tStat.old\t", "N\t" + data + "\t" + out + "\t"}},
       {"a line of another kind", {"F", "X\tStat.dat\tStat.old\t"}},
       {"a line cut short", {"F", "N\tStat.dat"}},
@@ -114,9 +114,9 @@ TEST_F(JournalPathsTest, AGameEndJournalWhosePlayerLeadsOutOfTheFolderChangesNot
     line.score = "40";
     line.dealNumber = "1234567";
     const auto dataBefore = filesOf(folder);
-    ASSERT_TRUE(fnWriteLineFileAtomic(folder / kGameEndJournal,
-                                      {"1", "0", "0", "000000 000000 000000 000000 000000 000000 000000000000 000000000000",
-                                       "0 0", "-", fnFormatStatLogLine(line)}));
+    ASSERT_TRUE(fnWriteLineFileAtomic(
+        folder / kGameEndJournal, {"1", "0", "0", "000000 000000 000000 000000 000000 000000 000000000000 000000000000",
+                                   "0 0", "-", fnFormatStatLogLine(line)}));
     EXPECT_TRUE(fnFinishGameEnd());
     EXPECT_EQ(filesOf(folder), dataBefore);
     EXPECT_EQ(filesOf(outside), (std::map<std::string, std::string>{{"victim.dat", "outside"}}));
