@@ -112,7 +112,7 @@ void fnPrepareDataFolder(const std::string& folder) {
   if (noRoom)
     consequence =
         "\r\rYour settings, statistics and held games may not all be saved in this run. The results of games "
-        "that cannot be saved are saved at the next start with free space.";
+        "that do not fit are written at a later start with free space.";
   // The one word of the run: failing writes say nothing more.
   fnSetCfgWriteFailureSaid(!problem.empty());
   fnSetStatFailureSaid(!problem.empty());

@@ -28,7 +28,10 @@ std::string journalLine(bool renaming, const std::string& source, const std::str
 }
 
 bool inFolderOf(const std::string& journal, const std::string& path) {
-  return path.empty() || fs::path(path).parent_path() == fs::path(journal).parent_path();
+  const auto folder = [](const std::string& file) {
+    return fnWithTrailingSlash(fs::path(file).parent_path().lexically_normal().string());
+  };
+  return path.empty() || folder(path) == folder(journal);
 }
 
 std::vector<std::string> splitTabs(const std::string& line) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 
+#include "core/build_constants.h"
 #include "core/card_codes.h"
 #include "core/cfg_file.h"
 #include "core/cfg_register.h"
@@ -38,6 +39,12 @@ using TCounted = std::array<long long, 4>;
 
 class HeldGameCrash : public ProgramFixture {
  protected:
+  // The name main gives the application, which names the data folder.
+  void SetUp() override {
+    ProgramFixture::SetUp();
+    QApplication::setApplicationName(build::kProductName);
+  }
+
   // The data folder's files, without the running copy's lock.
   static TFiles filesOf(const std::string& folder) {
     TFiles files;
