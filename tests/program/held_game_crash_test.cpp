@@ -70,7 +70,8 @@ class HeldGameCrash : public ProgramFixture {
     TCounted c{};
     for (const std::string& line : fnSplitLines(homeRead("Stat_log.dat"))) c[0] += !line.empty();
     c[1] = fnReadGameStats(nullptr, kFreeCell, player).record.won;
-    for (const std::string& row : fnReadHiScoreRows(true, kFreeCell, "01")) c[2] += row.find(player) != std::string::npos;
+    for (const std::string& row : fnReadHiScoreRows(true, kFreeCell, "01"))
+      c[2] += row.find(player) != std::string::npos;
     for (const TOverallPlayer& p : fnReadOverallScores().players) c[3] += p.name == player ? p.score : 0;
     return c;
   }
