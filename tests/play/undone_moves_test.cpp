@@ -49,12 +49,11 @@ TEST_P(LostRulesAfterUndoTest, AnUndoneMoveNeverLosesTheGame) {
   EXPECT_EQ(run(std::string(c.move) + "\n"), "ok\n") << "the game did not go on";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Catalogue, LostRulesAfterUndoTest,
-    ::testing::Values(
-        TLostRuleCase{"Hidden Forty, lost with every cell down to one card", 172, 16, "drop Fila1 1 tableau 11",
-                      "drop Fila2 1 tableau 40"},
-        TLostRuleCase{"Clock, lost with the four Kings home", 85, 1, "drop Fila13 1 tableau 1", "drop Fila2 1 tableau 5"}));
+INSTANTIATE_TEST_SUITE_P(Catalogue, LostRulesAfterUndoTest,
+                         ::testing::Values(TLostRuleCase{"Hidden Forty, lost with every cell down to one card", 172, 16,
+                                                         "drop Fila1 1 tableau 11", "drop Fila2 1 tableau 40"},
+                                           TLostRuleCase{"Clock, lost with the four Kings home", 85, 1,
+                                                         "drop Fila13 1 tableau 1", "drop Fila2 1 tableau 5"}));
 
 // Every card placed in the grid, taken back and placed again: the score
 // shown follows the position each time.
