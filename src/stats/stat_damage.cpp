@@ -25,7 +25,9 @@ std::string today() {
   return text;
 }
 
-std::string freeCopyName(const std::string& path) {
+}  // namespace
+
+std::string fnDamagedCopyName(const std::string& path) {
   const std::string base = path + ".damaged-" + today();
   std::error_code ec;
   std::string name = base;
@@ -33,13 +35,11 @@ std::string freeCopyName(const std::string& path) {
   return name;
 }
 
-}  // namespace
-
 bool fnKeepDamagedCopy(const std::string& path) {
   if (kept.contains(path)) return true;
   std::string bytes;
   if (!fnReadFileBytes(path, bytes)) return false;
-  const std::string copy = freeCopyName(path);
+  const std::string copy = fnDamagedCopyName(path);
   if (!fnWriteFileAtomic(copy, bytes)) {
     fnShowInfoMsg("The statistics file " + path + " is damaged, and no copy of it could be kept in " + copy + ".");
     return false;
