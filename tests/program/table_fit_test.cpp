@@ -95,9 +95,8 @@ std::string joined(const std::vector<std::string>& items) {
 }
 
 TEST_F(TableFit, EveryGameFitsTheTablesPlayersHave) {
-  const TTableCase cases[] = {{{1024, 768}, {1024, 668}, true},
-                              {{1280, 800}, {1280, 700}, true},
-                              {{800, 600}, {800, 500}, false}};
+  const TTableCase cases[] = {
+      {{1024, 768}, {1024, 668}, true}, {{1280, 800}, {1280, 700}, true}, {{800, 600}, {800, 500}, false}};
   bool started = false;
   for (const TTableCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.table.width()) + "x" + std::to_string(c.table.height()));
