@@ -337,6 +337,14 @@ TEST_F(PlayDriverTest, CardsPrintsEveryTableauCardTopFirst) {
   }
 }
 
+// The places are the window's, where a mouse will press: dealt again, the
+// same game lies card for card where it lay.
+TEST_F(PlayDriverTest, CardsAreWhereTheyWereForTheSameDeal) {
+  const std::string script = "game 0\ndeal 1\nlayout 1024 668\ncards\n";
+  const std::string first = run(script);
+  EXPECT_EQ(run(script), first);
+}
+
 TEST_F(PlayDriverTest, LayoutNeedsADealtGameAndASize) {
   int errors = 0;
   const std::string out = run("layout 800 600\ngame 0\ndeal 1\nlayout 800\nlayout 0 600\nlayout wide 600\n", &errors);
