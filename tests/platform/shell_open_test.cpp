@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include "support/fake_opener.h"
+
 namespace {
 
 // Takes the place of the desktop's handlers, so nothing is really opened.
@@ -37,6 +39,8 @@ class ShellOpenTest : public ::testing::Test {
     for (const char* scheme : {"https", "mailto", "file"}) QDesktopServices::unsetUrlHandler(scheme);
   }
   TRecordingHandler handler;
+  // Qt's own handlers, whatever the desktop has.
+  TFakeOpener noOpener{TFakeOpener::None};
 };
 
 TEST_F(ShellOpenTest, AddressesGoToTheirHandlerUnderTheBusyCursor) {
@@ -61,6 +65,30 @@ TEST_F(ShellOpenTest, FilesOpenByPathAndMissingOnesFail) {
   EXPECT_LE(fnShellOpen(folder.filePath("absent.html")), 32);
   EXPECT_EQ(handler.opened.size(), 1);
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// Qt starts xdg-open and never hears how it ended.
+TEST(XdgOpen, TheAddressCountsAsOpenedOnlyWhenAProgramTookIt) {
+  const struct {
+    TFakeOpener::TKind opener;
+    const char* address;
+    bool opened;
+  } cases[] = {
+      {TFakeOpener::Takes, "https://scores.corvanta.example/overall/", true},
+      {TFakeOpener::Takes, "mailto:newsletter@corvanta.example?subject=Subscribe", true},
+      {TFakeOpener::NoMethod, "https://scores.corvanta.example/overall/", false},
+      {TFakeOpener::NoMethod, "mailto:support@corvanta.example", false},
+      {TFakeOpener::Stays, "http://www.corvanta.example", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.address);
+    const TFakeOpener opener(c.opener);
+    EXPECT_EQ(fnShellOpen(c.address) > 32, c.opened);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    const std::vector<std::string> handed = opener.addresses();
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(QUrl::fromEncoded(QByteArray::fromStdString(handed[0])), QUrl(c.address));
+  }
 }
 
 TEST(FontInstalled, IgnoresCaseAndRefusesUnknownFaces) {
