@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <chrono>
+#include <thread>
 
 #include "support/fake_opener.h"
 
@@ -85,6 +87,9 @@ TEST(XdgOpen, TheAddressCountsAsOpenedOnlyWhenAProgramTookIt) {
     const TFakeOpener opener(c.opener);
     EXPECT_EQ(fnShellOpen(c.address) > 32, c.opened);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    // One that stays may not have noted the address yet.
+    for (int wait = 0; wait < 250 && opener.addresses().empty(); ++wait)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
     const std::vector<std::string> handed = opener.addresses();
     ASSERT_EQ(handed.size(), 1u);
     EXPECT_EQ(QUrl::fromEncoded(QByteArray::fromStdString(handed[0])), QUrl(c.address));

@@ -77,19 +77,17 @@ const TLinkRow kRows[] = {
     {"Overall score entry page", build::kOverallEntryAddress,
      [](ProgramFixture& f, const TAnswer& failure) {
        fnUpdateOverallScore(0, fnTrimStr(fnReadCfgField(m_PlayerName)), 50, 60, false);
-       inWindow(
-           f, "mnuOverallScore", failure,
-           [](QWidget* ranking) { ranking->findChild<QPushButton*>("btnInternet")->click(); },
-           {ProgramFixture::later([](QWidget* entry) {
-             auto* web = entry->findChild<QLineEdit*>("edtWeb");
-             QTest::mouseClick(web, Qt::LeftButton, {}, web->rect().center());
-             ProgramFixture::cancel(entry);
-           })});
+       inWindow(f, "mnuOverallScore", failure,
+                [](QWidget* ranking) { ranking->findChild<QPushButton*>("btnInternet")->click(); },
+                {ProgramFixture::later([](QWidget* entry) {
+                  auto* web = entry->findChild<QLineEdit*>("edtWeb");
+                  QTest::mouseClick(web, Qt::LeftButton, {}, web->rect().center());
+                  ProgramFixture::cancel(entry);
+                })});
      }},
     {"Newsletter page", fnWebPageAddress(TWebPage::Newsletter),
      [](ProgramFixture& f, const TAnswer& failure) {
-       inWindow(f, "mnuNewsletter", failure,
-                [](QWidget* news) { news->findChild<QPushButton*>("btnSend")->click(); },
+       inWindow(f, "mnuNewsletter", failure, [](QWidget* news) { news->findChild<QPushButton*>("btnSend")->click(); },
                 {ProgramFixture::later([](QWidget* signUp) {
                   clickLink(signUp, "lblWWW");
                   ProgramFixture::cancel(signUp);
@@ -97,8 +95,7 @@ const TLinkRow kRows[] = {
      }},
     {"Newsletter mail", build::kNewsletterMailbox,
      [](ProgramFixture& f, const TAnswer& failure) {
-       inWindow(f, "mnuNewsletter", failure,
-                [](QWidget* news) { news->findChild<QPushButton*>("btnSend")->click(); },
+       inWindow(f, "mnuNewsletter", failure, [](QWidget* news) { news->findChild<QPushButton*>("btnSend")->click(); },
                 {ProgramFixture::later([](QWidget* signUp) {
                   signUp->findChild<QLineEdit*>("edtEmail")->setText("ann@corvanta.example");
                   signUp->findChild<QPushButton*>("btnOK")->click();

@@ -89,8 +89,8 @@ TEST_F(LogFastModeTest, TakesTheNewestMatchingRecordsOfTheLastTenThousandLines) 
   };
   int written = -1;
   for (const TTakenCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.records << (c.fast ? " fast " : " all ") << "game '" << c.game
-                                    << "' player '" << c.player << "'");
+    SCOPED_TRACE(testing::Message() << c.records << (c.fast ? " fast " : " all ") << "game '" << c.game << "' player '"
+                                    << c.player << "'");
     if (written != c.records) folder.write("Stat_log.dat", logOf(written = c.records));
     const TLogSelection selection = fnSelectLogLines(c.game, c.player, c.fast);
     EXPECT_EQ(selection.large, c.large);

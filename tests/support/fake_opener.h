@@ -22,8 +22,8 @@ class TFakeOpener {
       const std::string body = kind == NoMethod ? "echo 'xdg-open: no method available' >&2\nexit 3\n"
                                : kind == Stays  ? "sleep 3\n"
                                                 : "exit 0\n";
-      const std::string script = folder_.write(
-          "bin/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + folder_ / "opened" + "'\n" + body);
+      const std::string script =
+          folder_.write("bin/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + folder_ / "opened" + "'\n" + body);
       ::chmod(script.c_str(), 0755);
     }
     const std::string bin = folder_ / "bin";
