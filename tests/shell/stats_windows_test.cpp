@@ -17,6 +17,7 @@
 #include <QtCharts/QChart>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <tuple>
 
@@ -28,6 +29,7 @@
 #include "shell/stats/stats_game_won.h"
 #include "shell/stats/stats_hi_scores.h"
 #include "shell/stats/stats_pie.h"
+#include "shell/stats/stats_small_windows.h"
 #include "shell/stats/stats_window.h"
 #include "stats/game_stats.h"
 #include "stats/progression.h"
@@ -334,6 +336,35 @@ TEST(PieChart, DefaultsAndIgnoredValues) {
   }
   pie.setDepth(0);
   EXPECT_EQ(pie.depth(), 0);
+}
+
+// The longest sequences are counts: their axis shows whole numbers, each once.
+TEST_F(StatsWindowsTest, TheSequencesChartNumbersItsAxisInWholeSteps) {
+  const struct {
+    int game;
+    std::vector<bool> results;
+    const char* numbers;
+  } cases[] = {
+      {1, {true, false}, "0 1"},
+      {2, {false}, "0 1"},
+      {3, {true, true, false}, "0 1 2"},
+      {4, {true, true, true, false, false}, "0 1 2 3"},
+      {5, {true, true, true, true, true, true, true, false}, "0 2 4 6 8"},
+      {6, std::vector<bool>(12, true), "0 5 10 15"},
+  };
+  for (const auto& c : cases) {
+    choose(c.game);
+    play(c.results);
+    TfrmStatSequences window(c.game, "Player 1");
+    window.show();
+    QApplication::processEvents();
+    QStringList numbers;
+    for (const QString& text : chartTexts(window.GraphSer))
+      if (bool number = false; text.toDouble(&number), number) numbers << text;
+    std::sort(numbers.begin(), numbers.end(),
+              [](const QString& a, const QString& b) { return a.toDouble() < b.toDouble(); });
+    EXPECT_EQ(numbers.join(' ').toStdString(), c.numbers);
+  }
 }
 
 TEST(PieChart, OutlinesTakeTheLineColour) {
