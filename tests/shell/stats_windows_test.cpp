@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
@@ -193,10 +192,10 @@ TEST_F(StatsWindowsTest, TotalAndListTabsCountOnlyCatalogueGames) {
   EXPECT_EQ(text(&window, "lblTotGames"), QString::number(games));
   window.rgbType->button(1)->click();  // Won
   EXPECT_EQ(text(&window, "lblTotGames"), "1");
-  EXPECT_EQ(window.stgGames->item(0, 0)->text(), "Spider");
-  EXPECT_EQ(window.stgGames->item(0, 3)->text(), "100");
+  EXPECT_EQ(window.stgGames->CellText(0, 0), "Spider");
+  EXPECT_EQ(window.stgGames->CellText(0, 3), "100");
   window.rgbType->button(2)->click();  // Not won
-  EXPECT_EQ(window.stgGames->item(0, 0)->text(), "Klondike");
+  EXPECT_EQ(window.stgGames->CellText(0, 0), "Klondike");
   window.rgbType->button(5)->click();  // Not played
   EXPECT_EQ(text(&window, "lblTotGames"), QString::number(games - 2));
   // A player who played every game has nothing left to list.
@@ -226,13 +225,13 @@ TEST_F(StatsWindowsTest, HiScoreWindowShowsTheTableOfTheCurrentGame) {
   window.show();
   EXPECT_EQ(window.windowTitle(), "Hi-Scores [Spider]");
   EXPECT_EQ(window.lsbGames->currentItem()->text(), "Spider");
-  EXPECT_EQ(window.slScores->item(0, 0)->text(), "01");
-  EXPECT_EQ(window.slScores->item(0, 1)->text(), "Player 1");
-  EXPECT_EQ(window.slScores->item(0, 2)->text(), "250");
-  EXPECT_EQ(window.slScores->item(0, 3)->text(), "1:02:05");
-  EXPECT_EQ(window.slScores->item(0, 4)->text(), "Won");
-  EXPECT_EQ(window.slScores->item(0, 6)->text(), "4711");
-  EXPECT_EQ(window.slScores->item(19, 0)->text(), "20");
+  EXPECT_EQ(window.slScores->CellText(0, 0), "01");
+  EXPECT_EQ(window.slScores->CellText(0, 1), "Player 1");
+  EXPECT_EQ(window.slScores->CellText(0, 2), "250");
+  EXPECT_EQ(window.slScores->CellText(0, 3), "1:02:05");
+  EXPECT_EQ(window.slScores->CellText(0, 4), "Won");
+  EXPECT_EQ(window.slScores->CellText(0, 6), "4711");
+  EXPECT_EQ(window.slScores->CellText(19, 0), "20");
   EXPECT_TRUE(window.imgScore->isVisible());
   EXPECT_FALSE(window.imgNewScore->isVisible());
 }
@@ -253,12 +252,12 @@ TEST_F(StatsWindowsTest, HiScoreRowsWithABadDateShowNoDateAndNoTime) {
   EXPECT_EQ(window.windowTitle(), "Congratulations!");
   EXPECT_EQ(window.slScores->currentRow(), 1);
   EXPECT_TRUE(window.imgNewScore->isVisible());
-  EXPECT_EQ(window.slScores->item(0, 2)->text(), "");
-  EXPECT_EQ(window.slScores->item(0, 3)->text(), "0:00:00");
-  EXPECT_EQ(window.slScores->item(0, 5)->text(), "");
-  EXPECT_EQ(window.slScores->item(1, 2)->text(), "250");
-  EXPECT_EQ(window.slScores->item(1, 3)->text(), "0:00:00");
-  EXPECT_EQ(window.slScores->item(1, 5)->text(), "");
+  EXPECT_EQ(window.slScores->CellText(0, 2), "");
+  EXPECT_EQ(window.slScores->CellText(0, 3), "0:00:00");
+  EXPECT_EQ(window.slScores->CellText(0, 5), "");
+  EXPECT_EQ(window.slScores->CellText(1, 2), "250");
+  EXPECT_EQ(window.slScores->CellText(1, 3), "0:00:00");
+  EXPECT_EQ(window.slScores->CellText(1, 5), "");
   // Another game: the ordinary caption.
   window.lsbGames->setCurrentRow(0);
   EXPECT_TRUE(window.windowTitle().startsWith("Hi-Scores ["));
