@@ -240,10 +240,12 @@ std::vector<TCellMove> TCellSearch::cardByCard(TCellBoard board, const std::vect
 // Higher is closer to a win: cards home, the next card of each suit near
 // the top, ordered runs, cells and spaces free, and how long a run may move.
 int TCellSearch::value(const TCellBoard& board) const {
-  constexpr int home = 60, cell = 12, space = 20, order = 3, capacity = 2;
-  // A card needed within the next five ranks costs for every card above it,
-  // the sooner it is needed the more.
-  constexpr int buried = 8, reach = 5;
+  constexpr int home = 60, cell = 12, space = 20, order = 3;
+  // A card needed within the next ranks costs for every card above it, the
+  // sooner it is needed the more. Without free cells only a space frees a
+  // card, so the search looks less far ahead there and runs weigh nothing.
+  const bool freeCells = rules_.cells > 0;
+  const int buried = freeCells ? 8 : 5, reach = freeCells ? 5 : 3, capacity = freeCells ? 2 : 0;
   int value = 0;
   for (const uint8_t rank : board.home) value += home * rank;
   for (const uint8_t card : board.cells) value -= card != 0 ? cell : 0;
