@@ -41,7 +41,8 @@ std::string fnDataFolderRefusal(const std::string& folder) {
   return {};
 }
 
-std::string fnDataFolderWriteProblem(const std::string& folder) {
+std::string fnDataFolderWriteProblem(const std::string& folder, bool* noRoom) {
+  if (noRoom) *noRoom = false;
   if (std::string refusal = fnDataFolderRefusal(folder); !refusal.empty()) return refusal;
   // A full disk takes a new empty file but none of its bytes.
   const auto trial = fnMakeTempFileNameExt(fnWithTrailingSlash(folder), ".write-test-", "tmp");
@@ -57,6 +58,7 @@ std::string fnDataFolderWriteProblem(const std::string& folder) {
   const int error = errno;
   ::close(fd);
   ::unlink(trial->c_str());
+  if (noRoom) *noRoom = !written && (error == ENOSPC || error == EDQUOT);
   if (!written) return "The folder " + folder + " is not writable: " + std::strerror(error) + ".";
   return {};
 }

@@ -11,8 +11,9 @@ std::string fnDataFolderRefusal(const std::string& folder);
 
 // Why the player's files cannot be written into the existing `folder` now,
 // empty when they can: a refusal as above, or a trial write that fails (a
-// read-only or full disk), with the system's reason.
-std::string fnDataFolderWriteProblem(const std::string& folder);
+// read-only or full disk), with the system's reason. `noRoom` (when given)
+// tells whether only the room is lacking: the files that fit are still written.
+std::string fnDataFolderWriteProblem(const std::string& folder, bool* noRoom = nullptr);
 
 // The same folder as written, letter case included; a trailing "/" aside.
 bool fnSameDataFolder(const std::string& a, const std::string& b);

@@ -241,10 +241,12 @@ class TReplacementFile {
   std::int64_t m_written = 0;
 };
 
-// The section's lines as keys and values for a rewrite, `key` set to `value`.
-void collectEntries(const std::string& body, const std::string& key, const std::string& value,
-                    std::vector<std::string>& keys, std::vector<std::string>& values) {
-  bool replaced = false;
+// The section's lines as keys and values for a rewrite, each of `newKeys`
+// set to its value (appended when the section lacks it).
+void collectEntries(const std::string& body, const std::vector<std::string>& newKeys,
+                    const std::vector<std::string>& newValues, std::vector<std::string>& keys,
+                    std::vector<std::string>& values) {
+  std::vector<bool> replaced(newKeys.size(), false);
   for (std::size_t pos = 0; pos < body.size();) {
     const std::string line = body.substr(pos, lineEnd(body, pos) - pos);
     const auto newline = body.find('\n', pos);
@@ -254,18 +256,21 @@ void collectEntries(const std::string& body, const std::string& key, const std::
     std::string lineKey = eq == std::string::npos ? std::string() : line.substr(0, eq);
     std::string lineValue = fnLTrimStr(eq == std::string::npos ? line : line.substr(eq + 1));
     // A key stored with a blank before "=" takes the new value too.
-    if (eq != std::string::npos && fnRTrimStr(lineKey) == key) {
-      lineKey = key;
-      lineValue = value;
-      replaced = true;
+    const auto at = std::find(newKeys.begin(), newKeys.end(), fnRTrimStr(lineKey));
+    if (eq != std::string::npos && at != newKeys.end()) {
+      const auto i = static_cast<std::size_t>(at - newKeys.begin());
+      lineKey = newKeys[i];
+      lineValue = newValues[i];
+      replaced[i] = true;
     }
     keys.push_back(lineKey);
     values.push_back(lineValue);
   }
-  if (!replaced) {
-    keys.push_back(key);
-    values.push_back(value);
-  }
+  for (std::size_t i = 0; i < newKeys.size(); ++i)
+    if (!replaced[i]) {
+      keys.push_back(newKeys[i]);
+      values.push_back(newValues[i]);
+    }
 }
 
 }  // namespace
@@ -383,7 +388,7 @@ bool fnWriteIniValue(const std::string& fileName, const std::string& section, co
       fnShowInfoMsg(kWriteError);
       return false;
     }
-    collectEntries(body->text, key, value, keys, values);
+    collectEntries(body->text, {key}, {value}, keys, values);
   }
   return fnRewriteIniSection(nullptr, fileName, section, keys, values);
 }
@@ -459,6 +464,34 @@ bool fnReplaceTextInFile(const std::string& fileName, int column, const std::str
       return false;
     }
     if (progress) progress(++count);
+  }
+  return replacement.commit();
+}
+
+bool fnWriteIniValues(const std::string& fileName, const std::string& section, const std::vector<std::string>& keys,
+                      const std::vector<std::string>& values) {
+  if (keys.size() != values.size() || !fitsOnLines(section, keys, values)) return false;
+  TReplacementFile replacement(fileName);
+  if (!replacement.created()) {
+    fnShowInfoMsg("Error creating temp file.");
+    return false;
+  }
+  const TFileHandle file = TFileHandle::openForRead(fileName);
+  const auto body = file.isOpen() ? readSectionBody(file, section) : std::nullopt;
+  bool written = false;
+  if (body) {
+    std::vector<std::string> allKeys;
+    std::vector<std::string> allValues;
+    collectEntries(body->text, keys, values, allKeys, allValues);
+    written = replacement.copyFrom(file, 0, body->start) && replacement.append(keyLines(allKeys, allValues) + kCrLf) &&
+              (body->next < 0 || replacement.copyFrom(file, body->next, -1));
+  } else {
+    written = (!file.isOpen() || replacement.copyFrom(file, 0, -1)) &&
+              replacement.append(kCrLf + "[" + section + "]" + kCrLf + keyLines(keys, values));
+  }
+  if (!written) {
+    fnShowInfoMsg(kWriteError);
+    return false;
   }
   return replacement.commit();
 }

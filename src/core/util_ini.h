@@ -51,6 +51,10 @@ bool fnAppendIniSection(TFileHandle* handle, const std::string& fileName, const 
 // Replaces the body of an existing section; the file is replaced atomically.
 bool fnRewriteIniSection(TFileHandle* handle, const std::string& fileName, const std::string& section,
                          const std::vector<std::string>& keys, const std::vector<std::string>& values);
+// Sets several keys of a section (appending the section when missing) in
+// one atomic replacement of the file: a crash leaves all of them old or all new.
+bool fnWriteIniValues(const std::string& fileName, const std::string& section, const std::vector<std::string>& keys,
+                      const std::vector<std::string>& values);
 // Copies the file replacing `oldText` by `newText` where it stands at the
 // 1-based `column`; `progress` (may be empty) hears the count of lines done.
 bool fnReplaceTextInFile(const std::string& fileName, int column, const std::string& oldText,

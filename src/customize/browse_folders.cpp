@@ -25,6 +25,7 @@ QString documentsFolder() {
 TfrmBrowseFolders::TfrmBrowseFolders(QWidget* owner, const std::string& start) : QDialog(owner) {
   setWindowTitle("Browse");
   setObjectName("frmBrowseFolders");
+  setProperty("helpContext", 2005);
   DriveComboBox1 = new QComboBox(this);
   DriveComboBox1->setObjectName("DriveComboBox1");
   QStringList places = {QDir::rootPath(), QDir::homePath(), documentsFolder()};
@@ -55,8 +56,24 @@ TfrmBrowseFolders::TfrmBrowseFolders(QWidget* owner, const std::string& start) :
     accept();
   });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  // The model reads, sorts and lays out the folders on the way to the start
+  // folder in its own time; each step moves the start folder's row, so the
+  // view follows it once the step has settled.
+  m_Follow.setSingleShot(true);
+  m_Follow.setInterval(0);
+  connect(&m_Follow, &QTimer::timeout, this, [this] { showCurrentFolder(); });
+  const auto follow = [this] {
+    if (m_bFollowing) m_Follow.start();
+  };
+  connect(m_Model, &QFileSystemModel::directoryLoaded, this, follow);
+  connect(m_Model, &QFileSystemModel::rowsInserted, this, follow);
+  connect(m_Model, &QFileSystemModel::layoutChanged, this, follow);
 
   selectFolder(start.empty() ? documentsFolder() : QString::fromLocal8Bit(start));
+  // Once the player picks a folder, the view is theirs.
+  connect(DirectoryListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+    if (!m_bSelecting) m_bFollowing = false;
+  });
 }
 
 void TfrmBrowseFolders::selectFolder(const QString& folder) {
@@ -64,9 +81,22 @@ void TfrmBrowseFolders::selectFolder(const QString& folder) {
   // A folder still to be made opens at its nearest existing parent.
   while (!QDir(existing).exists() && existing != QDir::rootPath()) existing = QDir::cleanPath(existing + "/..");
   const QModelIndex index = m_Model->index(existing);
+  m_bSelecting = true;
   DirectoryListBox1->setCurrentIndex(index);
+  m_bSelecting = false;
+  m_bFollowing = true;
   DirectoryListBox1->scrollTo(index);
   DirectoryListBox1->expand(index);
+}
+
+void TfrmBrowseFolders::showCurrentFolder() {
+  const QModelIndex current = DirectoryListBox1->currentIndex();
+  if (current.isValid()) DirectoryListBox1->scrollTo(current, QAbstractItemView::PositionAtCenter);
+}
+
+void TfrmBrowseFolders::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  showCurrentFolder();
 }
 
 std::optional<std::string> TfrmBrowseFolders::chosenFolder() const {

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFileSystemModel>
+#include <QTimer>
 #include <QTreeView>
 #include <optional>
 #include <string>
@@ -21,8 +22,16 @@ class TfrmBrowseFolders : public QDialog {
   QComboBox* DriveComboBox1;
   QTreeView* DirectoryListBox1;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
+  void showCurrentFolder();
+
   QFileSystemModel* m_Model;
+  QTimer m_Follow;
+  bool m_bFollowing = true;
+  bool m_bSelecting = false;
   bool m_bOK = false;
 };
 

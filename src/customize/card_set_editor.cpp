@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "core/messages.h"
@@ -52,7 +53,19 @@ TfrmCustomizeCardSet::TfrmCustomizeCardSet(QWidget* owner, const QRect& cardRect
   auto* whole = new QVBoxLayout(this);
   whole->addWidget(ScrollBox1, 1);
   whole->addLayout(buttons.row);
-  resize(1000, 560);
+  // Wide and high enough for the whole grid of faces, as far as the screen allows.
+  const TPixelSize grid = fnGridPictureSize(m_CardRect.width(), m_CardRect.height());
+  const QMargins margins = whole->contentsMargins();
+  // The grid's picture is as large as the screen, so both scroll bars stay.
+  const int frame = 2 * ScrollBox1->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  QSize wanted(
+      grid.width + frame + margins.left() + margins.right(),
+      grid.height + frame + margins.top() + margins.bottom() + whole->spacing() + btnNext->sizeHint().height());
+  if (const QScreen* display = QGuiApplication::primaryScreen()) {
+    const QRect frameSpace = display->availableGeometry();
+    wanted = wanted.boundedTo(frameSpace.size() - QSize(20, 60));
+  }
+  resize(wanted);
 
   runFaceEditor = [](TfrmCustomizeCardSingle& editor) { editor.exec(); };
   askName = [this](std::string& name) {

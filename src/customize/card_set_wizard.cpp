@@ -31,6 +31,8 @@ constexpr int kFolderNode = -100;
 constexpr int kCustomSetNode = -102;
 constexpr QSize kSampleSize(260, 300);
 constexpr int kCardGap = 2;
+// Two rows of three of the largest cards, 5 pixels from the edges.
+constexpr QSize kSetSampleSize(5 + 3 * 102 + 2 * kCardGap + 5, 5 + 2 * 138 + kCardGap + 5);
 
 QString q(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<int>(text.size())); }
 
@@ -154,7 +156,7 @@ void TfrmCustomizeCardSetAdd1::buildWindow() {
   trvCards->setHeaderHidden(true);
   imgCardsBackground = new QLabel(modify);
   imgCardsBackground->setObjectName("imgCardsBackground");
-  imgCardsBackground->setFixedSize(kSampleSize);
+  imgCardsBackground->setFixedSize(kSetSampleSize);
   modifyRow->addWidget(trvCards);
   modifyRow->addWidget(imgCardsBackground);
   modifyLayout->addLayout(modifyRow);

@@ -26,6 +26,7 @@
 #include "core/platform/jpeg_decode.h"
 #include "core/platform/resources.h"
 #include "customize/custom_pictures.h"
+#include "customize/enter_applies.h"
 #include "engine/board/card_metrics.h"
 #include "render/card_images.h"
 #include "render/corners.h"
@@ -229,8 +230,11 @@ void TfrmCustomizeCardSingle::buildWindow() {
   connect(cboZoom, &QComboBox::currentTextChanged, this, [this] { cboZoomChange(); });
   connect(chkTile, &QCheckBox::clicked, this, [this] { chkTileClick(); });
   connect(chkNoBorder, &QCheckBox::clicked, this, [this] { chkNoBorderClick(); });
-  for (QSpinBox* box : {upBorderWidth, upBorderHeight})
+  for (QSpinBox* box : {upBorderWidth, upBorderHeight}) {
     connect(box, &QSpinBox::valueChanged, this, [this] { applyBorderState(); });
+    fnMakeEnterApply(box, [box] { box->interpretText(); });
+  }
+  fnMakeEnterApply(cboZoom, [this] { cboZoomChange(); });
 }
 
 QString TfrmCustomizeCardSingle::deckName() const { return edtName->text(); }

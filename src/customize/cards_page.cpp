@@ -182,11 +182,14 @@ TIniValues TCardsPage::randomList() const {
     if (!code.empty()) return code.substr(3, 1);
     const char byName = letterOfCategory(category);
     if (byName != ' ') return std::string(1, byName);
+    // An add-on set's picture lies in the add-on library, under its key.
+    const bool isAddOn = item.number == kAddOnItem;
     const std::string customized = fnReadCfgField(m_CustomizedCardSet), addOn = fnReadCfgField(m_AdditionalCardSet);
-    fnWriteCfgField(m_CustomizedCardSet, "Y");
-    fnWriteCfgField(m_AdditionalCardSet, "N");
+    fnWriteCfgField(m_CustomizedCardSet, fnYesNo(!isAddOn));
+    fnWriteCfgField(m_AdditionalCardSet, fnYesNo(isAddOn));
     std::string letter;
-    if (!fnCardSetSizeLetter(customSetPath(item.text), letter)) letter = " ";
+    const std::string set = isAddOn ? fnCatalogKeyOfValue(item.text, "Cards") : customSetPath(item.text);
+    if (!fnCardSetSizeLetter(set, letter)) letter = " ";
     fnWriteCfgField(m_CustomizedCardSet, customized);
     fnWriteCfgField(m_AdditionalCardSet, addOn);
     return letter;

@@ -55,6 +55,7 @@ class TWaitCursor {
 
 TfrmCustomize::TfrmCustomize(QWidget* owner, int startPage) : QDialog(owner), startPage_(startPage) {
   setObjectName("frmCustomize");
+  setProperty("helpContext", 1019);
   setWindowTitle("Customize");
   TabbedNotebook1 = new QTabWidget(this);
   TabbedNotebook1->setObjectName("TabbedNotebook1");

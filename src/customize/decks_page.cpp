@@ -15,6 +15,7 @@
 #include "customize/preference_keys.h"
 #include "customize/start_look.h"
 #include "render/card_images.h"
+#include "render/corners.h"
 
 namespace {
 
@@ -125,10 +126,12 @@ void TDecksPage::showSample() {
   QImage sample = sampleOnBackground();
   const QSize area = sample.size();
   if (!picture.isNull()) {
-    QPainter painter(&sample);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect(QPoint((area.width() - card.width()) / 2, (area.height() - card.height()) / 2), card),
-                      picture);
+    const QRect place(QPoint((area.width() - card.width()) / 2, (area.height() - card.height()) / 2), card);
+    QImage back =
+        picture.scaled(card, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    // Whatever a picture holds in its corners, the rounded card shows the table there.
+    fnCopyCardCorners(sample, place, back, back.rect());
+    QPainter(&sample).drawImage(place.topLeft(), back);
   }
   imgSample->setPixmap(QPixmap::fromImage(sample));
 }

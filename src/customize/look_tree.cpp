@@ -1,6 +1,7 @@
 #include "customize/look_tree.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QStyle>
 
 namespace {
@@ -23,6 +24,10 @@ void addRows(const std::vector<TLookNode>& nodes, QTreeWidgetItem* parent, QTree
 TLookTree::TLookTree(TLookCatalogue& catalogue, QWidget* parent) : QTreeWidget(parent), catalogue_(catalogue) {
   setHeaderHidden(true);
   setColumnCount(1);
+  // Names that differ only at their end (the sizes of one set) are shown
+  // whole: the tree scrolls sideways rather than cut them.
+  header()->setStretchLastSection(false);
+  header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   rebuild();
 }
 

@@ -1,6 +1,8 @@
 #include "customize/options_advanced.h"
 
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPainter>
@@ -82,6 +84,7 @@ TfrmOptionsAdvanced::TfrmOptionsAdvanced(QWidget* owner, const TAdvancedOptions&
                                          std::vector<TAutoplayEntry> games, TDataFolderSetting folders)
     : QDialog(owner), m_Games(std::move(games)), m_Folders(std::move(folders)), m_Result(options) {
   setObjectName("frmOptionsAdvanced");
+  setProperty("helpContext", 1005);
   setWindowTitle("Advanced options");
   askYesNo = [this](const std::string& question) { return askWithBox(this, question); };
   browseFolder = fnBrowseForFolder;
@@ -205,13 +208,19 @@ QWidget* TfrmOptionsAdvanced::autoplayPage() {
   lbAutoplayGames->setFlow(QListView::TopToBottom);
   lbAutoplayGames->setWrapping(true);
   lbAutoplayGames->setResizeMode(QListView::Adjust);
-  lbAutoplayGames->setUniformItemSizes(true);
   lbAutoplayGames->setMinimumHeight(180);
+  int widest = 0;
   for (const TAutoplayEntry& game : m_Games) {
     auto* item = new QListWidgetItem(latin1(game.name), lbAutoplayGames);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(game.checked ? Qt::Checked : Qt::Unchecked);
+    widest = std::max(widest, lbAutoplayGames->sizeHintForIndex(lbAutoplayGames->indexFromItem(item)).width());
   }
+  // Three columns, each wide enough for the longest name.
+  const QSize cell(widest + 8, lbAutoplayGames->sizeHintForRow(0));
+  lbAutoplayGames->setGridSize(cell);
+  const int screenWidth = QGuiApplication::primaryScreen()->availableGeometry().width();
+  lbAutoplayGames->setMinimumWidth(std::min(3 * cell.width(), screenWidth * 3 / 4) + 2 * lbAutoplayGames->frameWidth());
   auto* column = new QVBoxLayout(group);
   column->addWidget(rbAutoPlayAll);
   column->addWidget(rbAutoplayEachGame);

@@ -1,5 +1,6 @@
 #include "customize/skins_page.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -87,7 +89,8 @@ void TSkinsPage::LoadSkinList(const std::string& listFile) {
     if (listFile.find(kAddOnFolder) == std::string::npos) fnShowInfoMsg("File not found: " + listFile);
     return;
   }
-  const QIcon icon(QPixmap::fromImage(fnLoadMaskedPicture("N_TREE3")));
+  // The item picture of the other look trees.
+  const QIcon icon = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
   for (const std::string& name : fnReadSkinList(listFile)) {
     auto* item = new QTreeWidgetItem(trvSkins, {q(name)});
     item->setData(0, Qt::UserRole, kSkinItem);

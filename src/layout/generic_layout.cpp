@@ -66,6 +66,20 @@ void fnPlaceGrid(int piles, int columns, int left, int step, RowY rowY) {
 
 bool fnStockNumberFour(const TLayoutFrame& f) { return f.stock.number == 4 || f.waste.number == 4; }
 
+// The piles under a stock group of layout 004 keep this much room between
+// them for the depth of its slots.
+constexpr int kStockDepthRoom = 15;
+
+// A row that starts at x and runs past the right edge closes its gaps until
+// it fits, keeping room for the depth of the stock group's slots.
+void fnCloseUpToFit(TLayoutFrame& f, int x) {
+  const int n = f.tableau.count;
+  const int underStock = fnStockNumberFour(f) ? std::clamp(f.stock.count, 1, n) : 1;
+  if (n <= underStock) return;
+  const int room = f.AW - x - n * f.CW - (underStock - 1) * kStockDepthRoom;
+  f.ColumnGap = std::min(std::max(room / (n - underStock), 4), f.ColumnGap);
+}
+
 // Layouts 001, 014 and 015: the row spread over the width.
 void fnSpreadRow(TLayoutFrame& f) {
   const int n = f.tableau.count;
@@ -79,11 +93,12 @@ void fnSpreadRow(TLayoutFrame& f) {
   } else if (piles >= 9 && piles <= 12) {
     f.ColumnGap = std::min(f.ColumnGap, 14);
   }
-  if (number == 1 && fnStockNumberFour(f)) f.ColumnGap = std::max(f.ColumnGap, 15);
+  if (number == 1 && fnStockNumberFour(f)) f.ColumnGap = std::max(f.ColumnGap, kStockDepthRoom);
   int x = (f.AW - n * CW - (n - 1) * f.ColumnGap) / 2;
   if (x < f.LeftColumnX) {
     if (number == 1) {
       x = f.LeftColumnX;
+      fnCloseUpToFit(f, x);
     } else {
       // A single pile has no gap to give up.
       if (n > 1) f.ColumnGap = fnClampGap(f.ColumnGap - fnNearlyCeil(f.LeftColumnX - x, n - 1));
@@ -99,9 +114,9 @@ void fnSpreadRow(TLayoutFrame& f) {
     }
   }
   fnSetTableau(1, x, tY(1));
-  if (number != 1 && fnStockNumberFour(f) && f.ColumnGap < 15 && f.stock.count > 0) {
+  if (fnStockNumberFour(f) && f.ColumnGap < kStockDepthRoom && f.stock.count > 0) {
     const int wide = std::min(f.stock.count, n);
-    fnStepTableau(2, wide, CW + 15);
+    fnStepTableau(2, wide, CW + kStockDepthRoom);
     fnStepTableau(wide + 1, n, CW + f.ColumnGap);
   } else {
     fnStepTableau(2, n, CW + f.ColumnGap);
@@ -148,11 +163,35 @@ void fnRowBesideStock(TLayoutFrame& f) {
   fnStepTableau(2, n, CW + f.ColumnGap);
 }
 
+// A group of piles in the first row (digit 0 puts the stock and the foundations there too).
+bool fnFirstRowInUse(const TLayoutFrame& f) {
+  const auto inFirstRow = [](const TLayoutGroup& group, bool zeroIsFirst) {
+    return group.count > 0 && (group.row == 1 || (zeroIsFirst && group.row == 0));
+  };
+  return inFirstRow(f.stock, true) || inFirstRow(f.foundation, true) || inFirstRow(f.reserve, false) ||
+         inFirstRow(f.waste, false);
+}
+
+// Layout 010: the grid starts where the frame's three centred rows start,
+// but never covers the first row, whose stock the player presses; its rows
+// move up, and then close up, for the last one to end above the bottom of
+// the table, and a table too short for them even then scrolls to them.
 void fnGridFromLeft(TLayoutFrame& f) {
+  constexpr int kRowGap = 10;
+  constexpr int kLeastRowGap = 4;
   const int n = f.tableau.count;
+  const int columns = fnGridColumns(n);
+  const int rows = (n + columns - 1) / columns;
+  const int top = fnFirstRowInUse(f) ? f.RowY1 + f.CH + f.GapY : f.MinTop;
+  const int bottom = f.AreaBottom - f.GapY;
+  int gap = kRowGap;
+  if (rows > 1 && top + rows * f.CH + (rows - 1) * gap > bottom)
+    gap = std::max((bottom - top - rows * f.CH) / (rows - 1), kLeastRowGap);
+  const int height = rows * f.CH + (rows - 1) * gap;
+  const int first = std::max(std::min(f.CentredRowY3(1), bottom - height), top);
   f.ColumnGap = 85 * f.CW / 100;
-  fnSetTableau(1, 15, f.CentredRowY3(1));
-  fnPlaceGrid(n, fnGridColumns(n), 15, f.CW + f.ColumnGap, [&f](int r) { return f.CentredRowY3(r + 1); });
+  fnSetTableau(1, 15, first);
+  fnPlaceGrid(n, columns, 15, f.CW + f.ColumnGap, [&](int r) { return first + r * (f.CH + gap); });
 }
 
 void fnRowAfterShadow(TLayoutFrame& f) {

@@ -69,9 +69,12 @@ void fnComputeRows(TLayoutFrame& f) {
   f.RowY2 = f.RowY1 + f.GapY + CH + (f.stock.row == 2 || f.stock.number == 3 ? 15 : 0);
   f.RowY3 = f.RowY2 + f.GapY + CH;
   f.RowY4 = f.RowY3 + f.GapY + CH;
-  // A window taller than most of the screen is taken as maximised.
-  const int height = 5 * f.FH > 4 * f.SH ? f.FH : f.SH;
-  f.RowYBottom = height - 5 - CH - f.StatusBarHeight - fnLayoutScreen().windowFrameHeight();
+  // A window taller than most of the screen is taken as maximised. The form
+  // height is the table's own, so the frame around it counts only for the
+  // table a maximised window would have.
+  const int frame = fnLayoutScreen().windowFrameHeight();
+  const int height = 5 * (f.FH + frame) > 4 * f.SH ? f.FH : f.SH - frame;
+  f.RowYBottom = height - 5 - CH - f.StatusBarHeight;
   f.RowYMid = f.RowY2 + (f.RowY3 - f.RowY2) / 2;
   if (f.tableau.number == 15) {
     f.RowY1 = f.TO + 15;

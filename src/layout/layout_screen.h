@@ -8,7 +8,7 @@ class TLayoutScreen {
   virtual ~TLayoutScreen() = default;
   virtual int screenWidth() const = 0;
   virtual int screenHeight() const = 0;
-  // Outer height of the main window less its client height.
+  // Outer height of the main window less the height of its table.
   virtual int windowFrameHeight() const = 0;
   // Position of the table's vertical scroll bar.
   virtual int tableScrollPosition() const = 0;

@@ -221,7 +221,7 @@ void fnHighlightFoundations(int foundationIndex) {
   for (int i = 0; i < count; ++i) {
     if (foundationIndex >= 0 && i != foundationIndex) continue;
     const int cards = fnPilePositionCount(FoundationPiles[static_cast<size_t>(i)]);
-    const int full = fnRuleParam(119 + i);
+    const int full = fnRuleParam(rpFoundationFullCard(i));
     if (cards != full && !(full == -1 && cards == fnRuleParam(rpFoundationMaxCards))) continue;
     const std::string name = fnFoundationPileName(i + 1);
     const int x = fnCardLeftInPile(name, i, 0, false);

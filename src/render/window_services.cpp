@@ -81,6 +81,17 @@ class TWindowLayoutScreen : public TLayoutScreen {
     return tableWidget->window()->frameGeometry().height() - tableWidget->height();
   }
   int tableScrollPosition() const override { return fnScrollPosition(); }
+  // The layouts place piles on the table, so the client area they measure is
+  // the part of the table in view; the status bar lies below it.
+  int clientWidth() const override { return shownTableSize().width(); }
+  int clientHeight() const override { return shownTableSize().height(); }
+  int statusBarTop() const override { return clientHeight(); }
+
+ private:
+  static QSize shownTableSize() {
+    const auto* table = dynamic_cast<const TTableWidget*>(tableWidget.data());
+    return table ? table->shownSize() : tableSize();
+  }
 };
 
 // A new size lays out the game on the table; before the first game there is

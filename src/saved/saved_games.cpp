@@ -1,10 +1,13 @@
 #include "saved/saved_games.h"
 
 #include <chrono>
+#include <filesystem>
 
 #include "core/card_codes.h"
 #include "core/cfg_file.h"
 #include "core/cfg_register.h"
+#include "core/durable_files.h"
+#include "core/file_utils.h"
 #include "core/line_file.h"
 #include "core/sounds.h"
 #include "core/state.h"
@@ -95,7 +98,7 @@ std::string fnReadErrorText(const std::string& path, const std::string& error) {
   return "Error in reading the file: " + path + (error.empty() ? std::string() : "\r\r" + error);
 }
 
-TLoadOutcome fnLoadSavedGame(const std::string& path, std::string& error) {
+TLoadOutcome fnLoadSavedGame(const std::string& path, std::string& error, TLoadedFile file) {
   error.clear();
   if (fnGetStateFlag(sfAnimating)) return TLoadOutcome::Kept;
   TSavedGame game;
@@ -106,6 +109,10 @@ TLoadOutcome fnLoadSavedGame(const std::string& path, std::string& error) {
     return TLoadOutcome::Kept;
   }
   if (fnEndGame()) return TLoadOutcome::Kept;
+  if (file == TLoadedFile::Deleted) {
+    fnDelFile(path);
+    fnSyncFolder(std::filesystem::path(path).parent_path().string());
+  }
 
   applyHeader(game);
   const bool gameChanged = game.gameCode != currentGameCode();

@@ -22,10 +22,18 @@ enum class TLoadOutcome {
   NotReady,  // the running game has ended but the table could not be prepared
 };
 
+// How the file is treated once the running game has made way for its game.
+enum class TLoadedFile {
+  Kept,
+  // The held game: deleted before its game starts, so that a game won as it
+  // starts and a crash afterwards never bring it back to be won again.
+  Deleted,
+};
+
 // Puts the saved game of path on the table in place of the running game,
 // once the player allowed to give that one up. Refused comes with the reason
 // in error, or with an empty error when the screen check showed its own.
-TLoadOutcome fnLoadSavedGame(const std::string& path, std::string& error);
+TLoadOutcome fnLoadSavedGame(const std::string& path, std::string& error, TLoadedFile file = TLoadedFile::Kept);
 
 // "Error in reading the file: " and the file's name, then what is wrong.
 std::string fnReadErrorText(const std::string& path, const std::string& error);

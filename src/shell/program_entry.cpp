@@ -22,6 +22,7 @@
 #include "shell/data_folder_claim.h"
 #include "shell/main_window/customize_commands.h"
 #include "shell/main_window/first_activation.h"
+#include "shell/help/context_help_key.h"
 #include "shell/help/help_commands.h"
 #include "shell/main_window/input_filters.h"
 #include "shell/main_window/look_hooks.h"
@@ -131,6 +132,7 @@ void connectWindowEffects(TfrmMain& window) {
 struct TProgram::TParts {
   TProgramServices services;
   TMainWindowLife life;
+  TContextHelpKey contextHelp;
   std::unique_ptr<TfrmMain> window;
   bool claimed = false;
 };
@@ -151,6 +153,7 @@ TProgram::TProgram() : parts_(std::make_unique<TParts>()) {
   TfrmMain& window = *parts_->window;
   window.setWindowTitle(QString::fromLatin1(build::kProductName));
   window.installEventFilter(&parts_->life);
+  QApplication::instance()->installEventFilter(&parts_->contextHelp);
   fnSetCaptionWindow(&window);
   connectWindowEffects(window);
   connectCommands(window);

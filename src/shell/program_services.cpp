@@ -51,6 +51,8 @@ namespace {
 class TProgramEndHooks : public TStatsEndHooks {
  public:
   void showGameWonDialog() override { fnShowGameWonDialog(); }
+  // The records keep the time the clock showed, not the engine's start stamp.
+  int elapsedSeconds() override { return fnElapsedSeconds(); }
   void closeMainWindow() override { WindowEffects.close(); }
   void openChooser() override { fnOpenGame(); }
   bool demoWindowShown() override { return LaterWindows.demoWindowShown(); }

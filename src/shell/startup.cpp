@@ -105,11 +105,18 @@ void fnPrepareDataFolder(const std::string& folder) {
 }
 
 void fnCheckDataFolderWrites() {
-  const char* consequence = "\r\rYour settings, statistics and held games cannot be saved in this run.";
+  std::string consequence = "\r\rYour settings, statistics and held games cannot be saved in this run.";
   std::string problem;
+  bool noRoom = false;
   if (!fnDirExists(DataFolder)) problem = "The data folder " + DataFolder + " cannot be created.";
-  else if (std::string reason = fnDataFolderWriteProblem(DataFolder); !reason.empty())
-    problem = "The data folder " + DataFolder + " cannot be used.\r\r" + reason;
+  else if (std::string reason = fnDataFolderWriteProblem(DataFolder, &noRoom); !reason.empty())
+    problem = "The data folder " + DataFolder + (noRoom ? " is on a full disk." : " cannot be used.") + "\r\r" + reason;
+  // A full disk still takes the changes that fit; a game end that did not
+  // fit is finished at a start with room.
+  if (noRoom)
+    consequence =
+        "\r\rYour settings, statistics and held games may not all be saved in this run. The results of games "
+        "that do not fit are written at a later start with free space.";
   // The one word of the run: failing writes say nothing more.
   fnSetCfgWriteFailureSaid(!problem.empty());
   fnSetStatFailureSaid(!problem.empty());

@@ -221,6 +221,14 @@ bool TSpecialGameRules::isRowPileUncovered(int cardOrCell) {
   return true;
 }
 
+bool TSpecialGameRules::isColumnBelowEmpty(int pile) {
+  const int rows = fnRuleParam(rpGridRows), columns = fnRuleParam(rpGridColumns);
+  if (rows <= 0 || columns <= 0) return true;
+  for (int below = pile + columns; below < rows * columns; below += columns)
+    if (!tableauEmpty(below)) return false;
+  return true;
+}
+
 bool TSpecialGameRules::isPileBelow(int cardA, int cardB) {
   if (cardA <= 0 || cardB <= 0) return false;
   const TPileLocation b = fnLocateCard(cardB);

@@ -17,6 +17,7 @@ class TSpecialGameRules : public TSpecialGameHooks {
   int pileDirection(int index) override;
   bool isRowPileUncovered(int cardOrCell) override;
   bool isPileBelow(int cardA, int cardB) override;
+  bool isColumnBelowEmpty(int pile) override;
   bool isBlockFreeLeft(int location) override;
   bool isBlockFreeRight(int location) override;
   bool isOuterPileGroup(int cell) override;

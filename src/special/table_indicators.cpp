@@ -163,9 +163,12 @@ std::vector<TCaptionBox> fnDirectionCaptions() {
   std::vector<TCaptionBox> boxes;
   const bool narrow = CardWidth <= 58;
   const int width = narrow ? 30 : 59;
-  for (int i = 2; i < 10 && i < RuleParams[rpTableauCount]; ++i) {
+  // The direction digits count from the first pile that may turn over, pile 3.
+  constexpr int kFirstTurning = 2;
+  for (int i = kFirstTurning; i < 10 && i < RuleParams[rpTableauCount]; ++i) {
     TCaptionBox box{fnTableauPileX(i) + (CardWidth - width) / 2, fnTableauPileY(i) - 19, width, {}};
-    if (fnSpecialGames().pileDirection(i) == 2) box.text = narrow ? "Asc." : "Ascending", box.textLeft = 5;
+    if (fnSpecialGames().pileDirection(i - kFirstTurning) == 2)
+      box.text = narrow ? "Asc." : "Ascending", box.textLeft = 5;
     boxes.push_back(box);
   }
   return boxes;

@@ -1,10 +1,12 @@
 #include "stats/file_transaction.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "core/durable_files.h"
 #include "core/file_utils.h"
 #include "core/line_file.h"
+#include "stats/damaged_journal.h"
 
 namespace fs = std::filesystem;
 
@@ -16,10 +18,20 @@ void step() {
   if (FileTransactionStep) FileTransactionStep();
 }
 
-// A journal line: what a step moves where, and the target's old content.
+// A journal line: what a step moves where, and the target's old content,
+// each by its name in the journal's folder.
 std::string journalLine(bool renaming, const std::string& source, const std::string& target,
                         const std::string& backup) {
-  return std::string(renaming ? "N" : "R") + "\t" + source + "\t" + target + "\t" + backup;
+  const auto name = [](const std::string& path) { return fs::path(path).filename().string(); };
+  return std::string(renaming ? "N" : "R") + "\t" + name(source) + "\t" + name(target) + "\t" +
+         (backup.empty() ? std::string() : name(backup));
+}
+
+bool inFolderOf(const std::string& journal, const std::string& path) {
+  const auto folder = [](const std::string& file) {
+    return fnWithTrailingSlash(fs::path(file).parent_path().lexically_normal().string());
+  };
+  return path.empty() || folder(path) == folder(journal);
 }
 
 std::vector<std::string> splitTabs(const std::string& line) {
@@ -91,8 +103,12 @@ void TFileTransaction::rename(const std::string& from, const std::string& to) {
 
 bool TFileTransaction::writeJournal(bool forward) const {
   std::vector<std::string> lines{forward ? "F" : "B"};
-  for (const TStep& s : steps_)
+  for (const TStep& s : steps_) {
+    // The journal names files of its own folder only.
+    if (!inFolderOf(journal_, s.source) || !inFolderOf(journal_, s.target) || !inFolderOf(journal_, s.backup))
+      return false;
     if (forward || s.done) lines.push_back(journalLine(s.renaming, s.source, s.target, s.backup));
+  }
   ::step();
   return fnWriteLineFileAtomic(journal_, lines);
 }
@@ -169,13 +185,39 @@ void TFileTransaction::discard() {
   steps_.clear();
 }
 
+namespace {
+
+// The moves of a journal, each with the paths of its files in the journal's
+// folder; nothing when a line is not one this program writes.
+std::optional<std::vector<std::vector<std::string>>> journalMoves(const std::string& journal,
+                                                                  const std::vector<std::string>& lines) {
+  const std::string folder = folderOf(journal);
+  std::vector<std::vector<std::string>> moves;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    if (lines[i].empty()) continue;
+    auto parts = splitTabs(lines[i]);
+    if (parts.size() != 4 || (parts[0] != "R" && parts[0] != "N") || !fnIsPlainFileName(parts[1]) ||
+        !fnIsPlainFileName(parts[2]) || (!parts[3].empty() && !fnIsPlainFileName(parts[3])))
+      return std::nullopt;
+    for (std::size_t p = 1; p < 4; ++p)
+      if (!parts[p].empty()) parts[p] = folder + parts[p];
+    moves.push_back(std::move(parts));
+  }
+  return moves;
+}
+
+}  // namespace
+
 bool fnFinishFileTransaction(const std::string& journal) {
   std::vector<std::string> lines;
   if (!fnReadLineFile(journal, lines) || lines.empty()) return false;
+  const auto read = journalMoves(journal, lines);
+  if (!read || (lines[0] != "F" && lines[0] != "B")) {
+    fnSetAsideDamagedJournal(journal);
+    return true;
+  }
+  const auto& moves = *read;
   const bool forward = lines[0] == "F";
-  std::vector<std::vector<std::string>> moves;
-  for (std::size_t i = 1; i < lines.size(); ++i)
-    if (auto parts = splitTabs(lines[i]); parts.size() == 4) moves.push_back(std::move(parts));
   std::error_code ec;
   if (forward) {
     // A source still there is a move not yet made.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "core/line_file.h"
 #include "core/text_utils.h"
 #include "engine/board/main_game.h"
+#include "stats/damaged_journal.h"
 #include "stats/game_stats.h"
 #include "stats/hi_scores.h"
 #include "stats/multi_player.h"
@@ -44,6 +47,8 @@ enum {
 constexpr const char* kNoPlayerTotals = "-";
 
 bool journalOpen = false;
+// A writer of the journal's game failed: the journal stays for the next start.
+bool writerFailed = false;
 // The writer whose mark ends the journal.
 TGameEndWriter lastWriter = gwHiScores;
 
@@ -156,19 +161,22 @@ void fnBeginGameEndJournal(const TStatLogLine& line, bool randomDeal, bool multi
                                        totals,
                                        fnFormatStatLogLine(line)};
   lastWriter = totals == kNoPlayerTotals ? gwHiScores : gwPlayerTotals;
+  writerFailed = false;
   journalOpen = fnWriteLineFileAtomic(journalPath(), lines);
   if (!journalOpen) fnReportStatFailure(journalPath());
   step(gwNone);
 }
 
-void fnGameEndWriterDone(TGameEndWriter writer) {
+void fnGameEndWriterDone(TGameEndWriter writer, bool written) {
   if (!journalOpen) return;
-  if (writer == lastWriter) {
+  if (!written) writerFailed = true;
+  if (writer == lastWriter && !writerFailed) {
     journalOpen = false;
     fnDelFile(journalPath());
     fnSyncFolder(DataFolder);
-  } else if (!appendWriterMark(writer)) {
-    fnReportStatFailure(journalPath());
+  } else {
+    if (writer == lastWriter) journalOpen = false;
+    if (written && !appendWriterMark(writer)) fnReportStatFailure(journalPath());
   }
   step(writer);
 }
@@ -182,35 +190,53 @@ bool fnFinishGameEnd() {
     fnDelFile(journalPath());
     return true;
   }
-  int done = gwNone;
-  for (std::size_t i = jlFirstWriter; i < lines.size(); ++i) done = std::max(done, fnStrToIntDef(lines[i], gwNone));
+  // The player's name becomes part of a file name: one that leads out of
+  // the data folder is no journal this program wrote.
+  if (!fnIsPlainFileName(fnStatPrgFileName(line.player))) {
+    fnSetAsideDamagedJournal(journalPath());
+    return true;
+  }
+  std::set<int> done;
+  for (std::size_t i = jlFirstWriter; i < lines.size(); ++i) done.insert(fnStrToIntDef(lines[i], gwNone));
+  const auto pending = [&done](TGameEndWriter writer) { return !done.contains(writer); };
+  // Runs one writer and notes whether it wrote all it had to.
+  const auto run = [](TGameEndWriter writer, const std::function<void()>& write) {
+    bool written = false;
+    {
+      const TStatWriteWatch watch;
+      write();
+      written = !watch.failed();
+    }
+    fnGameEndWriterDone(writer, written);
+  };
   {
     const TGameEndRegister the(line, lines[jlRandomDeal] == "1");
     journalOpen = true;
-    if (done < gwLog) {
-      const std::string& text = lines[jlLogLine];
-      if (!appendedWhole(fnStatPath(kStatLogFile), storedSize(lines[jlLogSize]), text.size() + 2))
-        fnAppendStatLogText(text);
-      fnGameEndWriterDone(gwLog);
-    }
-    if (done < gwProgression) {
-      // A progression file made now is built from the log, this game included.
-      const bool rebuilt = !fnFindFileCaseInsensitive(DataFolder, fnStatPrgFileName());
-      fnEnsureStatFiles();
-      if (!rebuilt && !appendedWhole(fnStatPath(fnStatPrgFileName()), storedSize(lines[jlProgressionSize]), 4))
-        fnAppendProgressRecord(line.won, line.date);
-      fnGameEndWriterDone(gwProgression);
-    }
+    writerFailed = false;
+    if (pending(gwLog))
+      run(gwLog, [&] {
+        const std::string& text = lines[jlLogLine];
+        if (!appendedWhole(fnStatPath(kStatLogFile), storedSize(lines[jlLogSize]), text.size() + 2))
+          fnAppendStatLogText(text);
+      });
+    if (pending(gwProgression))
+      run(gwProgression, [&] {
+        // A progression file made now is built from the log, this game included.
+        const bool rebuilt = !fnFindFileCaseInsensitive(DataFolder, fnStatPrgFileName());
+        fnEnsureStatFiles();
+        if (!rebuilt && !appendedWhole(fnStatPath(fnStatPrgFileName()), storedSize(lines[jlProgressionSize]), 4))
+          fnAppendProgressRecord(line.won, line.date);
+      });
     // Every game changes its record; the web values change when their gate is open.
-    if (done < gwGameStats) {
-      if (statRecordOf(line) == lines[jlStatRecord]) fnUpdateGameStats(line.won);
-      fnGameEndWriterDone(gwGameStats);
-    }
-    if (done < gwWebValues) {
-      if (webValuesOf(line) == lines[jlWebValues])
-        fnUpdateInternetGameValues(line.gameCode, line.player, line.won, false);
-      fnGameEndWriterDone(gwWebValues);
-    }
+    if (pending(gwGameStats))
+      run(gwGameStats, [&] {
+        if (statRecordOf(line) == lines[jlStatRecord]) fnUpdateGameStats(line.won);
+      });
+    if (pending(gwWebValues))
+      run(gwWebValues, [&] {
+        if (webValuesOf(line) == lines[jlWebValues])
+          fnUpdateInternetGameValues(line.gameCode, line.player, line.won, false);
+      });
     const bool totalsDue = lines[jlPlayerTotals] != kNoPlayerTotals;
     lastWriter = totalsDue ? gwPlayerTotals : gwHiScores;
     THiScoreResult entry;
@@ -225,18 +251,22 @@ bool fnFinishGameEnd() {
     entry.won = line.won;
     // The row is there already when the crash came after the table was
     // written: only the overall score is brought up to date.
-    if (done < gwHiScores) {
-      if (holdsRow(entry)) fnUpdateOverallScore(entry.code, entry.player, entry.score, entry.seconds, false);
-      else fnRecordHiScore(entry);
-      fnGameEndWriterDone(gwHiScores);
-    }
-    if (totalsDue) {
-      if (playerTotalsOf(line.player) == lines[jlPlayerTotals])
-        fnUpdatePlayerTotals(line.player, line.won, entry.score, line.seconds);
-      fnGameEndWriterDone(gwPlayerTotals);
-    }
+    if (pending(gwHiScores))
+      run(gwHiScores, [&] {
+        if (holdsRow(entry)) fnUpdateOverallScore(entry.code, entry.player, entry.score, entry.seconds, false);
+        else fnRecordHiScore(entry);
+      });
+    if (totalsDue && pending(gwPlayerTotals))
+      run(gwPlayerTotals, [&] {
+        if (playerTotalsOf(line.player) == lines[jlPlayerTotals])
+          fnUpdatePlayerTotals(line.player, line.won, entry.score, line.seconds);
+      });
   }
   journalOpen = false;
-  fnDelFile(journalPath());
+  // What failed again waits for the next start.
+  if (!writerFailed) {
+    fnDelFile(journalPath());
+    fnSyncFolder(DataFolder);
+  }
   return true;
 }

@@ -22,11 +22,13 @@ extern std::function<void(int writer)> GameEndStep;
 // Starts the journal of the game whose log line is about to be appended;
 // multiPlayer when the player's totals of the mode follow the hi-scores.
 void fnBeginGameEndJournal(const TStatLogLine& line, bool randomDeal, bool multiPlayer);
-// Notes that a writer ran; the last one removes the journal. Nothing
-// without a journal begun in this run.
-void fnGameEndWriterDone(TGameEndWriter writer);
+// Notes that a writer ran, and whether it wrote all it had to; the last one
+// removes the journal unless a writer failed, whose work then waits in the
+// journal for the next start. Nothing without a journal begun in this run.
+void fnGameEndWriterDone(TGameEndWriter writer, bool written = true);
 
-// Runs the writers that a crash kept from running, for the game of the
-// journal, and removes the journal; the settings register is left as it was.
-// False when there was none.
+// Runs the writers that a crash or a failed write kept from running, for the
+// game of the journal, and removes the journal once all of them have run; the
+// settings register is left as it was. A journal that names a file outside
+// the data folder is set aside, untouched. False when there was none.
 bool fnFinishGameEnd();

@@ -1,6 +1,7 @@
 #include "stats/log_reading.h"
 
 #include <deque>
+#include <iterator>
 
 #include "core/data_folder.h"
 #include "core/file_utils.h"
@@ -53,6 +54,6 @@ TLogSelection fnSelectLogLines(const std::string& game, const std::string& playe
     }
     if (progress && records > 0) progress(static_cast<int>(std::min(100LL, (read * 100 + 100) / (2 * records))));
   }
-  selection.lines.assign(taken.begin(), taken.end());
+  selection.lines.assign(std::make_move_iterator(taken.begin()), std::make_move_iterator(taken.end()));
   return selection;
 }

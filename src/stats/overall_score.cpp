@@ -87,11 +87,8 @@ void fnUpdateOverallScore(int gameCode, const std::string& player, long long sco
   const std::vector<std::string> newValues = {
       t.t01, t.t02, t.t03, fnScrambleStatValue(fnBuildCheckedValue(TValueKind::GameScore, score, "")),
       fnScrambleStatValue(fnBuildCheckedValue(TValueKind::GameTime, seconds, ""))};
-  fnGuardStatWrite(path, [&] {
-    for (std::size_t i = 0; i < keys.size(); ++i)
-      if (!fnStoreStatValue(path, player, keys[i], newValues[i])) return false;
-    return true;
-  });
+  // One replacement: the totals and the game's best never disagree after a crash.
+  fnGuardStatWrite(path, [&] { return fnWriteIniValues(path, player, keys, newValues); });
 }
 
 TOverallSums fnSumOverallGameValues(const std::string& player) {

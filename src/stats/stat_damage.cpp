@@ -25,7 +25,9 @@ std::string today() {
   return text;
 }
 
-std::string freeCopyName(const std::string& path) {
+}  // namespace
+
+std::string fnDamagedCopyName(const std::string& path) {
   const std::string base = path + ".damaged-" + today();
   std::error_code ec;
   std::string name = base;
@@ -33,12 +35,10 @@ std::string freeCopyName(const std::string& path) {
   return name;
 }
 
-}  // namespace
-
 std::optional<std::string> fnCopyDamagedFile(const std::string& path) {
   std::string bytes;
   if (!fnReadFileBytes(path, bytes)) return std::nullopt;
-  const std::string copy = freeCopyName(path);
+  const std::string copy = fnDamagedCopyName(path);
   if (!fnWriteFileAtomic(copy, bytes)) return std::nullopt;
   kept[path] = copy;
   return copy;
@@ -49,7 +49,7 @@ bool fnKeepDamagedCopy(const std::string& path) {
   const auto copy = fnCopyDamagedFile(path);
   if (!copy) {
     fnShowInfoMsg("The statistics file " + path + " is damaged, and no copy of it could be kept in " +
-                  freeCopyName(path) + ".");
+                  fnDamagedCopyName(path) + ".");
     return false;
   }
   fnShowInfoMsg("The statistics file " + path +

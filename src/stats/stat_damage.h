@@ -12,6 +12,9 @@ bool fnIsDamagedStatRecord(const std::string& value);
 // row before it, and a rewrite keeps only that.
 bool fnIsDamagedHiScoreRow(const std::string& row);
 
+// path + ".damaged-" + today (yyyymmdd), with "-2", "-3" ... when taken.
+std::string fnDamagedCopyName(const std::string& path);
+
 // Keeps path + ".damaged-" + today (yyyymmdd) unless this run kept one of
 // the file already; says so once. False when no copy could be made.
 bool fnKeepDamagedCopy(const std::string& path);

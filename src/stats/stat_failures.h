@@ -4,6 +4,7 @@
 // or a read-only folder would otherwise give a box for every file of every
 // game. Start-up's word that the data folder cannot be written counts as it.
 #include <functional>
+#include <memory>
 #include <string>
 
 // True: the player has been told already (false starts a new run's count).
@@ -17,3 +18,19 @@ void fnReportStatFailure(const std::string& path, const char* what = "Write erro
 // or the store reported a failure meanwhile; the failure is reported once and
 // the store's own message is not shown besides.
 bool fnGuardStatWrite(const std::string& path, const std::function<bool()>& write);
+
+// Watches the writes of one writer of the end of a game: failed() once it
+// reported a failure (said or not) or showed a store's failure message.
+class TStatWriteWatch {
+ public:
+  TStatWriteWatch();
+  ~TStatWriteWatch();
+  TStatWriteWatch(const TStatWriteWatch&) = delete;
+  TStatWriteWatch& operator=(const TStatWriteWatch&) = delete;
+  bool failed() const;
+
+ private:
+  class TCatcher;
+  int reportsBefore_;
+  std::unique_ptr<TCatcher> catcher_;
+};

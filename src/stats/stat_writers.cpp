@@ -1,5 +1,8 @@
 #include "stats/stat_writers.h"
 
+#include <functional>
+#include <memory>
+
 #include "core/cfg_register.h"
 #include "core/text_utils.h"
 #include "engine/board/main_game.h"
@@ -9,6 +12,7 @@
 #include "stats/multi_player.h"
 #include "stats/progression.h"
 #include "stats/series_play.h"
+#include "stats/stat_failures.h"
 #include "stats/stat_files.h"
 #include "stats/stat_gates.h"
 #include "stats/stat_log.h"
@@ -17,29 +21,41 @@
 
 void TStatsEndHooks::ensureStatFiles() { fnEnsureStatFiles(); }
 
+namespace {
+
+// Runs a writer of the journal's game; one that could not write all it had
+// to stays pending in the journal.
+void runWriter(TGameEndWriter writer, const std::function<void()>& write) {
+  bool written = false;
+  {
+    const TStatWriteWatch watch;
+    write();
+    written = !watch.failed();
+  }
+  fnGameEndWriterDone(writer, written);
+}
+
+}  // namespace
+
 void TStatsEndHooks::appendStatLog(const TGameResult& result) {
   if (!fnStatisticsGateOpen()) return;
   const TStatMoment moment = fnStatMoment(result.when);
   const TStatLogLine line = fnStatLogLineOfGame(result.won, result.seconds, moment.timeOfDay, moment.date);
   // The journal comes first: a crash from here on is finished at the next start.
   fnBeginGameEndJournal(line, MainGame.m_bRandomDeal != 0, MainGame.m_MultiPlayerTurn > 0);
-  fnAppendStatLogText(fnFormatStatLogLine(line));
-  fnGameEndWriterDone(gwLog);
+  runWriter(gwLog, [&] { fnAppendStatLogText(fnFormatStatLogLine(line)); });
 }
 
 void TStatsEndHooks::appendProgressRecord(const TGameResult& result) {
-  fnAppendProgressRecord(result.won, fnStatMoment(result.when).date);
-  fnGameEndWriterDone(gwProgression);
+  runWriter(gwProgression, [&] { fnAppendProgressRecord(result.won, fnStatMoment(result.when).date); });
 }
 
 void TStatsEndHooks::updateGameStats(const TGameResult& result) {
-  fnUpdateGameStats(result.won);
-  fnGameEndWriterDone(gwGameStats);
+  runWriter(gwGameStats, [&] { fnUpdateGameStats(result.won); });
 }
 
 void TStatsEndHooks::updateInternetGameValues(const TGameResult& result) {
-  fnUpdateInternetGameValues(result.gameCode, result.player, result.won, false);
-  fnGameEndWriterDone(gwWebValues);
+  runWriter(gwWebValues, [&] { fnUpdateInternetGameValues(result.gameCode, result.player, result.won, false); });
 }
 
 void TStatsEndHooks::recordHiScore(const TGameResult& result) {
@@ -58,19 +74,25 @@ void TStatsEndHooks::recordHiScore(const TGameResult& result) {
   // The table is written before its window opens, and a crash while the
   // window is up must not enter the result again.
   const THiScoreWindows windows = HiScoreWindows;
+  auto watch = std::make_unique<TStatWriteWatch>();
+  const auto done = [&watch] {
+    if (!watch) return;
+    const bool written = !watch->failed();
+    watch.reset();
+    fnGameEndWriterDone(gwHiScores, written);
+  };
   if (windows.showHiScores)
-    HiScoreWindows.showHiScores = [&windows](int mode, int row, const std::string& message, int game) {
-      fnGameEndWriterDone(gwHiScores);
+    HiScoreWindows.showHiScores = [&windows, &done](int mode, int row, const std::string& message, int game) {
+      done();
       windows.showHiScores(mode, row, message, game);
     };
   fnRecordHiScore(entry);
   HiScoreWindows = windows;
-  fnGameEndWriterDone(gwHiScores);
+  done();
 }
 
 void TStatsEndHooks::updatePlayerTotals(const TGameResult& result) {
-  fnUpdatePlayerTotals(result.player, result.won, result.score, result.seconds);
-  fnGameEndWriterDone(gwPlayerTotals);
+  runWriter(gwPlayerTotals, [&] { fnUpdatePlayerTotals(result.player, result.won, result.score, result.seconds); });
 }
 
 std::string TStatsEndHooks::currentSeriesName() { return fnCurrentSeriesName(); }

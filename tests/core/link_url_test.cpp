@@ -22,3 +22,31 @@ TEST(LinkUrl, KindAndSchemePrefix) {
   };
   for (const auto& c : cases) EXPECT_EQ(fnLinkUrl(c.kind, c.target), c.expected) << c.kind << " " << c.target;
 }
+
+TEST(LinkUrl, AFailedLinkNamesWhatToCopy) {
+  const struct {
+    const char* kind;
+    const char* target;
+    const char* expected;
+  } cases[] = {
+      {"HTTP", "https://scores.corvanta.example/overall/",
+       "The web page could not be opened: no web browser took it.\r\rIts address, to copy into a browser:\r"
+       "https://scores.corvanta.example/overall/"},
+      {"http", "www.corvanta.example",
+       "The web page could not be opened: no web browser took it.\r\rIts address, to copy into a browser:\r"
+       "http://www.corvanta.example"},
+      {"EMAIL", "support@corvanta.example",
+       "The mail form could not be opened: no mail program took it.\r\rWrite from your mail program to:\r"
+       "support@corvanta.example"},
+      {"Email", "newsletter@corvanta.example?subject=Subscribe Corvanta Newsletter -  Email: a@b.example",
+       "The mail form could not be opened: no mail program took it.\r\rWrite from your mail program to:\r"
+       "newsletter@corvanta.example\rSubject: Subscribe Corvanta Newsletter -  Email: a@b.example"},
+      {"EMAIL", "news@corvanta.example?cc=x@y.example&subject=Hello&body=Hi",
+       "The mail form could not be opened: no mail program took it.\r\rWrite from your mail program to:\r"
+       "news@corvanta.example\rSubject: Hello"},
+      {"EMAIL", "news@corvanta.example?",
+       "The mail form could not be opened: no mail program took it.\r\r"
+       "Write from your mail program to:\rnews@corvanta.example"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(fnLinkFailedText(c.kind, c.target), c.expected) << c.target;
+}

@@ -2,7 +2,10 @@
 // layout the table reads, edited faces, refused names and failed saves.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
 #include <QPushButton>
 
 #include "card_editors_fixture.h"
@@ -16,6 +19,21 @@ namespace {
 constexpr QRgb kRed = 0xffd00000;
 
 using CardSetEditorTest = CardEditorsFixture;
+
+// The editor shows its whole grid of faces, or as much as the screen holds.
+TEST_F(CardSetEditorTest, OpensAsLargeAsItsGridWithinTheScreen) {
+  const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size() - QSize(20, 60);
+  for (const QSize card : {QSize(49, 66), QSize(71, 96), QSize(102, 138)}) {
+    TfrmCustomizeCardSet editor(nullptr, QRect(QPoint(0, 0), card));
+    editor.show();
+    const TPixelSize grid = fnGridPictureSize(card.width(), card.height());
+    const QSize view = editor.findChild<QScrollArea*>("ScrollBox1")->viewport()->size();
+    EXPECT_LE(editor.width(), room.width()) << card.width();
+    EXPECT_LE(editor.height(), room.height()) << card.width();
+    EXPECT_TRUE(view.width() >= grid.width || editor.width() == room.width()) << card.width();
+    EXPECT_TRUE(view.height() >= grid.height || editor.height() == room.height()) << card.width();
+  }
+}
 
 TEST_F(CardSetEditorTest, NewSetIsStoredUnderTheNameGiven) {
   TfrmCustomizeCardSet editor(nullptr, QRect(0, 0, 71, 96));

@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QLabel>
 #include <QRadioButton>
+#include <QTreeWidget>
+#include <cstdio>
+#include <filesystem>
 #include <ostream>
 
 #include "card_editors_fixture.h"
 #include "core/cfg_file.h"
 #include "customize/card_set_editor.h"
+#include "customize/card_set_layout.h"
 #include "customize/card_set_wizard.h"
 #include "engine/board/card_metrics.h"
 
@@ -131,6 +136,41 @@ TEST_F(CardSetWizardTest, ModifyRewritesTheChosenSetWithoutAskingItsName) {
   EXPECT_EQ(edited, "Beta") << "the preselected set, whatever its letter case";
   EXPECT_EQ(wizard.m_SetName, "Beta");
   EXPECT_EQ(fnCustomCardSetNames(), (std::vector<std::string>{"Alpha", "Beta"}));
+}
+
+// The six faces of the Modify page's sample, of sets of one colour.
+TEST_F(CardSetWizardTest, TheModifySampleShowsEveryCardWholeAtEverySize) {
+  const QRgb red = qRgb(220, 0, 0);
+  const char letters[] = {'X', 'S', 'B', 'M', 'N'};
+  std::filesystem::create_directories(std::filesystem::path(fnCustomCardSetPath("x")).parent_path());
+  for (const char letter : letters) {
+    const TPixelSize set = fnCardSetPictureSize(letter);
+    writePicture("x.bmp", QSize(set.width, set.height), red);
+    std::rename((DataFolder + "x.bmp").c_str(), fnCustomCardSetPath(std::string("Set ") + letter).c_str());
+  }
+  TfrmCustomizeCardSetAdd1 wizard(nullptr, QImage());
+  wizard.show();
+  wizard.btnNextClick();
+  check(wizard, "chkModify");
+  wizard.btnNextClick();
+  ASSERT_EQ(wizard.page(), TPage::pgModify);
+  auto* sets = wizard.findChild<QTreeWidget*>("trvCards");
+  const auto* sample = wizard.findChild<QLabel*>("imgCardsBackground");
+  for (const char letter : letters) {
+    const auto found = sets->findItems(QString("Set ") + letter, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1) << letter;
+    sets->setCurrentItem(found.front());
+    int width = 0, height = 0;
+    fnCardSizeOfLetter(letter, width, height);
+    const QImage shown = sample->pixmap().toImage();
+    QRect faces;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x)
+        if (shown.pixel(x, y) == red) faces |= QRect(x, y, 1, 1);
+    EXPECT_EQ(faces.size(), QSize(3 * width + 4, 2 * height + 2)) << letter;
+    EXPECT_TRUE(shown.rect().adjusted(1, 1, -1, -1).contains(faces)) << letter << ": a margin all round";
+  }
+  wizard.reject();
 }
 
 TEST_F(CardSetWizardTest, BackFromTheEditorReturnsToTheSizePage) {

@@ -6,8 +6,12 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileInfo>
+#include <functional>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
 #include <QToolButton>
 
 #include "card_editors_fixture.h"
@@ -69,6 +73,49 @@ TEST_F(DeckEditorTest, ZoomIsCappedAndANonNumberKeepsTheSize) {
   zoom->setCurrentText("big");
   editor.moveFrameTo({1000, 1000});
   EXPECT_EQ(editor.framePosition(), QPoint(120, 80));
+}
+
+// Enter after typing a number applies it; the editor stays open, unsaved.
+TEST_F(DeckEditorTest, EnterInANumberFieldAppliesTheNumber) {
+  const struct {
+    const char* field;
+    const char* typed;
+    QSize picture;
+    std::function<bool(TfrmCustomizeCardSingle&)> applied;
+  } cases[] = {
+      {"cboZoom",
+       "200",
+       {30, 20},
+       [](TfrmCustomizeCardSingle& editor) {
+         editor.moveFrameTo({1000, 1000});
+         return editor.framePosition() == QPoint(60, 40);
+       }},
+      {"upBorderWidth",
+       "9",
+       {100, 100},
+       [](TfrmCustomizeCardSingle& editor) { return editor.preview().pixel(7, 40) != kRed; }},
+      {"upBorderHeight",
+       "9",
+       {100, 100},
+       [](TfrmCustomizeCardSingle& editor) { return editor.preview().pixel(40, 7) != kRed; }},
+  };
+  for (const auto& c : cases) {
+    TfrmCustomizeCardSingle editor;
+    load(editor, c.picture);
+    ASSERT_FALSE(c.applied(editor)) << c.field;
+    setName(editor, "Typed");
+    editor.show();
+    QApplication::setActiveWindow(&editor);
+    auto* field = editor.findChild<QWidget*>(c.field);
+    if (auto* zoom = qobject_cast<QComboBox*>(field)) zoom->lineEdit()->selectAll();
+    if (auto* box = qobject_cast<QSpinBox*>(field)) box->selectAll();
+    QTest::keyClicks(field, c.typed);
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_TRUE(editor.isVisible()) << c.field;
+    EXPECT_NE(editor.result(), QDialog::Accepted) << c.field;
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(fnCustomDeckPath("Typed")))) << c.field;
+    EXPECT_TRUE(c.applied(editor)) << c.field;
+  }
 }
 
 TEST_F(DeckEditorTest, PastedPictureIsWorkedLikeALoadedOne) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "core/data_folder.h"
+#include "customize/custom_pictures.h"
 #include "customize/look_page.h"
 #include "customize_fixture.h"
 #include "render/card_images.h"
@@ -72,6 +73,27 @@ TEST_F(LookPagesTest, PreviewThenOkStoresThePreviewedChoices) {
   EXPECT_EQ(pref("Customized_Deck"), "");
   EXPECT_EQ(fnReadCfgField(m_CardSize), "N");
   EXPECT_FALSE(fnWorkingLookNames()) << "after OK the loaders read the file again";
+}
+
+// An add-on set that comes in several sizes is an entry per size.
+TEST_F(LookPagesTest, EachSizeOfAnAddOnSetStoresAndDrawsItsOwnSize) {
+  const struct {
+    const char* entry;
+    const char* size;
+    int width;
+  } cases[] = {
+      {"Traditional English Playing Cards (S)", "S", 85},
+      {"Traditional English Playing Cards (X)", "X", 102},
+      {"Traditional English Playing Cards", "B", 71},
+  };
+  for (const auto& c : cases) {
+    TfrmCustomize dialog(nullptr, 1);
+    choose(dialog, kCardsPage, c.entry, kAddOnItem);
+    dialog.btnOK->click();
+    EXPECT_EQ(pref("Card_Size"), c.size) << c.entry;
+    EXPECT_EQ(pref("Additional_Cards_Set"), c.size + std::string("Traditional English Playing Cards")) << c.entry;
+    EXPECT_EQ(CardWidth, c.width) << c.entry;
+  }
 }
 
 TEST_F(LookPagesTest, UntouchedOkKeepsTheLookAndWritesTheRandomLists) {
@@ -152,6 +174,29 @@ TEST_F(LookPagesTest, TheCardSampleShowsSixWholeCardsAtEverySize) {
     // Inside the King's corner, not the background around it.
     const QPoint inside = c.lastCard.bottomRight() - QPoint(8, 8);
     EXPECT_NE(shown.pixel(inside), shown.pixel(1, 1)) << c.set;
+  }
+  dialog.btnCancel->click();
+}
+
+// The player's deck keeps the light corners the deck editor gives it; the
+// sample's rounded card shows the table there.
+TEST_F(LookPagesTest, TheDeckSampleShowsTheTableInTheCornersOfAnOwnDeck) {
+  const QRgb red = qRgb(200, 0, 0);
+  QImage deck(71, 96, QImage::Format_RGB32);
+  deck.fill(red);
+  for (const QPoint corner : {QPoint(0, 0), QPoint(70, 0), QPoint(0, 95), QPoint(70, 95)})
+    deck.setPixel(corner, qRgb(255, 255, 255));
+  std::filesystem::create_directories(std::filesystem::path(fnCustomDeckPath("Mine")).parent_path());
+  ASSERT_TRUE(deck.save(QString::fromStdString(fnCustomDeckPath("Mine")), "BMP"));
+  TfrmCustomize dialog(nullptr, 2);
+  choose(dialog, kDecksPage, "Mine", kCustomizedItem);
+  const QImage shown = look(dialog, kDecksPage)->imgSample->pixmap().toImage();
+  const QPoint origin((shown.width() - 71) / 2, (shown.height() - 96) / 2);
+  EXPECT_EQ(shown.pixel(origin + QPoint(35, 48)), red);
+  for (const QPoint corner : {QPoint(0, 0), QPoint(70, 0), QPoint(0, 95), QPoint(70, 95)}) {
+    const QRgb pixel = shown.pixel(origin + corner);
+    EXPECT_NE(pixel, qRgb(255, 255, 255)) << corner.x() << "," << corner.y();
+    EXPECT_NE(pixel, red) << corner.x() << "," << corner.y();
   }
   dialog.btnCancel->click();
 }

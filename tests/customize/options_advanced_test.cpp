@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "core/build_constants.h"
+#include "customize/browse_folders.h"
 #include "core/messages.h"
 #include "core/platform/color_combo_box.h"
 #include "support/temp_folder.h"
@@ -231,6 +232,25 @@ TEST_F(AdvancedOptionsTest, BackToTheDefaultFolderWritesTheMark) {
   ASSERT_EQ(asked.size(), 2u);
   EXPECT_EQ(asked[0], "Confirm change folder to " + temp / "Default/");
   EXPECT_EQ(pointerFile(), "[Default Data Folder]\r\n");
+}
+
+// The picker opens showing its start folder, however far down the tree it lies.
+TEST(BrowseFoldersTest, OpensWithTheStartFolderInView) {
+  TTempFolder temp;
+  for (int i = 10; i < 60; ++i) std::filesystem::create_directories(temp / ("a" + std::to_string(i)));
+  const std::string start = temp / "z/start";
+  std::filesystem::create_directories(start);
+  TfrmBrowseFolders picker(nullptr, start);
+  picker.show();
+  QTreeView* view = picker.DirectoryListBox1;
+  const auto startInView = [view] {
+    const QModelIndex current = view->currentIndex();
+    return current.isValid() && view->viewport()->rect().contains(view->visualRect(current));
+  };
+  EXPECT_TRUE(QTest::qWaitFor(startInView, 5000));
+  EXPECT_EQ(std::filesystem::path(
+                view->model()->data(view->currentIndex(), QFileSystemModel::FilePathRole).toString().toStdString()),
+            std::filesystem::path(start));
 }
 
 }  // namespace

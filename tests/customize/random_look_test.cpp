@@ -51,6 +51,37 @@ TEST_F(RandomLookTest, CardSetsAreDrawnAmongThoseOfTheCurrentSize) {
   EXPECT_EQ(fnReadCfgField(m_CardSet), "001") << "no B set left in: the default set";
 }
 
+// Every add-on set takes part at the size of its own picture, whatever its
+// category is called.
+TEST_F(RandomLookTest, AddOnCardSetsAreListedAndDrawnAtTheirOwnSize) {
+  {
+    TfrmCustomize dialog(nullptr, 0);
+    dialog.btnOK->click();
+  }
+  const TIniFile lists(DataFolder + "Rnd_cfg.dat");
+  const struct {
+    const char* entry;
+    const char* value;
+  } cases[] = {
+      {"Guyenne", "yB-103"},                                // Traditional
+      {"Gnome", "yB-103"},                                  // Modern
+      {"Children's Card Set", "yB-103"},                    // Children
+      {"Small (16 colors)", "yN-103"},                      // Modern
+      {"Traditional English Playing Cards (S)", "yS-103"},  // Traditional
+      {"Traditional English Playing Cards (X)", "yX-103"},
+      {"Classic extra large", "yX-103"},  // Extra large size
+  };
+  for (const auto& c : cases) EXPECT_EQ(lists.readString("Cards", c.entry, "(none)"), c.value) << c.entry;
+
+  fnWriteCfgField(m_RandomCard, "Y");
+  fnWriteCfgField(m_CardSize, "B");
+  writeLists("[Cards]\r\nDefault=nB001\r\nGuyenne=" + lists.readString("Cards", "Guyenne", "") + "\r\n");
+  fnApplyRandomLook();
+  EXPECT_EQ(fnReadCfgField(m_AdditionalCardSet), "Y");
+  ASSERT_TRUE(fnWorkingLookNames());
+  EXPECT_EQ(fnWorkingLookNames()->additionalCardSet, "BGuyenne");
+}
+
 // Drawing the player's own background changes what the loaders read, while
 // the file keeps the player's stored choice for when the random look is off.
 TEST_F(RandomLookTest, DrawsTheirOwnPictureWithoutTouchingCfg) {

@@ -43,6 +43,21 @@ TEST_F(SkinsPageTest, ListsTheSkinsSortedAndSelectsTheStoredOneWhateverItsCase) 
   dialog.btnCancel->click();
 }
 
+// A skin is an item like a card set or a deck, and shows the same picture.
+TEST_F(SkinsPageTest, SkinsShowTheItemPictureOfTheOtherLookTrees) {
+  TfrmCustomize dialog(nullptr, 4);
+  const auto* cards = dialog.findChild<QTreeWidget*>("trvCards");
+  ASSERT_NE(cards, nullptr);
+  const auto found = cards->findItems("Default", Qt::MatchExactly | Qt::MatchRecursive);
+  ASSERT_EQ(found.size(), 1);
+  const QImage item = found[0]->icon(0).pixmap(16).toImage();
+  QTreeWidget* tree = skins(dialog);
+  for (int i = 0; i < tree->topLevelItemCount(); ++i)
+    EXPECT_EQ(tree->topLevelItem(i)->icon(0).pixmap(16).toImage(), item)
+        << tree->topLevelItem(i)->text(0).toStdString();
+  dialog.btnCancel->click();
+}
+
 TEST_F(SkinsPageTest, PreviewShowsTheSkinAndCancelTakesItAway) {
   const std::string before = cfgBytes();
   TfrmCustomize dialog(nullptr, 4);

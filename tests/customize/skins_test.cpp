@@ -11,6 +11,7 @@
 #include "core/messages.h"
 #include "core/resource_names.h"
 #include "core/platform/resource_library.h"
+#include "core/platform/resources.h"
 #include "customize/skins.h"
 #include "engine/board/main_game.h"
 #include "render/shown_game_fixture.h"
@@ -98,6 +99,53 @@ TEST_F(ShippedSkinsTest, EverySkinLoadsWithEveryPictureItNames) {
     }
     EXPECT_GT(pictures, 0) << name;
     EXPECT_EQ(qApp->styleSheet(), sheet) << name;
+  }
+}
+
+// Every toolbar picture stands out from every skin's toolbar: enough of its
+// pixels differ clearly from the bar behind them.
+TEST_F(ShippedSkinsTest, EveryToolbarPictureShowsOnEverySkinsBar) {
+  static const QRegularExpression bar("QToolBar \\{ background-image: url\\(([^)]*)\\)");
+  const auto distance = [](QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+  };
+  for (const std::string& name : fnReadSkinList(listFile())) {
+    ASSERT_TRUE(fnActivateSkin(name)) << name;
+    const QRegularExpressionMatch found = bar.match(SkinData1().styleSheet());
+    ASSERT_TRUE(found.hasMatch()) << name;
+    const QImage background = QImage(found.captured(1)).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(background.isNull()) << name;
+    for (const char* button : {"NEW", "OPEN", "RESTART", "UNDO", "REDO", "AUTOPLAY", "STAT", "RULES", "EXIT"}) {
+      const QImage picture = fnLoadMaskedPicture(QString("TB_%1_LARGE").arg(button));
+      ASSERT_FALSE(picture.isNull()) << button;
+      int drawn = 0, standing = 0;
+      for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+          const QRgb pixel = picture.pixel(x, y);
+          if (qAlpha(pixel) < 128) continue;
+          ++drawn;
+          const QRgb behind = background.pixel(0, y * background.height() / picture.height());
+          standing += distance(pixel, behind) > 120;
+        }
+      EXPECT_GT(standing * 4, drawn) << name << ": " << button;
+    }
+  }
+}
+
+// A button's look may change with its state (pressed, under the pointer, the
+// dialog's default, which moves with the focus), its text's size may not:
+// the button keeps the size laid out for its plain text, so a bolder or
+// larger text would be cut.
+TEST_F(ShippedSkinsTest, NoButtonStateChangesTheSizeOfItsText) {
+  static const QRegularExpression rule("QPushButton:[^{]*\\{([^}]*)\\}");
+  for (const std::string& name : fnReadSkinList(listFile())) {
+    ASSERT_TRUE(fnActivateSkin(name)) << name;
+    int states = 0;
+    for (auto it = rule.globalMatch(SkinData1().styleSheet()); it.hasNext(); ++states) {
+      const QRegularExpressionMatch found = it.next();
+      EXPECT_FALSE(found.captured(1).contains("font")) << name << ": " << found.captured(0).toStdString();
+    }
+    EXPECT_GT(states, 0) << name;
   }
 }
 

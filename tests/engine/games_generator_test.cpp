@@ -149,6 +149,20 @@ TEST(GameSourceTest, ValidatorRefusesGamesThatWouldBreakTheEngine) {
        },
        "at least 6 tableau piles"},
       {"row digit 7", [](auto& g, auto&) { g[1].params[rpReserveLayoutRow] = 7; }, "row digit 0..6"},
+      {"foundation complete when empty", [](auto& g, auto&) { g[1].params[rpFoundationCount] = 2; },
+       "FoundationFullCards[1] is 0"},
+      {"foundation complete beyond the deck",
+       [](auto& g, auto&) {
+         g[1].params[rpFoundationCount] = 1;
+         g[1].params[rpFoundationFullCard(0)] = 105;
+       },
+       "1 to 104 cards"},
+      {"full foundation of no cards",
+       [](auto& g, auto&) {
+         g[1].params[rpFoundationCount] = 1;
+         g[1].params[rpFoundationFullCard(0)] = -1;
+       },
+       "with FoundationMaxCards 0"},
       {"grid without rows", [](auto& g, auto&) { g[1].params[rpTableauLayout] = 18; }, "TableauGridRows"},
       {"cards left undealt", [](auto& g, auto&) { g[1].params[rpStockDeal] = 100; }, "was not dealt"},
       {"deal meets an unsound rule case",
@@ -169,6 +183,19 @@ TEST(GameSourceTest, ValidatorRefusesGamesThatWouldBreakTheEngine) {
     ASSERT_FALSE(errors.empty()) << c.what;
     EXPECT_NE(errors.front().find(c.expected), std::string::npos) << c.what << ": " << errors.front();
   }
+}
+
+// A foundation the game says nothing of is complete when it holds its maximum.
+TEST(GameSourceTest, FoundationsAreCompleteAtTheirMaximumUnlessTheGameSaysOtherwise) {
+  const TGameSource game = fnParsed(fnGameLines(
+      0, "A", {"CardCount = 52", "FoundationCount = 3", "FoundationMaxCards = 13", "FoundationFullCards[2] = 1"}));
+  EXPECT_EQ(game.params.at(rpFoundationFullCard(0)), -1);
+  EXPECT_EQ(game.params.at(rpFoundationFullCard(1)), 1);
+  EXPECT_EQ(game.params.at(rpFoundationFullCard(2)), -1);
+  EXPECT_EQ(game.params.count(rpFoundationFullCard(3)), 0u);
+  EXPECT_EQ(
+      fnParsed(fnGameLines(0, "B", {"CardCount = 52", "FoundationCount = 3"})).params.count(rpFoundationFullCard(0)),
+      0u);
 }
 
 TEST_F(GamesGeneratorTest, EveryGameNeedsItsTitledRulesPage) {

@@ -6,7 +6,9 @@
 
 namespace {
 
-bool isSpecialCode(int code) { return code >= 1 && code <= 116 && code != 5 && code != 6 && code != 13 && code != 115; }
+bool isSpecialCode(int code) {
+  return code >= 1 && code <= 116 && code != 5 && code != 6 && code != 13 && code != 19 && code != 115;
+}
 
 // Every code the engine knows has a family; every other value plays as an
 // ordinary game, whatever number it is.

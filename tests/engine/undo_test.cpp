@@ -195,16 +195,18 @@ TEST_F(UndoTest, DamagedHistoriesAreNeverReadBeforeTheirFirstLine) {
   EXPECT_EQ(TableauPiles[0], pile({1}));
 }
 
-// Foundation 1 holds the selection in the games that select cards; the
-// others keep it as a foundation through undo.
-TEST_F(UndoTest, PairingGamesKeepTheSelectionOutOfTheHistory) {
+// Foundation 1 holds the selection in the games that select cards. The games
+// selecting by a total start every step afresh; the pairing games of their
+// own keep the selection through undo as part of the board, and the other
+// games keep foundation 1 as a foundation.
+TEST_F(UndoTest, OnlyGamesSelectingByATotalKeepTheSelectionOutOfTheHistory) {
   struct TCase {
     int specialCode;
     int selectionBuffer;
     bool selects;
   };
-  const TCase cases[] = {{3, 0, true},  {4, 0, true}, {33, 0, true}, {67, 0, true},  {83, 0, true},
-                         {87, 0, true}, {0, 1, true}, {0, 0, false}, {40, 0, false}, {34, 0, false}};
+  const TCase cases[] = {{3, 0, false},  {4, 0, false}, {33, 0, false}, {67, 0, false}, {83, 0, false},
+                         {87, 0, false}, {0, 1, true},  {0, 0, false},  {40, 0, false}, {34, 0, false}};
   for (const TCase& c : cases) {
     SCOPED_TRACE("special code " + std::to_string(c.specialCode));
     fnClearUndoHistory();

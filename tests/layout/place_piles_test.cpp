@@ -358,3 +358,18 @@ TEST_F(LayoutTest, RefusedCodesWriteNothing) {
 }
 
 }  // namespace
+
+// The bottom row (digit 5) stands on the bottom edge of the table a
+// maximised window has: the window's menu, toolbar and status bar (its frame
+// around the table) are not taken off the table a second time.
+TEST_F(LayoutTest, TheBottomRowStandsOnTheTableOfAMaximisedWindow) {
+  setParams({{rpTableauLayout, 2}, {rpTableauLayoutRow, 5}, {rpTableauCount, 4}});
+  screen_.width = 1024;
+  screen_.height = 768;
+  screen_.frameHeight = 100;
+  for (const auto& [width, height] : {std::pair{1024, 668}, std::pair{600, 400}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    ASSERT_TRUE(placeInWindow(width, height));
+    EXPECT_EQ(TableauY[0], 668 - 5 - 96);
+  }
+}

@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QDesktopServices>
+#include <QLabel>
 #include <QMessageBox>
 #include <QUrl>
 
 #include "core/cfg_file.h"
 #include "core/cfg_write_failure.h"
 #include "core/data_folder.h"
+#include "core/link_url.h"
 #include "core/platform/msg_advice.h"
 #include "core/platform/msg_advice_ok_cancel.h"
 #include "core/switchable_boxes.h"
+#include "support/fake_opener.h"
 #include "support/modal_answer.h"
 #include "support/temp_folder.h"
 
@@ -173,6 +176,7 @@ class TRecordingHandler : public QObject {
 }  // namespace
 
 TEST(OpenLink, GoesToTheDesktopOrReportsAWrongKind) {
+  const TFakeOpener qtHandlersOnly(TFakeOpener::None);
   TRecordingHandler handler;
   for (const char* scheme : {"http", "mailto"}) QDesktopServices::setUrlHandler(scheme, &handler, "open");
   THeadlessMessages messages;
@@ -189,6 +193,44 @@ TEST(OpenLink, GoesToTheDesktopOrReportsAWrongKind) {
 
   fnSetMessageService(nullptr);
   for (const char* scheme : {"http", "mailto"}) QDesktopServices::unsetUrlHandler(scheme);
+}
+
+// The player reads that nothing opened, and copies the address from the box.
+TEST_F(QtMessagesTest, ALinkNoProgramTookIsReportedWithTheAddressToCopy) {
+  const struct {
+    const char* kind;
+    const char* target;
+    const char* address;
+  } cases[] = {
+      {"HTTP", "https://scores.corvanta.example/overall/", "https://scores.corvanta.example/overall/"},
+      {"HTTP", "www.corvanta.example", "http://www.corvanta.example"},
+      {"EMAIL", "newsletter@corvanta.example?subject=Subscribe", "newsletter@corvanta.example"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    const TFakeOpener opener(TFakeOpener::NoMethod);
+    QString shown;
+    bool selectable = false;
+    TModalAnswerer player({[&](QWidget* box) {
+      auto* message = qobject_cast<QMessageBox*>(box);
+      ASSERT_NE(message, nullptr);
+      shown = message->text();
+      for (const QLabel* label : message->findChildren<QLabel*>())
+        if (label->text() == shown) selectable = label->textInteractionFlags() & Qt::TextSelectableByMouse;
+      message->button(QMessageBox::Ok)->click();
+    }});
+    EXPECT_FALSE(fnOpenLink(c.kind, c.target));
+    EXPECT_EQ(player.shown(), 1);
+    EXPECT_EQ(shown.toStdString(), fnLinkFailedText(c.kind, c.target));
+    EXPECT_TRUE(shown.contains(c.address));
+    EXPECT_TRUE(selectable);
+  }
+  // A link a program took says nothing.
+  const TFakeOpener opener(TFakeOpener::Takes);
+  TModalAnswerer player;
+  EXPECT_TRUE(fnOpenLink("HTTP", "www.corvanta.example"));
+  EXPECT_EQ(player.shown(), 0);
+  EXPECT_EQ(opener.addresses(), std::vector<std::string>{"http://www.corvanta.example"});
 }
 
 #include "qt_messages_test.moc"

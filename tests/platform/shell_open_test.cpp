@@ -10,6 +10,10 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <chrono>
+#include <thread>
+
+#include "support/fake_opener.h"
 
 namespace {
 
@@ -37,6 +41,8 @@ class ShellOpenTest : public ::testing::Test {
     for (const char* scheme : {"https", "mailto", "file"}) QDesktopServices::unsetUrlHandler(scheme);
   }
   TRecordingHandler handler;
+  // Qt's own handlers, whatever the desktop has.
+  TFakeOpener noOpener{TFakeOpener::None};
 };
 
 TEST_F(ShellOpenTest, AddressesGoToTheirHandlerUnderTheBusyCursor) {
@@ -61,6 +67,33 @@ TEST_F(ShellOpenTest, FilesOpenByPathAndMissingOnesFail) {
   EXPECT_LE(fnShellOpen(folder.filePath("absent.html")), 32);
   EXPECT_EQ(handler.opened.size(), 1);
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// Qt starts xdg-open and never hears how it ended.
+TEST(XdgOpen, TheAddressCountsAsOpenedOnlyWhenAProgramTookIt) {
+  const struct {
+    TFakeOpener::TKind opener;
+    const char* address;
+    bool opened;
+  } cases[] = {
+      {TFakeOpener::Takes, "https://scores.corvanta.example/overall/", true},
+      {TFakeOpener::Takes, "mailto:newsletter@corvanta.example?subject=Subscribe", true},
+      {TFakeOpener::NoMethod, "https://scores.corvanta.example/overall/", false},
+      {TFakeOpener::NoMethod, "mailto:support@corvanta.example", false},
+      {TFakeOpener::Stays, "http://www.corvanta.example", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.address);
+    const TFakeOpener opener(c.opener);
+    EXPECT_EQ(fnShellOpen(c.address) > 32, c.opened);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    // One that stays may not have noted the address yet.
+    for (int wait = 0; wait < 250 && opener.addresses().empty(); ++wait)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const std::vector<std::string> handed = opener.addresses();
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(QUrl::fromEncoded(QByteArray::fromStdString(handed[0])), QUrl(c.address));
+  }
 }
 
 TEST(FontInstalled, IgnoresCaseAndRefusesUnknownFaces) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QContextMenuEvent>
 #include <QTest>
+#include <memory>
 #include <ostream>
 
 namespace {
@@ -99,22 +101,47 @@ TEST(SortGridWidth, TheColumnsFillTheGridWhenItIsFirstShown) {
   EXPECT_GE(grid.verticalHeader()->defaultSectionSize(), QFontMetrics(grid.font()).height() + 3);
 }
 
-// A shown grid of games, won counts and players, with a code kept in each row's first item.
-class SortGridTest : public ::testing::Test {
+// The rows of a grid that makes its texts when asked, as the log window's.
+class TListedRows : public TGridRows {
+ public:
+  explicit TListedRows(std::vector<QStringList> rows) : rows_(std::move(rows)) {}
+  int RowCount() const override { return static_cast<int>(rows_.size()); }
+  QString CellText(int row, int column) const override { return rows_[static_cast<std::size_t>(row)][column]; }
+
+ private:
+  std::vector<QStringList> rows_;
+};
+
+// The window the grid sits in, with a menu of its own as the statistics windows have.
+class TMenuWindow : public QWidget {
+ public:
+  int menus = 0;
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent*) override { ++menus; }
+};
+
+enum class TFilling { cellByCell, givenRows };
+
+// A shown grid of games, won counts and players, filled either way.
+class SortGridTest : public ::testing::TestWithParam<TFilling> {
  protected:
   void SetUp() override {
     grid.setColumnCount(3);
     grid.setHorizontalHeaderLabels({"Game", "Won", "Player"});
-    const QStringList rows[] = {
+    const std::vector<QStringList> rows = {
         {"Klondike", "10", "Ann"}, {"spider", "9", "bob"}, {"Canfield", "10", "Cid"}, {"Beleaguered", "100", "dan"}};
-    grid.setRowCount(4);
-    for (int row = 0; row < 4; ++row) {
-      for (int column = 0; column < 3; ++column) grid.SetCellText(row, column, rows[row][column]);
-      grid.item(row, 0)->setData(Qt::UserRole, row);
+    if (GetParam() == TFilling::givenRows) {
+      grid.SetRows(std::make_shared<TListedRows>(rows));
+    } else {
+      grid.setRowCount(4);
+      for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 3; ++column) grid.SetCellText(row, column, rows[row][column]);
     }
+    window.resize(400, 200);
     grid.resize(400, 200);
-    grid.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   }
 
   QStringList column(int c) const {
@@ -123,16 +150,29 @@ class SortGridTest : public ::testing::Test {
     return texts;
   }
 
+  // A click as the platform delivers it: a right button also asks for a
+  // context menu between press and release.
   void clickHeader(int c, Qt::MouseButton button = Qt::LeftButton) {
     QWidget* header = grid.horizontalHeader()->viewport();
-    const int x = grid.horizontalHeader()->sectionViewportPosition(c) + grid.columnWidth(c) / 2;
-    QTest::mouseClick(header, button, {}, QPoint(x, 5));
+    const QPoint at(grid.horizontalHeader()->sectionViewportPosition(c) + grid.columnWidth(c) / 2, 5);
+    QTest::mousePress(header, button, {}, at);
+    if (button == Qt::RightButton) {
+      QContextMenuEvent menu(QContextMenuEvent::Mouse, at, header->mapToGlobal(at));
+      QApplication::sendEvent(header, &menu);
+    }
+    QTest::mouseRelease(header, button, {}, at);
   }
 
-  TSortGrid grid;
+  TMenuWindow window;
+  TSortGrid grid{&window};
 };
 
-TEST_F(SortGridTest, HeaderClicksSortUpThenDownAndRightClicksAlwaysDown) {
+INSTANTIATE_TEST_SUITE_P(Filled, SortGridTest, ::testing::Values(TFilling::cellByCell, TFilling::givenRows),
+                         [](const auto& info) {
+                           return info.param == TFilling::givenRows ? "GivenRows" : "CellByCell";
+                         });
+
+TEST_P(SortGridTest, HeaderClicksSortUpThenDownAndRightClicksAlwaysDown) {
   clickHeader(1);
   EXPECT_EQ(column(1), QStringList({"9", "10", "10", "100"}));
   EXPECT_EQ(column(0), QStringList({"spider", "Klondike", "Canfield", "Beleaguered"}));
@@ -147,15 +187,26 @@ TEST_F(SortGridTest, HeaderClicksSortUpThenDownAndRightClicksAlwaysDown) {
   EXPECT_EQ(grid.SortOptions.SortCol, 2);
 }
 
-TEST_F(SortGridTest, RowsTravelWholeWithTheirData) {
+TEST_P(SortGridTest, RowsTravelWhole) {
   grid.SortOptions.SortDirection = TSortDirection::sdAscending;
   grid.SortByColumn(0);
+  EXPECT_EQ(column(1), QStringList({"100", "10", "10", "9"}));
   EXPECT_EQ(column(2), QStringList({"dan", "Cid", "Ann", "bob"}));
-  EXPECT_EQ(grid.item(0, 0)->data(Qt::UserRole).toInt(), 3);
-  EXPECT_EQ(grid.item(3, 0)->data(Qt::UserRole).toInt(), 1);
+  grid.SortByColumn(2);
+  EXPECT_EQ(column(0), QStringList({"Klondike", "spider", "Canfield", "Beleaguered"}));
 }
 
-TEST_F(SortGridTest, SecondaryColumnsBreakTies) {
+TEST_P(SortGridTest, ARightClickOnTheHeaderSortsAndOpensNoMenuOfTheWindow) {
+  clickHeader(1, Qt::RightButton);
+  EXPECT_EQ(column(1), QStringList({"100", "10", "10", "9"}));
+  EXPECT_EQ(window.menus, 0);
+  const QRect cell = grid.visualRect(grid.model()->index(1, 1));
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, cell.center(), grid.viewport()->mapToGlobal(cell.center()));
+  QApplication::sendEvent(grid.viewport(), &menu);
+  EXPECT_EQ(window.menus, 1) << "the cells keep the window's menu";
+}
+
+TEST_P(SortGridTest, SecondaryColumnsBreakTies) {
   grid.SecondaryIndex = "2";
   grid.SortOptions.SortDirection = TSortDirection::sdDescending;
   grid.SortByColumn(1);
@@ -163,18 +214,18 @@ TEST_F(SortGridTest, SecondaryColumnsBreakTies) {
   EXPECT_EQ(column(0), QStringList({"Beleaguered", "Canfield", "Klondike", "spider"}));
 }
 
-TEST_F(SortGridTest, OneRowAndAHiddenGridStayAsTheyAre) {
+TEST_P(SortGridTest, OneRowAndAHiddenGridStayAsTheyAre) {
   grid.setRowCount(1);
   clickHeader(0);
   EXPECT_EQ(column(0), QStringList({"Klondike"}));
   grid.setRowCount(2);
   grid.SetCellText(1, 0, "Acme");
-  grid.hide();
+  window.hide();
   grid.SortByColumn(0);
   EXPECT_EQ(column(0), QStringList({"Klondike", "Acme"}));
 }
 
-TEST_F(SortGridTest, RowColoursFollowTheScheme) {
+TEST_P(SortGridTest, RowColoursFollowTheScheme) {
   grid.setCurrentCell(3, 0);
   struct TColourCase {
     int scheme;
@@ -202,7 +253,7 @@ TEST_F(SortGridTest, RowColoursFollowTheScheme) {
   EXPECT_EQ(current.fontColor, QColor(Qt::white));
 }
 
-TEST_F(SortGridTest, TypingALetterFindsTheNextRowWrappingRound) {
+TEST_P(SortGridTest, TypingALetterFindsTheNextRowWrappingRound) {
   grid.SetCellText(3, 0, "Simple Simon");
   grid.setCurrentCell(0, 1);
   QTest::keyClick(&grid, Qt::Key_S);
@@ -219,7 +270,7 @@ TEST_F(SortGridTest, TypingALetterFindsTheNextRowWrappingRound) {
   EXPECT_EQ(grid.currentRow(), 1);
 }
 
-TEST_F(SortGridTest, ReSortsAfterARowIsAddedWhenAsked) {
+TEST_P(SortGridTest, ReSortsAfterARowIsAddedWhenAsked) {
   grid.SortOptions.SortDirection = TSortDirection::sdAscending;
   grid.SortByColumn(0);
   grid.UpdateOnSizeChange = true;

@@ -264,6 +264,22 @@ TEST_F(PlayDriverTest, ADealOnAWideTableTakesThePlayersCardSizeBack) {
   EXPECT_EQ(size(run(deal + "layout 1130 774\n" + deal + "layout 1130 774\ncards\n")), "card 71 96");
 }
 
+// Laid out for a window as wide as the program's, a game has the card size the
+// program's window draws it with, so the places `cards` prints drive the window.
+TEST_F(PlayDriverTest, LayoutGivesTheCardSizeOfAWindowThatWide) {
+  const auto size = [](const std::string& out) {
+    const size_t at = out.rfind("card ");
+    return at == std::string::npos ? out : out.substr(at, out.find('\n', at) - at);
+  };
+  for (const char* game : {"Knight's Colours", "Suit Columns", "Hidden Forty", "Turnabout", "Klondike"}) {
+    const std::string deal = std::string("game \"") + game + "\"\ndeal 1\n";
+    EXPECT_EQ(size(run(deal + "layout 1280 1000\ncards\n")), "card 71 96") << game;
+    EXPECT_EQ(size(run(deal + "layout 1130 774\ncards\n")), "card 71 96") << game;
+  }
+  // A narrow window takes the smaller cards back.
+  EXPECT_EQ(size(run("game \"Knight's Colours\"\ndeal 1\nlayout 1130 774\nlayout 1024 768\ncards\n")), "card 59 80");
+}
+
 // Every pile Klondike shows, once, inside the window it was laid out for.
 TEST_F(PlayDriverTest, LayoutPrintsEveryShownPileInsideTheWindow) {
   for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{800, 600}}) {
@@ -319,6 +335,14 @@ TEST_F(PlayDriverTest, CardsPrintsEveryTableauCardTopFirst) {
     EXPECT_EQ(fan.back().second, piles[name].second) << name << ": its bottom card at the pile's place";
     for (size_t i = 1; i < fan.size(); ++i) EXPECT_LT(fan[i].second, fan[i - 1].second) << name;
   }
+}
+
+// The places are the window's, where a mouse will press: dealt again, the
+// same game lies card for card where it lay.
+TEST_F(PlayDriverTest, CardsAreWhereTheyWereForTheSameDeal) {
+  const std::string script = "game 0\ndeal 1\nlayout 1024 668\ncards\n";
+  const std::string first = run(script);
+  EXPECT_EQ(run(script), first);
 }
 
 TEST_F(PlayDriverTest, LayoutNeedsADealtGameAndASize) {

@@ -10,6 +10,7 @@
 
 #include "core/data_folder.h"
 #include "corvanta-play/play_session.h"
+#include "engine/board/undo_history.h"
 #include "engine/rules/games_file.h"
 #include "driver_table.h"
 #include "support/play_scripts.h"
@@ -22,8 +23,16 @@ std::string join(const std::vector<std::string>& lines, size_t from, size_t to) 
   return text;
 }
 
-// The board as `show` prints it, without the move counter (undos count).
-std::string boardOf(const std::string& output) { return output.substr(0, output.rfind("moves ")); }
+// The board as `show` prints it, without the move counter (undos count) and
+// without the cards a pairing game shows selected: an undone pair comes back
+// selected, and the selection lies in foundation 1.
+std::string boardOf(const std::string& output) {
+  std::string board = output.substr(0, output.rfind("moves "));
+  if (!fnIsPairingGame()) return board;
+  const size_t selection = board.find("Dest1 ");
+  if (selection != std::string::npos) board.erase(selection, board.find('\n', selection) + 1 - selection);
+  return board;
+}
 
 // A script and the game it must deal.
 struct TWinningScript {

@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
@@ -23,6 +22,7 @@
 #include "core/card_codes.h"
 #include "core/cfg_file.h"
 #include "core/cfg_register.h"
+#include "core/platform/sort_grid.h"
 #include "core/text_utils.h"
 #include "engine/board/board_piles.h"
 #include "engine/board/main_game.h"
@@ -120,9 +120,9 @@ struct TPlayFromList {
 };
 
 // Selects the row of a grid whose first cell names the game.
-bool selectGameRow(QTableWidget* grid, int column, const char* name) {
+bool selectGameRow(TSortGrid* grid, int column, const char* name) {
   for (int row = 0; row < grid->rowCount(); ++row)
-    if (grid->item(row, column) && grid->item(row, column)->text().trimmed() == name) {
+    if (grid->CellText(row, column).trimmed() == name) {
       grid->setCurrentCell(row, column);
       return true;
     }

@@ -124,4 +124,23 @@ TEST_F(UnwritableDataFolder, AFullDiskAtTheFirstStartLeavesGamesRecordedUnderThe
   EXPECT_EQ(last.player, "Player 1");
 }
 
+// With no room, or 4 KB, the settings and most of a game's end still fit:
+// start-up does not say that nothing will be saved.
+TEST_F(UnwritableDataFolder, AFullDiskIsNotSaidToKeepEverythingUnsaved) {
+  for (const std::size_t room : {std::size_t{0}, std::size_t{4096}}) {
+    SCOPED_TRACE(testing::Message() << room << " bytes free");
+    const TSmallDisk disk(dataFolder(), TSmallDisk::Full, "64k", room);
+    if (!disk.mounted()) GTEST_SKIP() << "no disk of its own can be mounted here";
+    said.clear();
+    offeredPlayers.clear();
+    ASSERT_NO_FATAL_FAILURE(startProgram(answerAll()));
+    if (room == 0) {
+      ASSERT_FALSE(said.empty());
+      EXPECT_NE(said[0].find("No space left on device"), std::string::npos) << said[0];
+    }
+    for (const std::string& text : said) EXPECT_EQ(text.find("cannot be saved"), std::string::npos) << text;
+    program_.reset();
+  }
+}
+
 }  // namespace

@@ -141,8 +141,8 @@ TEST_F(CustomGamesWindowsTest, TheGameNumberDialogWantsDigitsAndIgnoresZero) {
   TfrmSelectGameNumber again;
   for (int page : {1, 0, 1}) again.TabbedNotebook1->setCurrentIndex(page);
   EXPECT_EQ(again.m_LogReads, 1) << "the previous games are read once";
-  EXPECT_EQ(again.stgPrevious->item(0, 0)->text(), "0000000000777");
-  EXPECT_EQ(again.stgPrevious->item(0, 2)->text(), "Lost");
+  EXPECT_EQ(again.stgPrevious->CellText(0, 0), "0000000000777");
+  EXPECT_EQ(again.stgPrevious->CellText(0, 2), "Lost");
 
   dialog.TabbedNotebook1->setCurrentIndex(0);
   dialog.cboNumbers->setEditText("42");

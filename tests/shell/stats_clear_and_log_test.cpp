@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include <QTableWidget>
+#include <QTest>
 #include <QtCharts/QAbstractBarSeries>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
@@ -175,6 +175,27 @@ TEST_F(StatsMoreWindowsTest, TheLogWindowListsNewestFirstAndFiltersByPlayer) {
   window.cboGames->setCurrentIndex(window.cboGames->findText("Spider"));
   EXPECT_EQ(window.lblRecCount->text(), "0");
   EXPECT_FALSE(window.btnPlay->isEnabled());
+}
+
+TEST_F(StatsMoreWindowsTest, TheLogSortsByAHeaderClickAndReloadsNewestFirst) {
+  play(false, 20, 1);
+  choose("Player 2", 5);
+  play(true, 30, 2);
+  choose("Player 1", 18);
+  play(false, 10, 3);
+  TfrmStatisLog window;
+  window.show();
+  QWidget* header = window.stgLog->horizontalHeader()->viewport();
+  const int score = window.stgLog->horizontalHeader()->sectionViewportPosition(5) + 5;
+  QTest::mouseClick(header, Qt::LeftButton, {}, QPoint(score, 5));
+  EXPECT_EQ(fnGridCell(window.stgLog, 0, 5), "10");
+  EXPECT_EQ(fnGridCell(window.stgLog, 1, 5), "20");
+  EXPECT_EQ(fnGridCell(window.stgLog, 2, 7).trimmed(), "Player 2") << "rows travel whole";
+  EXPECT_EQ(fnGridCell(window.stgLog, 2, 4), "Won");
+  window.cboPlayers->setCurrentIndex(window.cboPlayers->findText("Player 1"));
+  ASSERT_EQ(window.stgLog->rowCount(), 2);
+  EXPECT_EQ(fnGridCell(window.stgLog, 0, 5), "10");
+  EXPECT_EQ(fnGridCell(window.stgLog, 1, 5), "20");
 }
 
 TEST_F(StatsMoreWindowsTest, TheOverallRankingListsPlayersWithPointsOnly) {

@@ -11,12 +11,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <tuple>
 
@@ -28,6 +28,7 @@
 #include "shell/stats/stats_game_won.h"
 #include "shell/stats/stats_hi_scores.h"
 #include "shell/stats/stats_pie.h"
+#include "shell/stats/stats_small_windows.h"
 #include "shell/stats/stats_window.h"
 #include "stats/game_stats.h"
 #include "stats/progression.h"
@@ -191,10 +192,10 @@ TEST_F(StatsWindowsTest, TotalAndListTabsCountOnlyCatalogueGames) {
   EXPECT_EQ(text(&window, "lblTotGames"), QString::number(games));
   window.rgbType->button(1)->click();  // Won
   EXPECT_EQ(text(&window, "lblTotGames"), "1");
-  EXPECT_EQ(window.stgGames->item(0, 0)->text(), "Spider");
-  EXPECT_EQ(window.stgGames->item(0, 3)->text(), "100");
+  EXPECT_EQ(window.stgGames->CellText(0, 0), "Spider");
+  EXPECT_EQ(window.stgGames->CellText(0, 3), "100");
   window.rgbType->button(2)->click();  // Not won
-  EXPECT_EQ(window.stgGames->item(0, 0)->text(), "Klondike");
+  EXPECT_EQ(window.stgGames->CellText(0, 0), "Klondike");
   window.rgbType->button(5)->click();  // Not played
   EXPECT_EQ(text(&window, "lblTotGames"), QString::number(games - 2));
   // A player who played every game has nothing left to list.
@@ -224,13 +225,13 @@ TEST_F(StatsWindowsTest, HiScoreWindowShowsTheTableOfTheCurrentGame) {
   window.show();
   EXPECT_EQ(window.windowTitle(), "Hi-Scores [Spider]");
   EXPECT_EQ(window.lsbGames->currentItem()->text(), "Spider");
-  EXPECT_EQ(window.slScores->item(0, 0)->text(), "01");
-  EXPECT_EQ(window.slScores->item(0, 1)->text(), "Player 1");
-  EXPECT_EQ(window.slScores->item(0, 2)->text(), "250");
-  EXPECT_EQ(window.slScores->item(0, 3)->text(), "1:02:05");
-  EXPECT_EQ(window.slScores->item(0, 4)->text(), "Won");
-  EXPECT_EQ(window.slScores->item(0, 6)->text(), "4711");
-  EXPECT_EQ(window.slScores->item(19, 0)->text(), "20");
+  EXPECT_EQ(window.slScores->CellText(0, 0), "01");
+  EXPECT_EQ(window.slScores->CellText(0, 1), "Player 1");
+  EXPECT_EQ(window.slScores->CellText(0, 2), "250");
+  EXPECT_EQ(window.slScores->CellText(0, 3), "1:02:05");
+  EXPECT_EQ(window.slScores->CellText(0, 4), "Won");
+  EXPECT_EQ(window.slScores->CellText(0, 6), "4711");
+  EXPECT_EQ(window.slScores->CellText(19, 0), "20");
   EXPECT_TRUE(window.imgScore->isVisible());
   EXPECT_FALSE(window.imgNewScore->isVisible());
 }
@@ -251,12 +252,12 @@ TEST_F(StatsWindowsTest, HiScoreRowsWithABadDateShowNoDateAndNoTime) {
   EXPECT_EQ(window.windowTitle(), "Congratulations!");
   EXPECT_EQ(window.slScores->currentRow(), 1);
   EXPECT_TRUE(window.imgNewScore->isVisible());
-  EXPECT_EQ(window.slScores->item(0, 2)->text(), "");
-  EXPECT_EQ(window.slScores->item(0, 3)->text(), "0:00:00");
-  EXPECT_EQ(window.slScores->item(0, 5)->text(), "");
-  EXPECT_EQ(window.slScores->item(1, 2)->text(), "250");
-  EXPECT_EQ(window.slScores->item(1, 3)->text(), "0:00:00");
-  EXPECT_EQ(window.slScores->item(1, 5)->text(), "");
+  EXPECT_EQ(window.slScores->CellText(0, 2), "");
+  EXPECT_EQ(window.slScores->CellText(0, 3), "0:00:00");
+  EXPECT_EQ(window.slScores->CellText(0, 5), "");
+  EXPECT_EQ(window.slScores->CellText(1, 2), "250");
+  EXPECT_EQ(window.slScores->CellText(1, 3), "0:00:00");
+  EXPECT_EQ(window.slScores->CellText(1, 5), "");
   // Another game: the ordinary caption.
   window.lsbGames->setCurrentRow(0);
   EXPECT_TRUE(window.windowTitle().startsWith("Hi-Scores ["));
@@ -334,6 +335,35 @@ TEST(PieChart, DefaultsAndIgnoredValues) {
   }
   pie.setDepth(0);
   EXPECT_EQ(pie.depth(), 0);
+}
+
+// The longest sequences are counts: their axis shows whole numbers, each once.
+TEST_F(StatsWindowsTest, TheSequencesChartNumbersItsAxisInWholeSteps) {
+  const struct {
+    int game;
+    std::vector<bool> results;
+    const char* numbers;
+  } cases[] = {
+      {1, {true, false}, "0 1"},
+      {2, {false}, "0 1"},
+      {3, {true, true, false}, "0 1 2"},
+      {4, {true, true, true, false, false}, "0 1 2 3"},
+      {5, {true, true, true, true, true, true, true, false}, "0 2 4 6 8"},
+      {6, std::vector<bool>(12, true), "0 5 10 15"},
+  };
+  for (const auto& c : cases) {
+    choose(c.game);
+    play(c.results);
+    TfrmStatSequences window(c.game, "Player 1");
+    window.show();
+    QApplication::processEvents();
+    QStringList numbers;
+    for (const QString& text : chartTexts(window.GraphSer))
+      if (bool number = false; text.toDouble(&number), number) numbers << text;
+    std::sort(numbers.begin(), numbers.end(),
+              [](const QString& a, const QString& b) { return a.toDouble() < b.toDouble(); });
+    EXPECT_EQ(numbers.join(' ').toStdString(), c.numbers);
+  }
 }
 
 TEST(PieChart, OutlinesTakeTheLineColour) {

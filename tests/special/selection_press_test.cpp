@@ -161,6 +161,78 @@ TEST_F(SelectionPressTest, ARemovedPairIsOneMoveAndOneUndoStep) {
   EXPECT_EQ(StockPiles[kStockSlot], "040041");
 }
 
+// The one exchange of the game stays made when it is undone: the cards come
+// back, the offer does not.
+TEST_F(SelectionPressTest, TheExchangeIsOfferedOncePerGameEvenAfterItsUndo) {
+  fnSetTestParams({{rpSpecialGameCode, 71}, {rpSelectionBuffer, 14}, {rpTableauCount, 4}, {rpDiscardSlotCount, 1}});
+  fnSetTestBoard("T1=5 T2=7");
+  press({"Fila01", 5});
+  ASSERT_TRUE(press({"Fila02", 7}).result);
+  ASSERT_EQ(TableauPiles[0], "007");
+  ASSERT_TRUE(fnUndoRedo(1));
+  ASSERT_EQ(TableauPiles[0], "005");
+  press({"Fila01", 5});
+  const TSpecialPressAnswer again = press({"Fila02", 7});
+  EXPECT_FALSE(again.result);
+  EXPECT_TRUE(again.beep);
+  EXPECT_EQ(TableauPiles[0], "005") << "no second exchange";
+  EXPECT_EQ(MainGame.m_PileDirs1, 1);
+  // Redone, it is still the one exchange.
+  ASSERT_TRUE(fnUndoRedo(0));
+  EXPECT_EQ(TableauPiles[0], "007");
+  EXPECT_EQ(MainGame.m_PileDirs1, 1);
+}
+
+struct TUndoneGroupRow {
+  const char* what;
+  int code;
+  int selectionTotal;
+  const char* board;
+  std::vector<TPressStep> presses;
+  const char* selectedAfterUndo;
+};
+void PrintTo(const TUndoneGroupRow& row, std::ostream* out) { *out << row.what; }
+
+class UndoneGroupTest : public TWithSpecialGames<ExecutorTest>,
+                        public ::testing::WithParamInterface<TUndoneGroupRow> {};
+
+// The games that keep their selection on the board bring an undone pair back
+// selected; the games that remove cards by their total start afresh.
+TEST_P(UndoneGroupTest, UndoBringsTheGroupBackAsItWasPressed) {
+  const TUndoneGroupRow& row = GetParam();
+  fnSetTestParams({{rpSpecialGameCode, row.code},
+                   {rpSelectionBuffer, row.selectionTotal},
+                   {rpTableauCount, 8},
+                   {rpTableauFanType, row.code == 4 || row.code == 83 ? 4 : 0},
+                   {rpTableauDeal(0), 1},
+                   {rpTableauDeal(1), 2},
+                   {rpDiscardSlotCount, 1}});
+  // A card stays on the table, so that the game goes on after the group.
+  fnSetTestBoard(row.board);
+  const std::string before = TableauPiles[0] + "|" + TableauPiles[1] + "|" + TableauPiles[2];
+  for (const TPressStep& step : row.presses) {
+    TSpecialPress p;
+    p.pileName = step.pile;
+    p.card = step.card;
+    if (RuleParams[rpSelectionBuffer] != 0) fnSpecialGames().pressSelection(p);
+    else fnSpecialGames().pressCard(p);
+  }
+  ASSERT_EQ(FoundationPiles[0], "") << "the group left the table";
+  ASSERT_TRUE(fnUndoRedo(1));
+  EXPECT_EQ(TableauPiles[0] + "|" + TableauPiles[1] + "|" + TableauPiles[2], before);
+  EXPECT_EQ(FoundationPiles[0], row.selectedAfterUndo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, UndoneGroupTest,
+    ::testing::Values(
+        TUndoneGroupRow{"Pyramid", 4, 0, "T1=5 T2=40.51", {{"Fila02", 40}, {"Fila02", 51}}, "040051"},
+        TUndoneGroupRow{"FourteenOut", 3, 0, "T1=1 T2=13 T3=20", {{"Fila01", 1}, {"Fila02", 13}}, "001013"},
+        TUndoneGroupRow{"PyramidOfSevens", 83, 0, "T1=30 T2=2.5", {{"Fila02", 2}, {"Fila02", 5}}, "002005"},
+        TUndoneGroupRow{"ByTotal", 0, 13, "T1=12 T2=1 T3=20", {{"Fila01", 12}, {"Fila02", 1}}, ""},
+        TUndoneGroupRow{"Elevens", 17, 11, "T1=5 T2=6 T3=20", {{"Fila01", 5}, {"Fila02", 6}}, ""}),
+    [](const ::testing::TestParamInfo<TUndoneGroupRow>& info) { return std::string(info.param.what); });
+
 TEST_F(SelectionPressTest, WasteDiscardsFollowTheDiscardPileByOneRank) {
   const struct {
     int code;

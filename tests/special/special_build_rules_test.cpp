@@ -119,6 +119,43 @@ TEST_F(SpecialRulesTest, WasteTargetByWasteCount) {
   EXPECT_FALSE(onTableau(3, D(7), 12));
 }
 
+struct TColumnRow {
+  const char* what;
+  int rows;
+  int columns;
+  const char* board;
+  int pile;  // from 0
+  bool free;
+};
+void PrintTo(const TColumnRow& row, std::ostream* out) { *out << row.what; }
+
+class ColumnBelowRows : public SpecialRulesTest, public ::testing::WithParamInterface<TColumnRow> {};
+
+// A card of a grid leaves its cell only when nothing lies below it in its column.
+TEST_P(ColumnBelowRows, Verdict) {
+  const TColumnRow& row = GetParam();
+  fnSetTestParams({{rpGridRows, row.rows}, {rpGridColumns, row.columns}, {rpTableauCount, 20}});
+  fnSetTestBoard(row.board);
+  EXPECT_EQ(fnSpecialGames().isColumnBelowEmpty(row.pile), row.free) << row.what;
+}
+
+const TColumnRow kColumnRows[] = {
+    {"the bottom row is always free", 3, 4, "T9=5 T10=6 T11=7 T12=8 T5=9", 9, true},
+    {"a card over an empty column", 3, 4, "T2=5", 1, true},
+    {"a card with the cell right below it filled", 3, 4, "T2=5 T6=6", 1, false},
+    {"a card with the cell two rows below filled", 3, 4, "T2=5 T10=6", 1, false},
+    {"a filled cell in the next column does not count", 3, 4, "T2=5 T7=6 T11=8", 1, true},
+    {"the middle row over a filled bottom cell", 3, 4, "T7=5 T11=6", 6, false},
+    {"the middle row over an empty bottom cell", 3, 4, "T7=5 T12=6", 6, true},
+    {"the last column", 3, 4, "T4=5 T12=6", 3, false},
+    {"a grid of five columns", 4, 5, "T1=5 T16=9", 0, false},
+    {"a grid of five columns, another column", 4, 5, "T1=5 T17=9", 0, true},
+    {"no rows: always free", 0, 4, "T2=5 T6=6", 1, true},
+    {"no columns: always free", 3, 0, "T2=5 T6=6", 1, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, ColumnBelowRows, ::testing::ValuesIn(kColumnRows), TNameByWhat());
+
 TEST(SpecialPredicates, GridTables) {
   TSpecialGameRules rules;
   EXPECT_TRUE(rules.isGridNeighbour5(0, 6));

@@ -13,13 +13,13 @@ class TSmallDisk {
  public:
   enum TKind { ReadOnly, Full, Writable };
 
-  TSmallDisk(const std::string& folder, TKind kind) : folder_(folder) {
+  // `size` as mount takes it ("64k"); a full disk keeps `leaveFree` bytes free.
+  TSmallDisk(const std::string& folder, TKind kind, const char* size = "64k", std::size_t leaveFree = 0)
+      : folder_(folder) {
     std::filesystem::create_directories(folder);
-    mounted_ = ::mount("tmpfs", folder.c_str(), "tmpfs", kind == ReadOnly ? MS_RDONLY : 0, "size=64k") == 0;
-    if (!mounted_ || kind != Full) return;
-    std::ofstream fill(fillPath(), std::ios::binary);
-    const std::string block(4096, 'x');
-    for (int i = 0; i < 64 && fill.write(block.data(), block.size()); ++i) fill.flush();
+    mounted_ = ::mount("tmpfs", folder.c_str(), "tmpfs", kind == ReadOnly ? MS_RDONLY : 0,
+                       (std::string("size=") + size).c_str()) == 0;
+    if (mounted_ && kind == Full) fill(leaveFree);
   }
   ~TSmallDisk() {
     if (mounted_) ::umount(folder_.c_str());
@@ -29,6 +29,17 @@ class TSmallDisk {
 
   bool mounted() const { return mounted_; }
   bool makeReadOnly() const { return ::mount(nullptr, folder_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0; }
+  // Fills the disk up to its last `leaveFree` bytes.
+  void fill(std::size_t leaveFree = 0) const {
+    {
+      std::ofstream fill(fillPath(), std::ios::binary);
+      const std::string block(4096, 'x');
+      for (int i = 0; i < 100000 && fill.write(block.data(), block.size()) && fill.flush(); ++i) {
+      }
+    }
+    const auto size = std::filesystem::file_size(fillPath());
+    std::filesystem::resize_file(fillPath(), size > leaveFree ? size - leaveFree : 0);
+  }
   // The full disk gets its room back.
   void makeRoom() const { std::filesystem::remove(fillPath()); }
 

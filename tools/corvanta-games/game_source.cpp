@@ -161,6 +161,20 @@ std::string fnCheckCount(const TGameSource& game, int number, const char* what, 
   return std::string(what) + " is " + std::to_string(value) + "; it must be 0 to " + std::to_string(max);
 }
 
+// A count of 0 would mark every empty foundation as complete.
+std::string fnCheckFullCards(const TGameSource& game) {
+  const int cards = fnParam(game, rpCardCount) + fnParam(game, rpJokerCount);
+  for (int i = 0; i < fnParam(game, rpFoundationCount); ++i) {
+    const int full = fnParam(game, rpFoundationFullCard(i));
+    const int count = full == -1 ? fnParam(game, rpFoundationMaxCards) : full;
+    if (count >= 1 && count <= cards) continue;
+    return "FoundationFullCards[" + std::to_string(i + 1) + "] is " + std::to_string(full) +
+           (full == -1 ? " with FoundationMaxCards " + std::to_string(count) : std::string()) +
+           "; a foundation is complete with 1 to " + std::to_string(cards) + " cards";
+  }
+  return {};
+}
+
 std::string fnCheckGame(const TGameSource& game) {
   if (game.code < 0 || game.code > 999) return "the code must be 0 to 999";
   if (fnTrimStr(game.name).empty()) return "the game has no name (its rules page needs one)";
@@ -185,6 +199,7 @@ std::string fnCheckGame(const TGameSource& game) {
                                    fnCheckCount(game, rpReserveCount, "ReserveCount", kMaxReserves)})
     if (!fault.empty()) return fault;
   if (std::string fault = fnLayoutFault(fnParamsOf(game)); !fault.empty()) return fault;
+  if (std::string fault = fnCheckFullCards(game); !fault.empty()) return fault;
   return fnCheckDeal(game);
 }
 
@@ -243,6 +258,10 @@ bool fnParseGameSource(const std::string& file, const std::vector<std::string>& 
   // The pile information words each pile's own build rule unless the game
   // names one relation for all its foundations or tableau piles.
   for (const int override : {rpPileInfo1, rpPileInfo2}) game.params.emplace(override, -1);
+  // Foundations the game does not say otherwise of are complete when full.
+  if (fnParam(game, rpFoundationMaxCards) > 0)
+    for (int i = 0; i < std::min(fnParam(game, rpFoundationCount), kMaxFoundations); ++i)
+      game.params.emplace(rpFoundationFullCard(i), -1);
   return true;
 }
 

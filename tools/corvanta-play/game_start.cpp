@@ -23,9 +23,12 @@ class TDriverView : public TTableView {
 };
 
 // What the player's preferences would hold: every click may move a card,
-// uncovered cards turn up, nothing flies and no question is asked.
+// uncovered cards turn up, nothing flies and no question is asked. The piles
+// stay regular, as a new player has them, so that the places of the cards
+// are the window's and the same for every run.
 void setHeadlessPreferences() {
   fnSetFixedPreferences();
+  fnWriteCfgField(m_PilesTT, "N");
   for (const CfgField flag : {m_DoubleClickToFoundations, m_DoubleClickToTableaus, m_RightClickToFoundations,
                               m_RightClickToTableaus, m_AutomaticFaceUp})
     fnWriteCfgField(flag, "Y");

@@ -19,6 +19,7 @@
 #include "engine/board/pile_names.h"
 #include "engine/board/pile_string.h"
 #include "engine/rules/rule_params.h"
+#include "engine/game/card_size.h"
 #include "engine/game/score.h"
 #include "engine/game/table_preparation.h"
 #include "engine/board/undo_history.h"
@@ -109,6 +110,10 @@ std::string layoutTable(TPlaySession& session, const std::string& argument) {
     return "layout needs a width and a height of 1 to 9999 pixels";
   fnHeadlessShell().windowWidth = fnStrToInt(width);
   fnHeadlessShell().windowHeight = fnStrToInt(height);
+  // The screen grows with the window: the game gets the cards the program
+  // would draw on a screen that wide.
+  fnApplyCardSizeForScreen();
+  fnComputeCardOffsets();
   std::string reason;
   if (!fnComputePileLayout(reason)) return reason;
   session.out << "layout " << width << " " << height << "\n";

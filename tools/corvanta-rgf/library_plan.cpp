@@ -148,7 +148,10 @@ void addAddOns(Bundle& cardSets, Bundle& decks, Bundle& backgrounds, DeckShelf& 
       const QString key = QString(*size) + item.name;
       QImage picture = shelf.get(item.deck).cardSetPicture(cardSize(*size));
       cardSets.addPicture(key, item.sixteenColours ? sixteenColours(picture) : picture);
-      cardCatalogue.add(item.category, key, item.name);
+      // The catalogue finds a key by its name, so each size of a set needs
+      // a name of its own; the normal size keeps the set's old name.
+      const bool otherSize = size != item.sizes;
+      cardCatalogue.add(item.category, key, otherSize ? QString("%1 (%2)").arg(item.name).arg(*size) : item.name);
     }
   cardSets.addPicture(kExtraLargeStandardSetKey, shelf.get(kBuiltInSets.front().deck).cardSetPicture(cardSize('X')));
   cardCatalogue.add("Extra large size", kExtraLargeStandardSetKey, "Classic extra large");

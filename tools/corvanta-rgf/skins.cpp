@@ -121,7 +121,7 @@ QPushButton { color: %TEXT%; border-image: url(skin:%ID%_BUTTON) 4 4 4 4 stretch
 QPushButton:hover { border-image: url(skin:%ID%_BUTTON_HOT) 4 4 4 4 stretch stretch; }
 QPushButton:pressed, QPushButton:checked { border-image: url(skin:%ID%_BUTTON_DOWN) 4 4 4 4 stretch stretch; color: white; }
 QPushButton:disabled { color: #8a8a8a; }
-QPushButton:default { font-weight: bold; }
+QPushButton:default { border-image: url(skin:%ID%_BUTTON_HOT) 4 4 4 4 stretch stretch; }
 QGroupBox { border: 1px solid %DARK%; border-radius: 4px; margin-top: 9px; padding-top: 4px; }
 QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0px 3px; color: %DARK%; }
 QTabWidget::pane { border: 1px solid %DARK%; background-color: %LIGHT%; top: -1px; }

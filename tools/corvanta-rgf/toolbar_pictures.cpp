@@ -361,6 +361,26 @@ QImage render(const Drawing& drawing, QSize size, bool antialias = true) {
   return image;
 }
 
+// A light rim around what is drawn, so that a button stands out from any
+// toolbar, the dark and coloured bars of the skins among them.
+QImage withRim(const QImage& picture, int radius) {
+  QImage rimmed(picture.size(), QImage::Format_ARGB32_Premultiplied);
+  rimmed.fill(Qt::transparent);
+  const QRgb rim = qRgb(250, 250, 240);
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) {
+      bool near = false;
+      for (int dy = -radius; dy <= radius && !near; ++dy)
+        for (int dx = -radius; dx <= radius && !near; ++dx) {
+          const QPoint at(x + dx, y + dy);
+          near = picture.rect().contains(at) && qAlpha(picture.pixel(at)) >= 128;
+        }
+      if (near) rimmed.setPixel(x, y, rim);
+    }
+  QPainter(&rimmed).drawImage(0, 0, picture);
+  return rimmed;
+}
+
 // The greyed look of a disabled button: grey, lighter and embossed.
 QImage greyed(const QImage& picture) {
   QImage grey = picture.convertToFormat(QImage::Format_ARGB32);
@@ -403,7 +423,7 @@ std::vector<std::pair<QString, QImage>> drawWindowPictures() {
       for (const auto& [size, pixels] : {std::pair{"_LARGE", QSize(35, 39)}, {"_SMALL", QSize(17, 17)}}) {
         // The large toolbar has no Save button.
         if (QString(button.name) == "SAVE" && QString(size) == "_LARGE") continue;
-        const QImage picture = render(button.drawing(look), pixels, !classic);
+        const QImage picture = withRim(render(button.drawing(look), pixels, !classic), pixels.width() > 20 ? 2 : 1);
         const QString name = prefix + "TB_" + button.name + size;
         pictures.emplace_back(name, picture);
         if (button.greyedPicture) pictures.emplace_back(name + "_DIS", greyed(picture));

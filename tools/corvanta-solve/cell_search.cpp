@@ -51,6 +51,12 @@ void fnApplyCellMove(TCellBoard& board, const TCellMove& move) {
     board.cells[static_cast<size_t>(move.from)] = 0;
   } else {
     std::string& pile = board.piles[static_cast<size_t>(move.from)];
+    if (move.count > 1) {
+      const size_t from = pile.size() - static_cast<size_t>(move.count);
+      board.piles[static_cast<size_t>(move.to)] += pile.substr(from);
+      pile.resize(from);
+      return;
+    }
     card = static_cast<uint8_t>(pile.back());
     pile.pop_back();
   }
@@ -144,32 +150,123 @@ void TCellSearch::moves(const TCellBoard& board, std::vector<std::pair<int, TCel
     if (freeCell >= 0)
       out.push_back({1, {TCellMove::pile, static_cast<int8_t>(p), TCellMove::cell, static_cast<int8_t>(freeCell)}});
   }
+  runMoves(board, out);
+}
+
+int TCellSearch::runCapacity(const TCellBoard& board, bool ontoSpace) const {
+  const auto freeCells = static_cast<int>(std::count(board.cells.begin(), board.cells.end(), 0));
+  int spaces = 0;
+  if (rules_.spaces && !rules_.kingsOnly)
+    spaces = static_cast<int>(
+        std::count_if(board.piles.begin(), board.piles.end(), [](const std::string& p) { return p.empty(); }));
+  if (ontoSpace) spaces = std::max(spaces - 1, 0);
+  return (freeCells + 1) * (spaces + 1);
+}
+
+// Runs of two cards or more moved whole onto a card that takes them or onto
+// a space.
+void TCellSearch::runMoves(const TCellBoard& board, std::vector<std::pair<int, TCellMove>>& out) const {
+  const int ontoCard = runCapacity(board, false);
+  const int ontoSpace = runCapacity(board, true);
+  const int piles = rules_.piles;
+  for (int p = 0; p < piles; ++p) {
+    const std::string& pile = board.piles[static_cast<size_t>(p)];
+    const auto size = static_cast<int>(pile.size());
+    int run = 1;
+    while (run < size && fits(static_cast<uint8_t>(pile[static_cast<size_t>(size - run)]),
+                              pile.substr(0, static_cast<size_t>(size - run))))
+      ++run;
+    for (int count = 2; count <= std::min(run, ontoCard); ++count) {
+      const auto bottom = static_cast<uint8_t>(pile[static_cast<size_t>(size - count)]);
+      // A run that lies on the card it builds on moves only to free that card.
+      const bool onParent = count < size && count < run;
+      bool spaceTried = false;
+      for (int t = 0; t < piles; ++t) {
+        if (t == p) continue;
+        const std::string& target = board.piles[static_cast<size_t>(t)];
+        if (target.empty()) {
+          if (spaceTried || count == size || count > ontoSpace) continue;
+          spaceTried = true;
+        }
+        if (!fits(bottom, target)) continue;
+        out.push_back({target.empty() ? 2
+                       : onParent     ? 3
+                                      : 0,
+                       {TCellMove::pile, static_cast<int8_t>(p), TCellMove::pile, static_cast<int8_t>(t),
+                        static_cast<int8_t>(count)}});
+      }
+    }
+  }
+}
+
+// The line with each run taken apart: the cards above the run's last part
+// go to the free cells, in parts to the spaces, and come back in turn.
+std::vector<TCellMove> TCellSearch::cardByCard(TCellBoard board, const std::vector<TCellMove>& line) const {
+  std::vector<TCellMove> single;
+  const auto play = [&](TCellMove move) {
+    fnApplyCellMove(board, move);
+    single.push_back(move);
+  };
+  for (const TCellMove& move : line) {
+    if (move.count <= 1) {
+      play(move);
+      continue;
+    }
+    std::vector<int8_t> cells;
+    for (size_t c = 0; c < board.cells.size(); ++c)
+      if (board.cells[c] == 0) cells.push_back(static_cast<int8_t>(c));
+    std::vector<int8_t> spaces;
+    for (int p = 0; p < rules_.piles && rules_.spaces && !rules_.kingsOnly; ++p)
+      if (p != move.to && board.piles[static_cast<size_t>(p)].empty()) spaces.push_back(static_cast<int8_t>(p));
+    const auto shift = [&](int8_t from, int8_t to, int count) {
+      for (int c = 0; c + 1 < count; ++c) play({TCellMove::pile, from, TCellMove::cell, cells[static_cast<size_t>(c)]});
+      play({TCellMove::pile, from, TCellMove::pile, to});
+      for (int c = count - 2; c >= 0; --c) play({TCellMove::cell, cells[static_cast<size_t>(c)], TCellMove::pile, to});
+    };
+    const int part = static_cast<int>(cells.size()) + 1;
+    std::vector<std::pair<int8_t, int>> parked;
+    int left = move.count;
+    while (left > part) {
+      parked.push_back({spaces[parked.size()], part});
+      shift(move.from, parked.back().first, part);
+      left -= part;
+    }
+    shift(move.from, move.to, left);
+    for (auto at = parked.rbegin(); at != parked.rend(); ++at) shift(at->first, move.to, at->second);
+  }
+  return single;
 }
 
 // Higher is closer to a win: cards home, the next card of each suit near
-// the top, ordered runs, cells and spaces free.
+// the top, ordered runs, cells and spaces free, and how long a run may move.
 int TCellSearch::value(const TCellBoard& board) const {
+  constexpr int home = 60, cell = 12, space = 20, order = 3;
+  // A card needed within the next ranks costs for every card above it, the
+  // sooner it is needed the more. Without free cells only a space frees a
+  // card, so the search looks less far ahead there and runs weigh nothing.
+  const bool freeCells = rules_.cells > 0;
+  const int buried = freeCells ? 8 : 5, reach = freeCells ? 5 : 3, capacity = freeCells ? 2 : 0;
   int value = 0;
-  for (const uint8_t rank : board.home) value += 60 * rank;
-  for (const uint8_t card : board.cells) value -= card != 0 ? 12 : 0;
+  for (const uint8_t rank : board.home) value += home * rank;
+  for (const uint8_t card : board.cells) value -= card != 0 ? cell : 0;
   for (const std::string& pile : board.piles) {
     if (pile.empty()) {
-      value += 20;
+      value += space;
       continue;
     }
     size_t ordered = 1;
     while (ordered < pile.size() &&
            fits(static_cast<uint8_t>(pile[pile.size() - ordered]), pile.substr(0, pile.size() - ordered)))
       ++ordered;
-    value += 3 * static_cast<int>(ordered);
+    value += order * static_cast<int>(ordered);
     for (size_t at = 0; at < pile.size(); ++at) {
       const auto card = static_cast<uint8_t>(pile[at]);
-      // A low card buried under others costs by how deep it lies and how soon it is needed.
       const int need = rankOf(card) - homeRank(board, suitOf(card));
       const int above = static_cast<int>(pile.size() - at - 1);
-      if (need <= 3) value -= above * (5 - need);
+      if (need <= reach) value -= above * (buried - need);
     }
   }
+  value += capacity * runCapacity(board, false);
   return value;
 }
 
@@ -211,7 +308,7 @@ TCellVerdict TCellSearch::solve(const TCellBoard& dealt, std::vector<TCellMove>&
       nodes_.push_back({top.node, move});
       const auto index = static_cast<int32_t>(nodes_.size() - 1);
       if (next.home[0] + next.home[1] + next.home[2] + next.home[3] == 52 * rules_.decks) {
-        line = fnLineTo(nodes_, index);
+        line = cardByCard(dealt, fnLineTo(nodes_, index));
         return TCellVerdict::won;
       }
       open.push({value(next) - penalty, index, encode(next)});

@@ -1,10 +1,11 @@
 #pragma once
 // The games of open cards, free cells and no stock (FreeCell and its kin) in
-// a model of their own, for speed. Every move is one card: a run moves
-// through cells and spaces card by card, so the search needs no rule for
-// how long a run may be. Positions that differ only in the order of the
-// cells, or of piles with the same rules, are one. The line it finds is
-// replayed through the engine before it is trusted.
+// a model of their own, for speed. The search moves a run in one step, as
+// long as the free cells and spaces can carry it; the line it gives is one
+// card at a time, the run taken apart through those cells and spaces, so it
+// needs no rule of the engine's for how long a run may be. Positions that
+// differ only in the order of the cells, or of piles with the same rules,
+// are one. The line is replayed through the engine before it is trusted.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -31,6 +32,7 @@ struct TCellMove {
   int8_t from = 0;
   TPlace toKind = pile;
   int8_t to = 0;
+  int8_t count = 1;  // the cards of a run moved from pile to pile at once
 };
 
 enum class TCellVerdict { won, lost, undecided };
@@ -56,6 +58,11 @@ class TCellSearch {
   };
 
   void moves(const TCellBoard& board, std::vector<std::pair<int, TCellMove>>& out) const;
+  void runMoves(const TCellBoard& board, std::vector<std::pair<int, TCellMove>>& out) const;
+  // The most cards of a run the free cells and spaces carry onto a card,
+  // or onto a space.
+  int runCapacity(const TCellBoard& board, bool ontoSpace) const;
+  std::vector<TCellMove> cardByCard(TCellBoard board, const std::vector<TCellMove>& line) const;
   bool fits(uint8_t card, const std::string& pile) const;
   bool safeHome(const TCellBoard& board, uint8_t card) const;
   bool goesHome(const TCellBoard& board, uint8_t card) const;

@@ -15,6 +15,8 @@ namespace {
 void showBox(QWidget* owner, QMessageBox::Icon icon, const std::string& title, const std::string& message) {
   QMessageBox box(icon, QString::fromLatin1(title), QString::fromLatin1(message), QMessageBox::Ok, owner);
   box.setTextFormat(Qt::PlainText);
+  // A file name or an address in the text can be copied from it.
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse);
   box.exec();
 }
 
@@ -67,5 +69,7 @@ bool fnOpenLink(const std::string& kind, const std::string& target) {
     fnShowInfoMsg("Error in parameters");
     return false;
   }
-  return fnShellOpen(QString::fromLatin1(*url)) > 32;
+  if (fnShellOpen(QString::fromLatin1(*url)) > 32) return true;
+  fnShowInfoMsg(fnLinkFailedText(kind, target));
+  return false;
 }

@@ -28,5 +28,6 @@ void fnSetMessageOwner(QWidget* mainWindow);
 void fnBeep(int kind = 0);
 
 // Opens an "EMAIL" or "HTTP" link with the desktop (see fnLinkUrl); any other
-// kind is reported. True when the desktop took the request.
+// kind is reported, and so is a link that no program took, with the address
+// for the player to copy. True when the desktop took the request.
 bool fnOpenLink(const std::string& kind, const std::string& target);

@@ -80,11 +80,15 @@ class TSortGridDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-TSortGrid::TSortGrid(QWidget* parent) : QTableWidget(parent) { init(); }
+TSortGrid::TSortGrid(QWidget* parent) : TSortGrid(0, 0, parent) {}
 
-TSortGrid::TSortGrid(int rows, int columns, QWidget* parent) : QTableWidget(rows, columns, parent) { init(); }
+TSortGrid::TSortGrid(int rows, int columns, QWidget* parent)
+    : QTableView(parent), m_Cells(new TSortGridModel(rows, columns, this)) {
+  init();
+}
 
 void TSortGrid::init() {
+  setModel(m_Cells);
   setHorizontalHeader(new TSortGridHeader(this));
   horizontalHeader()->setSectionsClickable(true);
   horizontalHeader()->setHighlightSections(false);
@@ -98,25 +102,40 @@ void TSortGrid::init() {
   setSelectionBehavior(QAbstractItemView::SelectRows);
   m_LastRows = rowCount();
   m_LastColumns = columnCount();
-  connect(model(), &QAbstractItemModel::rowsInserted, this, &TSortGrid::countsChanged);
-  connect(model(), &QAbstractItemModel::rowsRemoved, this, &TSortGrid::countsChanged);
-  connect(model(), &QAbstractItemModel::columnsInserted, this, &TSortGrid::countsChanged);
-  connect(model(), &QAbstractItemModel::columnsRemoved, this, &TSortGrid::countsChanged);
-  connect(this, &QTableWidget::currentCellChanged, this, [this] { viewport()->update(); });
+  connect(m_Cells, &QAbstractItemModel::rowsInserted, this, &TSortGrid::countsChanged);
+  connect(m_Cells, &QAbstractItemModel::rowsRemoved, this, &TSortGrid::countsChanged);
+  connect(m_Cells, &QAbstractItemModel::columnsInserted, this, &TSortGrid::countsChanged);
+  connect(m_Cells, &QAbstractItemModel::columnsRemoved, this, &TSortGrid::countsChanged);
+  connect(m_Cells, &QAbstractItemModel::modelReset, this, &TSortGrid::countsChanged);
+  connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { viewport()->update(); });
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &TSortGrid::SelectionChanged);
 }
 
-QString TSortGrid::CellText(int row, int column) const {
-  const QTableWidgetItem* cell = item(row, column);
-  return cell ? cell->text() : QString();
-}
+QString TSortGrid::CellText(int row, int column) const { return m_Cells->Text(row, column); }
 
-void TSortGrid::SetCellText(int row, int column, const QString& text) {
-  if (QTableWidgetItem* cell = item(row, column)) {
-    cell->setText(text);
-    return;
-  }
-  setItem(row, column, new QTableWidgetItem(text));
-}
+void TSortGrid::SetCellText(int row, int column, const QString& text) { m_Cells->SetText(row, column, text); }
+
+void TSortGrid::SetRows(std::shared_ptr<const TGridRows> rows) { m_Cells->SetRows(std::move(rows)); }
+
+int TSortGrid::rowCount() const { return m_Cells->rowCount(); }
+
+int TSortGrid::columnCount() const { return m_Cells->columnCount(); }
+
+void TSortGrid::setRowCount(int rows) { m_Cells->SetRowCount(rows); }
+
+void TSortGrid::setColumnCount(int columns) { m_Cells->SetColumnCount(columns); }
+
+void TSortGrid::insertRow(int row) { m_Cells->InsertRow(row); }
+
+void TSortGrid::setHorizontalHeaderLabels(const QStringList& labels) { m_Cells->SetHeaders(labels); }
+
+void TSortGrid::clearContents() { m_Cells->ClearTexts(); }
+
+int TSortGrid::currentRow() const { return currentIndex().row(); }
+
+int TSortGrid::currentColumn() const { return currentIndex().column(); }
+
+void TSortGrid::setCurrentCell(int row, int column) { setCurrentIndex(m_Cells->index(row, column)); }
 
 TSortStyle TSortGrid::DetectSortStyle(int column) const {
   QStringList texts;
@@ -136,15 +155,7 @@ void TSortGrid::SortByColumn(int column) {
     QStringList texts;
     for (int row = 0; row < rowCount(); ++row) texts << CellText(row, *key);
     const TSortRule rule{SortOptions.SortStyle, SortOptions.SortCaseSensitive, SortOptions.SortDirection};
-    const std::vector<int> order = fnSortedOrder(texts, rule);
-    // Rows travel whole, with the data the windows keep in their items.
-    std::vector<std::vector<QTableWidgetItem*>> rows(order.size());
-    for (int row = 0; row < rowCount(); ++row)
-      for (int c = 0; c < columnCount(); ++c) rows[static_cast<std::size_t>(row)].push_back(takeItem(row, c));
-    for (std::size_t target = 0; target < order.size(); ++target)
-      for (int c = 0; c < columnCount(); ++c)
-        if (QTableWidgetItem* cell = rows[static_cast<std::size_t>(order[target])][static_cast<std::size_t>(c)])
-          setItem(static_cast<int>(target), c, cell);
+    m_Cells->Reorder(fnSortedOrder(texts, rule));
     emit EndSort(*key);
   }
   SortOptions.SortStyle = savedStyle;
@@ -197,8 +208,7 @@ TCellFormat TSortGrid::GetCellFormat(int column, int row) const {
 }
 
 QString TSortGrid::HeaderCaption(int column) const {
-  const QTableWidgetItem* header = horizontalHeaderItem(column);
-  const QString text = header ? header->text() : QString();
+  const QString text = m_Cells->Header(column);
   QStyleOptionHeader option;
   const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, &option, horizontalHeader());
   const QFontMetrics metrics(horizontalHeader()->font());
@@ -231,7 +241,12 @@ void TSortGrid::headerReleased(int column, bool rightButton) {
 }
 
 bool TSortGrid::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != horizontalHeader()->viewport()) return QTableWidget::eventFilter(watched, event);
+  if (watched != horizontalHeader()->viewport()) return QTableView::eventFilter(watched, event);
+  // A right click on the header sorts: the window's own menu stays for the cells.
+  if (event->type() == QEvent::ContextMenu) {
+    event->accept();
+    return true;
+  }
   if (event->type() == QEvent::MouseButtonPress) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     m_PressedColumn = horizontalHeader()->logicalIndexAt(mouse->position().toPoint());
@@ -251,7 +266,7 @@ bool TSortGrid::eventFilter(QObject* watched, QEvent* event) {
       horizontalScrollBar()->setValue(m_PressedScroll);
     }
   }
-  return QTableWidget::eventFilter(watched, event);
+  return QTableView::eventFilter(watched, event);
 }
 
 void TSortGrid::keyboardSearch(const QString& search) {
@@ -270,14 +285,13 @@ void TSortGrid::keyboardSearch(const QString& search) {
 
 void TSortGrid::showEvent(QShowEvent* event) {
   fitRowHeight();
-  QTableWidget::showEvent(event);
+  QTableView::showEvent(event);
 }
 
 // Rows as high as the header's text needs, so the cells' text is never cut;
 // the first time, the columns also spread over the grid's width.
 void TSortGrid::fitRowHeight() {
-  const QTableWidgetItem* header = horizontalHeaderItem(0);
-  if (!header || header->text().isEmpty()) return;
+  if (m_Cells->Header(0).isEmpty()) return;
   const int height = QFontMetrics(font()).height() + 3;
   if (height == verticalHeader()->defaultSectionSize()) return;
   verticalHeader()->setDefaultSectionSize(height);

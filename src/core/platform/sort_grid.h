@@ -2,13 +2,15 @@
 // The grid of the statistics, hi-score, log and series tables: text cells
 // under a header the player clicks to sort by (left: ascending, again:
 // descending; right: always descending), drawn with row colours and an
-// alignment letter per column. The windows fill it cell by cell and read the
-// current row back.
+// alignment letter per column. The windows fill it cell by cell, or hand it
+// rows that make their texts when drawn, and read the current row back.
 #include <QColor>
 #include <QFont>
 #include <QHeaderView>
-#include <QTableWidget>
+#include <QTableView>
+#include <memory>
 
+#include "core/platform/sort_grid_model.h"
 #include "core/platform/sort_grid_rules.h"
 
 enum class TCellBevelStyle { cbNone, cbRaised, cbLowered };
@@ -33,7 +35,7 @@ struct TCellFormat {
   bool hideText = false;
 };
 
-class TSortGrid : public QTableWidget {
+class TSortGrid : public QTableView {
   Q_OBJECT
  public:
   explicit TSortGrid(QWidget* parent = nullptr);
@@ -66,8 +68,24 @@ class TSortGrid : public QTableWidget {
 
   QString CellText(int row, int column) const;
   void SetCellText(int row, int column, const QString& text);
+  // Every row at once, for grids of many: nothing is formatted until shown.
+  void SetRows(std::shared_ptr<const TGridRows> rows);
+
+  int rowCount() const;
+  int columnCount() const;
+  void setRowCount(int rows);
+  void setColumnCount(int columns);
+  void insertRow(int row);
+  void setHorizontalHeaderLabels(const QStringList& labels);
+  // Empties every cell; the rows stay.
+  void clearContents();
+  int currentRow() const;
+  int currentColumn() const;
+  void setCurrentCell(int row, int column);
 
  signals:
+  // The selected row changed.
+  void SelectionChanged();
   void BeginSort(int column);
   void EndSort(int column);
   void SizeChanged(int oldColumns, int oldRows);
@@ -91,4 +109,5 @@ class TSortGrid : public QTableWidget {
   bool m_SavedUpdateOnSizeChange = false;
   int m_LastRows = 0;
   int m_LastColumns = 0;
+  TSortGridModel* m_Cells = nullptr;
 };

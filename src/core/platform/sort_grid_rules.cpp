@@ -84,29 +84,47 @@ bool fnCellTime(const QString& text, double& value) {
   return false;
 }
 
-int fnCompareCells(const QString& first, const QString& second, const TSortRule& rule) {
-  const QString a = rule.caseSensitive ? first : first.toLower();
-  const QString b = rule.caseSensitive ? second : second.toLower();
-  int result = 0;
-  double x = 0;
-  double y = 0;
+namespace {
+
+// A text's place in a sort: its value for numbers, dates and times, else the
+// text itself; `ok` false for a text that is not of the style's kind.
+struct TSortKey {
+  bool ok = true;
+  double value = 0;
+  QString text;
+};
+
+TSortKey sortKey(const QString& cell, const TSortRule& rule) {
+  TSortKey key;
+  const QString text = rule.caseSensitive ? cell : cell.toLower();
   switch (rule.style) {
-    case TSortStyle::ssNumeric: {
-      const bool okA = a.trimmed().isEmpty() ? (x = kEmptyNumber, true) : fnCellNumber(a, x);
-      const bool okB = b.trimmed().isEmpty() ? (y = kEmptyNumber, true) : fnCellNumber(b, y);
-      result = okA && okB ? sign(x, y) : 0;
+    case TSortStyle::ssNumeric:
+      key.ok = text.trimmed().isEmpty() ? (key.value = kEmptyNumber, true) : fnCellNumber(text, key.value);
       break;
-    }
-    case TSortStyle::ssDateTime: {
-      const bool okA = a.trimmed().isEmpty() ? (x = kEmptyDate, true) : fnCellDateTime(a, x);
-      const bool okB = b.trimmed().isEmpty() ? (y = kEmptyDate, true) : fnCellDateTime(b, y);
-      result = okA && okB ? sign(x, y) : 0;
+    case TSortStyle::ssDateTime:
+      key.ok = text.trimmed().isEmpty() ? (key.value = kEmptyDate, true) : fnCellDateTime(text, key.value);
       break;
-    }
-    case TSortStyle::ssTime: result = fnCellTime(a, x) && fnCellTime(b, y) ? sign(x, y) : 0; break;
-    default: result = a.compare(b, Qt::CaseSensitive); result = result < 0 ? -1 : (result > 0 ? 1 : 0);
+    case TSortStyle::ssTime: key.ok = fnCellTime(text, key.value); break;
+    default: key.text = text;
+  }
+  return key;
+}
+
+int compareKeys(const TSortKey& a, const TSortKey& b, const TSortRule& rule) {
+  int result = 0;
+  switch (rule.style) {
+    case TSortStyle::ssNumeric:
+    case TSortStyle::ssDateTime:
+    case TSortStyle::ssTime: result = a.ok && b.ok ? sign(a.value, b.value) : 0; break;
+    default: result = a.text.compare(b.text, Qt::CaseSensitive); result = result < 0 ? -1 : (result > 0 ? 1 : 0);
   }
   return rule.direction == TSortDirection::sdDescending ? -result : result;
+}
+
+}  // namespace
+
+int fnCompareCells(const QString& first, const QString& second, const TSortRule& rule) {
+  return compareKeys(sortKey(first, rule), sortKey(second, rule), rule);
 }
 
 TSortStyle fnDetectSortStyle(const QStringList& texts) {
@@ -127,10 +145,15 @@ TSortStyle fnDetectSortStyle(const QStringList& texts) {
 
 std::vector<int> fnSortedOrder(const QStringList& texts, TSortRule rule) {
   if (rule.style == TSortStyle::ssAutomatic) rule.style = fnDetectSortStyle(texts);
-  std::vector<int> order(static_cast<std::size_t>(texts.size()));
+  // Each text is read once, not at every comparison: a log of 100,000 dates.
+  std::vector<TSortKey> keys;
+  keys.reserve(static_cast<std::size_t>(texts.size()));
+  for (const QString& text : texts) keys.push_back(sortKey(text, rule));
+  std::vector<int> order(keys.size());
   std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](int a, int b) { return fnCompareCells(texts[a], texts[b], rule) < 0; });
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    return compareKeys(keys[static_cast<std::size_t>(a)], keys[static_cast<std::size_t>(b)], rule) < 0;
+  });
   return order;
 }
 

@@ -31,7 +31,9 @@ TPileGroup* const kGroups[4] = {&StockPiles, &FoundationPiles, &TableauPiles, &R
 void appendSnapshot(const THistory& history) {
   TBoardSnapshot lines;
   fnPilesToStrings(lines);
-  if (fnIsPairingGame()) lines[kFoundationOneLine].clear();
+  // The games selecting by a total start every step with no card selected;
+  // the pairing games of their own keep the selection as part of the board.
+  if (fnIsPairingGame() && !fnSpecialHas(ruleSelectionInSnapshots)) lines[kFoundationOneLine].clear();
   auto line = lines.begin();
   for (int g = 0; g < 4; ++g)
     for (int i = 0; i < kLinesPerStep[g]; ++i) history.lists[g]->push_back(std::move(*line++));
@@ -79,7 +81,8 @@ void carryMark(bool undo, bool passesAdjusted) {
   if (fnSeqListLastHasCode(from, kMarkRedealCount)) StateInts[siRedealCount] += step;
   if (fnSeqListLastHasCode(from, kMarkRedeal) && !passesAdjusted)
     MainGame.m_PassesMade = static_cast<int16_t>(MainGame.m_PassesMade + step);
-  if (fnSeqListLastHasCode(from, kMarkSpecialMove)) MainGame.m_PileDirs1 = undo ? 0 : 1;
+  // The swap game's one exchange stays made when it is undone.
+  if (fnSeqListLastHasCode(from, kMarkSpecialMove)) MainGame.m_PileDirs1 = undo && fnSpecialFamily() != sgfSwap ? 0 : 1;
   if (const std::string mark = fnSeqListLast(from); mark.size() >= kCodeWidth)
     fnSpecialGames().carryStepMark(fnStrToIntDef(mark.substr(0, kCodeWidth), 0));
   fnSeqListDropLast(to);

@@ -37,21 +37,25 @@ bool fnComputePileLayout(std::string& reason) {
   return fnPlacementService().placePiles(area, reason);
 }
 
+void fnApplyCardSizeForScreen() {
+  const std::string sizeBefore = fnReadCfgField(m_CardSize);
+  if (fnCfgReadString("Preference", "Automatic_Card_Size", "Y") == "Y")
+    fnChooseCardSize(fnShellServices().screenWidth());
+  if (fnReadCfgField(m_CardSize) != sizeBefore || MainGame.m_LoadedSuitRule != RuleParams[rpFaceVariant]) {
+    fnTableView().loadCardSet();
+    MainGame.m_LoadedSuitRule = RuleParams[rpFaceVariant];
+  }
+}
+
 bool fnPrepareTable() {
   auto& shell = fnShellServices();
-  const bool automaticSize = fnCfgReadString("Preference", "Automatic_Card_Size", "Y") == "Y";
   if (!fnLoadGameRules()) return false;
 
   MainGame.m_HorzSpreadStep = fnSpecialHas(picWideRowSpread) ? 15 : 2;
   MainGame.m_PanelX = -1;
   MainGame.LoadPileTips(fnStrToIntDef(fnReadCfgField(m_GameCode), -1), shell.programFolder());
 
-  const std::string sizeBefore = fnReadCfgField(m_CardSize);
-  if (automaticSize) fnChooseCardSize(shell.screenWidth());
-  if (fnReadCfgField(m_CardSize) != sizeBefore || MainGame.m_LoadedSuitRule != RuleParams[rpFaceVariant]) {
-    fnTableView().loadCardSet();
-    MainGame.m_LoadedSuitRule = RuleParams[rpFaceVariant];
-  }
+  fnApplyCardSizeForScreen();
   fnMarkPilesNotPlaced();
 
   AutoPlayToggle.enabled = RuleParams[rpAutoPlayAvailable] != 0;

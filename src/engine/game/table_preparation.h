@@ -8,6 +8,10 @@
 // be placed.
 bool fnPrepareTable();
 
+// The card size the automatic choice gives the game on the present screen,
+// with its card set loaded when the size changed.
+void fnApplyCardSizeForScreen();
+
 // Places every pile for the main window, or for the chooser's preview in
 // preview mode. False, with the reason, when the layout cannot be placed.
 bool fnComputePileLayout(std::string& reason);

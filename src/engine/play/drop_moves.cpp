@@ -269,8 +269,7 @@ bool fnDropCards(int card, const TTableRect& rect, const TDropFlags& flags, int 
       fnTableView().returnDraggedCards(MainGame.m_HeldCard);
       fnShowInfoMsg(kTableauOnlyWhenStockEmpty);
     }
-  } else if (!fnSpecialHas(ruleDropsTryNoTarget)) {
-    // That game's drop of its own is not built: no game uses it.
+  } else {
     for (const TDropTarget& candidate : candidates)
       if (!moved) moved = fnTryDropOnKind(card, rect, flags, candidate.kind, candidate.index);
   }

@@ -61,6 +61,7 @@ constexpr std::array kNames = {
     TRuleParamName{"FoundationDirection", rpFoundationDirections, kMaxFoundations},
     TRuleParamName{"FoundationBuildRule", rpFoundationBuildRules, kMaxFoundations},
     TRuleParamName{"FoundationStartCard", rpFoundationStartCards, kMaxFoundations},
+    TRuleParamName{"FoundationFullCards", rpFoundationFullCards, kMaxFoundations},
     TRuleParamName{"TableauEmptyRule", rpTableauEmptyRules, kMaxTableauPiles},
     TRuleParamName{"TableauDirection", rpTableauDirections, kMaxTableauPiles},
     TRuleParamName{"TableauBuildRule", rpTableauBuildRules, kMaxTableauPiles},

@@ -82,6 +82,7 @@ inline constexpr int rpFoundationStartRules = 55;   // 16
 inline constexpr int rpFoundationDirections = 71;   // 16
 inline constexpr int rpFoundationBuildRules = 87;   // 16
 inline constexpr int rpFoundationStartCards = 103;  // 16
+inline constexpr int rpFoundationFullCards = 119;   // 16, -1: rpFoundationMaxCards
 inline constexpr int rpTableauEmptyRules = 135;     // 40
 inline constexpr int rpTableauDirections = 175;     // 40
 inline constexpr int rpTableauBuildRules = 215;     // 40
@@ -94,6 +95,7 @@ constexpr int rpFoundationStartRule(int i) { return rpFoundationStartRules + i; 
 constexpr int rpFoundationDirection(int i) { return rpFoundationDirections + i; }
 constexpr int rpFoundationBuildRule(int i) { return rpFoundationBuildRules + i; }
 constexpr int rpFoundationStartCard(int i) { return rpFoundationStartCards + i; }
+constexpr int rpFoundationFullCard(int i) { return rpFoundationFullCards + i; }
 constexpr int rpTableauEmptyRule(int i) { return rpTableauEmptyRules + i; }
 constexpr int rpTableauDirection(int i) { return rpTableauDirections + i; }
 constexpr int rpTableauBuildRule(int i) { return rpTableauBuildRules + i; }

@@ -24,7 +24,6 @@ constexpr TSpecialGameTraits kRows[] = {
     {16, sgfSelection, {}, winOrdinary, scoreOrdinary, groupRankPairsPressedAnywhere},
     {17, sgfSelection, {}, winOrdinary, scoreOrdinary, groupElevensAndCourtTrios},
     {18, sgfSelection, {}, winOrdinary, scoreOrdinary, groupAcesAndCourtEighteens},
-    {19, sgfOther, {ruleDropsTryNoTarget}},
     {20, sgfSelection, {prsContiguousSelection}, winOrdinary, scoreOrdinary, groupTouchingTensTwentiesThirties},
     {21, sgfSelection, {prsContiguousSelection, prsNeighboursMatched}, winRowOfTwoLeft, scoreOrdinary, groupMatchedNeighbourPair},
     {22, sgfSelection, {prsContiguousSelection, prsNeighboursMatched, ruleHeartsPair}, winRowOfTwoLeft, scoreOrdinary, groupMatchedNeighbourPair},

@@ -136,7 +136,7 @@ enum TSpecialTrait : uint8_t {
   ruleRemovesWholePiles,
   ruleScoreAfterTableauMove,
   ruleSelectionInPressOrder,  // a pair is kept in foundation 1 in the order it was pressed
-  ruleSelectionInSnapshots,   // foundation 1 holds the selection: snapshots keep it empty
+  ruleSelectionInSnapshots,   // foundation 1 holds the selection, and snapshots keep it
   ruleSevensLeave,            // any number of cards whose ranks total a multiple of 7 leaves the table
   ruleSelectsBottomCards,
   ruleTurnDownAfterThreeSeconds,  // the clock turns the tableau face down

@@ -131,12 +131,24 @@ void TfrmOpenGame::RebuildCustomGamesNode(QTreeWidget* tree) {
 
 void TfrmOpenGame::RebuildFavoritesTree(QTreeWidget* tree) {
   RebuildCustomGamesNode(trees[GameGroups]);
+  // A folder the player closed stays closed; any other shows its games.
+  QStringList closedFolders;
+  for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+    const QTreeWidgetItem* node = tree->topLevelItem(i);
+    if (codeOf(node) == kFavoriteFolderCode && node->childCount() > 0 && !node->isExpanded())
+      closedFolders << node->text(0);
+  }
   tree->clear();
+  tree->setRootIsDecorated(false);
   QTreeWidgetItem* folder = nullptr;
+  std::vector<QTreeWidgetItem*> folders;
   for (const TFavoriteEntry& entry : fnReadFavorites(fnCfgFile())) {
     if (entry.code < 0) {
       folder = newNode(tree, nullptr, entry.caption, kFavoriteFolderCode);
+      folder->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
       setPictures(folder, kClosedFolderPicture, kOpenFolderPicture);
+      tree->setRootIsDecorated(true);
+      folders.push_back(folder);
       continue;
     }
     QTreeWidgetItem* parent = entry.level == 2 ? folder : nullptr;
@@ -145,6 +157,8 @@ void TfrmOpenGame::RebuildFavoritesTree(QTreeWidget* tree) {
     if (name.empty()) continue;
     addGameNode(tree, parent, {name, entry.code, MainGame.GameTypeOfCode(entry.code)}, -1, false);
   }
+  for (QTreeWidgetItem* each : folders)
+    each->setExpanded(each->childCount() > 0 && !closedFolders.contains(each->text(0)));
   const int position = fnCfgReadInteger("Preference", "Game_TreePos", -1);
   int index = 0;
   for (QTreeWidgetItemIterator it(tree); *it; ++it, ++index)

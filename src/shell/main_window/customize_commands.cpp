@@ -9,6 +9,7 @@
 #include "customize/options_advanced.h"
 #include "customize/random_look.h"
 #include "engine/ports/shell_services.h"
+#include "render/table_drawing.h"
 #include "render/winning_animation.h"
 #include "shell/main_window/input_filters.h"
 #include "shell/later_windows.h"
@@ -26,6 +27,8 @@ void playWinningPreview(const TWinningPreview& preview) {
   fnWriteCfgField(m_SpeedMoveCard, std::to_string(preview.speed));
   fnPlayWinningAnimation(preview.animation, preview.seconds);
   fnWriteCfgField(m_SpeedMoveCard, speed);
+  // The thrown cards stay on the window until the table is drawn again.
+  fnRedrawBoard();
   fnShellServices().refreshWindows();
   fnRemoveInputFilter();
 }

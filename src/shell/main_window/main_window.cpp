@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTimer>
 #include <QToolBar>
 #include <vector>
 
@@ -330,6 +331,10 @@ void TfrmMain::showContextHelp(QAction* item) {
 void TfrmMain::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   fnArrangeInfoPanels();
+  // A shrinking window lays its table out and draws it at once, while the
+  // status bar is still moving up over where the table was: the bar is
+  // painted again once the window has its new layout.
+  QTimer::singleShot(0, statusBar(), [bar = statusBar()] { bar->update(); });
 }
 
 void TfrmMain::fnRelayoutMainWindow() {

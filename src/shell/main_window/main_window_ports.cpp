@@ -1,8 +1,10 @@
 #include "shell/main_window/main_window_ports.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <memory>
 
+#include "core/text_utils.h"
 #include "engine/ports/score_view.h"
 #include "engine/ports/shell_services.h"
 #include "render/table_widget.h"
@@ -65,6 +67,13 @@ class TMainWindowScoreView : public TScoreView {
  public:
   void showScore(const std::string& score) override {
     if (frmMain) frmMain->showScore(QString::fromLatin1(score.c_str()));
+  }
+  // The engine's texts break their lines with a carriage return.
+  void showMessageBox(const std::string& caption, const std::string& text) override {
+    QMessageBox box(QMessageBox::Information, QString::fromLatin1(caption),
+                    QString::fromLatin1(fnReplaceCharBy("\r", "\n", text)), QMessageBox::Ok, frmMain);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
   }
 };
 

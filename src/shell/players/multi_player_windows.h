@@ -7,7 +7,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QTableWidget;
+class TSortGrid;
 class TfrmMain;
 
 class TfrmMultiPlayersMode : public QDialog {
@@ -31,7 +31,7 @@ class TfrmMultiPlayersStatistics : public QDialog {
   Q_OBJECT
  public:
   explicit TfrmMultiPlayersStatistics(QWidget* parent = nullptr);
-  QTableWidget* slScores = nullptr;
+  TSortGrid* slScores = nullptr;
 };
 
 // The three commands of the "Multi-Player Mode" submenu.

@@ -189,11 +189,10 @@ void fnRestartSavedDeal() {
 bool fnSaveHeldGame(const std::string& path, std::string& reason) { return fnSaveGameFile(path, reason); }
 
 bool fnLoadHeldGame(const std::string& path, std::string& reason) {
-  const TLoadOutcome outcome = fnLoadSavedGame(path, reason);
+  const TLoadOutcome outcome = fnLoadSavedGame(path, reason, TLoadedFile::Deleted);
   if (outcome == TLoadOutcome::Started) {
     noteLoadedGame();
     fnUpdateMainCaption();
-    fnDelFile(path);
     return true;
   }
   if (outcome == TLoadOutcome::Kept) return false;

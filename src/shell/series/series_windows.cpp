@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
-#include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>

@@ -7,7 +7,7 @@
 
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class TSortGrid;
 class QTimer;
 class QToolButton;
 
@@ -46,7 +46,7 @@ class TfrmSeriesSituation : public QDialog {
  public:
   explicit TfrmSeriesSituation(QWidget* parent = nullptr);
   void LoadSituation();
-  QTableWidget* stgLog = nullptr;
+  TSortGrid* stgLog = nullptr;
   QLabel* lblStart = nullptr;
   QLabel* lblTo = nullptr;
   QLabel* lblTotScore = nullptr;

@@ -9,6 +9,7 @@
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
+#include <cmath>
 
 #include "shell/stats/stats_pie.h"
 
@@ -79,8 +80,14 @@ void fnFillBarChart(QChartView* view, const std::vector<TChartBar>& bars, const 
     axis->setRange(0, 100);
     axis->setTickCount(5);
   } else {
-    axis->setRange(0, std::max(1.0, highest));
-    axis->applyNiceNumbers();
+    // Counts: a tick at every whole step of 1, 2 or 5 times a power of ten,
+    // five steps at most; fractional ticks would all round to the same numbers.
+    double step = 1;
+    for (int i = 0; std::ceil(highest / step) > 5; ++i) step *= i % 3 == 1 ? 2.5 : 2;
+    axis->setRange(0, std::max(1.0, std::ceil(highest / step)) * step);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(step);
   }
 }
 

@@ -11,7 +11,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <QApplication>
@@ -148,7 +147,7 @@ TfrmHiScore::TfrmHiScore(QWidget* parent, bool series) : QDialog(parent), m_bSer
   slScores->setMinimumSize(total, slScores->horizontalHeader()->sizeHint().height() +
                                       20 * slScores->verticalHeader()->defaultSectionSize() +
                                       2 * slScores->frameWidth() + 2);
-  slScores->setStyleSheet("QTableWidget { background: white; }");
+  slScores->setStyleSheet("QTableView { background: white; }");
   top->addWidget(slScores, 1);
 
   auto* panel = new QFrame(this);
@@ -266,11 +265,7 @@ void TfrmHiScore::LoadScores() {
     const std::vector<std::string> rows = fnLoadHiScores(!m_bSeries, code, fnReadCfgField(m_ScoreKind));
     for (int i = 0; i < static_cast<int>(rows.size()) && i < 20; ++i) {
       const std::string& row = rows[static_cast<std::size_t>(i)];
-      auto set = [this, i](int column, const QString& text, bool right = false) {
-        auto* cell = new QTableWidgetItem(text);
-        cell->setTextAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-        slScores->setItem(i, column, cell);
-      };
+      auto set = [this, i](int column, const QString& text) { slScores->SetCellText(i, column, text); };
       set(0, QString("%1").arg(i + 1, 2, 10, QChar('0')));
       set(1, latin1(fnRTrimStr(field(row, 33, 30))));
       set(m_bSeries ? 5 : 4, latin1(fnRTrimStr(field(row, 80, 4))));
@@ -278,7 +273,7 @@ void TfrmHiScore::LoadScores() {
       if (!m_bSeries) set(6, latin1(fnRTrimStr(field(row, 64, 13))));
       if (fnIsEmptyHiScoreRow(row)) continue;
       const TShownRow shown = shownRow(row);
-      set(2, shown.score, true);
+      set(2, shown.score);
       set(m_bSeries ? 4 : 3, shown.time);
       set(m_bSeries ? 6 : 5, shown.date);
     }

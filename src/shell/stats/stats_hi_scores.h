@@ -10,7 +10,7 @@
 class QLabel;
 class QListWidget;
 class QMenu;
-class QTableWidget;
+class TSortGrid;
 
 class TfrmHiScore : public QDialog {
   Q_OBJECT
@@ -26,7 +26,7 @@ class TfrmHiScore : public QDialog {
   void LoadScores();
 
   QListWidget* lsbGames = nullptr;
-  QTableWidget* slScores = nullptr;
+  TSortGrid* slScores = nullptr;
   QLabel* imgScore = nullptr;
   QLabel* imgNewScore = nullptr;
   QMenu* PopupMenu1 = nullptr;

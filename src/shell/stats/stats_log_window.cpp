@@ -3,15 +3,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QDate>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "core/cfg_register.h"
@@ -27,6 +24,7 @@
 #include "shell/stats/stats_clear.h"
 #include "shell/stats/stats_format.h"
 #include "shell/stats/stats_game_won.h"
+#include "shell/stats/stats_log_rows.h"
 #include "shell/stats/stats_widgets.h"
 #include "shell/stats/stats_window.h"
 #include "stats/log_reading.h"
@@ -37,23 +35,6 @@ namespace {
 
 constexpr const char* kAllPlayers = "[All players]";
 constexpr const char* kAllGames = "[All games]";
-
-std::string part(const std::string& line, int first, int width) {
-  return line.size() >= static_cast<std::size_t>(first) ? line.substr(first - 1, width) : std::string();
-}
-
-QString dateText(const std::string& line) {
-  const QDate date(fnStrToIntDef(part(line, 1, 4), 0), fnStrToIntDef(part(line, 5, 2), 0),
-                   fnStrToIntDef(part(line, 7, 2), 0));
-  return date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : QString();
-}
-
-QString numberText(const std::string& text, bool asTime) {
-  const std::string trimmed = fnTrimStr(text);
-  if (trimmed.empty() || !fnIsAllDigits(trimmed)) return {};
-  const long long value = fnStrToInt(trimmed);
-  return asTime ? QString::fromStdString(fnSecondsToHMS(value, 1)) : QString::number(value);
-}
 
 }  // namespace
 
@@ -85,7 +66,7 @@ TfrmStatisLog::TfrmStatisLog(QWidget* parent) : QDialog(parent) {
       fnNewStatGrid(this, "stgLog", {"Date", "Start", "Time", "Game", "W/L", "Score", "Moves", "Player", "Game number"},
                     {64, 35, 43, 111, 30, 36, 37, 82, 91}, "LLLLLRRLL");
   // Sorted on a header click only: the log lists newest first.
-  static_cast<TSortGrid*>(stgLog)->m_CellsColor = 1;
+  stgLog->m_CellsColor = 1;
   layout->addWidget(stgLog, 1);
 
   auto* bottom = new QHBoxLayout;
@@ -123,7 +104,7 @@ TfrmStatisLog::TfrmStatisLog(QWidget* parent) : QDialog(parent) {
     connect(box, &QComboBox::currentIndexChanged, this, [this] {
       if (!loading_) LoadLog();
     });
-  connect(stgLog, &QTableWidget::itemSelectionChanged, this, [this] { updatePlayButton(); });
+  connect(stgLog, &TSortGrid::SelectionChanged, this, [this] { updatePlayButton(); });
 
   loading_ = true;
   cboPlayers->addItem(kAllPlayers);
@@ -161,34 +142,21 @@ void TfrmStatisLog::LoadLog() {
   ProgressBar1->show();
   const std::string game = cboGames->currentIndex() > 0 ? fnBytes(cboGames->currentText()) : "";
   const std::string player = cboPlayers->currentIndex() > 0 ? fnBytes(cboPlayers->currentText()) : "";
-  const TLogSelection selection =
+  TLogSelection selection =
       fnSelectLogLines(game, player, fast, [this](int percent) { ProgressBar1->setValue(percent); });
   lblBrowse->setVisible(selection.large);
   cboBrowse->setVisible(selection.large);
 
-  stgLog->clearContents();
-  stgLog->setRowCount(std::max<int>(1, static_cast<int>(selection.lines.size())));
-  int row = 0;
-  for (auto it = selection.lines.rbegin(); it != selection.lines.rend(); ++it) {
-    const std::string& line = *it;
-    if (line.empty()) continue;
-    fnSetGridCell(stgLog, row, 0, dateText(line));
-    fnSetGridCell(stgLog, row, 1, fnLatin1(part(line, 10, 5)));
-    fnSetGridCell(stgLog, row, 2, numberText(part(line, 19, 6), true));
-    fnSetGridCell(stgLog, row, 3, fnLatin1(fnRTrimStr(part(line, 31, 50))));
-    fnSetGridCell(stgLog, row, 4, part(line, 113, 4) == "Won " ? "Won" : "Lost");
-    fnSetGridCell(stgLog, row, 5, fnLatin1(fnTrimStr(part(line, 121, 6))));
-    fnSetGridCell(stgLog, row, 6, numberText(part(line, 149, 6), false));
-    fnSetGridCell(stgLog, row, 7, fnLatin1(fnRTrimStr(part(line, 82, 30))));
-    fnSetGridCell(stgLog, row, 8, fnLatin1(fnTrimStr(part(line, 127, 15))));
-    ++row;
-  }
-  stgLog->setRowCount(std::max(1, row));
+  const std::size_t taken = selection.lines.size();
+  stgLog->SetRows(std::make_shared<TLogGridRows>(std::move(selection.lines)));
+  // An empty log still shows one empty row.
+  const int row = stgLog->rowCount();
+  if (row == 0) stgLog->setRowCount(1);
   stgLog->resizeColumnsToContents();
   if (row > 0) stgLog->selectRow(0);
   ProgressBar1->setValue(100);
   ProgressBar1->hide();
-  lblRecCount->setText(QString::number(selection.lines.size()));
+  lblRecCount->setText(QString::number(taken));
   lblRecords->show();
   lblRecCount->show();
   updatePlayButton();

@@ -9,7 +9,7 @@ class QLabel;
 class QMenu;
 class QProgressBar;
 class QPushButton;
-class QTableWidget;
+class TSortGrid;
 
 class TfrmStatisLog : public QDialog {
   Q_OBJECT
@@ -21,7 +21,7 @@ class TfrmStatisLog : public QDialog {
   QComboBox* cboGames = nullptr;
   QComboBox* cboBrowse = nullptr;
   QLabel* lblBrowse = nullptr;
-  QTableWidget* stgLog = nullptr;
+  TSortGrid* stgLog = nullptr;
   QLabel* lblRecords = nullptr;
   QLabel* lblRecCount = nullptr;
   QProgressBar* ProgressBar1 = nullptr;

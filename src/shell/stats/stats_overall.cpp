@@ -13,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "core/build_constants.h"
@@ -91,7 +90,7 @@ TfrmStatisOverall::TfrmStatisOverall(QWidget* statistics, QWidget* parent) : QDi
   connect(help, &QPushButton::clicked, this, [] { fnShowHelpTopic(4022); });
   connect(btnDetails, &QPushButton::clicked, this, [this] { btnDetailsClick(); });
   connect(btnInternet, &QPushButton::clicked, this, [this] { btnInternetClick(); });
-  connect(slScores, &QTableWidget::itemSelectionChanged, this, [this] { updateButtons(); });
+  connect(slScores, &TSortGrid::SelectionChanged, this, [this] { updateButtons(); });
   LoadScores();
 }
 

@@ -14,7 +14,7 @@ class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
-class QTableWidget;
+class TSortGrid;
 
 class TfrmStatisOverall : public QDialog {
   Q_OBJECT
@@ -22,7 +22,7 @@ class TfrmStatisOverall : public QDialog {
   // `statistics` is the statistics window that opened it, if any.
   explicit TfrmStatisOverall(QWidget* statistics = nullptr, QWidget* parent = nullptr);
   void LoadScores();
-  QTableWidget* slScores = nullptr;
+  TSortGrid* slScores = nullptr;
   QPushButton* btnDetails = nullptr;
   QPushButton* btnInternet = nullptr;
   QMenu* PopupMenu1 = nullptr;
@@ -44,7 +44,7 @@ class TfrmStatisOverallDetails : public QDialog {
  public:
   TfrmStatisOverallDetails(const std::string& player, QWidget* parent = nullptr);
   void LoadDetails();
-  QTableWidget* slDetails = nullptr;
+  TSortGrid* slDetails = nullptr;
   QLabel* lblScore = nullptr;
   QLabel* lblTime = nullptr;
   QButtonGroup* rgbShow = nullptr;

@@ -10,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "core/build_constants.h"
@@ -91,7 +90,7 @@ TfrmStatInternetSingleGame::TfrmStatInternetSingleGame(QWidget* parent) : QDialo
   for (int row = 0; !current.empty() && row < stgGames->rowCount(); ++row) {
     if (fnBytes(fnGridCell(stgGames, row, 0)) != current) continue;
     stgGames->selectRow(row);
-    stgGames->scrollToItem(stgGames->item(row, 0), QAbstractItemView::PositionAtTop);
+    stgGames->scrollTo(stgGames->model()->index(row, 0), QAbstractItemView::PositionAtTop);
   }
   stgGames->setFocus();
 }

@@ -11,7 +11,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
+class TSortGrid;
 
 class TfrmStatInternetSingleGame : public QDialog {
   Q_OBJECT
@@ -23,7 +23,7 @@ class TfrmStatInternetSingleGame : public QDialog {
   bool BuildScoreCodes(std::vector<std::string>& codes);
 
   QComboBox* cboPlayers = nullptr;
-  QTableWidget* stgGames = nullptr;
+  TSortGrid* stgGames = nullptr;
   QRadioButton* chkPublishAll = nullptr;
   QRadioButton* chkPublishOnlySelected = nullptr;
   QPushButton* btnInternet = nullptr;

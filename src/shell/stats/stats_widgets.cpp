@@ -4,14 +4,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
-#include <QTableWidget>
 
 TSortGrid* fnNewStatGrid(QWidget* parent, const char* name, const QStringList& headers, const std::vector<int>& widths,
                          const QString& alignment) {
   auto* grid = new TSortGrid(0, static_cast<int>(headers.size()), parent);
   grid->setObjectName(name);
   grid->setHorizontalHeaderLabels(headers);
-  grid->setProperty("alignment", alignment);
   grid->m_CellsAlignment = alignment;
   grid->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -20,18 +18,9 @@ TSortGrid* fnNewStatGrid(QWidget* parent, const char* name, const QStringList& h
   return grid;
 }
 
-void fnSetGridCell(QTableWidget* grid, int row, int column, const QString& text) {
-  auto* cell = new QTableWidgetItem(text);
-  const QString alignment = grid->property("alignment").toString();
-  const bool right = column < alignment.size() && alignment[column] == 'R';
-  cell->setTextAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-  grid->setItem(row, column, cell);
-}
+void fnSetGridCell(TSortGrid* grid, int row, int column, const QString& text) { grid->SetCellText(row, column, text); }
 
-QString fnGridCell(const QTableWidget* grid, int row, int column) {
-  const QTableWidgetItem* cell = grid->item(row, column);
-  return cell ? cell->text() : QString();
-}
+QString fnGridCell(const TSortGrid* grid, int row, int column) { return grid->CellText(row, column); }
 
 QPushButton* fnNewButton(QWidget* parent, const char* name, const QString& caption) {
   auto* button = new QPushButton(caption, parent);

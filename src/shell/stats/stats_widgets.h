@@ -9,16 +9,15 @@
 
 class QLabel;
 class QPushButton;
-class QTableWidget;
 class QWidget;
 
 TSortGrid* fnNewStatGrid(QWidget* parent, const char* name, const QStringList& headers, const std::vector<int>& widths,
                          const QString& alignment);
 
-// Sets a cell, aligned as its column.
-void fnSetGridCell(QTableWidget* grid, int row, int column, const QString& text);
+// Sets a cell; the grid aligns it as its column.
+void fnSetGridCell(TSortGrid* grid, int row, int column, const QString& text);
 // The cell's text, empty for a cell never set.
-QString fnGridCell(const QTableWidget* grid, int row, int column);
+QString fnGridCell(const TSortGrid* grid, int row, int column);
 
 QPushButton* fnNewButton(QWidget* parent, const char* name, const QString& caption);
 // "Note" in bold, above the note it introduces.

@@ -16,7 +16,6 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QVBoxLayout>
 #include <QtCharts/QChartView>
 
@@ -476,11 +475,7 @@ void TfrmStatistics::ShowGamesList() {
                                : 0;
     const TWonLostView view = fnWonLostView(record.won, record.lost);
     if (!filter.keeps(view, average)) continue;
-    auto set = [this, listed](int column, const QString& text) {
-      auto* cell = new QTableWidgetItem(text);
-      cell->setTextAlignment((column == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
-      stgGames->setItem(listed, column, cell);
-    };
+    auto set = [this, listed](int column, const QString& text) { stgGames->SetCellText(listed, column, text); };
     set(0, latin1(fnRTrimStr(name)));
     if (view.won) set(1, QString::number(view.won));
     if (view.lost) set(2, QString::number(view.lost));
@@ -491,8 +486,7 @@ void TfrmStatistics::ShowGamesList() {
   stgGames->setRowCount(std::max(1, listed));
   lblTotGames->setText(QString::number(listed));
   m_bListShown = true;
-  const QTableWidgetItem* first = stgGames->item(0, 0);
-  findChild<QPushButton*>("btnPlay")->setEnabled(first && !first->text().isEmpty());
+  findChild<QPushButton*>("btnPlay")->setEnabled(!stgGames->CellText(0, 0).isEmpty());
   QApplication::restoreOverrideCursor();
 }
 
@@ -540,9 +534,9 @@ void TfrmStatistics::connectCommandButtons() {
 
 void TfrmStatistics::btnPlayClick() {
   const int row = std::max(0, stgGames->currentRow());
-  const QTableWidgetItem* item = stgGames->item(row, 0);
-  if (!item) return;
-  const std::string name = bytes(item->text());
+  const QString text = stgGames->CellText(row, 0);
+  if (text.isEmpty()) return;
+  const std::string name = bytes(text);
   const int code = MainGame.GameCodeOfName(name);
   if (!fnAskQuitGame("")) return;
   if (!fnEndGame()) fnSelectGame(code, name, fnCurrentPlayer(), true, kDrawNewNumber);

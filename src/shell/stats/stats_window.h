@@ -15,7 +15,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QTabWidget;
-class QTableWidget;
+class TSortGrid;
 
 // The boxes of one set of won/lost figures: pie, its stand-in picture and labels.
 struct TWonLostBox {
@@ -54,7 +54,7 @@ class TfrmStatistics : public QDialog {
   QLabel* lblAverageTotalAverage = nullptr;
   QLabel* lblAverageTotalYours = nullptr;
   QLabel* lblTotGames = nullptr;
-  QTableWidget* stgGames = nullptr;
+  TSortGrid* stgGames = nullptr;
   QButtonGroup* rgbType = nullptr;
   QCheckBox* chkProgression = nullptr;
   QMenu* PopupMenu1 = nullptr;

@@ -1,0 +1,19 @@
+#pragma once
+// The fault-injection shim of the crash tests: every change a process makes
+// to a file (a write to a regular file, a truncation, a rename, a removal)
+// passes through it. Armed, it ends the process right before the n-th
+// change, as a kill at that moment would; a test arms it in a child process.
+#include <sys/types.h>
+
+#include <functional>
+
+// Ends the process with _exit(0) before the n-th change from now; 0 disarms.
+void fnKillBeforeChange(int n);
+
+// Runs `before` right before each change while set (the changes it makes
+// itself pass uncounted): a test keeps there what a kill would leave.
+void fnBeforeEachChange(std::function<void()> before);
+
+// Runs `work` in a child process killed before its n-th change. True when
+// the kill came; false when the work ran to its end (exit 7) first.
+bool fnRunKilledBeforeChange(int n, const std::function<void()>& work);
