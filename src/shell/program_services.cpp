@@ -50,6 +50,15 @@ namespace {
 // What the end of a game asks of the statistics, the main window and the chooser.
 class TProgramEndHooks : public TStatsEndHooks {
  public:
+  void hideInfoPanels() override { fnShowPileTipPanels(false); }
+  void disableGameCommands() override {
+    fnDisablePlayCommands();
+    // Nothing is left to take back or to play on.
+    fnSetUndoEnabled(false);
+    fnSetAutoplayEnabled(false);
+  }
+  int elapsedSeconds() override { return fnElapsedSeconds(); }
+  void clearPileInfo() override { fnClearPileInfo(); }
   void showGameWonDialog() override { fnShowGameWonDialog(); }
   void closeMainWindow() override { WindowEffects.close(); }
   void openChooser() override { fnOpenGame(); }
@@ -67,7 +76,7 @@ class TProgramEndHooks : public TStatsEndHooks {
     if (fnInputFilterInstalled(TInputFilterKind::Animation)) fnRemoveInputFilter();
   }
   bool confirmQuit(const std::string& question) override {
-    return QMessageBox::question(fnCaptionWindow(), QString::fromLatin1(build::kProductName),
+    return QMessageBox::question(fnCaptionWindow(), QString::fromLatin1(build::kTitle),
                                  QString::fromLatin1(question), QMessageBox::Ok | QMessageBox::Cancel,
                                  QMessageBox::Ok) == QMessageBox::Ok;
   }

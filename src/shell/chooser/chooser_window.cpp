@@ -350,6 +350,9 @@ void TfrmOpenGame::FormShow() {
     m_GroupToOpen = -1;
   }
   if (view >= AllGames && view <= Recents) showView(view);
+  // A game started elsewhere stores no view: the one shown last stays, and a
+  // chooser that showed none yet opens on all games rather than on nothing.
+  else if (!currentTree()) showView(AllGames);
   for (QTreeWidget* tree : trees) tree->setEnabled(true);
   m_TreesEnabled = true;
   RefreshPreview(false);
