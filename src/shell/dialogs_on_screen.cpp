@@ -12,7 +12,8 @@ namespace {
 // The frame the window system puts around a window: the main window's, or
 // the dialog's own once it has been shown.
 QMargins frameOf(const QWidget& dialog) {
-  for (const QWidget* window : {&dialog, dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr}) {
+  const QWidget* owner = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
+  for (const QWidget* window : {&dialog, owner}) {
     if (!window || !window->isVisible()) continue;
     const QRect outer = window->frameGeometry(), inner = window->geometry();
     if (outer != inner)

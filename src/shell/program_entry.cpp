@@ -17,6 +17,8 @@
 #include "core/state.h"
 #include "engine/game/end_game.h"
 #include "engine/play/auto_play.h"
+#include "render/surfaces.h"
+#include "render/table_background.h"
 #include "render/table_drawing.h"
 #include "render/table_widget.h"
 #include "shell/chooser/chooser_hooks.h"
@@ -169,11 +171,12 @@ struct TProgram::TParts {
 
 TProgram::TProgram() : parts_(std::make_unique<TParts>()) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
+  // The data folder is named after the application.
+  QApplication::setApplicationName(build::kProductName);
   fnInitEngineGlobals();
   // A second copy on the same data folder ends here, having touched nothing.
   if (!fnClaimDataFolder()) return;
   parts_->claimed = true;
-  QApplication::setApplicationName(build::kProductName);
   QApplication::instance()->installEventFilter(&parts_->dialogsOnScreen);
 
   auto splash = std::make_unique<TfrmSplashForm>();
@@ -200,6 +203,9 @@ TProgram::TProgram() : parts_(std::make_unique<TParts>()) {
   splash->repaint();
   splash->repaint();
 
+  // A background that cannot be painted says so now: a box from inside the
+  // window's first show would run its own loop in the middle of the show.
+  fnPaintChosenBackground(TCanvas::buffer());
   splash->hide();
   window.show();
   window.repaint();

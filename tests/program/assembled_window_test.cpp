@@ -189,7 +189,7 @@ class TFirstTablePaint : public QObject {
   std::optional<std::chrono::steady_clock::time_point> at;
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint && !at && fnGetStateFlag(sfGameInProgress) &&
-        qobject_cast<TTableWidget*>(watched))
+        dynamic_cast<TTableWidget*>(watched))
       at = std::chrono::steady_clock::now();
     return false;
   }
@@ -609,12 +609,16 @@ const TFaultRow kFaults[] = {
          SCOPED_TRACE(preferences);
          f.writeDataFile("Cfg.dat", std::string("[Preference]\r\n") + preferences);
          int messages = 0;
+         bool insideTheShow = false;
          f.startProgram({[&](QWidget* box) {
                            ++messages;
+                           // Shown, with its table still hidden: the box's loop runs within the show.
+                           insideTheShow = frmMain && frmMain->isVisible() && !frmMain->table()->isVisible();
                            pressOkInMessage(box);
                          },
                          ProgramFixture::pressOk});
          EXPECT_EQ(messages, 1);
+         EXPECT_FALSE(insideTheShow) << "the message came from inside the window's first show";
          EXPECT_TRUE(f.window().isVisible());
          EXPECT_TRUE(fnGetStateFlag(sfGameInProgress));
          expectResponsive(f);
@@ -734,11 +738,17 @@ const TFaultRow kFaults[] = {
     {"AHeldGameWithAutoplayShowsItsTableBeforeTheWait",
      [](ProgramFixture& f) {
        f.startProgram();
+       {
+         const TFlightsNotWaited flights;  // the deal's
+         // A game that plays its automatic moves.
+         ASSERT_TRUE(
+             fnSelectGame(kKlondike, "Klondike", fnTrimStr(fnReadCfgField(m_PlayerName)), true, kDrawNewNumber));
+       }
        std::string reason;
        ASSERT_TRUE(fnSaveHeldGame(f.dataFolder() + "Stat_e01.dat", reason)) << reason;
        fnSetStateFlag(sfGameInProgress, false);
        f.program_.reset();
-       ASSERT_EQ(fnCfgReadString("Preference", "AutoPlay", "N"), "Y");
+       fnCfgWriteString("Preference", "AutoPlay", "Y");
        // The second start waits as the program does: no flight skipped.
        TFirstTablePaint painted;
        QApplication::instance()->installEventFilter(&painted);
