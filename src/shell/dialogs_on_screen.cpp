@@ -3,7 +3,11 @@
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
 
@@ -23,6 +27,26 @@ QMargins frameOf(const QWidget& dialog) {
   return {};
 }
 
+// Contents that need more room than the screen has scroll inside the
+// dialog, so that every control can still be reached.
+void scrollContents(QWidget& dialog) {
+  QLayout* contents = dialog.layout();
+  if (!contents || dialog.findChild<QScrollArea*>(kContentsScrollName, Qt::FindDirectChildrenOnly)) return;
+  auto* inner = new QWidget;
+  // Takes the layout and its widgets from the dialog.
+  inner->setLayout(contents);
+  auto* scroll = new QScrollArea(&dialog);
+  scroll->setObjectName(kContentsScrollName);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(inner);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scroll);
+  dialog.setMinimumSize(0, 0);
+  dialog.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
 }  // namespace
 
 void fnFitDialogOnScreen(QWidget& dialog) {
@@ -30,17 +54,25 @@ void fnFitDialogOnScreen(QWidget& dialog) {
   if (!screen) return;
   const QRect room = screen->availableGeometry();
   const QMargins frame = frameOf(dialog);
-  // Never below what the contents need.
-  dialog.resize(dialog.size().boundedTo((room - frame).size()));
-  // pos() and move() place the frame.
+  const QSize most = (room - frame).size();
+  const QSize needed = dialog.minimumSizeHint().expandedTo(dialog.minimumSize());
+  if (needed.width() > most.width() || needed.height() > most.height()) scrollContents(dialog);
+  dialog.resize(dialog.size().boundedTo(most));
   const QSize outer = dialog.size().grownBy(frame);
-  const int left = std::clamp(dialog.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width()));
-  const int top = std::clamp(dialog.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height()));
-  if (left != dialog.x() || top != dialog.y()) dialog.move(left, top);
+  const QPoint corner = dialog.geometry().topLeft() - QPoint(frame.left(), frame.top());
+  const int left = std::clamp(corner.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width()));
+  const int top = std::clamp(corner.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height()));
+  if (QPoint(left, top) != corner) dialog.move(dialog.pos() + QPoint(left, top) - corner);
 }
 
 bool TDialogsOnScreen::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Show)
-    if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isWindow()) fnFitDialogOnScreen(*dialog);
-  return QObject::eventFilter(watched, event);
+  const QEvent::Type type = event->type();
+  if (type != QEvent::Show && type != QEvent::Resize) return false;
+  auto* dialog = qobject_cast<QDialog*>(watched);
+  if (!dialog || !dialog->isWindow()) return false;
+  // Shown: once the dialog has placed itself over its owner. Grown while
+  // shown (a longer text, another view): at once.
+  if (type == QEvent::Show) QTimer::singleShot(0, dialog, [dialog] { fnFitDialogOnScreen(*dialog); });
+  else if (dialog->isVisible()) fnFitDialogOnScreen(*dialog);
+  return false;
 }

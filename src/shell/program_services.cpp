@@ -76,9 +76,8 @@ class TProgramEndHooks : public TStatsEndHooks {
     if (fnInputFilterInstalled(TInputFilterKind::Animation)) fnRemoveInputFilter();
   }
   bool confirmQuit(const std::string& question) override {
-    return QMessageBox::question(fnCaptionWindow(), QString::fromLatin1(build::kTitle),
-                                 QString::fromLatin1(question), QMessageBox::Ok | QMessageBox::Cancel,
-                                 QMessageBox::Ok) == QMessageBox::Ok;
+    return QMessageBox::question(fnCaptionWindow(), QString::fromLatin1(build::kTitle), QString::fromLatin1(question),
+                                 QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
   }
 };
 

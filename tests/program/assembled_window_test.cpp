@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -37,6 +38,7 @@
 #include "render/hint_arrow.h"
 #include "render/surfaces.h"
 #include "render/table_drawing.h"
+#include "shell/dialogs_on_screen.h"
 #include "shell/later_windows.h"
 #include "shell/main_window/current_game.h"
 #include "shell/main_window/pile_info_panels.h"
@@ -602,10 +604,10 @@ const TFaultRow kFaults[] = {
     {"AMessageBeforeTheFirstShowLeavesAProgramThatGoesOn",
      [](ProgramFixture& f) {
        // Each background that cannot be painted says so before the window shows.
-       for (const char* preferences : {"Background_def=N\r\nCustomized_Background=holiday.jpg\r\n",
-                                       "Background_def=N\r\nBackground_bmp=999\r\n",
-                                       "Background_def=N\r\nAdditional_Background=nothere\r\n",
-                                       "Background_def=N\r\nCustomized_Background=N\r\n"}) {
+       for (const char* preferences :
+            {"Background_def=N\r\nCustomized_Background=holiday.jpg\r\n", "Background_def=N\r\nBackground_bmp=999\r\n",
+             "Background_def=N\r\nAdditional_Background=nothere\r\n",
+             "Background_def=N\r\nCustomized_Background=N\r\n"}) {
          SCOPED_TRACE(preferences);
          f.writeDataFile("Cfg.dat", std::string("[Preference]\r\n") + preferences);
          int messages = 0;
@@ -680,7 +682,8 @@ const TFaultRow kFaults[] = {
          auto* chooser = expectBox<TfrmOpenGame>(box);
          if (!chooser) return;
          offered = chooser->currentTree() && chooser->btnOK->isEnabled() && chooser->GetSelectedGame().code >= 0;
-         chooser->btnOK->click();
+         if (offered) chooser->btnOK->click();
+         else ProgramFixture::cancel(box);
        }});
        EXPECT_TRUE(offered) << "a chooser with no list to choose from";
      }},
@@ -704,13 +707,19 @@ const TFaultRow kFaults[] = {
      [](ProgramFixture& f) {
        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
        if (screen.width() > 640) GTEST_SKIP() << "test_program.small_screen runs it on a 640x480 screen";
+       // The chooser shows all of itself; a larger window scrolls its contents.
        const auto fits = [screen](QWidget* box) {
          EXPECT_TRUE(screen.contains(box->frameGeometry())) << box->metaObject()->className();
-         for (auto* button : box->findChildren<QPushButton*>())
-           if (button->isVisible()) {
-             const QRect shown(button->mapToGlobal(QPoint(0, 0)), button->size());
-             EXPECT_TRUE(screen.contains(shown)) << button->text().toStdString();
-           }
+         const auto* scrolled = box->findChild<QScrollArea*>(kContentsScrollName);
+         if (qobject_cast<TfrmOpenGame*>(box)) {
+           EXPECT_EQ(scrolled, nullptr);
+         }
+         for (auto* button : box->findChildren<QPushButton*>()) {
+           if (!button->isVisible()) continue;
+           const QRect shown(button->mapToGlobal(QPoint(0, 0)), button->size());
+           EXPECT_TRUE(screen.contains(shown) || (scrolled && scrolled->isAncestorOf(button)))
+               << button->text().toStdString();
+         }
        };
        f.startProgram({ProgramFixture::later([&](QWidget* box) {
          fits(box);
