@@ -90,7 +90,7 @@ TEST_F(ChooserWindowTest, WithoutAStoredViewTheChooserOpensOnAllGames) {
   fnCfgWriteInteger("Preference", "Game_TreeType", -1);
   TfrmOpenGame& chooser = open();
   EXPECT_EQ(chooser.currentTree(), chooser.trees[TfrmOpenGame::AllGames]) << "a list to choose from";
-  EXPECT_TRUE(chooser.btnOK->isEnabled());
+  EXPECT_GT(chooser.currentTree()->topLevelItemCount(), 0);
 
   QTest::mouseClick(chooser.viewButtons[TfrmOpenGame::GameGroups], Qt::LeftButton);
   EXPECT_EQ(chooser.GetSelectedGame().code, 18) << "the groups open on Spider";
