@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/board/undo_history.h"
 #include "engine/game/win_check.h"
 #include "score_fixture.h"
 
@@ -106,6 +107,8 @@ TEST_F(LostByScoreTest, PilesDownToOneCardBelowTheTarget) {
     RuleParams[rpSpecialGameCode] = 100;
     RuleParams[rpTargetScore] = static_cast<int16_t>(c.target);
     layGroup(TableauPiles, rpTableauCount, c.piles);
+    fnClearUndoHistory();
+    for (int move = 0; move < c.moves; ++move) fnPushUndoSnapshot(true, true);
     fnSetStateInt(siMoveCount, c.moves);
     EXPECT_EQ(fnUpdateScore(), c.lost);
   }
@@ -114,6 +117,7 @@ TEST_F(LostByScoreTest, PilesDownToOneCardBelowTheTarget) {
 TEST_F(LostByScoreTest, TheScoreEndsNothingItselfTheCallerEndsTheGameOnce) {
   RuleParams[rpSpecialGameCode] = 100;
   layGroup(TableauPiles, rpTableauCount, {"AH", "KS"});
+  for (int move = 0; move < 3; ++move) fnPushUndoSnapshot(true, true);
   fnSetStateInt(siMoveCount, 3);
   ASSERT_TRUE(fnUpdateScore());
   EXPECT_TRUE(messages.shown.empty());

@@ -9,6 +9,8 @@
 #include "driver_table.h"
 #include "engine/board/board_piles.h"
 #include "engine/board/board_queries.h"
+#include "engine/board/main_game.h"
+#include "core/state.h"
 #include "support/play_scripts.h"
 
 namespace {
@@ -55,6 +57,27 @@ TEST_P(RedealsTest, TheEmptyStockTakesAsManyPressesAsTheRulesAllow) {
   ASSERT_EQ(opening.find("error"), std::string::npos) << opening;
   const int accepted = acceptedOnceEmpty();
   EXPECT_EQ(accepted > kNoLimit ? kNoLimit : accepted, c.accepted) << "game " << c.game << ", " << c.method;
+}
+
+// The board the driver shows, less the move counter that an undo raises.
+std::string tableOf(const std::string& shown) { return shown.substr(0, shown.find("moves ")); }
+
+TEST_P(RedealsTest, OneUndoTakesBackTheFirstPressOfTheEmptyStockAlone) {
+  const TRedealCase& c = GetParam();
+  run("game " + std::to_string(c.game) + "\ndeal " + std::to_string(c.deal) + "\n");
+  for (int press = 0; press < kMostPresses && !fnIsPileEmpty(StockPiles, kStockSlot); ++press)
+    ASSERT_EQ(run("stock\n"), "ok\n") << "press " << press;
+  const std::string before = tableOf(run("show\n"));
+  const int passes = MainGame.m_PassesMade;
+  const int redeals = StateInts[siRedealCount];
+  ASSERT_EQ(run("stock\n"), "ok\n");
+  ASSERT_NE(tableOf(run("show\n")), before) << "the press changed nothing";
+  ASSERT_EQ(run("undo\n"), "");
+  EXPECT_EQ(tableOf(run("show\n")), before) << c.method;
+  EXPECT_EQ(MainGame.m_PassesMade, passes) << c.method;
+  EXPECT_EQ(StateInts[siRedealCount], redeals) << c.method;
+  // The press can be made again, as the first time.
+  EXPECT_EQ(run("stock\n"), "ok\n") << c.method;
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, RedealsTest,

@@ -7,6 +7,7 @@
 #include "core/state.h"
 #include "core/text_utils.h"
 #include "engine/board/board_tally.h"
+#include "engine/board/undo_history.h"
 #include "engine/game/game_state.h"
 #include "engine/rules/rule_params.h"
 #include "engine/ports/score_view.h"
@@ -44,14 +45,18 @@ bool scoreLosesGame(int score) {
     return fnFaceUpCardsOfRank(fnTableauPile(13), 13) >= 4 && score != RuleParams[rpSpecialValue];
   if (!fnSpecialHas(ruleLostWhenPilesRunOut)) return false;
   const auto piles = fnTableauOfGame();
+  // A move counts while it stands on the table: an undo back to the deal
+  // leaves every pile at one card again without the game being stuck.
   return std::all_of(piles.begin(), piles.end(), [](const TPileString& p) { return fnCardCount(p) <= 1; }) &&
-         fnGetStateInt(siMoveCount) >= 1 && score < RuleParams[rpTargetScore];
+         fnUndoStepCount() >= 1 && score < RuleParams[rpTargetScore];
 }
 }  // namespace
 
 bool fnUpdateScore() {
   lostByScore = false;
-  if (!fnSpecialHas(hkPokerSquareScore)) {
+  if (fnSpecialHas(hkPokerSquareScore)) {
+    fnSpecialGames().drawPokerSquareScore(0, -1);
+  } else {
     const int score = fnComputeScore();
     lostByScore = scoreLosesGame(score);
     showAndStore(score);

@@ -290,6 +290,14 @@ bool genericPress() {
   return dealOrRedeal();
 }
 
+// One undo takes the redeal back alone, not the turn before it too.
+bool redealAsOwnStep() {
+  fnPushUndoSnapshot(true, true);
+  if (fnRedeal()) return true;
+  fnPopUndoStep();
+  return false;
+}
+
 // The games whose stock press is their own come first; false in handled
 // means the generic press follows.
 bool specialPress(bool& handled) {
@@ -315,7 +323,7 @@ bool specialPress(bool& handled) {
     if (fnStockHasCard() && !fnIsPileEmpty(FoundationPiles, 0)) return false;
   } else if (fnSpecialHas(prsStockRedealsWhenEmpty)) {
     if (!fnStockHasCard()) {
-      if (!hintMode()) return fnRedeal();
+      if (!hintMode()) return redealAsOwnStep();
       fnTableView().showStockHint(0);
       return true;
     }
