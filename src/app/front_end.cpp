@@ -35,8 +35,8 @@ bool atDefault(TSlot slot) {
   switch (slot) {
     case TSlot::TableView: return isDefault<TTableView>(fnTableView());
     case TSlot::ShellServices: return isDefault<THeadlessShell>(fnShellServices());
-    case TSlot::ScoreView: return isDefault<TScoreView>(fnScoreView());
-    case TSlot::EndGameHooks: return isDefault<TEndGameHooks>(fnEndGameHooks());
+    case TSlot::ScoreView: return isDefault<THeadlessScoreView>(fnScoreView());
+    case TSlot::EndGameHooks: return isDefault<THeadlessEndGame>(fnEndGameHooks());
     case TSlot::Messages: return isDefault<THeadlessMessages>(fnMessages());
     case TSlot::Waits: return fnWaitHost() == nullptr;
     case TSlot::Sounds: return isDefault<THeadlessSounds>(fnSounds());

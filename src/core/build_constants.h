@@ -8,8 +8,9 @@
 #define CORVANTA_YEAR "2026"
 
 namespace build {
+// The name of the program's folders and settings; never shown as a caption.
 inline constexpr const char* kProductName = "Corvanta";
-// The title "[Program]" stands for and captions begin with.
+// The name the player reads: "[Program]", every caption and question.
 inline constexpr const char* kTitle = "Corvanta " CORVANTA_YEAR;
 inline constexpr const char* kYear = CORVANTA_YEAR;
 inline constexpr const char* kVersion = CORVANTA_VERSION;

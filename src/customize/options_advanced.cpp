@@ -74,7 +74,7 @@ class TMarkItemDelegate : public QStyledItemDelegate {
 };
 
 bool askWithBox(QWidget* owner, const std::string& question) {
-  return QMessageBox::question(owner, QString::fromLatin1(build::kProductName), latin1(question),
+  return QMessageBox::question(owner, QString::fromLatin1(build::kTitle), latin1(question),
                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 

@@ -57,19 +57,16 @@ TLayoutArea tableArea() {
   return area;
 }
 
-class TWindowShell : public TShellServices {
+// The table's window and the screen; a table drawn into a picture has no
+// commands, recent lists or looks of its own.
+class TWindowShell : public THeadlessShell {
  public:
   int screenWidth() override { return fnScreenWidth(); }
   bool manyDisplayColours() override { return fnMoreThan256Colours(); }
   TLayoutArea mainWindowArea() override { return tableArea(); }
   std::string programFolder() override { return fnGetProgramFolder(); }
-  void showClockText(const std::string& text) override { clock_ = text; }
-  std::string clockText() override { return clock_; }
   void refreshWindows() override { fnUpdateWindow(); }
   void blockInput(bool block) override { fnBlockInput(block); }
-
- private:
-  std::string clock_;
 };
 
 class TWindowLayoutScreen : public TLayoutScreen {

@@ -22,8 +22,8 @@ namespace {
 constexpr const char* kPreference = "Preference";
 
 bool playerAllowsExit() {
-  const QString question = QString("Exit %1?").arg(QString::fromLatin1(build::kProductName));
-  return QMessageBox::question(fnCaptionWindow(), QString::fromLatin1(build::kProductName), question,
+  const QString question = QString("Exit %1?").arg(QString::fromLatin1(build::kTitle));
+  return QMessageBox::question(fnCaptionWindow(), QString::fromLatin1(build::kTitle), question,
                                QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
 }
 

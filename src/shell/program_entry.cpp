@@ -2,8 +2,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
+#include <QThread>
 #include <QTimer>
+#include <QWindow>
 #include <cstdlib>
 #include <memory>
 
@@ -14,12 +17,15 @@
 #include "core/state.h"
 #include "engine/game/end_game.h"
 #include "engine/play/auto_play.h"
+#include "render/surfaces.h"
+#include "render/table_background.h"
 #include "render/table_drawing.h"
 #include "render/table_widget.h"
 #include "shell/chooser/chooser_hooks.h"
 #include "shell/main_window/command_state.h"
 #include "shell/main_window/current_game.h"
 #include "shell/data_folder_claim.h"
+#include "shell/dialogs_on_screen.h"
 #include "shell/main_window/customize_commands.h"
 #include "shell/main_window/first_activation.h"
 #include "shell/help/context_help_key.h"
@@ -37,13 +43,40 @@
 
 namespace {
 
+// Longest wait for the window system to show the new window.
+constexpr int kExposeWaitMs = 2000;
+
+// The first activation may resume a held game whose automatic moves wait
+// before they start: the window shows its background and table first.
+void showPainted(QWidget& window) {
+  QWindow* handle = window.windowHandle();
+  const QDeadlineTimer deadline(kExposeWaitMs);
+  while (handle && window.isVisible() && !handle->isExposed() && !deadline.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QThread::msleep(5);
+  }
+  window.repaint();
+}
+
+void activate(QWidget& window) {
+  static bool showing = false;
+  // An activation while the window is being shown: the one waiting goes on.
+  if (showing) return;
+  if (fnGetStateFlag(sfFirstActivation)) {
+    showing = true;
+    showPainted(window);
+    showing = false;
+  }
+  fnAppActivate();
+}
+
 // The start-up's part of the main window: its activation, first showing and
 // close.
 class TMainWindowLife : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
     switch (event->type()) {
-      case QEvent::WindowActivate: fnAppActivate(); break;
+      case QEvent::WindowActivate: activate(*static_cast<QWidget*>(watched)); break;
       case QEvent::Show:
         if (fnGetStateFlag(sfFirstActivation)) {
           fnRedrawBoard();
@@ -133,25 +166,28 @@ struct TProgram::TParts {
   TProgramServices services;
   TMainWindowLife life;
   TContextHelpKey contextHelp;
+  TDialogsOnScreen dialogsOnScreen;
   std::unique_ptr<TfrmMain> window;
   bool claimed = false;
 };
 
 TProgram::TProgram() : parts_(std::make_unique<TParts>()) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
+  // The data folder is named after the application.
+  QApplication::setApplicationName(build::kProductName);
   fnInitEngineGlobals();
   // A second copy on the same data folder ends here, having touched nothing.
   if (!fnClaimDataFolder()) return;
   parts_->claimed = true;
   fnCheckDataFolderWrites();
-  QApplication::setApplicationName(build::kProductName);
+  QApplication::instance()->installEventFilter(&parts_->dialogsOnScreen);
 
   auto splash = std::make_unique<TfrmSplashForm>();
   splash->showPainted();
 
   parts_->window = std::make_unique<TfrmMain>();
   TfrmMain& window = *parts_->window;
-  window.setWindowTitle(QString::fromLatin1(build::kProductName));
+  window.setWindowTitle(QString::fromLatin1(build::kTitle));
   window.installEventFilter(&parts_->life);
   QApplication::instance()->installEventFilter(&parts_->contextHelp);
   fnSetCaptionWindow(&window);
@@ -171,14 +207,17 @@ TProgram::TProgram() : parts_(std::make_unique<TParts>()) {
   splash->repaint();
   splash->repaint();
 
+  // A background that cannot be painted says so now: a box from inside the
+  // window's first show would run its own loop in the middle of the show.
+  fnPaintChosenBackground(TCanvas::buffer());
   splash->hide();
   window.show();
   window.repaint();
   splash.reset();
-  if (window.fullScreen()) fnAppActivate();
+  if (window.fullScreen()) activate(window);
   // Without a window manager the window may never be activated.
-  QTimer::singleShot(0, &window, [] {
-    if (fnGetStateFlag(sfFirstActivation)) fnAppActivate();
+  QTimer::singleShot(0, &window, [&window] {
+    if (fnGetStateFlag(sfFirstActivation)) activate(window);
   });
 
   QApplication::restoreOverrideCursor();
@@ -186,6 +225,7 @@ TProgram::TProgram() : parts_(std::make_unique<TParts>()) {
 
 TProgram::~TProgram() {
   if (!parts_->claimed) return;
+  QApplication::instance()->removeEventFilter(&parts_->dialogsOnScreen);
   parts_->window->removeEventFilter(&parts_->life);
   fnSetCaptionWindow(nullptr);
   WindowEffects = {};

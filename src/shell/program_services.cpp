@@ -50,6 +50,15 @@ namespace {
 // What the end of a game asks of the statistics, the main window and the chooser.
 class TProgramEndHooks : public TStatsEndHooks {
  public:
+  void hideInfoPanels() override { fnShowPileTipPanels(false); }
+  void disableGameCommands() override {
+    fnDisablePlayCommands();
+    // Nothing is left to take back or to play on.
+    fnSetUndoEnabled(false);
+    fnSetAutoplayEnabled(false);
+  }
+  int elapsedSeconds() override { return fnElapsedSeconds(); }
+  void clearPileInfo() override { fnClearPileInfo(); }
   void showGameWonDialog() override { fnShowGameWonDialog(); }
   // The records keep the time the clock showed, not the engine's start stamp.
   int elapsedSeconds() override { return fnElapsedSeconds(); }
@@ -69,9 +78,8 @@ class TProgramEndHooks : public TStatsEndHooks {
     if (fnInputFilterInstalled(TInputFilterKind::Animation)) fnRemoveInputFilter();
   }
   bool confirmQuit(const std::string& question) override {
-    return QMessageBox::question(fnCaptionWindow(), QString::fromLatin1(build::kProductName),
-                                 QString::fromLatin1(question), QMessageBox::Ok | QMessageBox::Cancel,
-                                 QMessageBox::Ok) == QMessageBox::Ok;
+    return QMessageBox::question(fnCaptionWindow(), QString::fromLatin1(build::kTitle), QString::fromLatin1(question),
+                                 QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
   }
 };
 

@@ -28,8 +28,8 @@ namespace {
 // Stand-ins that count as filled: each is a class of its own.
 class TTestView : public TTableView {};
 class TTestShell : public THeadlessShell {};
-class TTestScore : public TScoreView {};
-class TTestEndGame : public TEndGameHooks {};
+class TTestScore : public THeadlessScoreView {};
+class TTestEndGame : public THeadlessEndGame {};
 class TTestMessages : public THeadlessMessages {};
 class TTestWaits : public TWaitHost {
  public:

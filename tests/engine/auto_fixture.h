@@ -18,7 +18,7 @@
 #include "executor_fixture.h"
 
 // Every call of the end of a game, in order.
-class TRecordingEndHooks : public TEndGameHooks {
+class TRecordingEndHooks : public THeadlessEndGame {
  public:
   std::vector<std::string> calls;
   std::vector<TGameResult> results;

@@ -66,7 +66,7 @@ class TFakeSpecialGames : public TSpecialGameHooks {
   TCallLog& log_;
 };
 
-class TRecordingScoreView : public TScoreView {
+class TRecordingScoreView : public THeadlessScoreView {
  public:
   explicit TRecordingScoreView(TCallLog& log) : log_(log) {}
   void showScore(const std::string& score) override { log_.push_back("label " + score); }

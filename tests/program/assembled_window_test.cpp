@@ -13,10 +13,13 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/card_codes.h"
@@ -35,10 +38,14 @@
 #include "render/hint_arrow.h"
 #include "render/surfaces.h"
 #include "render/table_drawing.h"
+#include "shell/dialogs_on_screen.h"
+#include "shell/later_windows.h"
 #include "shell/main_window/current_game.h"
+#include "shell/main_window/pile_info_panels.h"
 #include "shell/catalogue/fast_search.h"
 #include "shell/chooser/chooser_window.h"
 #include "shell/main_window/pause.h"
+#include "shell/saved/hold_and_exit_dialog.h"
 #include "shell/saved/saved_game_commands.h"
 #include "shell/series/series_manager.h"
 #include "shell/stats/stats_game_won.h"
@@ -177,6 +184,18 @@ void expectGameCommandsEnabled(ProgramFixture& f) {
   for (const char* name : {"mnuNew", "mnuSelect", "mnuRules", "mnuGameInformation", "mnuCustomizeRules"})
     EXPECT_TRUE(f.command(name).isEnabled()) << name;
 }
+
+// The time the table widget was first painted with a game on it.
+class TFirstTablePaint : public QObject {
+ public:
+  std::optional<std::chrono::steady_clock::time_point> at;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !at && fnGetStateFlag(sfGameInProgress) &&
+        dynamic_cast<TTableWidget*>(watched))
+      at = std::chrono::steady_clock::now();
+    return false;
+  }
+};
 
 const TFaultRow kFaults[] = {
     {"SpaceTurnsTheStock",
@@ -581,6 +600,176 @@ const TFaultRow kFaults[] = {
        EXPECT_FALSE(f.command("mnuRedo").isEnabled());
        f.command("mnuUndo").trigger();
        EXPECT_TRUE(f.command("mnuRedo").isEnabled());
+     }},
+    {"AMessageBeforeTheFirstShowLeavesAProgramThatGoesOn",
+     [](ProgramFixture& f) {
+       // Each background that cannot be painted says so before the window shows.
+       for (const char* preferences :
+            {"Background_def=N\r\nCustomized_Background=holiday.jpg\r\n", "Background_def=N\r\nBackground_bmp=999\r\n",
+             "Background_def=N\r\nAdditional_Background=nothere\r\n",
+             "Background_def=N\r\nCustomized_Background=N\r\n"}) {
+         SCOPED_TRACE(preferences);
+         f.writeDataFile("Cfg.dat", std::string("[Preference]\r\n") + preferences);
+         int messages = 0;
+         bool insideTheShow = false;
+         f.startProgram({[&](QWidget* box) {
+                           ++messages;
+                           // Shown, with its table still hidden: the box's loop runs within the show.
+                           insideTheShow = frmMain && frmMain->isVisible() && !frmMain->table()->isVisible();
+                           pressOkInMessage(box);
+                         },
+                         ProgramFixture::pressOk});
+         EXPECT_EQ(messages, 1);
+         EXPECT_FALSE(insideTheShow) << "the message came from inside the window's first show";
+         EXPECT_TRUE(f.window().isVisible());
+         EXPECT_TRUE(fnGetStateFlag(sfGameInProgress));
+         expectResponsive(f);
+         fnSetStateFlag(sfGameInProgress, false);
+         f.program_.reset();
+       }
+     }},
+    {"TheEndOfAGameLeavesNothingRunning",
+     [](ProgramFixture& f) {
+       f.startProgram();
+       fnWriteCfgField(m_ConfirmQuitGame, "N");
+       QTest::keyClick(&f.window(), Qt::Key_Space);
+       f.answerNext({ProgramFixture::cancel});  // the chooser after the quit
+       f.command("mnuQuitGame").trigger();
+       ASSERT_FALSE(fnGetStateFlag(sfGameInProgress));
+       for (const char* name : {"mnuPause", "mnuQuitGame", "mnuSnapshotPosition", "mnuUndoToSnapshot", "mnuAutoPlay",
+                                "mnuUndo", "mnuRedo"})
+         EXPECT_FALSE(f.command(name).isEnabled()) << name;
+       EXPECT_FALSE(fnPilesSizePanel()->isVisible());
+       // Neither the clock nor a pause's end starts it again.
+       const QString shown = f.window().clockText();
+       f.command("mnuPause").trigger();
+       QTest::keyClick(&f.window(), Qt::Key_A);
+       QTest::qWait(1100);
+       EXPECT_FALSE(fnGetStateFlag(sfClockRunning));
+       EXPECT_EQ(f.window().clockText(), shown);
+     }},
+    {"TheGameDemoWithNoGameStartsOneInItsWindow",
+     [](ProgramFixture& f) {
+       f.startProgram();
+       fnEndGame();
+       if (!f.command("mnuTutorDemo").isEnabled()) return;
+       {
+         const TFlightsNotWaited flights;  // the deal's
+         f.command("mnuTutorDemo").trigger();
+       }
+       EXPECT_TRUE(fnGetStateFlag(sfGameInProgress));
+       EXPECT_TRUE(LaterWindows.demoWindowShown()) << "the demonstration runs without its window";
+       LaterWindows.stopDemo();
+     }},
+    {"TheCaptionNamesTheNumberBeingDealt",
+     [](ProgramFixture& f) {
+       f.startProgram();
+       const TFlightsNotWaited flights;  // the deal's
+       ASSERT_TRUE(fnStartGame(true, false, kDrawNewNumber, false));
+       const std::string number = fnTrimStr(fnReadCfgField(m_DealNumber));
+       EXPECT_TRUE(f.window().windowTitle().endsWith(QString::fromStdString("[" + number + "]")))
+           << f.window().windowTitle().toStdString() << " during " << number;
+     }},
+    {"TheChooserAfterAGameChosenElsewhereOffersAList",
+     [](ProgramFixture& f) {
+       f.startProgram();
+       // As the game-number dialog, the log and the statistics start a game.
+       ASSERT_TRUE(fnSelectGame(kKlondike, "Klondike", fnTrimStr(fnReadCfgField(m_PlayerName)), true, kDrawNewNumber));
+       fnSetStateFlag(sfGameInProgress, false);
+       f.program_.reset();
+       bool offered = false;
+       f.startProgram({[&](QWidget* box) {
+         auto* chooser = expectBox<TfrmOpenGame>(box);
+         if (!chooser) return;
+         offered = chooser->currentTree() && chooser->btnOK->isEnabled() && chooser->GetSelectedGame().code >= 0;
+         if (offered) chooser->btnOK->click();
+         else ProgramFixture::cancel(box);
+       }});
+       EXPECT_TRUE(offered) << "a chooser with no list to choose from";
+     }},
+    {"EscapeInTheHoldAndExitDialogIsCancel",
+     [](ProgramFixture& f) {
+       f.startProgram();
+       const std::string log = f.dataFolder() + "Stat_log.dat";
+       const auto logged = [&] { return std::filesystem::exists(log) ? std::filesystem::file_size(log) : 0; };
+       const auto before = logged();
+       f.answerNext({[](QWidget* box) {
+         if (auto* dialog = expectBox<TfrmHoldAndExit>(box)) QTest::keyClick(dialog, Qt::Key_Escape);
+       }});
+       f.command("mnuHoldAndExit").trigger();
+       EXPECT_TRUE(f.answerer_->allAnswered());
+       EXPECT_TRUE(f.window().isVisible());
+       EXPECT_TRUE(fnGetStateFlag(sfGameInProgress));
+       EXPECT_EQ(logged(), before) << "a loss was posted";
+       expectResponsive(f);
+     }},
+    {"DialogsFitASmallScreen",
+     [](ProgramFixture& f) {
+       const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+       if (screen.width() > 640) GTEST_SKIP() << "test_program.small_screen runs it on a 640x480 screen";
+       // The chooser shows all of itself; a larger window scrolls its contents.
+       const auto fits = [screen](QWidget* box) {
+         EXPECT_TRUE(screen.contains(box->frameGeometry())) << box->metaObject()->className();
+         const auto* scrolled = box->findChild<QScrollArea*>(kContentsScrollName);
+         if (qobject_cast<TfrmOpenGame*>(box)) {
+           EXPECT_EQ(scrolled, nullptr);
+         }
+         for (auto* button : box->findChildren<QPushButton*>()) {
+           if (!button->isVisible()) continue;
+           const QRect shown(button->mapToGlobal(QPoint(0, 0)), button->size());
+           EXPECT_TRUE(screen.contains(shown) || (scrolled && scrolled->isAncestorOf(button)))
+               << button->text().toStdString();
+         }
+       };
+       f.startProgram({ProgramFixture::later([&](QWidget* box) {
+         fits(box);
+         ProgramFixture::pressOk(box);
+       })});
+       f.answerNext({ProgramFixture::later([&](QWidget* box) {
+         fits(box);
+         ProgramFixture::cancel(box);
+       })});
+       f.command("mnuGameStatistics").trigger();
+       EXPECT_TRUE(f.answerer_->allAnswered());
+     }},
+    {"TheToolbarMenuOffersOnlyTheHiddenPanels",
+     [](ProgramFixture& f) {
+       f.startProgram();
+       auto* menu = f.window().findChild<QMenu*>("popTB");
+       ASSERT_NE(menu, nullptr);
+       for (const auto& [item, panel] : {std::pair{"mnuShowTime", "pnlTempo"}, std::pair{"mnuShowMoves", "pnlMoves"},
+                                         std::pair{"mnuShowScore", "pnlScore"}}) {
+         auto* shown = f.window().findChild<QWidget*>(panel);
+         ASSERT_NE(shown, nullptr) << panel;
+         EXPECT_EQ(menu->findChild<QAction*>(item)->isEnabled(), shown->isHidden()) << item;
+       }
+     }},
+    {"AHeldGameWithAutoplayShowsItsTableBeforeTheWait",
+     [](ProgramFixture& f) {
+       f.startProgram();
+       {
+         const TFlightsNotWaited flights;  // the deal's
+         // A game that plays its automatic moves.
+         ASSERT_TRUE(
+             fnSelectGame(kKlondike, "Klondike", fnTrimStr(fnReadCfgField(m_PlayerName)), true, kDrawNewNumber));
+       }
+       std::string reason;
+       ASSERT_TRUE(fnSaveHeldGame(f.dataFolder() + "Stat_e01.dat", reason)) << reason;
+       fnSetStateFlag(sfGameInProgress, false);
+       f.program_.reset();
+       fnCfgWriteString("Preference", "AutoPlay", "Y");
+       // The second start waits as the program does: no flight skipped.
+       TFirstTablePaint painted;
+       QApplication::instance()->installEventFilter(&painted);
+       f.answerNext({[](QWidget* box) { ADD_FAILURE() << "a box: " << box->metaObject()->className(); }});
+       f.program_ = std::make_unique<TProgram>();
+       ASSERT_TRUE(QTest::qWaitFor([] { return !fnGetStateFlag(sfFirstActivation); }, 10000));
+       const auto resumed = std::chrono::steady_clock::now();
+       QApplication::instance()->removeEventFilter(&painted);
+       ASSERT_TRUE(fnGetStateFlag(sfGameInProgress));
+       ASSERT_TRUE(painted.at.has_value()) << "the held game was never painted";
+       // The autoplay's wait before its first move came after the paint.
+       EXPECT_GE(resumed - *painted.at, std::chrono::milliseconds(kAutoplayDelayMs));
      }},
 };
 

@@ -1,9 +1,11 @@
 // The program built through its real entry leaves no hook slot silent: each
-// is connected, or left empty on purpose where its struct is connected.
+// is connected, or left empty on purpose where its struct is connected; and
+// every port and service answers with the program's own implementation.
 #include <string>
 
 #include "program_fixture.h"
 #include "shell/program_hook_slots.h"
+#include "shell/program_ports.h"
 
 namespace {
 
@@ -27,6 +29,16 @@ TEST_F(HookSlots, ASlotLeftEmptyOnPurposeIsEmpty) {
     if (slot.leftEmpty) {
       EXPECT_FALSE(slot.connected) << slot.name;
     }
+}
+
+TEST_F(HookSlots, EveryPortAndServiceIsTheProgramsOwn) {
+  startProgram();
+  const std::vector<TPortState> all = fnProgramPorts();
+  ASSERT_GE(all.size(), 18u);
+  std::string headless;
+  for (const TPortState& port : all)
+    if (!port.own) headless += "\n  " + port.name;
+  EXPECT_EQ(headless, "") << "ports and services the program leaves at a headless default";
 }
 
 }  // namespace

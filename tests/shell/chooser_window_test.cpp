@@ -86,12 +86,11 @@ TEST_F(ChooserWindowTest, GameChosenInAGroupIsStoredAndSelectedAgainAtTheNextSta
   EXPECT_EQ(selected.absoluteIndex, position);
 }
 
-TEST_F(ChooserWindowTest, WithoutAViewNothingCanBeChosenUntilAViewIsPicked) {
+TEST_F(ChooserWindowTest, WithoutAStoredViewTheChooserOpensOnAllGames) {
   fnCfgWriteInteger("Preference", "Game_TreeType", -1);
   TfrmOpenGame& chooser = open();
-  EXPECT_EQ(chooser.currentTree(), nullptr) << "no view was chosen yet";
-  EXPECT_FALSE(chooser.btnOK->isEnabled());
-  EXPECT_FALSE(chooser.pnlDescGame->isVisible());
+  EXPECT_EQ(chooser.currentTree(), chooser.trees[TfrmOpenGame::AllGames]) << "a list to choose from";
+  EXPECT_GT(chooser.currentTree()->topLevelItemCount(), 0);
 
   QTest::mouseClick(chooser.viewButtons[TfrmOpenGame::GameGroups], Qt::LeftButton);
   EXPECT_EQ(chooser.GetSelectedGame().code, 18) << "the groups open on Spider";

@@ -15,7 +15,7 @@
 namespace {
 
 // What the program's end of a game asks of the window.
-class TWindowEndHooks : public TEndGameHooks {
+class TWindowEndHooks : public THeadlessEndGame {
  public:
   void disableGameCommands() override { fnDisablePlayCommands(); }
 };

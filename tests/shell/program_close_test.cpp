@@ -169,14 +169,17 @@ TEST_F(ProgramCloseTest, AnAnimationIsStoppedAndTheCloseRemembered) {
 TEST_F(ProgramCloseTest, ThePlayerMayRefuseTheExit) {
   playKlondike("ConfirmQuit=Y\r\n");
   MainGame.m_bCloseRequested = 1;
-  QString asked;
+  QString asked, caption;
   TModalAnswerer answers({[&](QWidget* box) {
     auto* question = qobject_cast<QMessageBox*>(box);
     asked = question->text();
+    caption = question->windowTitle();
     question->button(QMessageBox::Cancel)->click();
   }});
   EXPECT_FALSE(fnMainWindowCloseQuery());
-  EXPECT_EQ(asked, "Exit Corvanta?");
+  // The name the window's caption and menus show.
+  EXPECT_EQ(asked, "Exit Corvanta 2026?");
+  EXPECT_EQ(caption, "Corvanta 2026");
   EXPECT_EQ(MainGame.m_bCloseRequested, 0);
   EXPECT_TRUE(fnGetStateFlag(sfGameInProgress));
 }
@@ -190,7 +193,7 @@ TEST_F(ProgramCloseTest, HoldAndExitDialogOutcomes) {
     size_t lossesPosted;
   } cases[] = {
       {"hold", true, true, 0},     {"enter", true, true, 0},      {"post a loss", true, false, 1},
-      {"cancel", false, false, 0}, {"close box", true, false, 1},
+      {"cancel", false, false, 0}, {"close box", true, false, 1}, {"escape", false, false, 0},
   };
   for (const auto& c : cases) {
     ends.logged.clear();
@@ -209,6 +212,10 @@ TEST_F(ProgramCloseTest, HoldAndExitDialogOutcomes) {
       if (answer == "post a loss") dialog->btnOK->click();
       if (answer == "cancel") dialog->btnCancel->click();
       if (answer == "close box") dialog->close();
+      if (answer == "escape") {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(dialog, &escape);
+      }
     }});
     EXPECT_EQ(closeWindow(), c.closes) << c.answer;
     EXPECT_EQ(answers.shown(), 1) << c.answer;

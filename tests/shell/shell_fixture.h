@@ -26,7 +26,7 @@
 #include "support/temp_folder.h"
 
 // Keeps every result the end of a game writes.
-class TRecordingEndHooks : public TEndGameHooks {
+class TRecordingEndHooks : public THeadlessEndGame {
  public:
   std::vector<TGameResult> logged;
   void appendStatLog(const TGameResult& result) override { logged.push_back(result); }

@@ -116,6 +116,24 @@ class StatsTest : public ::testing::Test {
 
   TTempFolder folder;
   THeadlessMessages messages;
-  TStatsEndHooks hooks;
+  // The statistics half alone; the window's half has nothing to do here.
+  struct TStatsOnly : TStatsEndHooks {
+    bool demoWindowShown() override { return false; }
+    void closeDemoWindow() override {}
+    void hideInfoPanels() override {}
+    void disableGameCommands() override {}
+    int elapsedSeconds() override { return 0; }
+    void clearPileInfo() override {}
+    void beginWinCelebration() override {}
+    void endWinCelebration() override {}
+    void closeMainWindow() override {}
+    void showGameWonDialog() override {}
+    void openChooser() override {}
+    bool confirmQuit(const std::string&) override { return true; }
+    int askSeriesChoice(const std::string&) override { return 0; }
+    void removeWonGameFromFastSearch(int) override {}
+    bool chooserShowsWonLost() override { return false; }
+    void refreshGameIcons(int) override {}
+  } hooks;
   std::vector<TShown> shownHiScores;
 };

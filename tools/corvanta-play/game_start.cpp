@@ -38,7 +38,7 @@ void setHeadlessPreferences() {
 
 // Keeps the result of the last game that ended; a series in progress
 // records its games as in the program.
-class TPlayRecords : public TEndGameHooks {
+class TPlayRecords : public THeadlessEndGame {
  public:
   void appendStatLog(const TGameResult& result) override { lastWon = result.won; }
   std::string currentSeriesName() override { return fnCurrentSeriesName(); }

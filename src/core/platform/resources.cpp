@@ -26,7 +26,7 @@ Libraries& libraries() {
 }
 
 void showCannotLoad(const QString& path) {
-  fnMessages().showError(build::kProductName, ("Can't find/load " + path.toLower()).toStdString());
+  fnMessages().showError(build::kTitle, ("Can't find/load " + path.toLower()).toStdString());
 }
 }  // namespace
 

@@ -31,8 +31,6 @@
 
 namespace {
 
-constexpr int kAutoplayDelayMs = 800;
-
 // The next player's turn; true when the game number is to be kept.
 bool nextPlayersTurn() {
   TMainGame& g = MainGame;

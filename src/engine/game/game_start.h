@@ -6,6 +6,8 @@
 // Where fnStartGame takes the game number from.
 inline constexpr int kDrawNewNumber = 2;
 inline constexpr int kStoredNumber = 1;
+// The wait before the automatic moves a game start makes.
+inline constexpr int kAutoplayDelayMs = 800;
 
 // deal false keeps the board (a loaded game); animate asks for the deal's
 // flights; numberSource kDrawNewNumber draws a new game number, any other

@@ -4,11 +4,11 @@
 #include <chrono>
 
 namespace {
-TEndGameHooks defaultHooks;
+THeadlessEndGame defaultHooks;
 TEndGameHooks* current = nullptr;
 }  // namespace
 
-int TEndGameHooks::elapsedSeconds() {
+int THeadlessEndGame::elapsedSeconds() {
   const TDateTime start = fnGetStateTime(stGameStart);
   if (start == TDateTime{}) return 0;
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(TStateClock::now() - start).count();

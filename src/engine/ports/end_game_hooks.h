@@ -1,7 +1,8 @@
 #pragma once
 // What the end of a game asks of the main window, the statistics, the
-// series and the game chooser. The shell installs the real services; the
-// default records nothing and opens nothing, so a game ends headless.
+// series and the game chooser. The program answers every question with its
+// own implementation; THeadlessEndGame records nothing and opens nothing, for
+// the tools and tests that end games headless.
 #include <string>
 
 #include "core/state.h"
@@ -21,46 +22,83 @@ class TEndGameHooks {
   virtual ~TEndGameHooks() = default;
 
   // Main window.
-  virtual bool demoWindowShown() { return false; }
-  virtual void closeDemoWindow() {}
+  virtual bool demoWindowShown() = 0;
+  virtual void closeDemoWindow() = 0;
   // The pile-size and redeal panels go.
-  virtual void hideInfoPanels() {}
-  // Pause, Quit game and both bookmark commands.
-  virtual void disableGameCommands() {}
+  virtual void hideInfoPanels() = 0;
+  // Every command that acts on the running game: Pause, Quit game, both
+  // bookmark commands, Undo, Redo and Autoplay.
+  virtual void disableGameCommands() = 0;
   // The playing time of the time label.
-  virtual int elapsedSeconds();
-  virtual void clearPileInfo() {}
+  virtual int elapsedSeconds() = 0;
+  virtual void clearPileInfo() = 0;
   // The winning animation's input filter in, and the normal one back.
-  virtual void beginWinCelebration() {}
-  virtual void endWinCelebration() {}
-  virtual void closeMainWindow() {}
-  virtual void showGameWonDialog() {}
-  virtual void openChooser() {}
+  virtual void beginWinCelebration() = 0;
+  virtual void endWinCelebration() = 0;
+  virtual void closeMainWindow() = 0;
+  virtual void showGameWonDialog() = 0;
+  virtual void openChooser() = 0;
   // OK/Cancel on abandoning a running game.
-  virtual bool confirmQuit(const std::string& question) { return true; }
+  virtual bool confirmQuit(const std::string& question) = 0;
 
   // Statistics; each writer keeps its own gates.
-  virtual void ensureStatFiles() {}
-  virtual void appendStatLog(const TGameResult& result) {}
-  virtual void appendProgressRecord(const TGameResult& result) {}
-  virtual void updateGameStats(const TGameResult& result) {}
-  virtual void updateInternetGameValues(const TGameResult& result) {}
-  virtual void recordHiScore(const TGameResult& result) {}
-  virtual void updatePlayerTotals(const TGameResult& result) {}
+  virtual void ensureStatFiles() = 0;
+  virtual void appendStatLog(const TGameResult& result) = 0;
+  virtual void appendProgressRecord(const TGameResult& result) = 0;
+  virtual void updateGameStats(const TGameResult& result) = 0;
+  virtual void updateInternetGameValues(const TGameResult& result) = 0;
+  virtual void recordHiScore(const TGameResult& result) = 0;
+  virtual void updatePlayerTotals(const TGameResult& result) = 0;
 
   // Series: the dialog answers 0 cancel, 1 next game, 2 quit the series.
-  virtual std::string currentSeriesName() { return {}; }
-  virtual int askSeriesChoice(const std::string& caption) { return 0; }
-  virtual void recordSeriesResult(const TGameResult& result) {}
-  virtual void playNextSeriesGame(bool fromDialog) {}
-  virtual void quitSeries() {}
+  virtual std::string currentSeriesName() = 0;
+  virtual int askSeriesChoice(const std::string& caption) = 0;
+  virtual void recordSeriesResult(const TGameResult& result) = 0;
+  virtual void playNextSeriesGame(bool fromDialog) = 0;
+  virtual void quitSeries() = 0;
 
   // Game chooser.
-  virtual void removeWonGameFromFastSearch(int gameCode) {}
-  virtual bool chooserShowsWonLost() { return false; }
-  virtual void refreshGameIcons(int gameCode) {}
+  virtual void removeWonGameFromFastSearch(int gameCode) = 0;
+  virtual bool chooserShowsWonLost() = 0;
+  virtual void refreshGameIcons(int gameCode) = 0;
 };
 
-// Installs hooks (nullptr puts the defaults back). Not owned.
+// A game ends with nothing shown, recorded or asked; the playing time is
+// counted from the clock's start.
+class THeadlessEndGame : public TEndGameHooks {
+ public:
+  bool demoWindowShown() override { return false; }
+  void closeDemoWindow() override {}
+  void hideInfoPanels() override {}
+  void disableGameCommands() override {}
+  int elapsedSeconds() override;
+  void clearPileInfo() override {}
+  void beginWinCelebration() override {}
+  void endWinCelebration() override {}
+  void closeMainWindow() override {}
+  void showGameWonDialog() override {}
+  void openChooser() override {}
+  bool confirmQuit(const std::string&) override { return true; }
+
+  void ensureStatFiles() override {}
+  void appendStatLog(const TGameResult&) override {}
+  void appendProgressRecord(const TGameResult&) override {}
+  void updateGameStats(const TGameResult&) override {}
+  void updateInternetGameValues(const TGameResult&) override {}
+  void recordHiScore(const TGameResult&) override {}
+  void updatePlayerTotals(const TGameResult&) override {}
+
+  std::string currentSeriesName() override { return {}; }
+  int askSeriesChoice(const std::string&) override { return 0; }
+  void recordSeriesResult(const TGameResult&) override {}
+  void playNextSeriesGame(bool) override {}
+  void quitSeries() override {}
+
+  void removeWonGameFromFastSearch(int) override {}
+  bool chooserShowsWonLost() override { return false; }
+  void refreshGameIcons(int) override {}
+};
+
+// Installs hooks (nullptr puts the headless ones back). Not owned.
 void fnSetEndGameHooks(TEndGameHooks* hooks);
 TEndGameHooks& fnEndGameHooks();

@@ -2,10 +2,10 @@
 
 #include "core/messages.h"
 
-void TScoreView::showMessageBox(const std::string& caption, const std::string& text) { fnShowInfoMsg(text); }
+void THeadlessScoreView::showMessageBox(const std::string&, const std::string& text) { fnShowInfoMsg(text); }
 
 namespace {
-TScoreView defaultView;
+THeadlessScoreView defaultView;
 TScoreView* current = nullptr;
 }  // namespace
 

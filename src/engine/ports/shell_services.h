@@ -2,8 +2,8 @@
 // What the game start asks of the main window and of the subsystems beside
 // the engine (game catalogue, customization, statistics): the window's size,
 // the game commands, the clock label, the recent lists and the random look.
-// The shell installs the windowed implementation; the headless default
-// answers from the fields it holds, which tests and tools may set.
+// The program answers with its main window; the headless default serves the
+// tools and tests without one.
 #include <string>
 
 #include "engine/ports/placement_service.h"
@@ -15,44 +15,46 @@ class TShellServices {
   // The screen and the main window.
   virtual int screenWidth() = 0;
   // More than 256 colours pick the full card set.
-  virtual bool manyDisplayColours() { return true; }
+  virtual bool manyDisplayColours() = 0;
   // The usable part of the main window: width less a visible scroll bar,
   // bottom at the status bar, top below the toolbar.
   virtual TLayoutArea mainWindowArea() = 0;
   // The chooser's preview picture, laid out in preview mode.
-  virtual void previewSize(int& width, int& height) { width = height = 0; }
-  virtual void updateMainCaption() {}
+  virtual void previewSize(int& width, int& height) = 0;
+  virtual void updateMainCaption() = 0;
   // Folder of the program's own files (corr.dat ...), ending in "/".
-  virtual std::string programFolder() { return {}; }
+  virtual std::string programFolder() = 0;
 
   // Commands that follow the game's rules.
-  virtual void setAutoplayEnabled(bool enabled) {}
+  virtual void setAutoplayEnabled(bool enabled) = 0;
   // "Show a legal move" and "Game Demo".
-  virtual void setTutorEnabled(bool enabled) {}
+  virtual void setTutorEnabled(bool enabled) = 0;
   // Save, Insert bookmark, Hold and exit, Undo and Redo.
-  virtual void setSavingEnabled(bool enabled) {}
-  virtual void setCustomizeEnabled(bool enabled) {}
+  virtual void setSavingEnabled(bool enabled) = 0;
+  virtual void setCustomizeEnabled(bool enabled) = 0;
   // Pause and Quit game, and Insert bookmark when snapshots is set.
-  virtual void enablePlayCommands(bool snapshots) {}
+  virtual void enablePlayCommands(bool snapshots) = 0;
 
   // The clock label.
-  virtual std::string timeSeparator() { return ":"; }
-  virtual void showClockText(const std::string& text) {}
-  virtual std::string clockText() { return {}; }
+  virtual std::string timeSeparator() = 0;
+  virtual void showClockText(const std::string& text) = 0;
+  virtual std::string clockText() = 0;
   // One tick of the clock at once.
-  virtual void refreshTimeLabel() {}
+  virtual void refreshTimeLabel() = 0;
   // Lets the main window and its companions process their pending paints.
-  virtual void refreshWindows() {}
+  virtual void refreshWindows() = 0;
 
   // Keeps the player's keys and mouse buttons away while the deal flies.
-  virtual void blockInput(bool block) {}
+  virtual void blockInput(bool block) = 0;
   // The game catalogue's recent lists.
-  virtual void addRecentDealNumber(const std::string& number) {}
-  virtual void addLastPlayedGame(int gameCode) {}
+  virtual void addRecentDealNumber(const std::string& number) = 0;
+  virtual void addLastPlayedGame(int gameCode) = 0;
   // Customization: a random background, card set or back as the options ask.
-  virtual void applyRandomLook() {}
+  virtual void applyRandomLook() = 0;
 };
 
+// No window: answers from the fields it holds, which tests and tools may
+// set, and has no commands, recent lists or looks.
 class THeadlessShell : public TShellServices {
  public:
   // 0: the screen is as wide as the window, as a maximised window has it.
@@ -65,14 +67,31 @@ class THeadlessShell : public TShellServices {
   std::string clock;
 
   int screenWidth() override { return screen > 0 ? screen : windowWidth; }
+  bool manyDisplayColours() override { return true; }
   TLayoutArea mainWindowArea() override { return fnWholeWindowArea(windowWidth, windowHeight); }
   void previewSize(int& width, int& height) override {
     width = previewWidth;
     height = previewHeight;
   }
+  void updateMainCaption() override {}
   std::string programFolder() override { return folder; }
+
+  void setAutoplayEnabled(bool) override {}
+  void setTutorEnabled(bool) override {}
+  void setSavingEnabled(bool) override {}
+  void setCustomizeEnabled(bool) override {}
+  void enablePlayCommands(bool) override {}
+
+  std::string timeSeparator() override { return ":"; }
   void showClockText(const std::string& text) override { clock = text; }
   std::string clockText() override { return clock; }
+  void refreshTimeLabel() override {}
+  void refreshWindows() override {}
+
+  void blockInput(bool) override {}
+  void addRecentDealNumber(const std::string&) override {}
+  void addLastPlayedGame(int) override {}
+  void applyRandomLook() override {}
 };
 
 // Installs services (nullptr puts the headless ones back). Not owned.

@@ -454,7 +454,7 @@ void TfrmWizardRules::btnOKClick() {
   WindowEffects.repaint();
   if (fnGetStateFlag(sfGameInProgress) && !fnGetStateFlag(sfGameWon) &&
       QMessageBox::warning(
-          parentWidget(), QString::fromLatin1(build::kProductName),
+          parentWidget(), QString::fromLatin1(build::kTitle),
           QString::fromLatin1("Do you want to start the new game\n" + check.name + "\nnow and quit the current game?"),
           QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes &&
       !fnEndGame()) {

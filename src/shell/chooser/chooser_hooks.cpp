@@ -139,7 +139,7 @@ void fnPlayRandomGame(int kind) {
   if (kind == kRandomFromFavorites) {
     code = fnRandomFavoriteGame(fnFavoriteCodes(fnReadFavorites(fnCfgFile())));
     if (code < 0) {
-      if (QMessageBox::question(frmMain, QString::fromLatin1(build::kProductName),
+      if (QMessageBox::question(frmMain, QString::fromLatin1(build::kTitle),
                                 "You haven't selected any favorite game.\nDo you want to select now your favorite "
                                 "games?",
                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)

@@ -145,7 +145,8 @@ void TfrmOpenGame::buildWindow() {
     tree->setRootIsDecorated(i == GameGroups);
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tree->setContextMenuPolicy(Qt::CustomContextMenu);
-    tree->setMinimumSize(260, 330);
+    // Narrow enough for the whole chooser to fit a screen of 640 x 480.
+    tree->setMinimumSize(170, 330);
     tree->installEventFilter(keys);
     // A mouse press makes the node current before it selects it: only the
     // selection tells which game the player picked.
@@ -184,7 +185,7 @@ void TfrmOpenGame::buildWindow() {
   auto* playerLabel = new QLabel("Pla&yer:", this);
   cboPlayers = new QComboBox(this);
   cboPlayers->setObjectName("cboPlayers");
-  cboPlayers->setMinimumWidth(160);
+  cboPlayers->setMinimumWidth(120);
   playerLabel->setBuddy(cboPlayers);
   connect(cboPlayers, &QComboBox::activated, this, [this] { cboPlayersChange(); });
   playerRow->addWidget(playerLabel);
@@ -350,6 +351,9 @@ void TfrmOpenGame::FormShow() {
     m_GroupToOpen = -1;
   }
   if (view >= AllGames && view <= Recents) showView(view);
+  // A game started elsewhere stores no view: the one shown last stays, and a
+  // chooser that showed none yet opens on all games rather than on nothing.
+  else if (!currentTree()) showView(AllGames);
   for (QTreeWidget* tree : trees) tree->setEnabled(true);
   m_TreesEnabled = true;
   RefreshPreview(false);

@@ -29,7 +29,7 @@ namespace {
 constexpr const char* kNote = "\nNote: the statistics for this game will also be deleted.";
 
 bool ask(const std::string& question) {
-  return QMessageBox::warning(frmMain, QString::fromLatin1(build::kProductName), QString::fromLatin1(question),
+  return QMessageBox::warning(frmMain, QString::fromLatin1(build::kTitle), QString::fromLatin1(question),
                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 

@@ -150,11 +150,12 @@ void TfrmDemo::showMoves(int moves) {
 void TfrmDemo::mnuTutorDemoClick() {
   // A hint still shown goes first: its end would hide this window.
   fnStopDemo(false);
+  // The deal comes first: the end of a game closes this window.
+  if (!fnGetStateFlag(sfGameInProgress)) fnNewGame();
+  if (!fnGetStateFlag(sfGameInProgress)) return;
   if (frmMain) frmMain->setCommandEnabled("mnuTutorDemo", false);
   if (!isVisible()) show();
   repaint();
-  if (!fnGetStateFlag(sfGameInProgress)) fnNewGame();
-  if (!fnGetStateFlag(sfGameInProgress)) return;
   tbPlay->setChecked(true);
   tbPause->setChecked(false);
   run_.begin();

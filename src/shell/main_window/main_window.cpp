@@ -99,7 +99,7 @@ QString statusHint(const TMenuEntry& entry) { return entry.hint ? " " + QString:
 
 TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   frmMain = this;
-  setWindowTitle(QString::fromLatin1(build::kProductName));
+  setWindowTitle(QString::fromLatin1(build::kTitle));
   QFont font(QStringLiteral("Tahoma"));
   font.setPixelSize(11);
   setFont(font);

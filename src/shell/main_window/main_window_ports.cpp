@@ -5,15 +5,19 @@
 #include <memory>
 
 #include "core/text_utils.h"
+#include "engine/board/main_game.h"
 #include "engine/ports/score_view.h"
 #include "engine/ports/shell_services.h"
 #include "render/table_widget.h"
 #include "render/winning_animation.h"
 #include "shell/main_window/card_counter.h"
 #include "shell/chooser/chooser_hooks.h"
+#include "shell/chooser/chooser_window.h"
 #include "shell/main_window/command_state.h"
+#include "shell/main_window/current_game.h"
 #include "shell/later_windows.h"
 #include "shell/main_window/main_window.h"
+#include "shell/series/series_windows.h"
 
 namespace {
 
@@ -25,8 +29,13 @@ class TMainWindowShell : public TShellServices {
   int screenWidth() override { return inner_.screenWidth(); }
   bool manyDisplayColours() override { return inner_.manyDisplayColours(); }
   TLayoutArea mainWindowArea() override { return inner_.mainWindowArea(); }
-  void previewSize(int& width, int& height) override { inner_.previewSize(width, height); }
-  void updateMainCaption() override { inner_.updateMainCaption(); }
+  // The chooser's miniature table.
+  void previewSize(int& width, int& height) override {
+    const TfrmOpenGame* chooser = fnGameChooser();
+    width = chooser ? chooser->imgGame->width() : 0;
+    height = chooser ? chooser->imgGame->height() : 0;
+  }
+  void updateMainCaption() override { fnUpdateMainCaption(); }
   std::string programFolder() override { return inner_.programFolder(); }
 
   void setAutoplayEnabled(bool enabled) override { fnSetAutoplayEnabled(enabled); }
@@ -68,10 +77,13 @@ class TMainWindowScoreView : public TScoreView {
   void showScore(const std::string& score) override {
     if (frmMain) frmMain->showScore(QString::fromLatin1(score.c_str()));
   }
+  void updateSeriesScorePanel() override {
+    if (MainGame.m_SeriesGameNum > 0) fnSeriesDisplay().UpdateScorePanel();
+  }
   // The engine's texts break their lines with a carriage return.
   void showMessageBox(const std::string& caption, const std::string& text) override {
     QMessageBox box(QMessageBox::Information, QString::fromLatin1(caption),
-                    QString::fromLatin1(fnReplaceCharBy("\r", "\n", text)), QMessageBox::Ok, frmMain);
+                    QString::fromLatin1(fnReplaceCharBy("\r", "\n", text)), QMessageBox::Ok, fnCaptionWindow());
     box.setTextFormat(Qt::PlainText);
     box.exec();
   }

@@ -307,7 +307,8 @@ namespace {
 // the stored preference.
 void switchPanel(QWidget* panel, QMenu* menu, const char* showItem, bool show) {
   panel->setVisible(show);
-  if (QAction* item = menu->findChild<QAction*>(showItem)) item->setEnabled(!panel->isVisible());
+  // Asked of the panel itself: before the window shows, no panel is visible.
+  if (QAction* item = menu->findChild<QAction*>(showItem)) item->setEnabled(panel->isHidden());
 }
 }  // namespace
 

@@ -67,7 +67,8 @@ void fnSetPause(bool pause) {
   const TDateTime resumed = TStateClock::now() - (fnGetStateTime(stClockPaused) - fnGetStateTime(stGameStart));
   fnSetStateTime(stGameStart, resumed);
   if (frmMain) frmMain->gameClock().resume(resumed);
-  fnSetStateFlag(sfClockRunning, true);
+  // A game that ended meanwhile keeps its clock stopped.
+  fnSetStateFlag(sfClockRunning, fnGetStateFlag(sfGameInProgress));
   fnRemoveInputFilter();
   QApplication::restoreOverrideCursor();
 }

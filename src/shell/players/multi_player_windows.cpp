@@ -151,9 +151,8 @@ void fnConnectMultiPlayer(TfrmMain& window) {
     statistics.exec();
   });
   window.connectCommand("mnuMultiPlayersQuit", [] {
-    const bool quit =
-        QMessageBox::question(frmMain, QString::fromLatin1(build::kProductName), "Quit Multi-Player Mode?",
-                              QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
+    const bool quit = QMessageBox::question(frmMain, QString::fromLatin1(build::kTitle), "Quit Multi-Player Mode?",
+                                            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
     if (quit) MainGame.m_MultiPlayerTurn = 0;
     showModeInMenu(MainGame.m_MultiPlayerTurn > 0);
   });

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -15,7 +16,7 @@ constexpr int kClientHeight = 166;
 }  // namespace
 
 TfrmHoldAndExit::TfrmHoldAndExit(QWidget* owner) : C_TAdvancedForm(owner) {
-  setWindowTitle(QString::fromLatin1(build::kProductName));
+  setWindowTitle(QString::fromLatin1(build::kTitle));
   setFixedSize(kClientWidth, kClientHeight);
 
   auto* icon = new QLabel(this);
@@ -64,6 +65,14 @@ TfrmHoldAndExit::TfrmHoldAndExit(QWidget* owner) : C_TAdvancedForm(owner) {
     m_bCancelled = true;
     reject();
   });
+}
+
+void TfrmHoldAndExit::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    btnCancel->click();
+    return;
+  }
+  C_TAdvancedForm::keyPressEvent(event);
 }
 
 void TfrmHoldAndExit::holdAndClose() {

@@ -17,6 +17,10 @@ class TfrmHoldAndExit : public C_TAdvancedForm {
   // Set only by "Cancel".
   bool m_bCancelled = false;
 
+ protected:
+  // Escape is Cancel; only the close box posts the loss.
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   void holdAndClose();
 };

@@ -30,7 +30,7 @@ constexpr char kDirSave[] = "Dir_Save";
 std::string saveFileName;
 
 QWidget* owner() { return fnCaptionWindow(); }
-QString title() { return QString::fromLatin1(build::kProductName); }
+QString title() { return QString::fromLatin1(build::kTitle); }
 // Boxes break lines at CR, as the messages of the engine do.
 QString boxText(const std::string& text) { return QString::fromLatin1(fnReplaceCharBy("\r", "\n", text)); }
 

@@ -81,7 +81,7 @@ void fnConnectSeriesAndPlayers(TfrmMain& window) {
   SeriesPorts.openManager = [] { fnShowSeriesManager(); };
   SeriesPorts.clearTable = [] { fnClearTable(true, true); };
   SeriesPorts.confirm = [](const std::string& question) {
-    return QMessageBox::question(frmMain, QString::fromLatin1(build::kProductName), QString::fromLatin1(question),
+    return QMessageBox::question(frmMain, QString::fromLatin1(build::kTitle), QString::fromLatin1(question),
                                  QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
   };
 }

@@ -245,7 +245,7 @@ TfrmSeriesManager::TfrmSeriesManager(QWidget* parent) : QDialog(parent) {
   connect(tbDelete, &QToolButton::clicked, this, [this] {
     QTreeWidgetItem* item = trvSeries->currentItem();
     if (!item) return;
-    const auto answer = QMessageBox::question(this, QString::fromLatin1(build::kProductName),
+    const auto answer = QMessageBox::question(this, QString::fromLatin1(build::kTitle),
                                               "Are you sure you want to delete this Series:\n" + item->text(0),
                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes) return;

@@ -31,7 +31,7 @@
 
 std::function<bool(const QString& text, bool warning)> StatsQuestion = [](const QString& text, bool warning) {
   QWidget* owner = QApplication::activeModalWidget();
-  const QString title = QString::fromLatin1(build::kProductName);
+  const QString title = QString::fromLatin1(build::kTitle);
   const auto buttons = QMessageBox::Yes | QMessageBox::No;
   return (warning ? QMessageBox::warning(owner, title, text, buttons, QMessageBox::No)
                   : QMessageBox::question(owner, title, text, buttons, QMessageBox::No)) == QMessageBox::Yes;

@@ -307,7 +307,7 @@ void fnShowSeriesHiScores(bool viewing, int row, const std::string& message, int
 
 void fnDisableHiScoreDialog() {
   const auto answer = QMessageBox::information(
-      frmMain, QString::fromLatin1(build::kProductName),
+      frmMain, QString::fromLatin1(build::kTitle),
       "The enter Hi-Scores dialog box will not open again.\nIf you want, you can change this option in the "
       "\"Customize\" dialog box.",
       QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
