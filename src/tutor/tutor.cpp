@@ -307,9 +307,9 @@ void fnRemoveTutor() {
 
 bool fnDemoStep(TTutorMode mode) {
   if (!fnGetStateFlag(sfGameInProgress) || MainGame.m_HeldCard != 0) return false;
-  if (fnRuleParam(rpHintsAvailable) != 1) {
-    if (mode == TTutorMode::hint) fnShowInfoMsg(kNoHintsInGame);
-    else tutor().view().describeDemoMove(kNoHintsInGame);
+  // The window offers no hint there; asked all the same, it looks for nothing.
+  if (mode == TTutorMode::hint && fnRuleParam(rpHintsAvailable) != 1) {
+    fnShowInfoMsg(kNoHintsInGame);
     return false;
   }
   fnStopDemo(false);
