@@ -31,8 +31,6 @@ class TUndrawnTable : public TTableView {
   TUndrawnTable(const TUndrawnTable&) = delete;
   TUndrawnTable& operator=(const TUndrawnTable&) = delete;
 
-  void turnFoundationCards(bool) override {}
-  void loadCardSet() override {}
   void showTurnUpHint(const std::string&) override {}
   void showStockHint(int) override {}
   bool showMoveHint(int, int, int, const TTableRect&, const TTableRect&) override { return false; }
@@ -45,12 +43,6 @@ struct TCandidate {
   TSpecialPress press;
   int rowPlace = -1;  // place in the row of the games whose groups must touch
 };
-
-TTableRect shownRect(int card) {
-  TRect r;
-  fnFindCardRect(card, r);
-  return {r.left, r.top, r.right, r.bottom};
-}
 
 bool selectsWasteCard() {
   const TSelectionGroup group = fnCurrentSpecialTraits().group;
@@ -66,7 +58,7 @@ void addFaceUpCards(std::vector<TCandidate>& into, const std::string& name, cons
       TCandidate c;
       c.press.pileName = name;
       c.press.card = card;
-      c.press.rect = shownRect(card);
+      c.press.rect = fnShownCardRect(card);
       c.rowPlace = row ? place : -1;
       into.push_back(c);
     }
@@ -80,7 +72,7 @@ void addTopCard(std::vector<TCandidate>& into, const std::string& name, const TP
   TCandidate c;
   c.press.pileName = name;
   c.press.card = codes.back();
-  c.press.rect = shownRect(c.press.card);
+  c.press.rect = fnShownCardRect(c.press.card);
   into.push_back(c);
 }
 

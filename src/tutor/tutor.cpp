@@ -163,12 +163,6 @@ bool clickMove(const std::string& pileName, int card, const TTableRect& rect, bo
   return fnMoveCardByClick(TClickKind::rightClick, toReserves, pileName, card, rect);
 }
 
-TTableRect shownRect(int card) {
-  TRect r;
-  fnFindCardRect(card, r);
-  return {r.left, r.top, r.right, r.bottom};
-}
-
 // Each card of a pile from the bottom up, or only the top card.
 template <typename TTry>
 bool eachCard(const TPileString& pile, bool topOnly, TTry tryCard) {
@@ -181,7 +175,7 @@ bool eachCard(const TPileString& pile, bool topOnly, TTry tryCard) {
 bool tryWaste() {
   if (fnIsPileEmpty(StockPiles, kWasteSlot) || fnRuleParam(rpWasteNoAutoPlay) != 0) return false;
   const int card = fnTopCardOf(StockPiles, kWasteSlot);
-  return !fnIsCardFaceDown(card) && clickMove(kWasteName, card, shownRect(card), true);
+  return !fnIsCardFaceDown(card) && clickMove(kWasteName, card, fnShownCardRect(card), true);
 }
 
 bool tryReserves() {
@@ -208,7 +202,7 @@ bool tryTableau(bool shownRects) {
   for (int t = 0; t < fnTableauPilesInUse(); ++t) {
     const std::string name = fnTableauPileName(t + 1);
     if (eachCard(TableauPiles[static_cast<size_t>(t)], topOnly, [&](int card, int depth) {
-          const TTableRect rect = shownRects ? shownRect(card) : placeRect(name, t, depth, CardWidth, CardHeight);
+          const TTableRect rect = shownRects ? fnShownCardRect(card) : placeRect(name, t, depth, CardWidth, CardHeight);
           return clickMove(name, card, rect, shownRects);
         }))
       return true;
