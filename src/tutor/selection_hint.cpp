@@ -46,8 +46,7 @@ struct TCandidate {
 
 bool selectsWasteCard() {
   const TSelectionGroup group = fnCurrentSpecialTraits().group;
-  return fnSpecialHas(prsSelectWasteCard) || group == groupRankPairsWithWaste ||
-         group == groupRankPairsPressedAnywhere;
+  return fnSpecialHas(prsSelectWasteCard) || group == groupRankPairsWithWaste || group == groupRankPairsPressedAnywhere;
 }
 
 void addFaceUpCards(std::vector<TCandidate>& into, const std::string& name, const TPileString& pile, bool row) {

@@ -101,7 +101,8 @@ class TTutor : public TTutorPort {
 
   bool showGroupHint(const std::vector<int>& cards) override {
     if (!demonstrating())
-      return !std::all_of(cards.begin(), cards.end(), [](int card) { return fnIsRepeatedHint(card, kFoundationKind, 0); });
+      return !std::all_of(cards.begin(), cards.end(),
+                          [](int card) { return fnIsRepeatedHint(card, kFoundationKind, 0); });
     for (const int card : cards) fnRecordHintMove(card, kFoundationKind, 0);
     view().describeDemoMove(cards.size() == 1 ? "Move a card" : "Move a group of cards");
     return true;

@@ -597,8 +597,8 @@ const TFaultRow kFaults[] = {
        fnWriteCfgField(m_DealNumber, "1");
        {
          const TFlightsNotWaited flights;  // the deal's
-         ASSERT_TRUE(fnSelectGame(kMonteCarlo, "Monte Carlo", fnTrimStr(fnReadCfgField(m_PlayerName)), true,
-                                  kStoredNumber));
+         ASSERT_TRUE(
+             fnSelectGame(kMonteCarlo, "Monte Carlo", fnTrimStr(fnReadCfgField(m_PlayerName)), true, kStoredNumber));
        }
        f.answerNext({[](QWidget* box) {
          for (const QLabel* label : box->findChildren<QLabel*>())
