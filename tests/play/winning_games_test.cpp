@@ -134,6 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
         TWinningScript{"twin-piles-win.play", "Twin Piles"}, TWinningScript{"landslide-win.play", "Landslide"},
         TWinningScript{"six-streams-win.play", "Six Streams"}, TWinningScript{"muster-win.play", "Muster"},
         TWinningScript{"strongbox-win.play", "Strongbox"},
+                                           TWinningScript{"spring-thaw-win.play", "Spring Thaw"},
+                                           TWinningScript{"do-si-do-win.play", "Do-Si-Do"},
         TWinningScript{"napoleons-exile-win.play", "Napoleon's Exile"},
         TWinningScript{"josephine-win.play", "Josephine"}, TWinningScript{"forty-thieves-win.play", "Forty Thieves"},
         TWinningScript{"klondike-draw-three-win.play", "Klondike (Draw Three)"},
