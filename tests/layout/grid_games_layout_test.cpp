@@ -70,7 +70,7 @@ TEST_F(LayoutTest, GridGamesClearTheFirstRowAndEndOnTheTable) {
       }
     }
   }
-  EXPECT_EQ(games, 12);
+  EXPECT_EQ(games, 13);
 }
 
 }  // namespace
