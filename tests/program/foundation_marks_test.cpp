@@ -75,6 +75,9 @@ TEST_F(FoundationMarks, EveryGameMarksACompletedFoundationAndNoEmptyOne) {
     for (int i = 0; i < foundations; ++i) {
       SCOPED_TRACE("foundation " + std::to_string(i + 1));
       if (!fnIsShownPosition(MainGame.GetFoundationX(i))) continue;
+      // The first foundation of a game with a selection buffer holds the
+      // picked cards, drawn inverted: never a completed foundation.
+      if (i == 0 && fnRuleParam(rpSelectionBuffer) != 0) continue;
       const int full = fullCount(i);
       ASSERT_GE(full, 1);
       for (const int cards : {0, full - 1, full}) {
