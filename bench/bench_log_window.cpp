@@ -46,20 +46,11 @@ void showAllRecords(TfrmStatisLog& window) {
   window.stgLog->viewport()->repaint();
 }
 
-void BM_AllRecordsFirstRows(benchmark::State& state) {
-  auto window = openLog();
-  for (auto _ : state) {
-    showAllRecords(*window);
-    state.PauseTiming();
-    if (window->stgLog->rowCount() != kLoggedGames) state.SkipWithError("not every record is listed");
-    window->cboBrowse->setCurrentIndex(0);
-    state.ResumeTiming();
-  }
-}
-BENCHMARK(BM_AllRecordsFirstRows)->Unit(benchmark::kMillisecond);
-
-// Once: the growth of resident memory with the filled window, and after it closed.
+// Once and first, on a fresh heap: the growth of resident memory with the filled window, and after it
+// closed, over the window opened and closed on the last records before.
 void BM_AllRecordsMemory(benchmark::State& state) {
+  openLog().reset();
+  QApplication::processEvents();
   for (auto _ : state) {
     const double before = residentMegabytes();
     auto window = openLog();
@@ -72,6 +63,18 @@ void BM_AllRecordsMemory(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_AllRecordsMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_AllRecordsFirstRows(benchmark::State& state) {
+  auto window = openLog();
+  for (auto _ : state) {
+    showAllRecords(*window);
+    state.PauseTiming();
+    if (window->stgLog->rowCount() != kLoggedGames) state.SkipWithError("not every record is listed");
+    window->cboBrowse->setCurrentIndex(0);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_AllRecordsFirstRows)->Unit(benchmark::kMillisecond);
 
 // Every record sorted by the date, the game or the score.
 void BM_SortAllRecords(benchmark::State& state) {

@@ -23,6 +23,7 @@
 #include "core/cfg_register.h"
 #include "core/data_folder.h"
 #include "core/messages.h"
+#include "core/platform/sort_grid.h"
 #include "engine/board/main_game.h"
 #include "engine/rules/games_file.h"
 #include "shell/stats/stats_game_won.h"

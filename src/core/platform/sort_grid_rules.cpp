@@ -2,7 +2,9 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QLocale>
+#include <QSet>
 #include <QTime>
 #include <algorithm>
 #include <numeric>
@@ -53,18 +55,20 @@ bool fnCellDateTime(const QString& text, double& value) {
   const QString trimmed = text.trimmed();
   if (trimmed.isEmpty()) return false;
   const QLocale here;
-  for (const QString& format : dateTimeFormats()) {
-    QDateTime moment = here.toDateTime(trimmed, format);
-    if (!moment.isValid()) continue;
-    if (twoDigitYear(format)) moment.setDate(windowedYear(moment.date()));
-    value = epochSeconds(moment);
-    return true;
-  }
+  // Dates first: a text is never both (a time needs its own digits), and a
+  // failed date and time costs a look at the time zone.
   for (const QString& format : dateFormats()) {
     QDate date = here.toDate(trimmed, format);
     if (!date.isValid()) continue;
     if (twoDigitYear(format)) date = windowedYear(date);
     value = epochSeconds(date.startOfDay(Qt::UTC));
+    return true;
+  }
+  for (const QString& format : dateTimeFormats()) {
+    QDateTime moment = here.toDateTime(trimmed, format);
+    if (!moment.isValid()) continue;
+    if (twoDigitYear(format)) moment.setDate(windowedYear(moment.date()));
+    value = epochSeconds(moment);
     return true;
   }
   return false;
@@ -130,13 +134,18 @@ int fnCompareCells(const QString& first, const QString& second, const TSortRule&
 TSortStyle fnDetectSortStyle(const QStringList& texts) {
   bool numbers = true;
   bool dates = true;
+  // Reading a date is slow, and a log repeats each day's date many times.
+  QSet<QString> seenDates;
   for (const QString& text : texts) {
     QString kept = text;
     while (!kept.isEmpty() && kept.back().isSpace()) kept.chop(1);
     if (kept.isEmpty()) continue;
     double value = 0;
     numbers = numbers && fnCellNumber(kept, value);
-    dates = dates && fnCellDateTime(kept, value);
+    if (dates && !seenDates.contains(kept)) {
+      dates = fnCellDateTime(kept, value);
+      seenDates.insert(kept);
+    }
     if (!numbers && !dates) break;
   }
   if (numbers) return TSortStyle::ssNumeric;
@@ -145,10 +154,16 @@ TSortStyle fnDetectSortStyle(const QStringList& texts) {
 
 std::vector<int> fnSortedOrder(const QStringList& texts, TSortRule rule) {
   if (rule.style == TSortStyle::ssAutomatic) rule.style = fnDetectSortStyle(texts);
-  // Each text is read once, not at every comparison: a log of 100,000 dates.
+  // Each distinct text is read once, not at every comparison: a log of
+  // 100,000 games holds a few thousand dates.
+  QHash<QString, TSortKey> read;
   std::vector<TSortKey> keys;
   keys.reserve(static_cast<std::size_t>(texts.size()));
-  for (const QString& text : texts) keys.push_back(sortKey(text, rule));
+  for (const QString& text : texts) {
+    auto known = read.constFind(text);
+    if (known == read.constEnd()) known = read.insert(text, sortKey(text, rule));
+    keys.push_back(*known);
+  }
   std::vector<int> order(keys.size());
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) {

@@ -13,6 +13,7 @@
 
 #include "core/cfg_register.h"
 #include "core/messages.h"
+#include "core/platform/freed_memory.h"
 #include "core/platform/sort_grid.h"
 #include "core/text_utils.h"
 #include "engine/board/main_game.h"
@@ -112,6 +113,12 @@ TfrmStatisLog::TfrmStatisLog(QWidget* parent) : QDialog(parent) {
   cboGames->addItem(kAllGames);
   for (const std::string& name : MainGame.AllGameNames()) cboGames->addItem(fnLatin1(fnRTrimStr(name)));
   loading_ = false;
+}
+
+TfrmStatisLog::~TfrmStatisLog() {
+  // The lines of a large log go now, and the memory they held with them.
+  stgLog->SetRows(nullptr);
+  fnReturnFreedMemory();
 }
 
 void TfrmStatisLog::showEvent(QShowEvent* event) {

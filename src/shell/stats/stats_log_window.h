@@ -15,6 +15,7 @@ class TfrmStatisLog : public QDialog {
   Q_OBJECT
  public:
   explicit TfrmStatisLog(QWidget* parent = nullptr);
+  ~TfrmStatisLog() override;
   void LoadLog();
 
   QComboBox* cboPlayers = nullptr;
