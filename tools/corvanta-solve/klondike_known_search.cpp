@@ -37,7 +37,8 @@ uint64_t TKlondikeSearch::knownKey(const TKlondikeBoard& board) const {
   if (rules_.gathers >= 0) hash = mixed(hash, static_cast<uint8_t>(board.gathered));
   for (const char card : board.waste) hash = mixed(hash, static_cast<uint8_t>(card));
   if (rules_.draw != 1 || rules_.gathers >= 0) hash = mixed(hash, 0xfe);
-  for (auto card = board.stock.rbegin(); card != board.stock.rend(); ++card) hash = mixed(hash, static_cast<uint8_t>(*card));
+  for (auto card = board.stock.rbegin(); card != board.stock.rend(); ++card)
+    hash = mixed(hash, static_cast<uint8_t>(*card));
   return hash;
 }
 
