@@ -1,6 +1,6 @@
 // The solver on a run of deals: deals searched per second, and how many of
-// them it won (FreeCell, Klondike, Thoughtful, Pyramid and Monte Carlo by
-// their own models).
+// them it won (FreeCell, Klondike, Draw Three, Thoughtful, Yukon, Pyramid and
+// Monte Carlo by their own models).
 #include <benchmark/benchmark.h>
 
 #include <sstream>
@@ -41,6 +41,8 @@ BENCHMARK(BM_SolveDeals)
     ->ArgNames({"game", "budget"})
     ->Args({2, 200000})
     ->Args({0, 200000})
+    ->Args({1, 200000})
+    ->Args({6, 200000})
     ->Args({19, 200000})
     ->Args({74, 3000000})
     ->Args({80, 3000000})

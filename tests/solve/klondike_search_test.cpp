@@ -93,35 +93,66 @@ struct TVerdictCase {
   int code;
   int number;
   TCellVerdict verdict;
+  bool knowing;  // won only by the search that knew the face-down cards
 };
 
-// A won line replays to a win through the driver; a loss is claimed only
-// where every card lay open and every position was tried; a line that
-// turned a card on a guess and ended stuck proves nothing.
-TEST_F(KlondikeSearchTest, WinsReplayAndOnlyOpenDealsAreLost) {
-  const TVerdictCase cases[] = {
-      {19, 1, TCellVerdict::won},      {19, 4, TCellVerdict::won},      {19, 5, TCellVerdict::lost},
-      {0, 1, TCellVerdict::won},       {0, 2, TCellVerdict::undecided}, {1, 2, TCellVerdict::undecided},
-      {6, 1, TCellVerdict::undecided},
-  };
-  for (const TVerdictCase& c : cases) {
+class KlondikeVerdictTest : public KlondikeSearchTest {
+ protected:
+  TSolveOutcome solve(const TVerdictCase& c, bool blindOnly, std::vector<std::string>& line) {
     std::ostringstream dealt;
     TPlaySession dealing{dealt};
     std::istringstream start("game " + std::to_string(c.code) + "\ndeal " + std::to_string(c.number) + "\n");
     fnRunPlayScript(start, dealing);
     TSolveOptions options;
     options.search.budget = 50000;  // per look between two cards turned
-    std::vector<std::string> line;
-    EXPECT_EQ(fnSolveDealt(options, line).verdict, c.verdict) << "game " << c.code << " deal " << c.number;
-    if (c.verdict != TCellVerdict::won) continue;
+    options.blindOnly = blindOnly;
+    return fnSolveDealt(options, line);
+  }
+
+  // The line played by the driver from the deal: what it says last.
+  std::string replayed(const TVerdictCase& c, const std::vector<std::string>& line) {
     std::ostringstream out;
     TPlaySession session{out};
     std::string script = "game " + std::to_string(c.code) + "\ndeal " + std::to_string(c.number) + "\n";
     for (const std::string& command : line) script += command + "\n";
     std::istringstream in(script);
     fnRunPlayScript(in, session);
-    EXPECT_EQ(out.str().substr(out.str().size() - 4), "won\n") << "game " << c.code << " deal " << c.number;
     EXPECT_EQ(out.str().find("refused"), std::string::npos);
+    return out.str().substr(out.str().size() - 4);
+  }
+};
+
+// A deal the player's search does not win is searched again with the
+// face-down cards known, which wins it or tries every position; a won line
+// replays to a win through the driver, the stock's presses included.
+TEST_F(KlondikeVerdictTest, DealsNotWonBlindAreWonOrLostKnowingTheCards) {
+  const TVerdictCase cases[] = {
+      {19, 1, TCellVerdict::won, false},   {19, 4, TCellVerdict::won, false},  {19, 5, TCellVerdict::lost, false},
+      {0, 1, TCellVerdict::won, false},    {0, 20, TCellVerdict::won, true},   {0, 15, TCellVerdict::lost, false},
+      {1, 45, TCellVerdict::won, true},    {1, 57, TCellVerdict::lost, false}, {6, 73, TCellVerdict::won, true},
+      {6, 196, TCellVerdict::lost, false},
+  };
+  for (const TVerdictCase& c : cases) {
+    SCOPED_TRACE("game " + std::to_string(c.code) + " deal " + std::to_string(c.number));
+    std::vector<std::string> line;
+    const TSolveOutcome outcome = solve(c, false, line);
+    EXPECT_EQ(outcome.verdict, c.verdict);
+    EXPECT_EQ(outcome.knewFaceDown, c.knowing);
+    if (c.verdict == TCellVerdict::won) EXPECT_EQ(replayed(c, line), "won\n");
+  }
+}
+
+// As the player sees them, a guess that ends stuck proves nothing: a loss
+// is claimed only where every card lay open and every position was tried.
+TEST_F(KlondikeVerdictTest, BlindAloneLeavesGuessedDealsUndecided) {
+  const TVerdictCase cases[] = {
+      {19, 5, TCellVerdict::lost, false},      {0, 2, TCellVerdict::undecided, false},
+      {1, 2, TCellVerdict::undecided, false},  {6, 1, TCellVerdict::undecided, false},
+      {0, 20, TCellVerdict::undecided, false},
+  };
+  for (const TVerdictCase& c : cases) {
+    std::vector<std::string> line;
+    EXPECT_EQ(solve(c, true, line).verdict, c.verdict) << "game " << c.code << " deal " << c.number;
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <queue>
-#include <unordered_set>
 
 #include "core/card_codes.h"
 #include "engine/board/board_piles.h"
@@ -266,7 +265,7 @@ uint64_t TKlondikeSearch::key(const TKlondikeBoard& board) const {
 TKlondikeSearch::TStage TKlondikeSearch::stage(const TKlondikeBoard& start, std::vector<TKlondikeMove>& line,
                                                long budget) {
   std::priority_queue<TOpenBoard> open;
-  std::unordered_set<uint64_t> known;
+  TPositionSet known;
   nodes_.assign(1, {-1, {}});
   known.insert(key(start));
   open.push({value(start), 0, encode(start)});
@@ -289,7 +288,7 @@ TKlondikeSearch::TStage TKlondikeSearch::stage(const TKlondikeBoard& start, std:
         haveLeaf = true;
         continue;
       }
-      if (!known.insert(key(next)).second) continue;
+      if (!known.insert(key(next))) continue;
       nodes_.push_back({top.node, move});
       const auto index = static_cast<int32_t>(nodes_.size() - 1);
       if (homeTotal(next) == 52) {

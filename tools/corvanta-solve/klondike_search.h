@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "corvanta-solve/cell_search.h"
+#include "corvanta-solve/position_set.h"
 
 struct TKlondikeRules {
   int piles = 7;
@@ -53,6 +54,10 @@ class TKlondikeSearch {
   // on a guess and every position was seen; a guess that ends stuck leaves
   // the deal undecided, since another guess might have won it.
   TCellVerdict solve(const TKlondikeBoard& dealt, std::vector<TKlondikeMove>& line);
+  // The deal searched depth first with every card known, as the dealer
+  // knows them: won, or lost once every position its moves reach was tried.
+  // Its line may hang on cards a player could not have seen.
+  TCellVerdict solveKnown(const TKlondikeBoard& dealt, std::vector<TKlondikeMove>& line);
   long expanded() const { return expanded_; }
 
  private:
@@ -66,6 +71,19 @@ class TKlondikeSearch {
     TKlondikeMove move;
   };
   enum class TStage { won, turned, stuck, spent };
+  // A move after so many presses on the stock.
+  struct TStep {
+    int value;
+    int presses;
+    TKlondikeMove move;
+  };
+
+  bool knownFrom(const TKlondikeBoard& board, std::vector<TKlondikeMove>& line);
+  TKlondikeBoard knownAfter(const TKlondikeBoard& board, const TStep& step) const;
+  bool worthMoving(const TKlondikeBoard& board, const TKlondikeMove& move) const;
+  void knownSteps(const TKlondikeBoard& board, std::vector<TStep>& out) const;
+  void talonSteps(const TKlondikeBoard& board, std::vector<TStep>& out) const;
+  uint64_t knownKey(const TKlondikeBoard& board) const;
 
   TStage stage(const TKlondikeBoard& start, std::vector<TKlondikeMove>& line, long budget);
   void moves(const TKlondikeBoard& board, std::vector<std::pair<int, TKlondikeMove>>& out) const;
@@ -82,6 +100,8 @@ class TKlondikeSearch {
   long budget_;
   long expanded_ = 0;
   std::vector<TNode> nodes_;
+  TPositionSet visited_;
+  bool spent_ = false;
 };
 
 void fnApplyKlondikeMove(const TKlondikeRules& rules, TKlondikeBoard& board, const TKlondikeMove& move);

@@ -1,6 +1,6 @@
 // corvanta-solve [--program-folder DIR] [--nodes N] [--look-ahead | --best-first [--lateral]]
-//                [--engine-only] [--board-text] [--list-moves] [--tally] [--progress] [--weight NAME=VALUE]... GAME
-//                FIRST [LAST]
+//                [--engine-only] [--blind] [--board-text] [--list-moves] [--tally] [--progress]
+//                [--weight NAME=VALUE]... GAME FIRST [LAST]
 // Tries the game numbers FIRST..LAST of game GAME (a code) and prints, for
 // the first deal it can win, the driver script that wins it. The moves are
 // made by the driver itself, so the script replays exactly. --look-ahead
@@ -13,7 +13,10 @@
 // --progress shows how far the best-first search has come, and with --tally
 // the outcome of each deal. The games of open cards and free cells are
 // searched in a model of their own unless --engine-only; --board-text prints
-// their deal in the board text of the open solver fc-solve.
+// their deal in the board text of the open solver fc-solve. Klondike and its
+// kin are searched first as a player sees them and, where that does not
+// win, with the face-down cards known, unless --blind; the tally says how
+// many of its wins knew them.
 #include <pthread.h>
 
 #include <algorithm>
@@ -89,6 +92,7 @@ std::string parseOptions(int argc, char** argv, TCommandLine& options) {
     else if (arg == "--lateral") options.solve.search.lateral = true;
     else if (arg == "--list-moves") options.listMoves = true;
     else if (arg == "--engine-only") options.solve.engineOnly = true;
+    else if (arg == "--blind") options.solve.blindOnly = true;
     else if (arg == "--board-text") options.boardText = true;
     else if (arg == "--progress") options.solve.search.progress = options.solve.spider.progress = true;
     else if (arg.rfind("--", 0) == 0) return "unknown option " + arg + (hasValue ? "" : " or its value missing");
@@ -143,7 +147,8 @@ int solveMain(int argc, char** argv) {
     std::cerr << "corvanta-solve: " << problem << "\n"
               << "usage: corvanta-solve [--program-folder DIR] [--nodes N] [--look-ahead | --best-first [--lateral]\n"
                  "                      | --staged [--branches N] [--seconds S]]\n"
-                 "                      [--engine-only] [--board-text] [--list-moves] [--tally] [--progress] [--weight "
+                 "                      [--engine-only] [--blind] [--board-text] [--list-moves] [--tally] [--progress] "
+                 "[--weight "
                  "NAME=VALUE]... GAME FIRST [LAST]\n";
     return 2;
   }
@@ -169,7 +174,7 @@ int solveMain(int argc, char** argv) {
   const long first = options.first;
   const long last = options.last;
   int result = 1;
-  long tried = 0, won = 0, lost = 0;
+  long tried = 0, won = 0, lost = 0, knowing = 0;
   for (long number = first; number <= last && (result != 0 || options.tally || options.boardText); ++number) {
     std::ostringstream out;
     TPlaySession session{out};
@@ -199,13 +204,15 @@ int solveMain(int argc, char** argv) {
     const TSolveOutcome outcome = fnSolveDealt(options.solve, line);
     won += outcome.verdict == TCellVerdict::won ? 1 : 0;
     lost += outcome.verdict == TCellVerdict::lost ? 1 : 0;
+    knowing += outcome.knewFaceDown ? 1 : 0;
     if (options.tally) {
       if (options.solve.search.progress)
         std::cerr << "deal " << number << ": "
                   << (outcome.verdict == TCellVerdict::won    ? "won"
                       : outcome.verdict == TCellVerdict::lost ? "lost"
                                                               : "undecided")
-                  << " in " << outcome.expanded << " positions\n";
+                  << (outcome.knewFaceDown ? " knowing the face-down cards" : "") << " in " << outcome.expanded
+                  << " positions\n";
       continue;
     }
     if (outcome.verdict != TCellVerdict::won) {
@@ -219,7 +226,9 @@ int solveMain(int argc, char** argv) {
   }
   if (options.tally) {
     // Lost: every position the solver's moves reach was tried; the rest ran out of budget.
-    std::cout << "won " << won << " of " << tried << ", lost " << lost << ", undecided " << tried - won - lost << "\n";
+    std::cout << "won " << won << " of " << tried << ", lost " << lost << ", undecided " << tried - won - lost;
+    if (knowing > 0) std::cout << "; " << knowing << " of the wins knew face-down cards";
+    std::cout << "\n";
     result = 0;
   }
   return result;

@@ -89,6 +89,12 @@ TSolveOutcome solveKlondike(const TSolveOptions& options, const TKlondikeRules& 
   TKlondikeSearch search(rules, options.search.budget);
   std::vector<TKlondikeMove> moves;
   TSolveOutcome outcome{search.solve(board, moves), search.expanded()};
+  if (outcome.verdict != TCellVerdict::won && !options.blindOnly) {
+    // What a player cannot win blind may still be won, or be lost whatever is played.
+    outcome.verdict = search.solveKnown(board, moves);
+    outcome.expanded += search.expanded();
+    outcome.knewFaceDown = outcome.verdict == TCellVerdict::won;
+  }
   const auto apply = [&rules](TKlondikeBoard& at, const TKlondikeMove& move) { fnApplyKlondikeMove(rules, at, move); };
   replay(outcome, board, moves, fnKlondikeCommand, apply, line);
   return outcome;

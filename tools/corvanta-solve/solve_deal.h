@@ -14,6 +14,7 @@ struct TSolveOptions {
   bool bestFirst = false;
   bool staged = false;
   bool engineOnly = false;  // never the model of the free-cell games
+  bool blindOnly = false;   // Klondike's kin: never search with the face-down cards known
   TBestFirstOptions search;
   TSpiderOptions spider;
 };
@@ -21,6 +22,7 @@ struct TSolveOptions {
 struct TSolveOutcome {
   TCellVerdict verdict = TCellVerdict::undecided;
   long expanded = 0;
+  bool knewFaceDown = false;  // won by a line chosen knowing face-down cards
 };
 
 // Searches the dealt game; the winning driver commands in `line`. A won line
