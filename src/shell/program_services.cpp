@@ -57,7 +57,6 @@ class TProgramEndHooks : public TStatsEndHooks {
     fnSetUndoEnabled(false);
     fnSetAutoplayEnabled(false);
   }
-  int elapsedSeconds() override { return fnElapsedSeconds(); }
   void clearPileInfo() override { fnClearPileInfo(); }
   void showGameWonDialog() override { fnShowGameWonDialog(); }
   // The records keep the time the clock showed, not the engine's start stamp.
