@@ -2,6 +2,13 @@
 // Card metrics of the current card size and the drag state that the engine
 // reads: a drag image exactly one card tall means one card is held.
 
+// A point of the table, in window coordinates.
+struct TTablePoint {
+  int x = 0;
+  int y = 0;
+  bool operator==(const TTablePoint&) const = default;
+};
+
 struct TTableRect {
   int left = 0;
   int top = 0;
