@@ -226,7 +226,8 @@ TEST_F(CardTravelWindow, ACardDroppedOnASwappingPileChangesPlacesWithTheCardUnde
   ASSERT_GT(dropped, 0);
   TFlightSteps flights;
   ASSERT_TRUE(fnDoPileAction(static_cast<int16_t>(dropped), pile));
-  EXPECT_EQ(TableauPiles[0], dealt.substr(0, dealt.size() - kCodeWidth) + fnCardCodeText(dropped) + fnCardCodeText(under));
+  EXPECT_EQ(TableauPiles[0],
+            dealt.substr(0, dealt.size() - kCodeWidth) + fnCardCodeText(dropped) + fnCardCodeText(under));
   expectTravels(flights.steps, {{dropped, top, below}, {under, below, top}});
   command("mnuUndo").trigger();
   EXPECT_EQ(TableauPiles[0], dealt + fnCardCodeText(dropped)) << "the exchange is its own step";
