@@ -123,6 +123,10 @@ class TMenuWindow : public QWidget {
 
 enum class TFilling { cellByCell, givenRows };
 
+void PrintTo(TFilling filling, std::ostream* out) {
+  *out << (filling == TFilling::givenRows ? "given rows" : "cell by cell");
+}
+
 // A shown grid of games, won counts and players, filled either way.
 class SortGridTest : public ::testing::TestWithParam<TFilling> {
  protected:

@@ -51,7 +51,9 @@ TEST_P(EndBoxRows, CarriesItsGamesTitle) {
   row.end();
   QTest::qWait(50);
   EXPECT_EQ(title.toStdString(), row.title);
-  if (*row.text) EXPECT_TRUE(text.startsWith(QString::fromLatin1(row.text))) << text.toStdString();
+  if (*row.text) {
+    EXPECT_TRUE(text.startsWith(QString::fromLatin1(row.text))) << text.toStdString();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, EndBoxRows, ::testing::ValuesIn(kRows),

@@ -69,7 +69,9 @@ TEST_F(FoundationMarks, EveryGameMarksACompletedFoundationAndNoEmptyOne) {
     for (int i = 0; i < foundations; ++i) total += fullCount(i);
     // Where the game is won with every card on a foundation, the foundations
     // are complete together exactly then.
-    if (fnRuleParam(rpSpecialGameCode) == 0) EXPECT_EQ(total, fnRuleParam(rpCardCount));
+    if (fnRuleParam(rpSpecialGameCode) == 0) {
+      EXPECT_EQ(total, fnRuleParam(rpCardCount));
+    }
     for (int i = 0; i < foundations; ++i) {
       SCOPED_TRACE("foundation " + std::to_string(i + 1));
       if (!fnIsShownPosition(MainGame.GetFoundationX(i))) continue;

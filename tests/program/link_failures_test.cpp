@@ -27,6 +27,8 @@ struct TLinkRow {
   std::function<void(ProgramFixture&, const TAnswer& failure)> open;
 };
 
+void PrintTo(const TLinkRow& row, std::ostream* out) { *out << row.name; }
+
 // A click on a label's link, as the player makes it.
 void clickLink(QWidget* window, const char* nameOrAddress) {
   for (QLabel* label : window->findChildren<QLabel*>())

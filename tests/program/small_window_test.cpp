@@ -125,7 +125,8 @@ TEST_F(ProgramFixture, EveryGameDrawsItsCardsOnTheTableThatScrolls) {
       const TLayoutBounds drawn = fnDrawnCardBounds();
       return !drawn.empty && drawn.MinX >= 0 && drawn.MaxX <= across() && drawn.MinY >= 0 && drawn.MaxY <= down();
     };
-    QTest::qWaitFor(fits, 1000);
+    // The checks below say what is wrong if the cards never fit.
+    (void)QTest::qWaitFor(fits, 1000);
     const TLayoutBounds drawn = fnDrawnCardBounds();
     ASSERT_FALSE(drawn.empty);
     EXPECT_GE(drawn.MinX, 0);
