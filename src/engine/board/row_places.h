@@ -6,11 +6,5 @@
 
 #include "engine/board/card_metrics.h"
 
-struct TRowCardPlace {
-  int card = 0;
-  TTablePoint place;
-};
-using TRowPlaces = std::vector<TRowCardPlace>;
-
 // In row order; gaps are left out.
 TRowPlaces fnRowCardPlaces();

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/board/card_metrics.h"
-#include "engine/board/row_places.h"
 
 // A press on the table that a special game may take as its own: the pile and
 // card under the pointer as the hit test found them.
