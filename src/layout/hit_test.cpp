@@ -345,6 +345,12 @@ TPileHit fnPileAtPoint(int x, int y, bool reportEmpty) {
   return {};
 }
 
+TTableRect fnShownCardRect(int code) {
+  TRect r;
+  fnFindCardRect(code, r);
+  return {r.left, r.top, r.right, r.bottom};
+}
+
 bool fnFindCardRect(int code, TRect& rect) {
   rect = {};
   const auto probe = [&](int px, int py) {

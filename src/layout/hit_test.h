@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/board/card_metrics.h"
 #include "engine/board/main_game.h"
 
 struct TPileHit {
@@ -34,6 +35,8 @@ bool fnHitTestFindsCardsIn(int fanType, bool reserve);
 // The rectangle of a card that can be seen at its place; false and an empty
 // rectangle when it cannot.
 bool fnFindCardRect(int code, TRect& rect);
+// The same rectangle as the engine's presses take it.
+TTableRect fnShownCardRect(int code);
 
 // Top-left and angle of any card of a tableau pile, reserve or foundation,
 // covered ones too. False with x = y = -1 and angle unchanged when not found.

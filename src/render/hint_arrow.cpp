@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -48,9 +50,10 @@ class THintOverlay : public QWidget {
     hide();
     table->installEventFilter(this);
   }
+  // A hint may show several arrows at once (the cards of a group).
   void showArrow(QPoint from, QPoint to) {
-    from_ = from;
-    to_ = to;
+    if (isHidden()) arrows_.clear();
+    arrows_.push_back({from, to});
     setGeometry(parentWidget()->rect());
     raise();
     show();
@@ -65,11 +68,11 @@ class THintOverlay : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    fnDrawHintArrow(painter, from_, to_);
+    for (const auto& [from, to] : arrows_) fnDrawHintArrow(painter, from, to);
   }
 
  private:
-  QPoint from_, to_;
+  std::vector<std::pair<QPoint, QPoint>> arrows_;
 };
 
 QPointer<THintOverlay> overlay;

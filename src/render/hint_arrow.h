@@ -19,6 +19,7 @@ void fnDrawHintArrow(QPainter& painter, QPoint from, QPoint to);
 
 // The overlay over the table widget (once per widget).
 void fnAttachHintOverlay(QWidget* table);
+// Adds an arrow to those shown since the last removal.
 void fnShowHintArrow(QPoint from, QPoint to);
 void fnRemoveHintArrow();
 bool fnHintArrowShown();

@@ -215,7 +215,8 @@ TSpecialPressAnswer fnGroupSelectionPress(const TSpecialPress& press) {
     FoundationPiles[0] = fnPileOfCodes({selected.front(), card});
   fnMarkCard(card);
   TSpecialPressAnswer answer = fnPressEnds();
-  if (rule.complete && rule.complete(fnSelectedCards())) answer.result = removeGroup(rule);
+  if (rule.complete && rule.complete(fnSelectedCards()))
+    answer.result = fnCompleteGroupLeaves([&] { return removeGroup(rule); });
   return answer;
 }
 

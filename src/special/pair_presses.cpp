@@ -81,7 +81,7 @@ TSpecialPressAnswer selectCard(int card, const TSpecialGameTraits& game) {
   const bool complete = (game.has(rulePairsToFourteen) && total == 14) ||
                         (game.has(rulePairsToThirteen) && total == 13) || (sevens && total == 0);
   TSpecialPressAnswer answer = fnPressEnds();
-  if (complete) answer.result = fnRemoveSelectedGroup(false);
+  if (complete) answer.result = fnCompleteGroupLeaves([] { return fnRemoveSelectedGroup(false); });
   return answer;
 }
 
@@ -97,7 +97,7 @@ TSpecialPressAnswer selectChainCard(int card) {
   if (!fnIsValidSelectionChain(complete)) return fnRefuseCard(card);
   fnMarkCard(card);
   TSpecialPressAnswer answer = fnPressEnds();
-  if (complete) answer.result = fnRemoveSelectedGroup(false);
+  if (complete) answer.result = fnCompleteGroupLeaves([] { return fnRemoveSelectedGroup(false); });
   return answer;
 }
 

@@ -2,9 +2,11 @@
 
 #include "core/state.h"
 #include "engine/board/board_piles.h"
+#include "engine/board/main_game.h"
 #include "engine/game/end_game.h"
 #include "engine/play/pile_action.h"
 #include "engine/ports/table_view.h"
+#include "special/selection_rules.h"
 
 TSpecialPressAnswer fnPressEnds() {
   TSpecialPressAnswer answer;
@@ -26,6 +28,13 @@ bool fnRemoveSelectedGroup(bool refill) {
   if (refill) moved = fnDoPileAction(0, "Selezionate_Fila") || moved;
   if (fnGetStateFlag(sfGameWon)) fnEndGame();
   return moved;
+}
+
+bool fnCompleteGroupLeaves(const std::function<bool()>& remove) {
+  const int16_t state = MainGame.m_TutorState;
+  if (state != kTutorHint && state != kTutorDemo) return remove();
+  if (!fnTableView().showGroupHint(fnSelectedCards())) return false;
+  return state == kTutorDemo ? remove() : true;
 }
 
 TSpecialPressAnswer fnSelectionStockAction(int card, const char* action) {

@@ -1,6 +1,8 @@
 #pragma once
 // What every selection press shares: marking, refusing and removing the
 // group the selection completed.
+#include <functional>
+
 #include "engine/ports/special_hooks.h"
 
 // The press ends here with nothing more to do.
@@ -13,6 +15,11 @@ void fnMarkCard(int card);
 // emptied tableau piles are refilled unless refill is false, and a won game
 // ends. Answers whether the board changed.
 bool fnRemoveSelectedGroup(bool refill);
+// A complete selection leaves the table through remove, which answers
+// whether the board changed. In a hint or the demonstration the group is
+// announced first: a hint stops there (true: a group was found), and a group
+// the hint has shown already stays selected.
+bool fnCompleteGroupLeaves(const std::function<bool()>& remove);
 // A stock action of a selection press; a won game ends.
 TSpecialPressAnswer fnSelectionStockAction(int card, const char* action);
 

@@ -19,16 +19,20 @@
 #include "engine/play/stock_press.h"
 #include "engine/play/turn_up.h"
 #include "engine/ports/special_hooks.h"
+#include "engine/ports/table_view.h"
 #include "engine/ports/tutor_port.h"
 #include "engine/rules/special_traits.h"
 #include "layout/hit_test.h"
 #include "layout/pile_geometry.h"
 #include "tutor/hint_filter.h"
 #include "tutor/hint_history.h"
+#include "tutor/selection_hint.h"
 
 namespace {
 
 constexpr int kWasteKind = 3;
+// A group of a pairing game goes to the foundations.
+constexpr int kFoundationKind = 5;
 constexpr int kSecondStockSlot = 2;
 
 bool demonstrating() { return MainGame.m_TutorState == kTutorDemo; }
@@ -95,6 +99,29 @@ class TTutor : public TTutorPort {
     return true;
   }
 
+  bool showGroupHint(const std::vector<int>& cards) override {
+    if (!demonstrating())
+      return !std::all_of(cards.begin(), cards.end(),
+                          [](int card) { return fnIsRepeatedHint(card, kFoundationKind, 0); });
+    for (const int card : cards) fnRecordHintMove(card, kFoundationKind, 0);
+    view().describeDemoMove(cards.size() == 1 ? "Move a card" : "Move a group of cards");
+    return true;
+  }
+
+  // A hint's group: an arrow from each card to the next, or one pointing up
+  // at a card that goes alone.
+  void showGroup(const std::vector<TSpecialPress>& presses) {
+    for (const TSpecialPress& press : presses) fnRecordHintMove(press.card, kFoundationKind, 0);
+    if (presses.size() == 1) {
+      const TPoint at = centre(presses.front().rect);
+      view().drawArrow(at.x, at.y + CardHeight * 3 / 2, at.x, at.y);
+    }
+    for (size_t i = 1; i < presses.size(); ++i) {
+      const TPoint from = centre(presses[i - 1].rect), to = centre(presses[i].rect);
+      view().drawArrow(from.x, from.y, to.x, to.y);
+    }
+  }
+
   void showStockHint(int slot) override {
     if (slot == -1) slot = 0;
     const int x = MainGame.GetStockX(slot) - 2 * CardWidth;
@@ -137,12 +164,6 @@ bool clickMove(const std::string& pileName, int card, const TTableRect& rect, bo
   return fnMoveCardByClick(TClickKind::rightClick, toReserves, pileName, card, rect);
 }
 
-TTableRect shownRect(int card) {
-  TRect r;
-  fnFindCardRect(card, r);
-  return {r.left, r.top, r.right, r.bottom};
-}
-
 // Each card of a pile from the bottom up, or only the top card.
 template <typename TTry>
 bool eachCard(const TPileString& pile, bool topOnly, TTry tryCard) {
@@ -155,7 +176,7 @@ bool eachCard(const TPileString& pile, bool topOnly, TTry tryCard) {
 bool tryWaste() {
   if (fnIsPileEmpty(StockPiles, kWasteSlot) || fnRuleParam(rpWasteNoAutoPlay) != 0) return false;
   const int card = fnTopCardOf(StockPiles, kWasteSlot);
-  return !fnIsCardFaceDown(card) && clickMove(kWasteName, card, shownRect(card), true);
+  return !fnIsCardFaceDown(card) && clickMove(kWasteName, card, fnShownCardRect(card), true);
 }
 
 bool tryReserves() {
@@ -182,12 +203,28 @@ bool tryTableau(bool shownRects) {
   for (int t = 0; t < fnTableauPilesInUse(); ++t) {
     const std::string name = fnTableauPileName(t + 1);
     if (eachCard(TableauPiles[static_cast<size_t>(t)], topOnly, [&](int card, int depth) {
-          const TTableRect rect = shownRects ? shownRect(card) : placeRect(name, t, depth, CardWidth, CardHeight);
+          const TTableRect rect = shownRects ? fnShownCardRect(card) : placeRect(name, t, depth, CardWidth, CardHeight);
           return clickMove(name, card, rect, shownRects);
         }))
       return true;
   }
   return false;
+}
+
+// The pairing games: the presses of a group the hints have not shown. The
+// demonstration presses them, the player's own selection given up first.
+bool trySelectionGroup() {
+  const std::vector<TSpecialPress> presses = fnFindSelectionGroup();
+  if (presses.empty()) return false;
+  if (!demonstrating()) {
+    tutor().showGroup(presses);
+    return true;
+  }
+  for (const int card : fnPileCodes(FoundationPiles[0])) fnTableView().markCard(card);
+  FoundationPiles[0].clear();
+  bool moved = false;
+  for (const TSpecialPress& press : presses) moved = fnPressForSelection(press).result;
+  return moved;
 }
 
 template <typename TPress>
@@ -200,8 +237,11 @@ bool simulatedPress(TPress press) {
 }
 
 bool search(TTutorScreen& screen) {
-  if (fnRunAutoPlay() || fnAutoFillEmptyTableaus() || tryWaste() || tryReserves() || tryTableau(false) ||
-      tryTableau(true) || tryReserveTurnUp())
+  // The pairing games never lift a card: their moves are the presses of a group.
+  const bool selects = fnPlaysBySelection();
+  if (fnRunAutoPlay() || fnAutoFillEmptyTableaus() ||
+      (!selects && (tryWaste() || tryReserves() || tryTableau(false) || tryTableau(true))) || tryReserveTurnUp() ||
+      (selects && trySelectionGroup()))
     return true;
   if (fnSpecialHas(ruleHintPressesTableau))
     for (int t = 0; t < fnTableauPilesInUse(); ++t)
@@ -262,6 +302,11 @@ void fnRemoveTutor() {
 
 bool fnDemoStep(TTutorMode mode) {
   if (!fnGetStateFlag(sfGameInProgress) || MainGame.m_HeldCard != 0) return false;
+  // The window offers no hint there; asked all the same, it looks for nothing.
+  if (mode == TTutorMode::hint && fnRuleParam(rpHintsAvailable) != 1) {
+    fnShowInfoMsg(kNoHintsInGame);
+    return false;
+  }
   fnStopDemo(false);
   if (mode == TTutorMode::hint) return hintStep();
   MainGame.m_TutorTicks = 0;

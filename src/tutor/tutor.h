@@ -46,3 +46,5 @@ void fnSuggestMove();
 
 inline constexpr char kNoOtherMoves[] = "No other moves.";
 inline constexpr char kEndOfDemo[] = "End of the Game Demo";
+// Said instead of looking, where the game offers no hints.
+inline constexpr char kNoHintsInGame[] = "This game has no hints.";

@@ -30,6 +30,7 @@
 #include "engine/board/board_piles.h"
 #include "engine/board/main_game.h"
 #include "engine/board/pile_names.h"
+#include "engine/board/pile_string.h"
 #include "engine/game/game_start.h"
 #include "engine/game/end_game.h"
 #include "layout/pile_geometry.h"
@@ -588,6 +589,34 @@ const TFaultRow kFaults[] = {
        QTest::qWait(2 * kDemoStepMs);
        EXPECT_GE(f.answerer_->shown(), 1) << "the game-won window";
        for (const std::string& text : said) EXPECT_EQ(text.find(kNoOtherMoves), std::string::npos) << text;
+     }},
+    {"APairingGameHintsAPairAtTheDealAndItsDemonstrationTakesIt",
+     [](ProgramFixture& f) {
+       f.startProgram();
+       constexpr int kMonteCarlo = 80;
+       fnWriteCfgField(m_DealNumber, "1");
+       {
+         const TFlightsNotWaited flights;  // the deal's
+         ASSERT_TRUE(
+             fnSelectGame(kMonteCarlo, "Monte Carlo", fnTrimStr(fnReadCfgField(m_PlayerName)), true, kStoredNumber));
+       }
+       f.answerNext({[](QWidget* box) {
+         for (const QLabel* label : box->findChildren<QLabel*>())
+           ADD_FAILURE() << "a box says " << label->text().toStdString();
+         ProgramFixture::cancel(box);
+       }});
+       const auto cardsOnTable = [] {
+         int cards = 0;
+         for (const std::string& pile : TableauPiles) cards += static_cast<int>(fnPileCodes(pile).size());
+         return cards;
+       };
+       const int dealt = cardsOnTable();
+       f.command("mnuTutorSuggestMove").trigger();
+       EXPECT_TRUE(fnHintArrowShown());
+       EXPECT_EQ(cardsOnTable(), dealt);
+       f.command("mnuTutorDemo").trigger();
+       EXPECT_TRUE(QTest::qWaitFor([&] { return cardsOnTable() < dealt; }, 10000));
+       LaterWindows.stopDemo();
      }},
     {"UndoAndRedoWaitForAMove",
      [](ProgramFixture& f) {

@@ -4,6 +4,7 @@
 // headless (tests, tools) unchanged. Add a method here when the engine needs
 // a new kind of drawing; keep the names about what the engine asks.
 #include <string>
+#include <vector>
 
 #include "engine/board/card_metrics.h"
 #include "engine/ports/tutor_port.h"
@@ -123,6 +124,7 @@ class TTableView {
   virtual bool showMoveHint(int card, int kind, int index, const TTableRect& dragged, const TTableRect& target) {
     return fnTutorPort().showMoveHint(card, kind, index, dragged, target);
   }
+  virtual bool showGroupHint(const std::vector<int>& cards) { return fnTutorPort().showGroupHint(cards); }
   // After a hint only its last target is allowed for the hinted card.
   virtual bool isHintTargetAllowed(int card, int kind, int index) {
     return fnTutorPort().isHintTargetAllowed(card, kind, index);

@@ -6,6 +6,7 @@
 // tutor; the default answers as if every hint was shown and allows every
 // target.
 #include <string>
+#include <vector>
 
 #include "engine/board/card_metrics.h"
 
@@ -18,6 +19,10 @@ class TTutorPort {
   virtual bool showMoveHint(int card, int kind, int index, const TTableRect& dragged, const TTableRect& target) {
     return true;
   }
+  // The selected cards of a pairing game, in press order, would leave the
+  // table as a group; false when the hint is filtered out and the group
+  // stays selected.
+  virtual bool showGroupHint(const std::vector<int>& cards) { return true; }
   // A press on stock slot (0 the stock, 2 the second stock).
   virtual void showStockHint(int slot) {}
   // Turning up the top card of the named pile.
