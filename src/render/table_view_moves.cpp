@@ -6,18 +6,21 @@
 
 #include "engine/board/board_piles.h"
 #include "engine/board/card_metrics.h"
+#include "engine/board/card_table.h"
 #include "engine/board/main_game.h"
 #include "engine/board/pile_names.h"
 #include "engine/rules/rule_params.h"
 #include "engine/game/tableau_places.h"
 #include "layout/pile_geometry.h"
 #include "render/board_scroll.h"
+#include "render/card_flight.h"
 #include "render/card_images.h"
 #include "render/card_motion.h"
 #include "render/card_painter.h"
 #include "render/drag_image.h"
 #include "render/pile_show.h"
 #include "render/surfaces.h"
+#include "render/table_background.h"
 #include "render/table_drawing.h"
 #include "render/table_view_qt.h"
 #include "render/window_services.h"
@@ -53,6 +56,13 @@ void TRenderedTableView::placeDragImage(const std::string& pileName) { showPile(
 void TRenderedTableView::flyCard(int card, const std::string& fromPile, const std::string& toPile, bool showBack) {
   if (fnReadCfgField(m_CardsAnimate) == "N") return;
   fnFlyCardBetweenPiles(card, fromPile, toPile, showBack);
+}
+
+void TRenderedTableView::flyCardBetweenPlaces(int card, const TTablePoint& from, const TTablePoint& to,
+                                              bool clearFrom) {
+  if (fnReadCfgField(m_CardsAnimate) == "N" || !fnIsShownPosition(from.x) || !fnIsShownPosition(to.x)) return;
+  if (clearFrom) fnDrawBackgroundRect(TCanvas::buffer(), fnCardRectAt(from.x, from.y));
+  fnAnimateCardMove(fnIsCardFaceDown(card) ? -1 : card, from.x, from.y, to.x, to.y, true, false, false, true, 0);
 }
 
 void TRenderedTableView::liftCard(int card, bool onlyThisCard) {

@@ -29,6 +29,7 @@ class TRenderedTableView : public TTableView {
   void showPile(const std::string& pileName) override;
   void placeDragImage(const std::string& pileName) override;
   void flyCard(int card, const std::string& fromPile, const std::string& toPile, bool showBack) override;
+  void flyCardBetweenPlaces(int card, const TTablePoint& from, const TTablePoint& to, bool clearFrom) override;
   void liftCard(int card, bool onlyThisCard) override;
   void bounceCard(int card, const std::string& pileName) override;
   void showStockPressed(bool pressed) override;

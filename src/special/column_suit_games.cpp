@@ -12,6 +12,7 @@
 #include "engine/board/move_counter.h"
 #include "engine/board/pile_names.h"
 #include "engine/board/pile_string.h"
+#include "engine/board/row_places.h"
 #include "engine/board/undo_history.h"
 #include "engine/game/score.h"
 #include "engine/game/win_check.h"
@@ -77,7 +78,7 @@ void TSpecialGames::moveRowCard(int card, const std::vector<int>&) {
   const TRowCodes row = rowCodes();
   const TRowCodes rest = fnRowWithoutCard(row, card);
   if (rest.size() == row.size()) return;
-  const auto at = std::find(row.begin(), row.end(), card) - row.begin();
+  const TRowPlaces before = fnRowCardPlaces();
   TableauPiles[0] = fnPileOfCodes(rest);
-  closeSingleRowGap(static_cast<int>(at) * kCodeWidth + 1);
+  closeSingleRowGap(before);
 }

@@ -1,10 +1,13 @@
 // Rows that close up behind removed cards: the rows of seven piles slide
 // their piles left, and the one-row tableau shows its cards moving up.
+#include <algorithm>
+
 #include "core/cfg_register.h"
 #include "core/sounds.h"
 #include "core/waits.h"
 #include "engine/board/board_queries.h"
 #include "engine/board/card_table.h"
+#include "engine/board/row_places.h"
 #include "engine/board/fly_card.h"
 #include "engine/play/after_move_rules.h"
 #include "engine/ports/table_view.h"
@@ -47,11 +50,18 @@ void TSpecialGames::slideRowPiles(int pile) {
   }
 }
 
-void TSpecialGames::closeSingleRowGap(int offset) {
-  // The row string has closed already; what is left is showing it.
-  if (offset < 0 && offset != -10) return;
+void TSpecialGames::closeSingleRowGap(const TRowPlaces& before) {
+  // The row string has closed already: each card behind the gap leaves its
+  // old place, from the gap on, so the place it lands on is always free.
+  TTableView& view = fnTableView();
   fnPlayGameSoundLoop("Shuffle", fnCfgFlag(m_SoundsTableau));
-  fnTableView().repaintTable();
+  for (const TRowCardPlace& now : fnRowCardPlaces()) {
+    const auto was =
+        std::find_if(before.begin(), before.end(), [&](const TRowCardPlace& b) { return b.card == now.card; });
+    if (was == before.end() || was->place == now.place) continue;
+    view.flyCardBetweenPlaces(now.card, was->place, now.place, true);
+  }
+  view.repaintTable();
   fnStopGameSound();
 }
 

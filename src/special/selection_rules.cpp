@@ -13,9 +13,11 @@
 #include "engine/board/move_counter.h"
 #include "engine/board/pile_names.h"
 #include "engine/board/pile_string.h"
+#include "engine/board/row_places.h"
 #include "engine/board/undo_history.h"
 #include "engine/game/score.h"
 #include "engine/game/win_check.h"
+#include "engine/ports/special_hooks.h"
 #include "engine/ports/table_view.h"
 #include "engine/rules/rule_params.h"
 
@@ -190,11 +192,14 @@ bool fnIsRowPairSelectionValid(bool perform) {
   if (!perform) return true;
 
   const int left = row[static_cast<size_t>(std::min(x, y))], right = row[static_cast<size_t>(std::max(x, y))];
-  TTableView& view = fnTableView();
   fnPushUndoSnapshot(true, true);
   fnWaitMs(200);
-  view.liftCard(right, true);
-  view.flyCard(right, fnTableauPileName(1), fnTableauPileName(1), false);
+  TRowPlaces shown = fnRowCardPlaces();
+  const auto placeOf = [&shown](int card) {
+    return std::find_if(shown.begin(), shown.end(), [card](const TRowCardPlace& p) { return p.card == card; });
+  };
+  fnTableView().flyCardBetweenPlaces(right, placeOf(right)->place, placeOf(left)->place, true);
+  placeOf(right)->place = placeOf(left)->place;
   TPileString& pile = TableauPiles[0];
   fnFindCardInPile(TableauPiles, 0, right, fmDeleteWithGapBelow);
   const size_t at = fnFindCodeOffset(pile, left);
@@ -202,7 +207,7 @@ bool fnIsRowPairSelectionValid(bool perform) {
   selection().clear();
   fnAddCardToPile(FoundationPiles, 1, left, "1");
   fnAddMove();
-  view.repaintTable();
+  fnSpecialGames().closeSingleRowGap(shown);
   fnUpdateScore();
   fnRefreshWonFlag();
   return true;

@@ -27,7 +27,7 @@ class TSpecialGames : public TSpecialGameRules {
   void stripGapsWhenStockEmpty() override;
   bool closeRowGap(int pile) override;
   void slideRowPiles(int pile) override;
-  void closeSingleRowGap(int offset) override;
+  void closeSingleRowGap(const TRowPlaces& before) override;
 
   // Captions, scored grids, cribbage rounds and numbered piles (scored_games.cpp).
   void drawTableIndicators() override;
@@ -70,6 +70,7 @@ class TSpecialGames : public TSpecialGameRules {
 
   // Jump games (jump_games.cpp).
   void jumpMove(int fromLocation, int toPile) override;
+  void swapCardsByRule(int card, int pile) override;
 
   // Memory games (memory_games.cpp).
   int sequenceLength() override;

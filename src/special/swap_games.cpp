@@ -1,6 +1,7 @@
 #include "special/swap_games.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/card_codes.h"
@@ -11,15 +12,18 @@
 #include "engine/board/main_game.h"
 #include "engine/board/move_counter.h"
 #include "engine/board/pile_names.h"
+#include "engine/board/pile_string.h"
 #include "engine/board/seq_lists.h"
 #include "engine/board/undo_history.h"
 #include "engine/game/score.h"
 #include "engine/game/win_check.h"
+#include "engine/ports/pile_geometry_port.h"
 #include "engine/ports/table_view.h"
 #include "engine/rules/foundation_rules.h"
 #include "special/selection_common.h"
 #include "special/selection_rules.h"
 #include "special/special_codes.h"
+#include "special/special_games.h"
 
 namespace {
 constexpr int kExchangeGame = 71;
@@ -89,6 +93,28 @@ void fnSwapTableauCards(int pileA, int pileB) {
   a.swap(b);
   view.showPile(fnTableauPileName(pileA + 1));
   view.showPile(fnTableauPileName(pileB + 1));
+}
+
+void TSpecialGames::swapCardsByRule(int card, int pile) {
+  if (pile < 0 || pile >= kTableauCount) return;
+  TPileString& target = TableauPiles[static_cast<size_t>(pile)];
+  std::vector<int> codes = fnPileCodes(target);
+  // The card that lay on the pile before the drop changes places with it.
+  if (codes.size() < 2 || codes.back() != card || codes[codes.size() - 2] <= 0) return;
+  const int other = codes[codes.size() - 2];
+  const std::string name = fnTableauPileName(pile + 1);
+  const TCardPlace top = fnPileGeometry().cardPlace(name, 0, false);
+  const TCardPlace under = fnPileGeometry().cardPlace(name, 1, false);
+  const TTablePoint cardAt{top.x, top.y}, otherAt{under.x, under.y};
+  fnPushUndoSnapshot(true, true);
+  fnPlayGameSound("card_up", fnCfgFlag(m_SoundsCardUp));
+  TTableView& view = fnTableView();
+  view.liftCard(other, false);
+  view.flyCardBetweenPlaces(card, cardAt, otherAt, false);
+  view.flyCardBetweenPlaces(other, otherAt, cardAt, false);
+  std::swap(codes[codes.size() - 1], codes[codes.size() - 2]);
+  target = fnPileOfCodes(codes);
+  view.showPile(name);
 }
 
 void fnSetSwapQuestion(TSwapQuestion* q) { question = q; }

@@ -1,6 +1,21 @@
 #pragma once
 // Card metrics of the current card size and the drag state that the engine
 // reads: a drag image exactly one card tall means one card is held.
+#include <vector>
+
+// A point of the table, in window coordinates.
+struct TTablePoint {
+  int x = 0;
+  int y = 0;
+  bool operator==(const TTablePoint&) const = default;
+};
+
+// A card of the one-row tableau and where the table shows it.
+struct TRowCardPlace {
+  int card = 0;
+  TTablePoint place;
+};
+using TRowPlaces = std::vector<TRowCardPlace>;
 
 struct TTableRect {
   int left = 0;

@@ -14,8 +14,8 @@
 #include "engine/board/main_game.h"
 #include "engine/board/move_counter.h"
 #include "engine/play/pile_action_steps.h"
-#include "engine/ports/pile_geometry_port.h"
 #include "engine/board/pile_names.h"
+#include "engine/board/row_places.h"
 #include "engine/game/score.h"
 #include "engine/ports/shell_services.h"
 #include "engine/ports/special_hooks.h"
@@ -163,29 +163,9 @@ void removeSelectedPiles(TActionCall& call, const TRemoval& removal, std::vector
 // The row of pile 1 closes where the removed cards were.
 void closeRow(const std::vector<int>& handled, const std::vector<int>& rowCards, bool topWasSelected) {
   if (handled.empty()) return;
-  int reference = handled.back();
-  if (handled.size() == 2) {
-    const TPileString& row = TableauPiles[0];
-    const auto placeOf = [&row](int card) {
-      const size_t offset = fnFindCodeOffset(row, card);
-      return offset == std::string::npos ? TCardPlace{}
-                                         : fnPileGeometry().slotPlace(0, static_cast<int>(offset / kCodeWidth));
-    };
-    const TCardPlace a = placeOf(handled[0]);
-    const TCardPlace b = placeOf(handled[1]);
-    reference = a.y < b.y || (a.y == b.y && a.x <= b.x) ? handled[0] : handled[1];
-  }
-  const TPileString& row = TableauPiles[0];
-  long offset = 0;
-  for (size_t at = 0; at + kCodeWidth <= row.size(); at += 2 * kCodeWidth)
-    if (fnPileCodeAt(row, at) == reference) {
-      offset = static_cast<long>(at);
-      break;
-    }
-  offset -= static_cast<long>(handled.size() - 1) * 2 * kCodeWidth;
-  if (offset < 0) offset = 0;
+  const TRowPlaces before = fnRowCardPlaces();
   for (int card : rowCards) fnFindCardInPile(TableauPiles, 0, card, fmDeleteWithGapBelow);
-  fnSpecialGames().closeSingleRowGap(static_cast<int>(offset));
+  fnSpecialGames().closeSingleRowGap(before);
   if (!topWasSelected) fnTableView().relayoutMainWindow();
 }
 

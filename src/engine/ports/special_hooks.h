@@ -167,8 +167,9 @@ class TSpecialGameHooks {
   // Code 47: the row of the emptied pile now has cards in exactly one pile.
   virtual bool closeRowGap(int pile) { return false; }
   virtual void slideRowPiles(int pile) {}
-  // Fan type 8: the one-row tableau closes up at a character offset of pile 1.
-  virtual void closeSingleRowGap(int offset) {}
+  // Fan type 8: cards left the one-row tableau; every card whose place
+  // changed since `before` is seen moving to its new place.
+  virtual void closeSingleRowGap(const TRowPlaces& before) {}
 
   // --- Drops, automatic moves and the end of a game.
   // Grid games: every pile below tableau pile `pile` in its column is empty.

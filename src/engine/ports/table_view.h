@@ -80,6 +80,10 @@ class TTableView {
   // A card flies from where it lay (fromPile) to the top of toPile, its back
   // shown when showBack.
   virtual void flyCard(int card, const std::string& fromPile, const std::string& toPile, bool showBack) {}
+  // A card flies between two places of the table (a row closing up, two
+  // cards changing places) and stays drawn at the new one; clearFrom: its
+  // old place shows the bare table first.
+  virtual void flyCardBetweenPlaces(int card, const TTablePoint& from, const TTablePoint& to, bool clearFrom) {}
   // Erases a card (and unless onlyThisCard the cards above it) from its pile's picture.
   virtual void liftCard(int card, bool onlyThisCard) {}
   // The short jump of a card on its pile (joker substitution, rotating redeal).
