@@ -1,7 +1,6 @@
 #include "special/swap_games.h"
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/card_codes.h"
@@ -97,8 +96,7 @@ void fnSwapTableauCards(int pileA, int pileB) {
 
 void TSpecialGames::swapCardsByRule(int card, int pile) {
   if (pile < 0 || pile >= kTableauCount) return;
-  TPileString& target = TableauPiles[static_cast<size_t>(pile)];
-  std::vector<int> codes = fnPileCodes(target);
+  const std::vector<int> codes = fnPileCodes(TableauPiles[static_cast<size_t>(pile)]);
   // The card that lay on the pile before the drop changes places with it.
   if (codes.size() < 2 || codes.back() != card || codes[codes.size() - 2] <= 0) return;
   const int other = codes[codes.size() - 2];
@@ -106,14 +104,15 @@ void TSpecialGames::swapCardsByRule(int card, int pile) {
   const TCardPlace top = fnPileGeometry().cardPlace(name, 0, false);
   const TCardPlace under = fnPileGeometry().cardPlace(name, 1, false);
   const TTablePoint cardAt{top.x, top.y}, otherAt{under.x, under.y};
-  fnPushUndoSnapshot(true, true);
+  // The two cards pass each other and go back: the pile keeps its order, so
+  // there is nothing for an undo step of its own to take back.
   fnPlayGameSound("card_up", fnCfgFlag(m_SoundsCardUp));
   TTableView& view = fnTableView();
   view.liftCard(other, false);
   view.flyCardBetweenPlaces(card, cardAt, otherAt, false);
   view.flyCardBetweenPlaces(other, otherAt, cardAt, false);
-  std::swap(codes[codes.size() - 1], codes[codes.size() - 2]);
-  target = fnPileOfCodes(codes);
+  view.flyCardBetweenPlaces(other, cardAt, otherAt, false);
+  view.flyCardBetweenPlaces(card, otherAt, cardAt, false);
   view.showPile(name);
 }
 

@@ -2,7 +2,7 @@
 // The swap game: pairs totalling 14 in one row or column of a grid five
 // cards wide leave the table; once a game two cards that are no pair may
 // change places instead. Apart from it, a card dropped on a pile of the
-// swapping build rule changes places with the card it landed on.
+// swapping build rule is seen passing the card it landed on and going back.
 
 // The two tableau piles (one card each) give each other their card: one
 // undo step, no move counted here.

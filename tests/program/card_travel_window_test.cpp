@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(Games, RowClosing,
                                            TRowCase{"Decade", kDecade, 10, removeSecondAndThird}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CardTravelWindow, ACardDroppedOnASwappingPileChangesPlacesWithTheCardUnderIt) {
+TEST_F(CardTravelWindow, ACardDroppedOnASwappingPilePassesTheCardUnderItAndGoesBack) {
   startGame(kFreeCell);
   RuleParams[rpTableauBuildRule(0)] = kSwappingRule;
   const int under = fnTopCardOf(TableauPiles, 0);
@@ -226,11 +226,11 @@ TEST_F(CardTravelWindow, ACardDroppedOnASwappingPileChangesPlacesWithTheCardUnde
   ASSERT_GT(dropped, 0);
   TFlightSteps flights;
   ASSERT_TRUE(fnDoPileAction(static_cast<int16_t>(dropped), pile));
-  EXPECT_EQ(TableauPiles[0],
-            dealt.substr(0, dealt.size() - kCodeWidth) + fnCardCodeText(dropped) + fnCardCodeText(under));
-  expectTravels(flights.steps, {{dropped, top, below}, {under, below, top}});
+  EXPECT_EQ(TableauPiles[0], dealt + fnCardCodeText(dropped)) << "the pile keeps its order";
+  expectTravels(flights.steps,
+                {{dropped, top, below}, {under, below, top}, {under, top, below}, {dropped, below, top}});
   command("mnuUndo").trigger();
-  EXPECT_EQ(TableauPiles[0], dealt + fnCardCodeText(dropped)) << "the exchange is its own step";
+  EXPECT_EQ(TableauPiles[0], dealt) << "one undo takes back the move";
 }
 
 }  // namespace
