@@ -229,6 +229,9 @@ TEST_F(CardTravelWindow, ACardDroppedOnASwappingPilePassesTheCardUnderItAndGoesB
   EXPECT_EQ(TableauPiles[0], dealt + fnCardCodeText(dropped)) << "the pile keeps its order";
   expectTravels(flights.steps,
                 {{dropped, top, below}, {under, below, top}, {under, top, below}, {dropped, below, top}});
+  // The Undo command follows the move once the window's events have run.
+  QTest::qWait(20);
+  ASSERT_TRUE(command("mnuUndo").isEnabled());
   command("mnuUndo").trigger();
   EXPECT_EQ(TableauPiles[0], dealt) << "one undo takes back the move";
 }
