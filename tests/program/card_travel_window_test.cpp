@@ -184,6 +184,8 @@ struct TRowCase {
   void (*takeCards)();
 };
 
+void PrintTo(const TRowCase& row, std::ostream* out) { *out << row.name; }
+
 void sendThirdToFoundation() {
   const int card = rowPlaces()[2].first;
   fnDoPileAction(static_cast<int16_t>(card), fnFoundationPileName(1));
