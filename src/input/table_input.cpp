@@ -9,6 +9,7 @@
 #include "engine/board/main_game.h"
 #include "engine/play/click_moves.h"
 #include "engine/ports/shell_services.h"
+#include "input/end_after_input.h"
 #include "input/table_drag.h"
 #include "input/table_press.h"
 
@@ -46,22 +47,25 @@ class TTableInput : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     switch (event->type()) {
-      case QEvent::MouseButtonPress: {
-        const TInputBlock block;
-        press(*static_cast<QMouseEvent*>(event));
+      case QEvent::MouseButtonPress:
+        fnHandleInput([event] {
+          const TInputBlock block;
+          press(*static_cast<QMouseEvent*>(event));
+        });
         return true;
-      }
-      case QEvent::MouseButtonDblClick: {
-        const TInputBlock block;
-        doubleClick(*static_cast<QMouseEvent*>(event));
+      case QEvent::MouseButtonDblClick:
+        fnHandleInput([event] {
+          const TInputBlock block;
+          doubleClick(*static_cast<QMouseEvent*>(event));
+        });
         return true;
-      }
-      case QEvent::MouseButtonRelease: {
-        const TInputBlock block;
-        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        fnTableMouseUp(at.x(), at.y());
+      case QEvent::MouseButtonRelease:
+        fnHandleInput([event] {
+          const TInputBlock block;
+          const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+          fnTableMouseUp(at.x(), at.y());
+        });
         return true;
-      }
       case QEvent::MouseMove: {
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
         fnBoardMouseMove(at.x(), at.y());

@@ -128,8 +128,8 @@ void connectWindowEffects(TfrmMain& window) {
     fnAutoPlayCommand();
     fnSyncAutoplayCheck();
   };
-  WindowEffects.gameCommandsEnabled = [main] { return main->action("mnuNew")->isEnabled(); };
-  WindowEffects.enableGameCommands = [](bool enabled) { fnEnableGameCommands(enabled); };
+  WindowEffects.gameOpen = fnGameOpen;
+  WindowEffects.setGameOpen = fnSetGameOpen;
   WindowEffects.holdAndExitEnabled = [main] { return main->action("mnuHoldAndExit")->isEnabled(); };
   // The window expands its captions and starts with the bookmark commands
   // off when it is built; the toolbar look the preferences set loads the menu

@@ -51,12 +51,6 @@ namespace {
 class TProgramEndHooks : public TStatsEndHooks {
  public:
   void hideInfoPanels() override { fnShowPileTipPanels(false); }
-  void disableGameCommands() override {
-    fnDisablePlayCommands();
-    // Nothing is left to take back or to play on.
-    fnSetUndoEnabled(false);
-    fnSetAutoplayEnabled(false);
-  }
   void clearPileInfo() override { fnClearPileInfo(); }
   void showGameWonDialog() override { fnShowGameWonDialog(); }
   // The records keep the time the clock showed, not the engine's start stamp.

@@ -27,10 +27,11 @@ class TRecordingShell : public THeadlessShell {
  public:
   std::vector<std::string> calls;
 
-  void setAutoplayEnabled(bool on) override { record("autoplay", on); }
-  void setTutorEnabled(bool on) override { record("tutor", on); }
-  void setSavingEnabled(bool on) override { record("saving", on); }
-  void enablePlayCommands(bool snapshots) override { record("play commands, snapshots", snapshots); }
+  // The game's state as the commands would read it when told of a change.
+  void gameStateChanged() override {
+    calls.push_back(std::string("state changed, ") +
+                    (fnGetStateFlag(sfGameInProgress) ? "in progress" : "not in progress"));
+  }
   void addRecentDealNumber(const std::string& number) override { calls.push_back("recent number " + number); }
   void addLastPlayedGame(int code) override { calls.push_back("last played " + std::to_string(code)); }
 
@@ -39,9 +40,6 @@ class TRecordingShell : public THeadlessShell {
       if (c == call) return true;
     return false;
   }
-
- private:
-  void record(const std::string& what, bool on) { calls.push_back(what + (on ? " on" : " off")); }
 };
 
 // Remembers the area and the positions the piles had when it was asked.

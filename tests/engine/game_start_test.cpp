@@ -77,8 +77,9 @@ TEST_F(GameStartTest, StartResetsCountersFlagsAndHistory) {
   EXPECT_EQ(shell_.clock, "0:00:00");
   EXPECT_TRUE(shell_.called("recent number 0000000000005"));
   EXPECT_TRUE(shell_.called("last played 0"));
-  EXPECT_TRUE(
-      shell_.called(RuleParams[rpNoSaveOrUndo] != 1 ? "play commands, snapshots on" : "play commands, snapshots off"));
+  // The commands learn of the game in progress.
+  ASSERT_FALSE(shell_.calls.empty());
+  EXPECT_EQ(shell_.calls.back(), "state changed, in progress");
 }
 
 TEST_F(GameStartTest, TheScoreReadsTheUndoHistoryOfTheGame) {

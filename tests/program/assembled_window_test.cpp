@@ -34,6 +34,7 @@
 #include "engine/game/game_start.h"
 #include "engine/game/end_game.h"
 #include "layout/pile_geometry.h"
+#include "player_steps.h"
 #include "program_fixture.h"
 #include "render/display_info.h"
 #include "render/hint_arrow.h"
@@ -68,123 +69,6 @@ struct TFaultRow {
 void PrintTo(const TFaultRow& row, std::ostream* out) { *out << row.name; }
 
 class AssembledWindow : public ProgramFixture, public ::testing::WithParamInterface<TFaultRow> {};
-
-int storedGame() { return fnStrToIntDef(fnTrimStr(fnReadCfgField(m_GameCode)), -1); }
-
-// A point of the table that no pile covers.
-QPoint emptyTablePoint(ProgramFixture& f) { return {f.table().width() - 4, f.table().height() - 4}; }
-
-// A held game written by a first run, which the second run finds.
-void holdGameAndStartAgain(ProgramFixture& f) {
-  f.startProgram();
-  std::string reason;
-  ASSERT_TRUE(fnSaveHeldGame(f.dataFolder() + "Stat_e01.dat", reason)) << reason;
-  fnSetStateFlag(sfGameInProgress, false);
-  f.program_.reset();
-  f.startProgram(
-      {[](QWidget* box) { ADD_FAILURE() << "a box after a held game: " << box->objectName().toStdString(); }});
-}
-
-// The main window takes the mouse: no modal window is left over it.
-void expectResponsive(ProgramFixture& f) {
-  EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
-  QTest::mousePress(&f.table(), Qt::RightButton, Qt::ControlModifier, emptyTablePoint(f));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return f.window().tablePopupMenu()->isVisible(); }, 1000));
-  f.window().tablePopupMenu()->close();
-}
-
-constexpr int kKlondike = 0;
-constexpr int kSpider = 18;
-constexpr int kFreeCell = 2;
-
-// The box an answer expects, or a failure with the box closed, so that no
-// modal loop is left running.
-template <typename TBox>
-TBox* expectBox(QWidget* box) {
-  auto* expected = qobject_cast<TBox*>(box);
-  if (expected) return expected;
-  ADD_FAILURE() << "an unexpected box: " << box->metaObject()->className();
-  ProgramFixture::cancel(box);
-  return nullptr;
-}
-
-void pressOkInMessage(QWidget* box) {
-  if (auto* message = expectBox<QMessageBox>(box)) message->button(QMessageBox::Ok)->click();
-}
-
-// A window opened from the chooser plays a game of its list; a chooser
-// still shown behind the new deal is noted and closed, so the test goes on.
-struct TPlayFromList {
-  bool chooserLeftOpen = false;
-
-  void pressPlay(QAbstractButton* play) {
-    play->click();
-    chooserLeftOpen = fnGameChooser()->isVisible();
-    if (chooserLeftOpen) fnGameChooser()->reject();
-  }
-  static void openStatistics(QWidget* box) {
-    if (auto* chooser = expectBox<TfrmOpenGame>(box)) chooser->tbStatistics->click();
-  }
-};
-
-// Selects the row of a grid whose first cell names the game.
-bool selectGameRow(TSortGrid* grid, int column, const char* name) {
-  for (int row = 0; row < grid->rowCount(); ++row)
-    if (grid->CellText(row, column).trimmed() == name) {
-      grid->setCurrentCell(row, column);
-      return true;
-    }
-  ADD_FAILURE() << name << " is not listed";
-  return false;
-}
-
-// "Quit this game?": Cancel.
-void refuseToQuit(QWidget* box) {
-  if (auto* message = expectBox<QMessageBox>(box)) message->button(QMessageBox::Cancel)->click();
-}
-
-// Once the player kept the running game, the window that offered the game is
-// still the one in front, taking the mouse; then it and its openers close.
-void expectStillAsking(const QPointer<QDialog>& window, bool& stillShown) {
-  QTimer::singleShot(100, [window, &stillShown] {
-    stillShown = window && QApplication::activeModalWidget() == window.data();
-    for (QWidget* each : QApplication::topLevelWidgets())
-      if (auto* dialog = qobject_cast<QDialog*>(each); dialog && dialog->isVisible()) dialog->reject();
-  });
-}
-
-void openSavedGame(QWidget* box) {
-  if (auto* chooser = expectBox<TfrmOpenGame>(box)) chooser->btnOpen->click();
-}
-
-// The player types the file's name in the Open dialog.
-void pickFile(QFileDialog& dialog, const std::string& path) {
-  EXPECT_EQ(dialog.windowTitle(), "Open game");
-  dialog.selectFile(QString::fromStdString(path));
-  auto* buttons = dialog.findChild<QDialogButtonBox*>("buttonBox");
-  if (!buttons || !buttons->button(QDialogButtonBox::Open)) {
-    ADD_FAILURE() << "the Open dialog has no Open button";
-    return ProgramFixture::cancel(&dialog);
-  }
-  buttons->button(QDialogButtonBox::Open)->click();
-}
-
-// Picks a game in the chooser's list of all games and presses OK.
-void chooseGame(TfrmOpenGame& chooser, const char* name) {
-  chooser.viewButtons[TfrmOpenGame::AllGames]->click();
-  const QList<QTreeWidgetItem*> nodes = chooser.currentTree()->findItems(name, Qt::MatchExactly);
-  if (nodes.isEmpty()) {
-    ADD_FAILURE() << name << " is not in the chooser";
-    return ProgramFixture::cancel(&chooser);
-  }
-  chooser.currentTree()->setCurrentItem(nodes.first());
-  chooser.btnOK->click();
-}
-
-void expectGameCommandsEnabled(ProgramFixture& f) {
-  for (const char* name : {"mnuNew", "mnuSelect", "mnuRules", "mnuGameInformation", "mnuCustomizeRules"})
-    EXPECT_TRUE(f.command(name).isEnabled()) << name;
-}
 
 // The time the table widget was first painted with a game on it.
 class TFirstTablePaint : public QObject {

@@ -2,11 +2,15 @@
 // and once the game has ended.
 #include <QAction>
 #include <QLabel>
+#include <functional>
+#include <vector>
 
 #include "engine/board/board_queries.h"
 #include "engine/board/move_counter.h"
 #include "engine/game/end_game.h"
-#include "engine/ports/end_game_hooks.h"
+#include "engine/board/main_game.h"
+#include "engine/board/undo_history.h"
+#include "shell/main_window/pause.h"
 #include "engine/play/pile_action.h"
 #include "engine/play/stock_actions.h"
 #include "engine/rules/rule_params.h"
@@ -14,34 +18,19 @@
 
 namespace {
 
-// What the program's end of a game asks of the window.
-class TWindowEndHooks : public THeadlessEndGame {
- public:
-  void disableGameCommands() override { fnDisablePlayCommands(); }
-};
-
 class CommandStateTest : public TMainWindowFixture {
  protected:
-  void SetUp() override {
-    TMainWindowFixture::SetUp();
-    fnSetEndGameHooks(&hooks_);
-  }
-  void TearDown() override {
-    fnSetEndGameHooks(nullptr);
-    TMainWindowFixture::TearDown();
-  }
   bool enabled(const char* name) const { return window_->action(name)->isEnabled(); }
 
   void expectEnabled(std::initializer_list<const char*> names, bool expected) const {
     for (const char* name : names) EXPECT_EQ(enabled(name), expected) << name;
   }
-
-  TWindowEndHooks hooks_;
 };
 
 // The program connects these commands; connected stand-ins let the state show.
 void connectProgramCommands(TfrmMain& window) {
-  for (const char* name : {"mnuNew", "mnuRestartGame", "mnuQuitGame", "mnuHoldAndExit"})
+  for (const char* name : {"mnuNew", "mnuRestartGame", "mnuQuitGame", "mnuHoldAndExit", "mnuSave",
+                           "mnuSnapshotPosition", "mnuUndoToSnapshot"})
     window.connectCommand(name, [] {});
 }
 
@@ -86,13 +75,72 @@ TEST_F(CommandStateTest, AnEndedGameStopsPauseAndQuitButKeepsNewGame) {
   EXPECT_FALSE(fnGetStateFlag(sfClockRunning));
 }
 
+// Each command follows what the game in progress allows, whatever turned
+// the state on or off before.
+TEST_F(CommandStateTest, EachCommandFollowsTheStateOfTheGame) {
+  connectProgramCommands(*window_);
+  struct TRow {
+    const char* state;
+    std::function<void()> make;
+    std::vector<const char*> on;
+    std::vector<const char*> off;
+  };
+  const TRow rows[] = {
+      {"a move to take back",
+       [] { fnPushUndoSnapshot(true, true); },
+       {"mnuUndo", "mnuPause", "mnuQuitGame", "mnuSnapshotPosition"},
+       {"mnuRedo", "mnuUndoToSnapshot"}},
+      {"a step to redo",
+       [] {
+         fnPushUndoSnapshot(true, true);
+         RedoStock.push_back(UndoStock.back());
+       },
+       {"mnuRedo"},
+       {}},
+      {"a bookmark stored", [] { fnWriteCfgField(m_BookmarkFile, "bookmark.dat"); }, {"mnuUndoToSnapshot"}, {}},
+      {"a game that keeps no steps",
+       [] {
+         fnPushUndoSnapshot(true, true);
+         RuleParams[rpNoSaveOrUndo] = 1;
+       },
+       {"mnuPause", "mnuQuitGame"},
+       {"mnuUndo", "mnuSave", "mnuHoldAndExit", "mnuSnapshotPosition"}},
+      {"a game of a series", [] { MainGame.m_SeriesGameNum = 2; }, {"mnuNew", "mnuPause"}, {"mnuRestartGame"}},
+      {"a paused game",
+       [] {
+         fnPushUndoSnapshot(true, true);
+         fnSetPause(true);
+       },
+       {"mnuPause", "mnuNew"},
+       {"mnuUndo", "mnuAutoPlay", "mnuSnapshotPosition"}},
+      {"an ended game",
+       [] {
+         fnPushUndoSnapshot(true, true);
+         fnEndGame();
+       },
+       {"mnuNew", "mnuRestartGame", "mnuRules"},
+       {"mnuUndo", "mnuAutoPlay", "mnuPause", "mnuQuitGame", "mnuSnapshotPosition", "mnuUndoToSnapshot"}},
+  };
+  for (const TRow& row : rows) {
+    startGame(0);
+    row.make();
+    fnUpdateCommandState();
+    for (const char* name : row.on) EXPECT_TRUE(enabled(name)) << row.state << ": " << name;
+    for (const char* name : row.off) EXPECT_FALSE(enabled(name)) << row.state << ": " << name;
+    fnWriteCfgField(m_BookmarkFile, "");
+    MainGame.m_SeriesGameNum = 0;
+    fnSetPause(false);
+    fnEndGame();
+  }
+}
+
 TEST_F(CommandStateTest, ACommandWaitingForItsWindowStaysOffUntilConnected) {
   startGame(0);
   EXPECT_FALSE(enabled("mnuSelect"));
   EXPECT_FALSE(window_->commandAvailable("mnuSelect"));
   window_->connectCommand("mnuSelect", [] {});
   EXPECT_TRUE(enabled("mnuSelect"));
-  fnEnableGameCommands(false);
+  fnSetGameOpen(false);
   EXPECT_FALSE(enabled("mnuSelect"));
 }
 
@@ -105,7 +153,7 @@ TEST_F(CommandStateTest, TutorCommandsFollowTheHintRuleOnlyWhileAGameIsOpen) {
   } const cases[] = {{1, true, true}, {0, true, false}, {1, false, false}, {0, false, false}};
   for (const auto& c : cases) {
     RuleParams[rpHintsAvailable] = static_cast<int16_t>(c.hints);
-    fnEnableGameCommands(c.open);
+    fnSetGameOpen(c.open);
     EXPECT_EQ(enabled("mnuTutorSuggestMove"), c.expected) << c.hints << " " << c.open;
     EXPECT_EQ(enabled("mnuTutorDemo"), c.expected) << c.hints << " " << c.open;
   }

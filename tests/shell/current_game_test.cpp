@@ -163,7 +163,7 @@ TEST_F(CurrentGameTest, ChooserLeftWithoutAGameKeepsThePlayer) {
 
 TEST_F(CurrentGameTest, CloseGameLeavesNoGame) {
   bool commandsOn = true;
-  WindowEffects.enableGameCommands = [&](bool on) { commandsOn = on; };
+  WindowEffects.setGameOpen = [&](bool on) { commandsOn = on; };
   playKlondike();
   fnCloseGame();
   EXPECT_EQ(field(m_GameCode), "-001");

@@ -18,7 +18,7 @@ class KeysTest : public TMainWindowFixture {
     for (const char* name : {"mnuNew", "mnuOpen", "mnuRestartGame", "mnuSelect", "mnuSave", "mnuUndo", "mnuRedo",
                              "mnuAddFavorites", "mnuOrganizeFavorite", "mnuRandomFavorites", "mnuRules"})
       window_->connectCommand(name, [this, name] { ran_.push_back(name); });
-    fnEnableGameCommands(true);
+    fnSetGameOpen(true);
     // As after a move and an undo: each has a step to take.
     for (const char* name : {"mnuUndo", "mnuRedo"}) window_->setCommandEnabled(name, true);
   }
@@ -57,8 +57,7 @@ TEST_F(KeysTest, ShortcutKeyRunsTheFirstMatchingRow) {
 }
 
 TEST_F(KeysTest, ShortcutOfADisabledCommandRunsNothing) {
-  fnSetRestartEnabled(false);
-  fnSetUndoEnabled(false);
+  for (const char* name : {"mnuRestartGame", "mnuUndo"}) window_->setCommandEnabled(name, false);
   for (int key : {Qt::Key_F2, Qt::Key_Z}) {
     ran_.clear();
     EXPECT_TRUE(window_->ShortcutKey(key, Qt::ControlModifier));
@@ -97,7 +96,7 @@ TEST_F(KeysTest, MShowsAHintOnlyInGamesWithHints) {
   window_->connectCommand("mnuTutorSuggestMove", [&] { ++hints; });
   for (const int rule : {0, 1}) {
     RuleParams[rpHintsAvailable] = static_cast<int16_t>(rule);
-    fnEnableGameCommands(true);
+    fnSetGameOpen(true);
     window_->tableKeyPress('m');
   }
   EXPECT_EQ(hints, 1);

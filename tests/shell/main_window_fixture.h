@@ -56,7 +56,7 @@ class TMainWindowFixture : public TShownGameFixture {
   void startGame(int code, const std::string& number = "1234567") {
     fnWriteCfgField(m_DealNumber, number);
     ASSERT_TRUE(fnStartShownGame(code, number, false));
-    fnEnableGameCommands(true);
+    fnSetGameOpen(true);
   }
 
   TMainWindowTableView windowView_;

@@ -83,7 +83,7 @@ class SpecialGamesWindowTest : public TShownGameFixture {
   void startGame(int code) {
     fnWriteCfgField(m_DealNumber, "1234567");
     ASSERT_TRUE(fnStartShownGame(code, "1234567", false));
-    fnEnableGameCommands(true);
+    fnSetGameOpen(true);
   }
 
   TGameClock::TMonotonic::time_point now_{std::chrono::hours(1)};

@@ -121,7 +121,6 @@ class StatsTest : public ::testing::Test {
     bool demoWindowShown() override { return false; }
     void closeDemoWindow() override {}
     void hideInfoPanels() override {}
-    void disableGameCommands() override {}
     int elapsedSeconds() override { return 0; }
     void clearPileInfo() override {}
     void beginWinCelebration() override {}

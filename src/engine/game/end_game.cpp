@@ -23,6 +23,9 @@ namespace {
 
 int serial = 0;
 bool ending = false;
+int inputDepth = 0;
+// The serial of the game whose end waits for the input handler, or -1.
+int waitingSerial = -1;
 
 constexpr char kCR[] = "\r";
 
@@ -113,6 +116,13 @@ void leaveGame() {
   fnEndGameHooks().clearPileInfo();
   MainGame.m_bCloseRequested = 0;
   fnSpecialGames().placeOperatorBoxes(2);
+  fnShellServices().gameStateChanged();
+}
+
+// The time shown at the winning move is the time recorded.
+void stopClockNow() {
+  fnShellServices().refreshTimeLabel();
+  fnSetStateFlag(sfClockRunning, false);
 }
 
 void celebrateWin() {
@@ -144,7 +154,6 @@ bool endGameInProgress() {
   const bool won = fnGetStateFlag(sfGameWon);
   fnSetStateFlag(sfClockRunning, false);
   const TGameResult result = resultOf(won, hooks.elapsedSeconds());
-  hooks.disableGameCommands();
   deleteBookmark();
   if (fnSpecialHas(hkMemoryGameEnd)) fnSpecialGames().showMemoryGameEnd(won);
   writeRecords(hooks, result);
@@ -175,6 +184,16 @@ bool fnEndGame() {
   }
   // A record or dialog that ends the game again finds it already ending.
   if (!fnGetStateFlag(sfGameInProgress) || ending) return false;
+  if (inputDepth > 0) {
+    if (waitingSerial != serial) {
+      waitingSerial = serial;
+      stopClockNow();
+      fnSetStateFlag(sfStopAutoMoves, true);
+      fnShellServices().gameStateChanged();
+    }
+    return false;
+  }
+  waitingSerial = -1;
   ending = true;
   const bool won = endGameInProgress();
   ending = false;
@@ -211,4 +230,18 @@ bool fnEndGameIfOver() {
 int fnGameSerial() { return serial; }
 
 TGameWatch::TGameWatch() : serial_(serial) {}
-bool TGameWatch::gameEnded() const { return serial_ != serial || !fnGetStateFlag(sfGameInProgress); }
+bool TGameWatch::gameEnded() const {
+  return serial_ != serial || !fnGetStateFlag(sfGameInProgress) || waitingSerial == serial;
+}
+
+TEndGameAfterInput::TEndGameAfterInput() { ++inputDepth; }
+TEndGameAfterInput::~TEndGameAfterInput() { --inputDepth; }
+
+bool fnEndGameWaiting() { return waitingSerial >= 0 && waitingSerial == serial; }
+
+void fnForgetWaitingEnd() { waitingSerial = -1; }
+
+void fnEndWaitingGame() {
+  if (!fnEndGameWaiting()) return;
+  fnEndGame();
+}

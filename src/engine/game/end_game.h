@@ -3,8 +3,27 @@
 // stopped, every record written, a win celebrated, and the player led on.
 #include <string>
 
-// False (and nothing done) when no game is in progress.
+// False (and nothing done) when no game is in progress. While the player's
+// input is handled (TEndGameAfterInput) the end waits: it returns false, the
+// clock stops at once and automatic moves stop, and the records and windows
+// of the end follow from fnEndWaitingGame once the handler has returned.
 bool fnEndGame();
+
+// Held while a press, a release or a key of the player is handled.
+class TEndGameAfterInput {
+ public:
+  TEndGameAfterInput();
+  ~TEndGameAfterInput();
+  TEndGameAfterInput(const TEndGameAfterInput&) = delete;
+  TEndGameAfterInput& operator=(const TEndGameAfterInput&) = delete;
+};
+
+// An end of a game waits for the input handler to return.
+bool fnEndGameWaiting();
+// Ends the game whose end waited, unless it has ended meanwhile.
+void fnEndWaitingGame();
+// A game starts: no end of an earlier one waits any longer.
+void fnForgetWaitingEnd();
 
 // Whether a command may abandon the running game; an empty question asks
 // "Quit this game?".

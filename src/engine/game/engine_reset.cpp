@@ -3,6 +3,7 @@
 #include "core/state.h"
 #include "engine/board/main_game.h"
 #include "engine/board/undo_history.h"
+#include "engine/game/end_game.h"
 #include "engine/game/game_state.h"
 #include "engine/game/score.h"
 
@@ -17,5 +18,6 @@ void fnResetGameState() {
 
 void fnResetEngine() {
   fnSetGameState(TGameState{});
+  fnForgetWaitingEnd();
   fnSetScoreUndoStock(&UndoStock);
 }

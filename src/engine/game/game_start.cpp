@@ -13,6 +13,7 @@
 #include "engine/board/board_piles.h"
 #include "engine/deal/deal.h"
 #include "engine/deal/deal_number.h"
+#include "engine/game/end_game.h"
 #include "engine/game/engine_reset.h"
 #include "engine/board/main_game.h"
 #include "engine/ports/placement_service.h"
@@ -159,6 +160,7 @@ bool fnStartGame(bool deal, bool animate, int numberSource, bool noDraw) {
 
   shell.addRecentDealNumber(fnCurrentDealNumber());
   shell.addLastPlayedGame(fnStrToIntDef(fnReadCfgField(m_GameCode), -1));
+  fnForgetWaitingEnd();
   fnSetStateFlag(sfGameInProgress, true);
   fnSetStateFlag(sfGameWon, false);
   view.drawCardCounterBoard();
@@ -180,12 +182,12 @@ bool fnStartGame(bool deal, bool animate, int numberSource, bool noDraw) {
   bool inProgress = false;
   if (fnGetStateFlag(sfGameInProgress)) {
     if (fnIsAutoPlayOn()) playAutomaticMovesDue();
-    shell.enablePlayCommands(RuleParams[rpNoSaveOrUndo] != 1);
     inProgress = true;
     g.m_bPointAndClick = g.m_bPointAndClickPref;
     fnSpecialGames().forceDragModeForGame();
     if (fnSpecialHas(ruleWonAtDeal) && fnRefreshWonFlag() && StartHooks.endGame) StartHooks.endGame();
   }
+  shell.gameStateChanged();
   // The cursor comes back also when the automatic moves ended the game.
   view.showBusyCursor(false);
   return inProgress;

@@ -59,9 +59,7 @@ bool fnPrepareTable() {
   fnMarkPilesNotPlaced();
 
   AutoPlayToggle.enabled = RuleParams[rpAutoPlayAvailable] != 0;
-  shell.setAutoplayEnabled(AutoPlayToggle.enabled);
-  shell.setTutorEnabled(RuleParams[rpHintsAvailable] == 1);
-  shell.setSavingEnabled(RuleParams[rpNoSaveOrUndo] != 1);
+  shell.gameStateChanged();
 
   fnComputeCardOffsets();
   std::string reason;

@@ -26,9 +26,6 @@ class TEndGameHooks {
   virtual void closeDemoWindow() = 0;
   // The pile-size and redeal panels go.
   virtual void hideInfoPanels() = 0;
-  // Every command that acts on the running game: Pause, Quit game, both
-  // bookmark commands, Undo, Redo and Autoplay.
-  virtual void disableGameCommands() = 0;
   // The playing time of the time label.
   virtual int elapsedSeconds() = 0;
   virtual void clearPileInfo() = 0;
@@ -70,7 +67,6 @@ class THeadlessEndGame : public TEndGameHooks {
   bool demoWindowShown() override { return false; }
   void closeDemoWindow() override {}
   void hideInfoPanels() override {}
-  void disableGameCommands() override {}
   int elapsedSeconds() override;
   void clearPileInfo() override {}
   void beginWinCelebration() override {}

@@ -25,15 +25,10 @@ class TShellServices {
   // Folder of the program's own files (corr.dat ...), ending in "/".
   virtual std::string programFolder() = 0;
 
-  // Commands that follow the game's rules.
-  virtual void setAutoplayEnabled(bool enabled) = 0;
-  // "Show a legal move" and "Game Demo".
-  virtual void setTutorEnabled(bool enabled) = 0;
-  // Save, Insert bookmark, Hold and exit, Undo and Redo.
-  virtual void setSavingEnabled(bool enabled) = 0;
+  // The game's rules were loaded, or it started, or ended: the commands
+  // that follow the game look at it again.
+  virtual void gameStateChanged() = 0;
   virtual void setCustomizeEnabled(bool enabled) = 0;
-  // Pause and Quit game, and Insert bookmark when snapshots is set.
-  virtual void enablePlayCommands(bool snapshots) = 0;
 
   // The clock label.
   virtual std::string timeSeparator() = 0;
@@ -76,11 +71,8 @@ class THeadlessShell : public TShellServices {
   void updateMainCaption() override {}
   std::string programFolder() override { return folder; }
 
-  void setAutoplayEnabled(bool) override {}
-  void setTutorEnabled(bool) override {}
-  void setSavingEnabled(bool) override {}
+  void gameStateChanged() override {}
   void setCustomizeEnabled(bool) override {}
-  void enablePlayCommands(bool) override {}
 
   std::string timeSeparator() override { return ":"; }
   void showClockText(const std::string& text) override { clock = text; }

@@ -448,7 +448,7 @@ void TfrmOpenGame::done(int result) {
 }
 
 void TfrmOpenGame::onClosed() {
-  if (fnStrToIntDef(fnTrimStr(fnReadCfgField(m_GameCode)), -1) < 0) fnEnableGameCommands(false);
+  if (fnStrToIntDef(fnTrimStr(fnReadCfgField(m_GameCode)), -1) < 0) fnSetGameOpen(false);
 }
 
 TfrmOpenGame* fnGameChooser() { return chooser.data(); }

@@ -3,73 +3,102 @@
 #include <QAction>
 #include <QTimer>
 #include <QWidget>
+#include <utility>
 
+#include "core/cfg_register.h"
+#include "core/state.h"
+#include "core/text_utils.h"
+#include "engine/board/main_game.h"
 #include "engine/board/undo_history.h"
 #include "engine/game/autoplay_toggle.h"
+#include "engine/game/end_game.h"
 #include "engine/rules/rule_params.h"
 #include "render/table_widget.h"
+#include "shell/later_windows.h"
 #include "shell/main_window/main_window.h"
+#include "shell/main_window/pause.h"
 
 namespace {
 
-// The game lets the player undo; each command also needs a step to take.
-bool undoAllowed = false;
-bool syncPending = false;
+bool gameOpen = false;
+bool updatePending = false;
 
-void setEnabled(std::initializer_list<const char*> names, bool enabled) {
-  if (!frmMain) return;
-  for (const char* name : names) frmMain->setCommandEnabled(name, enabled);
+// What the commands depend on, read from the program.
+struct TGameState {
+  bool open = false;
+  bool inProgress = false;
+  bool paused = false;
+  bool undoStep = false;
+  bool redoStep = false;
+  bool bookmark = false;
+  bool saving = false;
+  bool autoplay = false;
+  bool hints = false;
+  bool demo = false;
+  bool series = false;
+
+  static TGameState now() {
+    TGameState s;
+    s.open = gameOpen;
+    // A won game whose end waits for the input handler is over already.
+    s.inProgress = s.open && fnGetStateFlag(sfGameInProgress) && !fnEndGameWaiting();
+    s.paused = fnIsPaused();
+    s.undoStep = fnUndoStepCount() > 0;
+    s.redoStep = !RedoStock.empty();
+    s.bookmark = !fnTrimStr(fnReadCfgField(m_BookmarkFile)).empty();
+    s.saving = RuleParams[rpNoSaveOrUndo] != 1;
+    s.autoplay = AutoPlayToggle.enabled;
+    s.hints = RuleParams[rpHintsAvailable] == 1;
+    s.demo = LaterWindows.demoWindowShown();
+    s.series = MainGame.m_SeriesGameNum > 0;
+    return s;
+  }
+};
+
+std::vector<std::pair<const char*, bool>> commandsFor(const TGameState& s) {
+  const bool open = s.open;
+  const bool playing = s.inProgress && !s.paused;
+  return {
+      {"mnuNew", open},
+      {"mnuSelect", open},
+      {"mnuRules", open},
+      {"mnuCustomizeRules", open},
+      {"mnuGameInformation", open},
+      {"mnuRestartGame", open && !s.series},
+      {"mnuSave", open && s.saving},
+      {"mnuHoldAndExit", open && s.saving},
+      {"mnuPause", s.inProgress},
+      {"mnuQuitGame", s.inProgress},
+      {"mnuSnapshotPosition", playing && s.saving},
+      {"mnuUndoToSnapshot", playing && s.saving && s.bookmark},
+      {"mnuUndo", playing && s.saving && s.undoStep},
+      {"mnuRedo", playing && s.saving && s.redoStep},
+      {"mnuAutoPlay", playing && s.autoplay},
+      {"mnuTutorSuggestMove", open && s.hints && !s.paused},
+      {"mnuTutorDemo", open && s.hints && !s.paused && !s.demo},
+  };
 }
 
 }  // namespace
 
-void fnSetAutoplayEnabled(bool enabled) {
-  setEnabled({"mnuAutoPlay"}, enabled);
+void fnSetGameOpen(bool open) {
+  gameOpen = open;
+  fnUpdateCommandState();
+}
+
+bool fnGameOpen() { return gameOpen; }
+
+void fnUpdateCommandState() {
+  updatePending = false;
+  if (!frmMain) return;
+  for (const auto& [name, enabled] : commandsFor(TGameState::now())) frmMain->setCommandEnabled(name, enabled);
   fnSyncAutoplayCheck();
 }
 
-void fnSetUndoEnabled(bool enabled) {
-  undoAllowed = enabled;
-  fnSyncUndoCommands();
-}
-
-void fnSyncUndoCommands() {
-  syncPending = false;
-  setEnabled({"mnuUndo"}, undoAllowed && fnUndoStepCount() > 0);
-  setEnabled({"mnuRedo"}, undoAllowed && !RedoStock.empty());
-}
-
-void fnSyncUndoCommandsSoon() {
-  if (syncPending || !frmMain) return;
-  syncPending = true;
-  QTimer::singleShot(0, frmMain, fnSyncUndoCommands);
-}
-
-void fnSetRestartEnabled(bool enabled) { setEnabled({"mnuRestartGame"}, enabled); }
-
-void fnSetSaveEnabled(bool enabled) { setEnabled({"mnuSave"}, enabled); }
-
-void fnSetTutorEnabled(bool enabled) { setEnabled({"mnuTutorSuggestMove", "mnuTutorDemo"}, enabled); }
-
-void fnEnableGameCommands(bool enabled) {
-  setEnabled({"mnuNew"}, enabled);
-  fnSetRestartEnabled(enabled);
-  fnSetSaveEnabled(enabled);
-  fnSetUndoEnabled(enabled);
-  fnSetAutoplayEnabled(enabled);
-  setEnabled({"mnuRules", "mnuSelect", "mnuQuitGame", "mnuSnapshotPosition", "mnuUndoToSnapshot", "mnuPause",
-              "mnuCustomizeRules", "mnuGameInformation"},
-             enabled);
-  fnSetTutorEnabled(enabled && RuleParams[rpHintsAvailable] == 1);
-}
-
-void fnEnablePlayCommands(bool snapshots) {
-  setEnabled({"mnuPause", "mnuQuitGame"}, true);
-  if (snapshots) setEnabled({"mnuSnapshotPosition"}, true);
-}
-
-void fnDisablePlayCommands() {
-  setEnabled({"mnuPause", "mnuQuitGame", "mnuSnapshotPosition", "mnuUndoToSnapshot"}, false);
+void fnUpdateCommandStateSoon() {
+  if (updatePending || !frmMain) return;
+  updatePending = true;
+  QTimer::singleShot(0, frmMain, fnUpdateCommandState);
 }
 
 void fnSyncAutoplayCheck() {

@@ -1,29 +1,25 @@
 #pragma once
-// Switching the game commands on and off, the moves counter's label, the
-// time label and the table's repaints. The toolbar buttons share the menu's
-// commands, so a switch sets both, and a disabled button shows its greyed
-// picture.
+// The game commands' enabled state, worked out in one place from the state of
+// the program: a game open and in progress, paused or not, steps to undo or
+// redo, a bookmark, what the game's rules allow, a demonstration or a series
+// running. Whatever changes that state asks for it again; nothing else turns
+// a game command on or off. The toolbar buttons share the menu's commands,
+// so the state reaches both, and a disabled button shows its greyed picture.
+// Also here: the time label and the table's repaints.
 #include <QRect>
 
 class QWidget;
 
-void fnEnableGameCommands(bool enabled);
-void fnSetAutoplayEnabled(bool enabled);
-// Undo and Redo as the game allows them; each is on only while its history
-// holds a step.
-void fnSetUndoEnabled(bool enabled);
-// After a move, an undo, a redo or a deal; Soon once the running step is over.
-void fnSyncUndoCommands();
-void fnSyncUndoCommandsSoon();
-void fnSetRestartEnabled(bool enabled);
-void fnSetSaveEnabled(bool enabled);
-// "Show a legal move" and "Game Demo": on only while a game is open and its
-// rules offer hints.
-void fnSetTutorEnabled(bool enabled);
-// Pause and Quit game, and Insert bookmark when snapshots is set: a game runs.
-void fnEnablePlayCommands(bool snapshots);
-// Pause, Quit game and both bookmark commands: the game has ended.
-void fnDisablePlayCommands();
+// A game is chosen and its rules are loaded (false: no game is open).
+void fnSetGameOpen(bool open);
+bool fnGameOpen();
+
+// Sets every game command from the program's state as it is now.
+void fnUpdateCommandState();
+// The same once the running step is over: a move counts before its undo step
+// is stored.
+void fnUpdateCommandStateSoon();
+
 // The Autoplay check mark and buttons follow the engine's toggle.
 void fnSyncAutoplayCheck();
 

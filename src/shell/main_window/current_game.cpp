@@ -111,7 +111,7 @@ bool fnSelectGame(int code, const std::string& name, const std::string& player, 
     if (!fnPrepareTable()) return true;
     preparedGame = code;
   }
-  if (!WindowEffects.gameCommandsEnabled()) WindowEffects.enableGameCommands(true);
+  WindowEffects.setGameOpen(true);
   if (gameChanges) {
     WindowEffects.clearSaveFileName();
     fnClearPileInfo();
@@ -162,7 +162,7 @@ void fnCloseGame() {
   fnWriteCfgField(m_GameCode, fnZeroPadInt(-1, 4));
   fnWriteCfgField(m_GameName, "");
   fnUpdateMainCaption();
-  WindowEffects.enableGameCommands(false);
+  WindowEffects.setGameOpen(false);
   paintBareTable();
 }
 

@@ -12,6 +12,7 @@
 
 #include "core/cfg_file.h"
 #include "core/platform/resources.h"
+#include "shell/main_window/command_state.h"
 #include "core/state.h"
 #include "engine/board/main_game.h"
 #include "render/surfaces.h"
@@ -123,6 +124,12 @@ void TfrmDemo::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
 }
 
+// The Game Demo command is off while the window is shown.
+void TfrmDemo::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  fnUpdateCommandState();
+}
+
 void TfrmDemo::closeEvent(QCloseEvent* event) {
   timer_.stop();
   fnStopDemo(true);
@@ -153,8 +160,8 @@ void TfrmDemo::mnuTutorDemoClick() {
   // The deal comes first: the end of a game closes this window.
   if (!fnGetStateFlag(sfGameInProgress)) fnNewGame();
   if (!fnGetStateFlag(sfGameInProgress)) return;
-  if (frmMain) frmMain->setCommandEnabled("mnuTutorDemo", false);
   if (!isVisible()) show();
+  fnUpdateCommandState();
   repaint();
   tbPlay->setChecked(true);
   tbPause->setChecked(false);

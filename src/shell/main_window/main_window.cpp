@@ -24,6 +24,7 @@
 #include "engine/play/undo_redo.h"
 #include "engine/play/auto_play.h"
 #include "engine/game/autoplay_toggle.h"
+#include "input/end_after_input.h"
 #include "render/board_scroll.h"
 #include "render/table_widget.h"
 #include "shell/main_window/command_state.h"
@@ -124,7 +125,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   showClockText(QString::fromStdString(fnClockText(0)));
   showMoveCount(0);
   // No game is open before the first one is chosen.
-  fnEnableGameCommands(false);
+  fnSetGameOpen(false);
   SetLargeToolbar(fnToolbarLargePref() == "Y", false);
   SetFlatButtons(fnCfgReadString("Preference", "ToolBar_Flat", "Y") == "Y", false);
 }
@@ -240,12 +241,12 @@ void TfrmMain::applyEnabled(const QString& name) {
 
 void TfrmMain::connectOwnCommands() {
   connectCommand("mnuUndo", [] {
-    fnUndoRedo(1);
-    fnSyncUndoCommands();
+    fnHandleInput([] { fnUndoRedo(1); });
+    fnUpdateCommandState();
   });
   connectCommand("mnuRedo", [] {
-    fnUndoRedo(0);
-    fnSyncUndoCommands();
+    fnHandleInput([] { fnUndoRedo(0); });
+    fnUpdateCommandState();
   });
   connectCommand("mnuAutoPlay", [this] { mnuAutoPlayClick(); });
   connectCommand("mnuPause", [this] { mnuPauseClick(); });
@@ -265,8 +266,8 @@ void TfrmMain::connectOwnCommands() {
 
 void TfrmMain::mnuAutoPlayClick() {
   if (MainGame.m_TutorState != kTutorNone) LaterWindows.stopDemo();
-  fnAutoPlayCommand();
-  fnSyncAutoplayCheck();
+  fnHandleInput(fnAutoPlayCommand);
+  fnUpdateCommandState();
 }
 
 void TfrmMain::mnuPauseClick() { fnSetPause(!fnIsPaused()); }

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "engine/rules/rule_params.h"
+#include "input/end_after_input.h"
 #include "shell/main_window/main_window.h"
 #include "shell/main_window/key_hooks.h"
 
@@ -71,7 +72,7 @@ bool TfrmMain::ShortcutKey(int key, Qt::KeyboardModifiers shift) {
 void TfrmMain::tableKeyPress(QChar key) {
   if (KeyHooks.pileTipShown && KeyHooks.pileTipShown() && KeyHooks.hidePileTips) KeyHooks.hidePileTips();
   if (key == ' ') {
-    if (KeyHooks.pressStock) KeyHooks.pressStock();
+    if (KeyHooks.pressStock) fnHandleInput(KeyHooks.pressStock);
   } else if (key == QChar(27)) {
     if (action("mnuFullScreen")->isChecked()) mnuFullScreenClick();
   } else if (key.toUpper() == 'M') {

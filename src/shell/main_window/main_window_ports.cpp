@@ -38,20 +38,10 @@ class TMainWindowShell : public TShellServices {
   void updateMainCaption() override { fnUpdateMainCaption(); }
   std::string programFolder() override { return inner_.programFolder(); }
 
-  void setAutoplayEnabled(bool enabled) override { fnSetAutoplayEnabled(enabled); }
-  void setTutorEnabled(bool enabled) override { fnSetTutorEnabled(enabled); }
-  void setSavingEnabled(bool enabled) override {
-    fnSetSaveEnabled(enabled);
-    if (frmMain) {
-      frmMain->setCommandEnabled("mnuSnapshotPosition", enabled);
-      frmMain->setCommandEnabled("mnuHoldAndExit", enabled);
-    }
-    fnSetUndoEnabled(enabled);
-  }
+  void gameStateChanged() override { fnUpdateCommandState(); }
   void setCustomizeEnabled(bool enabled) override {
     if (frmMain) frmMain->setCommandEnabled("mnuCustomize", enabled);
   }
-  void enablePlayCommands(bool snapshots) override { fnEnablePlayCommands(snapshots); }
 
   std::string timeSeparator() override { return inner_.timeSeparator(); }
   void showClockText(const std::string& text) override {
@@ -96,7 +86,7 @@ TMainWindowScoreView scoreView;
 
 void TMainWindowTableView::showMoveCount(int moves) {
   if (frmMain) frmMain->showMoveCount(moves);
-  fnSyncUndoCommandsSoon();
+  fnUpdateCommandStateSoon();
 }
 
 void TMainWindowTableView::beep() { QApplication::beep(); }

@@ -51,6 +51,7 @@ void fnSetPause(bool pause) {
     frmMain->action("mnuPause")->setChecked(pause);
     fnRefreshTimeLabel();
   }
+  fnUpdateCommandState();
   if (pause) {
     fnSetStateFlag(sfClockRunning, false);
     fnSetStateTime(stClockPaused, TStateClock::now());

@@ -19,6 +19,7 @@
 #include "render/hint_arrow.h"
 #include "render/surfaces.h"
 #include "render/table_widget.h"
+#include "shell/main_window/command_state.h"
 #include "shell/main_window/demo_window.h"
 #include "shell/later_windows.h"
 #include "shell/main_window/main_window.h"
@@ -46,8 +47,8 @@ class TWindowTutorScreen : public TTutorScreen {
 
   void tutorEnded() override {
     fnRemoveHintArrow();
-    if (frmMain) frmMain->setCommandEnabled("mnuTutorDemo", frmMain->action("mnuTutorSuggestMove")->isEnabled());
     if (demoWindow && demoWindow->isVisible()) demoWindow->hide();
+    fnUpdateCommandState();
     fnCopyBufferToForm();
     fnUpdateWindow();
   }

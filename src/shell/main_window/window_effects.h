@@ -35,9 +35,9 @@ struct TWindowEffects {
   std::function<bool()> autoplayChecked = [] { return AutoPlayToggle.checked; };
   std::function<void()> toggleAutoplay = [] { AutoPlayToggle.checked = !AutoPlayToggle.checked; };
 
-  // Game commands.
-  std::function<bool()> gameCommandsEnabled = [] { return true; };
-  std::function<void(bool)> enableGameCommands = [](bool) {};
+  // Whether a game is chosen and its rules loaded: the game commands serve it.
+  std::function<bool()> gameOpen = [] { return true; };
+  std::function<void(bool)> setGameOpen = [](bool) {};
   std::function<bool()> holdAndExitEnabled = [] { return true; };
   std::function<void()> hideCribbagePanels = [] {};
   std::function<void()> clearSaveFileName = [] {};

@@ -6,6 +6,7 @@
 
 #include "core/build_constants.h"
 #include "core/cfg_file.h"
+#include "shell/main_window/command_state.h"
 #include "core/cfg_register.h"
 #include "core/file_utils.h"
 #include "core/messages.h"
@@ -84,10 +85,6 @@ bool exists(const std::string& path) {
   return std::filesystem::exists(path, ignored);
 }
 
-void enableGoToBookmark(bool enabled) {
-  if (frmMain) frmMain->setCommandEnabled("mnuUndoToSnapshot", enabled);
-}
-
 // A held game that cannot be used moves aside, so that the next start does
 // not meet it again and the player can still look at it.
 std::string moveAside(const std::string& path) {
@@ -138,7 +135,7 @@ namespace {
 // prepared and the game commands serve it, also when no game ran before.
 void noteLoadedGame() {
   fnNoteTablePrepared();
-  if (!WindowEffects.gameCommandsEnabled()) WindowEffects.enableGameCommands(true);
+  WindowEffects.setGameOpen(true);
 }
 
 }  // namespace
@@ -168,13 +165,14 @@ void mnuSnapshotPositionClick() {
     fnShowInfoMsg("The bookmark is not inserted.\r\r" + error);
     return;
   }
-  enableGoToBookmark(true);
+  fnUpdateCommandState();
 }
 
 void mnuUndoToSnapshotClick() {
   if (!SavedGameDialogs.askOkCancel("Go to bookmark?")) return;
   std::string error;
   if (!fnGoToBookmark(error)) fnShowInfoMsg(error);
+  fnUpdateCommandState();
 }
 
 void fnRestartSavedDeal() {

@@ -28,7 +28,7 @@ void enableSeriesCommands(bool on) {
   for (const char* command : {"mnuSeriesNextGame", "mnuSeriesDisplay", "mnuSeriesSituation", "mnuSeriesEnd"})
     frmMain->setCommandEnabled(command, on);
   frmMain->setCommandEnabled("mnuTwoPlayersMode", !on);
-  fnSetRestartEnabled(!on);
+  fnUpdateCommandState();
   if (on) fnSeriesDisplay().UpdateDisplay();
 }
 

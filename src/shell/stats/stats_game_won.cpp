@@ -20,6 +20,7 @@
 #include "engine/board/main_game.h"
 #include "engine/ports/table_view.h"
 #include "shell/chooser/chooser_hooks.h"
+#include "shell/later_windows.h"
 #include "shell/main_window/main_window.h"
 #include "shell/stats/stats_format.h"
 #include "shell/stats/stats_pie.h"
@@ -251,7 +252,10 @@ void fnShowGameWonDialog() {
     const QString command = won.takeCommand(reappear);
     if (command.isEmpty()) break;
     if (frmMain) frmMain->repaint();
-    if (QAction* action = frmMain ? frmMain->action(command) : nullptr) action->trigger();
+    // The game just won is no longer in progress, which the Restart command
+    // asks for: the button deals it again itself.
+    if (command == "mnuRestartGame") LaterWindows.restartGame();
+    else if (QAction* action = frmMain ? frmMain->action(command) : nullptr) action->trigger();
     // After the chooser or the number dialog was cancelled the dialog comes back.
     if (!reappear || fnGetStateFlag(sfGameInProgress)) return;
   }
