@@ -351,7 +351,7 @@ TEST_P(ListsAfterADraggedWin, AListOpensAndTakesAPick) {
   bool picked = false;
   bool listShown = false;
   const auto answer = ProgramFixture::later(TAnswers{[&](QWidget* box) {
-    if (auto* won = qobject_cast<TfrmGameWon*>(box)) return won->button(row.button)->click();
+      if (auto* won = qobject_cast<TfrmGameWon*>(box)) return won->button(row.button)->click();
     if (QComboBox* list = row.listOf(box)) {
       listShown = true;
       picked = pickNextItem(list);
@@ -359,8 +359,8 @@ TEST_P(ListsAfterADraggedWin, AListOpensAndTakesAPick) {
     ProgramFixture::cancel(box);
   }});
   answerNext({answer, answer, answer, answer, answer, answer});
-  dragTableauTop(*this, 1, 7);
-  dragTableauTop(*this, 4, 13);
+  drag(1, 7);
+  drag(4, 13);
   ASSERT_TRUE(QTest::qWaitFor([&] { return listShown; }, 20000)) << "the won game led to no list";
   EXPECT_TRUE(picked) << "the list took no pick";
   ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 20000));

@@ -18,11 +18,6 @@
 #include "core/cfg_register.h"
 #include "core/platform/sort_grid.h"
 #include "core/text_utils.h"
-#include "engine/board/board_piles.h"
-#include "engine/board/card_metrics.h"
-#include "engine/board/pile_names.h"
-#include "engine/board/pile_string.h"
-#include "layout/pile_geometry.h"
 #include "program_fixture.h"
 #include "shell/chooser/chooser_window.h"
 #include "shell/saved/saved_game_commands.h"
@@ -144,21 +139,3 @@ inline void expectGameCommandsEnabled(ProgramFixture& f) {
     EXPECT_TRUE(f.command(name).isEnabled()) << name;
 }
 
-// The middle of the top card of tableau pile `number` (from 1), on the table.
-inline QPoint topCardOfTableau(int number) {
-  const std::string name = fnTableauPileName(number);
-  const int count = fnPilePositionCount(TableauPiles[static_cast<size_t>(number - 1)]);
-  return {fnCardLeftInPile(name, number - 1, count, false) + CardWidth / 2,
-          fnCardTopInPile(name, number - 1, count, false) + CardHeight / 2};
-}
-
-// The player drags the top card of one tableau pile onto another.
-inline void dragTableauTop(ProgramFixture& f, int from, int to) {
-  const QPoint start = topCardOfTableau(from);
-  const QPoint end = topCardOfTableau(to);
-  QTest::mousePress(&f.table(), Qt::LeftButton, {}, start);
-  QTest::mouseMove(&f.table(), (start + end) / 2);
-  QTest::mouseMove(&f.table(), end);
-  QTest::mouseRelease(&f.table(), Qt::LeftButton, {}, end);
-  QTest::qWait(20);
-}
