@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -101,12 +102,13 @@ class ProgramFixture : public ::testing::Test {
   TTableWidget& table() { return *window().table(); }
   QAction& command(const char* name) { return *window().action(name); }
 
-  // The middle of the top card of tableau pile `number`, on the table.
+  // The middle of the top card of tableau pile `number` (of its place when
+  // empty), on the table.
   static QPoint topCardOf(int number) {
     const std::string name = fnTableauPileName(number);
-    const int count = fnPilePositionCount(TableauPiles[static_cast<size_t>(number - 1)]);
-    return {fnCardLeftInPile(name, number - 1, count, false) + CardWidth / 2,
-            fnCardTopInPile(name, number - 1, count, false) + CardHeight / 2};
+    const int fromTop = std::min(fnPilePositionCount(TableauPiles[static_cast<size_t>(number - 1)]), 1);
+    return {fnCardLeftInPile(name, number - 1, fromTop, false) + CardWidth / 2,
+            fnCardTopInPile(name, number - 1, fromTop, false) + CardHeight / 2};
   }
 
   // The player drags the top card of one tableau pile onto another's.

@@ -57,11 +57,11 @@ TEST_F(RecordedTimeTest, TheRecordsKeepTheTimeTheClockShowed) {
     const char* shown;
     TEnd end;
   } cases[] = {
+      // Two moves win the deal; the player reads the game's message for a while.
+      {"Ninety-One", "4", 23, "0:00:23", wonUnderItsOwnMessage},
       {"Klondike", "", 249, "0:04:09", quit},
       {"Hours", "", 1103, "0:18:23", quit},
       {"FreeCell", "", 137, "0:02:17", declaredWon},
-      // Two moves win the deal; the player reads the game's message for a while.
-      {"Ninety-One", "4", 23, "0:00:23", wonUnderItsOwnMessage},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.game);
