@@ -120,8 +120,6 @@ void TQtTableCaptions::eraseCaption(int x, int y, int width) {
 }
 
 void TQtTableCaptions::showPokerPanel(int x, int y, const TPokerPanelLines& lines) {
-  if (!lines.handName.empty()) handName_ = lines.handName;
-  if (!lines.points.empty()) points_ = lines.points;
   const QRect panel(x, y, kPokerPanelWidth, kPokerPanelHeight);
   const QString total = QString::fromLatin1(lines.total.c_str());
   const qsizetype colon = total.indexOf(':');
@@ -130,17 +128,12 @@ void TQtTableCaptions::showPokerPanel(int x, int y, const TPokerPanelLines& line
         painter.fillRect(panel, Qt::white);
         painter.setPen(QPen(Qt::darkGray, 1));
         painter.drawRect(panel.adjusted(0, 0, -1, -1));
-        panelLine(painter, panel, y + 5, QString::fromLatin1(handName_.c_str()), {});
-        panelLine(painter, panel, y + 21, {}, QString::fromLatin1(points_.c_str()));
+        panelLine(painter, panel, y + 5, QString::fromLatin1(lines.handName.c_str()), {});
+        panelLine(painter, panel, y + 21, {}, QString::fromLatin1(lines.points.c_str()));
         panelLine(painter, panel, y + 41, colon < 0 ? total : total.left(colon),
                   colon < 0 ? QString() : total.mid(colon));
       },
       panel);
-}
-
-void TQtTableCaptions::hidePokerPanel() {
-  handName_.clear();
-  points_.clear();
 }
 
 void TQtTableCaptions::invertTableauCards(const std::array<int, 5>& cells) {

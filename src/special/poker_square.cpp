@@ -1,11 +1,15 @@
 #include "special/poker_square.h"
 
+#include <algorithm>
+
 #include "core/cfg_register.h"
 #include "core/sounds.h"
 #include "core/waits.h"
 #include "engine/board/board_queries.h"
 #include "engine/board/card_metrics.h"
 #include "engine/board/main_game.h"
+#include "engine/board/undo_history.h"
+#include "engine/game/game_state.h"
 #include "engine/game/win_check.h"
 #include "engine/ports/score_view.h"
 #include "engine/ports/table_captions.h"
@@ -16,8 +20,34 @@ namespace {
 constexpr int kFlashMs = 500;
 constexpr int kPanelCell = 10;  // the panel stands beside the grid's third row
 
+std::vector<TPanelHand>& panelHands = EngineState.panelHands;
+
 std::string pointsText(int points) { return std::to_string(points) + " points"; }
 std::string totalText(int total) { return "Total: " + std::to_string(total) + " points"; }
+
+TPanelHand handOf(const TPokerLine& line, const TPokerGrid& grid) {
+  TPanelHand hand{line.cells, {}, line.hand.name, line.hand.points};
+  for (size_t k = 0; k < line.cells.size(); ++k) hand.cards[k] = grid[static_cast<size_t>(line.cells[k])];
+  return hand;
+}
+
+bool onGrid(const TPanelHand& hand, const TPokerGrid& grid) {
+  for (size_t k = 0; k < hand.cells.size(); ++k)
+    if (grid[static_cast<size_t>(hand.cells[k])] != hand.cards[k]) return false;
+  return true;
+}
+
+// The panel names the last hand a placed card made that is still on the
+// grid: an undone move takes its hand off the panel, a redone one brings it
+// back. Once nothing is left to redo, a hand gone from the grid is forgotten.
+TPokerPanelLines panelLines(const TPokerGrid& grid, int total) {
+  if (!fnHistoryHoldsStep(false))
+    std::erase_if(panelHands, [&](const TPanelHand& hand) { return !onGrid(hand, grid); });
+  const auto shown =
+      std::find_if(panelHands.rbegin(), panelHands.rend(), [&](const TPanelHand& hand) { return onGrid(hand, grid); });
+  if (shown == panelHands.rend()) return {{}, {}, totalText(total)};
+  return {shown->name, pointsText(shown->points), totalText(total)};
+}
 
 void showPanel(const TPokerPanelLines& lines) {
   if (MainGame.m_PanelX < 0) return;
@@ -46,25 +76,25 @@ void fnDrawPokerPanel() {
   MainGame.m_PanelY = static_cast<int16_t>(y);
   MainGame.m_PanelTableY = static_cast<int16_t>(y + MainGame.m_ScrollOffset);
   MainGame.m_PanelWidth = static_cast<int16_t>(kPokerPanelWidth);
-  fnTableCaptions().showPokerPanel(x, y, {{}, {}, totalText(fnScorePokerGrid(fnPokerGridOfTableau(), -1).total)});
+  const TPokerGrid grid = fnPokerGridOfTableau();
+  fnTableCaptions().showPokerPanel(x, y, panelLines(grid, fnScorePokerGrid(grid, -1).total));
 }
 
 void fnDrawPokerSquareScore(int placedCard) {
-  const TPokerGridScore score = fnScorePokerGrid(fnPokerGridOfTableau(), placedCard);
+  const TPokerGrid grid = fnPokerGridOfTableau();
+  const TPokerGridScore score = fnScorePokerGrid(grid, placedCard);
   const std::vector<int> running = fnPokerRunningTotals(score);
-  TPokerPanelLines last;
   for (size_t i = 0; i < score.placedLines.size(); ++i) {
     const TPokerLine& line = score.placedLines[i];
-    last = {line.hand.name, pointsText(line.hand.points), totalText(running[i])};
-    showPanel(last);
+    panelHands.push_back(handOf(line, grid));
+    showPanel({line.hand.name, pointsText(line.hand.points), totalText(running[i])});
     fnScoreView().showScore(std::to_string(running[i]));
     fnTableCaptions().invertTableauCards(line.cells);
     fnPlayGameSound("Pairing", fnReadCfgField(m_SoundsPairing) == "Y");
     fnWaitMs(kFlashMs);
     fnTableCaptions().invertTableauCards(line.cells);
   }
-  last.total = totalText(score.total);
-  if (score.anyLineScored || score.total == 0) showPanel(last);
+  showPanel(panelLines(grid, score.total));
   showScore(score.total);
   fnRefreshWonFlag();
 }

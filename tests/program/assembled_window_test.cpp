@@ -2,6 +2,7 @@
 // per fault a player met in the real window, each on the program built
 // through its real entry.
 #include <QAbstractButton>
+#include <QCursor>
 #include <QDialogButtonBox>
 #include <QExposeEvent>
 #include <QFileDialog>
@@ -10,17 +11,21 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/card_codes.h"
 #include "core/cfg_file.h"
@@ -28,14 +33,17 @@
 #include "core/platform/sort_grid.h"
 #include "core/text_utils.h"
 #include "engine/board/board_piles.h"
+#include "engine/board/card_metrics.h"
 #include "engine/board/main_game.h"
 #include "engine/board/pile_names.h"
 #include "engine/board/pile_string.h"
 #include "engine/game/game_start.h"
 #include "engine/game/end_game.h"
+#include "engine/ports/table_captions.h"
 #include "layout/pile_geometry.h"
 #include "player_steps.h"
 #include "program_fixture.h"
+#include "render/card_images.h"
 #include "render/display_info.h"
 #include "render/hint_arrow.h"
 #include "render/surfaces.h"
@@ -47,6 +55,7 @@
 #include "shell/catalogue/fast_search.h"
 #include "shell/chooser/chooser_window.h"
 #include "shell/main_window/pause.h"
+#include "shell/main_window/status_bar.h"
 #include "shell/saved/hold_and_exit_dialog.h"
 #include "shell/saved/saved_game_commands.h"
 #include "shell/series/series_manager.h"
@@ -78,6 +87,76 @@ class TFirstTablePaint : public QObject {
     if (event->type() == QEvent::Paint && !at && fnGetStateFlag(sfGameInProgress) &&
         dynamic_cast<TTableWidget*>(watched))
       at = std::chrono::steady_clock::now();
+    return false;
+  }
+};
+
+constexpr int kPokerSquares = 84;
+constexpr int kCourtParade = 159;
+
+std::string currentPlayer() { return fnTrimStr(fnReadCfgField(m_PlayerName)); }
+
+// The middle of a stock-group slot, on the table.
+QPoint slotPoint(int slot) {
+  return {MainGame.GetStockX(slot) + CardWidth / 2, MainGame.GetStockY(slot) + CardHeight / 2};
+}
+
+// The player presses the stock, or drags the waste's top card onto a tableau pile.
+void pressStock(ProgramFixture& f) { QTest::mouseClick(&f.table(), Qt::LeftButton, {}, slotPoint(kStockSlot)); }
+void dragWasteTo(ProgramFixture& f, int pile) { f.drag(slotPoint(kWasteSlot), ProgramFixture::topCardOf(pile)); }
+
+// What the status bar says of the pile under the pointer: its rule and its redeals.
+using TPileStatus = std::pair<QString, QString>;
+TPileStatus statusOfPileAt(ProgramFixture& f, QPoint point) {
+  // From elsewhere: the pointer resting where it was tells nothing new.
+  QTest::mouseMove(&f.table(), emptyTablePoint(f));
+  QCursor::setPos(f.table().mapToGlobal(point));
+  QTest::mouseMove(&f.table(), point);
+  const TStatusPanels& panels = *f.window().statusPanels();
+  return {panels.panelText(3), panels.panelText(4)};
+}
+
+// How many pixels of the empty stock differ from the named mark on the bare table.
+int stockMarkDifference(const char* marker) {
+  QImage mark;
+  fnLoadPileMarker(mark, marker);
+  const QRect place(MainGame.GetStockX(kStockSlot), MainGame.GetStockY(kStockSlot) + fnScrollPosition(), CardWidth,
+                    CardHeight);
+  QImage expected = BackgroundBitmap.copy(place).convertToFormat(TableBuffer.format());
+  QPainter(&expected).drawImage(0, 0, mark, 0, 0, CardWidth, CardHeight);
+  const QImage shown = TableBuffer.copy(place);
+  int differing = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) differing += shown.pixel(x, y) != expected.pixel(x, y) ? 1 : 0;
+  return differing;
+}
+
+// The stock shows that no redeal is left, not that one is.
+bool stockShowsNoRedeal() { return stockMarkDifference("StockStop") < stockMarkDifference("StockUp"); }
+
+// The pile with these cards on top, in this order, taken from where they lay in it.
+std::string withCardsOnTop(const std::string& pile, const std::vector<int>& top) {
+  std::string rest;
+  for (const int code : fnPileCodes(pile))
+    if (std::find(top.begin(), top.end(), code) == top.end()) rest += fnCardCodeText(code);
+  for (const int code : top) rest += fnCardCodeText(code);
+  return rest;
+}
+
+// The poker squares' score panel as the table shows it.
+QImage pokerPanel() {
+  return TableBuffer.copy(QRect(MainGame.m_PanelX, MainGame.m_PanelTableY, kPokerPanelWidth, kPokerPanelHeight));
+}
+
+// Keeps each text the clock panel painted while it lives.
+class TClockPaints : public QObject {
+ public:
+  explicit TClockPaints(QWidget* panel) {
+    for (QLabel* label : panel->findChildren<QLabel*>()) label->installEventFilter(this);
+  }
+  QStringList texts;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) texts << static_cast<QLabel*>(watched)->text();
     return false;
   }
 };
@@ -656,6 +735,70 @@ const TFaultRow kFaults[] = {
          ASSERT_NE(shown, nullptr) << panel;
          EXPECT_EQ(menu->findChild<QAction*>(item)->isEnabled(), shown->isHidden()) << item;
        }
+     }},
+    {"CourtParadeAfterItsOnlyRedealHasNoneLeft",
+     [](ProgramFixture& f) {
+       f.startProgram();
+       const TFlightsNotWaited flights;
+       ASSERT_TRUE(fnSelectGame(kCourtParade, "Court Parade", currentPlayer(), true, kDrawNewNumber));
+       for (int turns = 0; turns < 52 && !StockPiles[kStockSlot].empty(); ++turns) pressStock(f);
+       ASSERT_TRUE(StockPiles[kStockSlot].empty());
+       EXPECT_EQ(statusOfPileAt(f, slotPoint(kStockSlot)), TPileStatus("Click to redeal", "0/1 redeals"));
+       // The one redeal lays the waste's bottom cards on the reserves.
+       pressStock(f);
+       ASSERT_FALSE(ReservePiles[0].empty());
+       EXPECT_EQ(statusOfPileAt(f, slotPoint(kStockSlot)), TPileStatus("", "1/1 redeals"));
+       EXPECT_TRUE(stockShowsNoRedeal());
+       // Undo takes the automatic moves after it back, then the redeal.
+       const auto reservesHold = [] {
+         return std::any_of(ReservePiles.begin(), ReservePiles.end(), [](const std::string& p) { return !p.empty(); });
+       };
+       for (int undone = 0; undone < 20 && reservesHold(); ++undone) f.command("mnuUndo").trigger();
+       ASSERT_FALSE(reservesHold());
+       EXPECT_EQ(statusOfPileAt(f, slotPoint(kStockSlot)), TPileStatus("Click to redeal", "0/1 redeals"));
+       f.command("mnuRedo").trigger();
+       ASSERT_TRUE(reservesHold());
+       EXPECT_EQ(statusOfPileAt(f, slotPoint(kStockSlot)), TPileStatus("", "1/1 redeals"));
+       EXPECT_TRUE(stockShowsNoRedeal());
+     }},
+    {"PokerSquaresHandsPanelFollowsUndoAndRedo",
+     [](ProgramFixture& f) {
+       f.startProgram();
+       const TFlightsNotWaited flights;
+       ASSERT_TRUE(fnSelectGame(kPokerSquares, "Poker Squares", currentPlayer(), true, kDrawNewNumber));
+       // Two Aces, two Kings and a Queen come next: the first row makes Two Pair.
+       StockPiles[kWasteSlot] = withCardsOnTop(StockPiles[kWasteSlot], {12, 13, 26, 1, 14});
+       fnRedrawBoard();
+       for (int cell = 1; cell <= 4; ++cell) dragWasteTo(f, cell);
+       const QImage before = pokerPanel();
+       dragWasteTo(f, 5);
+       ASSERT_EQ(fnTrimStr(fnReadCfgField(m_Score)), "5") << "the row did not score Two Pair";
+       const QImage made = pokerPanel();
+       ASSERT_NE(made, before);
+       f.command("mnuUndo").trigger();
+       EXPECT_EQ(fnTrimStr(fnReadCfgField(m_Score)), "0");
+       EXPECT_EQ(pokerPanel(), before) << "the panel still names the hand taken back";
+       f.command("mnuRedo").trigger();
+       EXPECT_EQ(pokerPanel(), made) << "the panel does not name the hand made again";
+     }},
+    {"SpidersClockRunsOnWhileARowIsDealt",
+     [](ProgramFixture& f) {
+       f.startProgram();
+       ASSERT_EQ(storedGame(), kSpider);
+       // A clock a second further at every look.
+       auto now = std::chrono::steady_clock::now();
+       f.window().gameClock().setNow([&now] { return now += std::chrono::seconds(1); });
+       const std::string stock = StockPiles[kStockSlot];
+       QStringList painted;
+       {
+         const TClockPaints clock(f.window().findChild<QWidget*>("pnlTempo"));
+         pressStock(f);
+         painted = clock.texts;
+       }
+       f.window().gameClock().setNow({});
+       ASSERT_NE(StockPiles[kStockSlot], stock) << "no row was dealt";
+       painted.removeDuplicates();
+       EXPECT_GE(painted.size(), 10) << "the clock stood still during the deal: " << painted.join(" ").toStdString();
      }},
     {"AHeldGameWithAutoplayShowsItsTableBeforeTheWait",
      [](ProgramFixture& f) {

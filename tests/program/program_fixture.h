@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -14,6 +15,11 @@
 #include "core/platform/folders.h"
 #include "core/state.h"
 #include "core/waits.h"
+#include "engine/board/board_piles.h"
+#include "engine/board/card_metrics.h"
+#include "engine/board/pile_names.h"
+#include "engine/board/pile_string.h"
+#include "layout/pile_geometry.h"
 #include "render/table_widget.h"
 #include "shell/chooser/chooser_window.h"
 #include "shell/main_window/main_window.h"
@@ -95,6 +101,25 @@ class ProgramFixture : public ::testing::Test {
   TfrmMain& window() { return program_->window(); }
   TTableWidget& table() { return *window().table(); }
   QAction& command(const char* name) { return *window().action(name); }
+
+  // The middle of the top card of tableau pile `number` (of its place when
+  // empty), on the table.
+  static QPoint topCardOf(int number) {
+    const std::string name = fnTableauPileName(number);
+    const int fromTop = std::min(fnPilePositionCount(TableauPiles[static_cast<size_t>(number - 1)]), 1);
+    return {fnCardLeftInPile(name, number - 1, fromTop, false) + CardWidth / 2,
+            fnCardTopInPile(name, number - 1, fromTop, false) + CardHeight / 2};
+  }
+
+  // The player drags the top card of one tableau pile onto another's.
+  void drag(int from, int to) { drag(topCardOf(from), topCardOf(to)); }
+  void drag(QPoint start, QPoint end) {
+    QTest::mousePress(&table(), Qt::LeftButton, {}, start);
+    QTest::mouseMove(&table(), (start + end) / 2);
+    QTest::mouseMove(&table(), end);
+    QTest::mouseRelease(&table(), Qt::LeftButton, {}, end);
+    QTest::qWait(20);
+  }
 
   TTempFolder home;
   std::unique_ptr<TModalAnswerer> answerer_;

@@ -1,11 +1,15 @@
 // The playing time in the game log and the hi-scores is the time the
-// window's clock showed when the game ended.
+// window's clock showed when the game ended, or when its winning move was made.
+#include <QMessageBox>
+#include <QPushButton>
+
 #include "core/cfg_file.h"
 #include "core/cfg_register.h"
 #include "core/data_folder.h"
 #include "core/file_utils.h"
 #include "core/text_utils.h"
 #include "engine/board/main_game.h"
+#include "engine/deal/deal_number.h"
 #include "engine/game/end_game.h"
 #include "engine/game/game_start.h"
 #include "program_fixture.h"
@@ -45,15 +49,19 @@ TEST_F(RecordedTimeTest, TheRecordsKeepTheTimeTheClockShowed) {
   fnCfgWriteInteger("Preference", "Winning_Animations_Time", 0);
   fnCfgWriteString("Preference", "Show_Game_Won_Dialog_Box", "N");
   const std::string player = fnTrimStr(fnReadCfgField(m_PlayerName));
+  enum TEnd { quit, declaredWon, wonUnderItsOwnMessage };
   const struct {
     const char* game;
+    const char* deal;  // empty: a new number
     int seconds;
     const char* shown;
-    bool won;
+    TEnd end;
   } cases[] = {
-      {"Klondike", 249, "0:04:09", false},
-      {"Hours", 1103, "0:18:23", false},
-      {"FreeCell", 137, "0:02:17", true},
+      // Two moves win the deal; the player reads the game's message for a while.
+      {"Ninety-One", "4", 23, "0:00:23", wonUnderItsOwnMessage},
+      {"Klondike", "", 249, "0:04:09", quit},
+      {"Hours", "", 1103, "0:18:23", quit},
+      {"FreeCell", "", 137, "0:02:17", declaredWon},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.game);
@@ -61,7 +69,8 @@ TEST_F(RecordedTimeTest, TheRecordsKeepTheTimeTheClockShowed) {
     ASSERT_GE(code, 0);
     {
       const TFlightsNotWaited flights;
-      ASSERT_TRUE(fnSelectGame(code, c.game, player, true, kDrawNewNumber));
+      if (*c.deal) fnWriteCfgField(m_DealNumber, fnNormalizeDealNumber(c.deal));
+      ASSERT_TRUE(fnSelectGame(code, c.game, player, true, *c.deal ? kStoredNumber : kDrawNewNumber));
     }
     MainGame.m_StatsPlayState = 1;  // the player moved: the game counts
     now += std::chrono::seconds(c.seconds);
@@ -71,19 +80,36 @@ TEST_F(RecordedTimeTest, TheRecordsKeepTheTimeTheClockShowed) {
     now += std::chrono::milliseconds(900);
     const std::string deal = fnTrimStr(fnReadCfgField(m_DealNumber));
     answerNext({});
-    if (c.won) {
-      fnWriteCfgField(m_Score, "100");  // above the table's default rows
-      fnSetStateFlag(sfGameWon, true);
-      fnEndGame();
-    } else {
-      command("mnuQuitGame").trigger();
+    switch (c.end) {
+      case quit: command("mnuQuitGame").trigger(); break;
+      case declaredWon:
+        fnWriteCfgField(m_Score, "100");  // above the table's default rows
+        fnSetStateFlag(sfGameWon, true);
+        fnEndGame();
+        break;
+      case wonUnderItsOwnMessage: {
+        QString said;
+        answerNext({[&](QWidget* box) {
+          // Ten seconds later, the clock ticks before OK.
+          now += std::chrono::seconds(10);
+          window().Timer1Timer();
+          auto* message = qobject_cast<QMessageBox*>(box);
+          if (!message) return ProgramFixture::cancel(box);
+          said = message->text();
+          message->button(QMessageBox::Ok)->click();
+        }});
+        drag(1, 7);
+        drag(4, 13);
+        ASSERT_TRUE(said.contains("The game is won.")) << "the game's own message: " << said.toStdString();
+        break;
+      }
     }
-    ASSERT_FALSE(fnGetStateFlag(sfGameInProgress));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !fnGetStateFlag(sfGameInProgress); }, 5000));
     TStatLogLine logged;
     ASSERT_TRUE(fnParseStatLogLine(lastLogLine(), logged));
     EXPECT_EQ(logged.gameName, c.game);
     EXPECT_EQ(logged.seconds, c.seconds);
-    if (c.won) EXPECT_EQ(hiScoreSeconds(code, deal), c.seconds);
+    if (c.end != quit) EXPECT_EQ(hiScoreSeconds(code, deal), c.seconds);
     EXPECT_EQ(window().clockText().toStdString(), c.shown) << "the clock stands at the recorded time";
   }
 }

@@ -7,12 +7,8 @@
 #include "core/cfg_register.h"
 #include "core/text_utils.h"
 #include "engine/board/board_piles.h"
-#include "engine/board/card_metrics.h"
 #include "engine/board/main_game.h"
-#include "engine/board/pile_names.h"
-#include "engine/board/pile_string.h"
 #include "engine/game/game_start.h"
-#include "layout/pile_geometry.h"
 #include "program_fixture.h"
 #include "shell/main_window/current_game.h"
 
@@ -20,26 +16,7 @@ namespace {
 
 constexpr int kHiddenForty = 172;
 
-class UndoneMoveWindow : public ProgramFixture {
- protected:
-  // The middle of the top card of tableau pile `number`, on the table.
-  QPoint topCardOf(int number) {
-    const std::string name = fnTableauPileName(number);
-    const int count = fnPilePositionCount(TableauPiles[static_cast<size_t>(number - 1)]);
-    return {fnCardLeftInPile(name, number - 1, count, false) + CardWidth / 2,
-            fnCardTopInPile(name, number - 1, count, false) + CardHeight / 2};
-  }
-
-  void drag(int from, int to) {
-    const QPoint start = topCardOf(from);
-    const QPoint end = topCardOf(to);
-    QTest::mousePress(&table(), Qt::LeftButton, {}, start);
-    QTest::mouseMove(&table(), (start + end) / 2);
-    QTest::mouseMove(&table(), end);
-    QTest::mouseRelease(&table(), Qt::LeftButton, {}, end);
-    QTest::qWait(20);
-  }
-};
+class UndoneMoveWindow : public ProgramFixture {};
 
 TEST_F(UndoneMoveWindow, HiddenFortyBackAtItsDealIsNotLost) {
   startProgram();

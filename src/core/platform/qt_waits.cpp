@@ -12,15 +12,14 @@ class TQtWaitHost : public TWaitHost {
   void processEvents() override { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
   void flushPaint() override {
-    if (m_PaintFlush) {
-      m_PaintFlush();
-      return;
-    }
+    if (m_PaintFlush) m_PaintFlush();
     // update() posts these; delivering only them paints without taking input.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    else QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    if (m_ClockFlush) m_ClockFlush();
   }
 
   std::function<void()> m_PaintFlush;
+  std::function<void()> m_ClockFlush;
 };
 
 TQtWaitHost& qtHost() {
@@ -35,3 +34,5 @@ TWaitHost& fnQtWaitHost() { return qtHost(); }
 void fnInstallQtWaits() { fnSetWaitHost(&qtHost()); }
 
 void fnSetPaintFlush(std::function<void()> flush) { qtHost().m_PaintFlush = std::move(flush); }
+
+void fnSetWaitClock(std::function<void()> show) { qtHost().m_ClockFlush = std::move(show); }

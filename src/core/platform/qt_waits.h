@@ -12,3 +12,7 @@ void fnInstallQtWaits();
 // that asked for an update is repainted synchronously; the table painter may
 // replace that with its own flush (an empty function restores the default).
 void fnSetPaintFlush(std::function<void()> flush);
+
+// What else a busy wait keeps current while no timer fires: the game clock's
+// panel. It shows the time and starts no other work (empty: nothing).
+void fnSetWaitClock(std::function<void()> show);

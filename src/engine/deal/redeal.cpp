@@ -275,8 +275,13 @@ bool fnRedeal() {
   fnPlayGameSoundLoop("Shuffle", fnCfgFlag(m_SoundsShuffle));
   bool redealt = true;
   if (m == rdmCombinePiles) redealt = fnRedealCombinePiles(block);
-  else if (m == rdmWasteToReserves) redealt = fnRedealWasteToReserves();
-  else runMethod(m);
+  else if (m == rdmWasteToReserves) {
+    redealt = fnRedealWasteToReserves();
+    // Its step carries the pass it counted too, for undo and redo.
+    if (redealt) fnSeqListAddToLast(kMarkRedeal);
+  } else {
+    runMethod(m);
+  }
   fnStopGameSound();
   block.release();
   fnTableView().repaintTable();

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/cfg_register.h"
 #include "core/state.h"
@@ -26,6 +27,16 @@ using TStateRows = std::array<std::array<int16_t, kJitterEntries>, kJitterRows>;
 // The operators the player chose in the boxes of the arithmetic games.
 inline constexpr int kOperatorBoxes = 3;
 using TOperators = std::array<int, kOperatorBoxes>;
+
+// A hand the poker squares' panel named: the line's cells and their cards.
+struct TPanelHand {
+  std::array<int, 5> cells{};
+  std::array<int, 5> cards{};
+  std::string name;
+  int points = 0;
+
+  bool operator==(const TPanelHand&) const = default;
+};
 
 // The part the engine's names refer to.
 struct TEngineState {
@@ -54,7 +65,8 @@ struct TEngineState {
   bool lostByScore = false;
   TStateRows stateRows{};
   TOperators operators{};
-  std::string hintHistory;  // the moves hints and the demonstration showed
+  std::vector<TPanelHand> panelHands;  // oldest first
+  std::string hintHistory;             // the moves hints and the demonstration showed
 
   bool operator==(const TEngineState&) const = default;
 };

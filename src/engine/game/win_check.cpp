@@ -175,7 +175,12 @@ bool fnIsGameWon() {
 
 bool fnRefreshWonFlag() {
   const bool won = fnIsGameWon();
-  if (won && !fnGetStateFlag(sfGameWon)) announceWin();
+  if (won && !fnGetStateFlag(sfGameWon)) {
+    // The game's time is the time of its winning move, whatever is shown
+    // before its end.
+    fnSetStateFlag(sfClockRunning, false);
+    announceWin();
+  }
   fnSetStateFlag(sfGameWon, won);
   return won;
 }

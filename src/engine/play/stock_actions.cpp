@@ -78,14 +78,9 @@ void releaseForDemonstration() {
 void redeal(TActionCall& call, TClick& click) {
   if (hintOrPress(call, click)) return;
   releaseForDemonstration();
-  fnPushUndoSnapshot(true, true);
-  ++MainGame.m_PassesMade;
   click.redealt = true;
-  if (fnRedeal()) return;
-  // A refused redeal takes nothing: no pass, no step, no move.
-  --MainGame.m_PassesMade;
-  fnPopUndoStep();
-  call.moved = false;
+  // A refused redeal is no move either.
+  if (!fnRedealAsStep()) call.moved = false;
 }
 
 void turnWasteBack(TActionCall& call, TClick& click) {
@@ -158,6 +153,15 @@ bool fnPassesRemain() {
   const int allowed = fnRuleParam(rpStockPasses);
   if (fnSpecialHas(ruleMissedPassesEnd) && lastTwoPassesMissed()) return false;
   return allowed == -1 || MainGame.m_PassesMade < allowed;
+}
+
+bool fnRedealAsStep() {
+  fnPushUndoSnapshot(true, true);
+  ++MainGame.m_PassesMade;
+  if (fnRedeal()) return true;
+  --MainGame.m_PassesMade;
+  fnPopUndoStep();
+  return false;
 }
 
 void fnPressStock() {

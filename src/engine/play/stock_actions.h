@@ -9,3 +9,7 @@ void fnReleaseStock();
 
 // Passes through the stock remain (rule parameter 16, -1 for no limit).
 bool fnPassesRemain();
+
+// A redeal as an undo step of its own that counts a pass; a refused redeal
+// takes nothing, neither the step nor the pass. True when it redealt.
+bool fnRedealAsStep();

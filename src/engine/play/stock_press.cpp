@@ -290,14 +290,6 @@ bool genericPress() {
   return dealOrRedeal();
 }
 
-// One undo takes the redeal back alone, not the turn before it too.
-bool redealAsOwnStep() {
-  fnPushUndoSnapshot(true, true);
-  if (fnRedeal()) return true;
-  fnPopUndoStep();
-  return false;
-}
-
 // The games whose stock press is their own come first; false in handled
 // means the generic press follows.
 bool specialPress(bool& handled) {
@@ -323,7 +315,8 @@ bool specialPress(bool& handled) {
     if (fnStockHasCard() && !fnIsPileEmpty(FoundationPiles, 0)) return false;
   } else if (fnSpecialHas(prsStockRedealsWhenEmpty)) {
     if (!fnStockHasCard()) {
-      if (!hintMode()) return redealAsOwnStep();
+      // One undo takes the redeal back alone, not the turn before it too.
+      if (!hintMode()) return fnRedealAsStep();
       fnTableView().showStockHint(0);
       return true;
     }

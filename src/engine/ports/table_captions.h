@@ -28,8 +28,8 @@ inline constexpr int kPokerPanelWidth = 150;
 inline constexpr int kPokerPanelHeight = 62;
 
 struct TPokerPanelLines {
-  std::string handName;  // empty: the line keeps what it showed
-  std::string points;    // empty: the line keeps what it showed
+  std::string handName;  // empty: an empty line
+  std::string points;    // empty: an empty line
   std::string total;     // the whole total line ("Total: 35 points")
 };
 
@@ -45,7 +45,6 @@ class TTableCaptions {
   virtual void drawSumTarget(int total) {}
   // The poker panel beside the grid, its top left corner at (x, y).
   virtual void showPokerPanel(int x, int y, const TPokerPanelLines& lines) {}
-  virtual void hidePokerPanel() {}
   // The cards of these tableau cells (from 0) shown inverted, or back to normal.
   virtual void invertTableauCards(const std::array<int, 5>& cells) {}
 };

@@ -18,6 +18,7 @@
 #include "core/cfg_file.h"
 #include "core/cfg_register.h"
 #include "core/platform/full_screen.h"
+#include "core/platform/qt_waits.h"
 #include "core/text_macros.h"
 #include "engine/board/main_game.h"
 #include "engine/board/undo_history.h"
@@ -122,6 +123,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   Timer1.setInterval(1000);
   connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
   Timer1.start();
+  fnSetWaitClock([this] { showRunningClock(); });
   showClockText(QString::fromStdString(fnClockText(0)));
   showMoveCount(0);
   // No game is open before the first one is chosen.
@@ -131,6 +133,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
 }
 
 TfrmMain::~TfrmMain() {
+  fnSetWaitClock({});
   if (fnBoardScrollBar() == scrBarMain) fnSetBoardScrollBar(nullptr);
   if (frmMain == this) frmMain = nullptr;
 }

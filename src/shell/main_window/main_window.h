@@ -55,6 +55,9 @@ class TfrmMain : public QMainWindow {
   TGameClock& gameClock() { return clock_; }
   // The one-second tick (also run at once by fnRefreshTimeLabel).
   void Timer1Timer();
+  // The time panel shows the running game's time; the tick and every busy
+  // wait (a deal, a flight) run it.
+  void showRunningClock();
   QTimer& timer() { return Timer1; }
 
   // Toolbars and info panels.

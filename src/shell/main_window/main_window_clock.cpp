@@ -21,11 +21,17 @@ void run(const std::function<void()>& hook) {
 
 }  // namespace
 
-void TfrmMain::Timer1Timer() {
+void TfrmMain::showRunningClock() {
   if (!fnGetStateFlag(sfClockRunning)) return;
   clock_.follow(fnGetStateTime(stGameStart));
   const std::string separator = fnShellServices().timeSeparator();
-  showClockText(QString::fromStdString(fnClockText(clock_.elapsedSeconds(), separator)));
+  const QString text = QString::fromStdString(fnClockText(clock_.elapsedSeconds(), separator));
+  if (text != clockText_) showClockText(text);
+}
+
+void TfrmMain::Timer1Timer() {
+  if (!fnGetStateFlag(sfClockRunning)) return;
+  showRunningClock();
   // A tick inside a deal or an animation must not start engine work.
   if (fnGetStateFlag(sfAnimating) || fnInputBlocked()) return;
 

@@ -68,8 +68,8 @@ void fnSetPause(bool pause) {
   const TDateTime resumed = TStateClock::now() - (fnGetStateTime(stClockPaused) - fnGetStateTime(stGameStart));
   fnSetStateTime(stGameStart, resumed);
   if (frmMain) frmMain->gameClock().resume(resumed);
-  // A game that ended meanwhile keeps its clock stopped.
-  fnSetStateFlag(sfClockRunning, fnGetStateFlag(sfGameInProgress));
+  // A game that ended, or was won, meanwhile keeps its clock stopped.
+  fnSetStateFlag(sfClockRunning, fnGetStateFlag(sfGameInProgress) && !fnGetStateFlag(sfGameWon));
   fnRemoveInputFilter();
   QApplication::restoreOverrideCursor();
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
@@ -10,6 +11,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "core/build_constants.h"
@@ -68,43 +70,52 @@ void drawCard(QPainter& painter, const TSplashCard& card, QPointF pivot = {300, 
   painter.restore();
 }
 
+// The title in bold, as large as `largest` pixels allows while it fits the band.
+void drawTitle(QPainter& painter, const QRectF& band, int largest, Qt::Alignment alignment) {
+  const QString title = QString::fromLatin1(build::kTitle);
+  QFont font = painter.font();
+  font.setBold(true);
+  for (int size = largest; size > 6; --size) {
+    font.setPixelSize(size);
+    if (QFontMetricsF(font, painter.device()).horizontalAdvance(title) <= band.width()) break;
+  }
+  painter.setFont(font);
+  painter.drawText(band, alignment | Qt::AlignVCenter, title);
+}
+
 }  // namespace
 
-QImage fnDrawProductPicture(int width, int height) {
+namespace {
+
+QImage pictureOf(int width, int height, const std::function<void(QPainter&)>& paint) {
   QImage picture(width, height, QImage::Format_RGB888);
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  paintFelt(painter, picture.rect());
+  paint(painter);
+  return picture;
+}
+
+}  // namespace
+
+void fnPaintProductPicture(QPainter& painter, int width, int height) {
+  paintFelt(painter, QRect(0, 0, width, height));
   // The fan spans about 150 x 115 at full size; it fills the upper part.
   const double scale = std::min(width * 0.85 / 150.0, height * 0.6 / 115.0);
   for (const TSplashCard& card : fanCards()) drawCard(painter, card, {width / 2.0, height * 0.72}, scale);
   painter.setPen(QColor(250, 236, 170));
-  QFont title = painter.font();
-  title.setPixelSize(std::max(10, width / 6));
-  title.setBold(true);
-  painter.setFont(title);
-  painter.drawText(QRectF(0, height * 0.76, width, height * 0.2), Qt::AlignCenter, build::kProductName);
-  return picture;
+  drawTitle(painter, QRectF(width * 0.05, height * 0.76, width * 0.9, height * 0.2), std::max(10, width / 6),
+            Qt::AlignHCenter);
 }
 
-QImage fnDrawSplashPicture() {
-  QImage picture(kSplashWidth, kSplashHeight, QImage::Format_RGB888);
-  QPainter painter(&picture);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setRenderHint(QPainter::TextAntialiasing);
-
-  paintFelt(painter, picture.rect());
+void fnPaintSplashPicture(QPainter& painter) {
+  paintFelt(painter, QRect(0, 0, kSplashWidth, kSplashHeight));
   for (const TSplashCard& card : fanCards()) drawCard(painter, card);
 
   painter.setPen(QColor(250, 236, 170));
-  QFont title = painter.font();
-  title.setPixelSize(44);
-  title.setBold(true);
-  painter.setFont(title);
-  painter.drawText(QRectF(22, 40, 240, 56), Qt::AlignLeft | Qt::AlignVCenter, build::kProductName);
+  drawTitle(painter, QRectF(22, 40, kSplashWidth - 44, 56), 44, Qt::AlignLeft);
 
-  QFont line = title;
+  QFont line = painter.font();
   line.setPixelSize(14);
   line.setBold(false);
   painter.setFont(line);
@@ -118,8 +129,13 @@ QImage fnDrawSplashPicture() {
   painter.setPen(QPen(QColor(250, 236, 170), 2));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(QRectF(1, 1, kSplashWidth - 2, kSplashHeight - 2));
-  return picture;
 }
+
+QImage fnDrawProductPicture(int width, int height) {
+  return pictureOf(width, height, [&](QPainter& painter) { fnPaintProductPicture(painter, width, height); });
+}
+
+QImage fnDrawSplashPicture() { return pictureOf(kSplashWidth, kSplashHeight, fnPaintSplashPicture); }
 
 TfrmSplashForm::TfrmSplashForm()
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),

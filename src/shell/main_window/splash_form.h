@@ -4,13 +4,18 @@
 #include <QImage>
 #include <QWidget>
 
+class QPainter;
+
 inline constexpr int kSplashWidth = 398;
 inline constexpr int kSplashHeight = 247;
 
-// The splash picture: felt, a fan of cards, the product's name and version.
+// The splash picture: felt, a fan of cards, the program's title and version.
 QImage fnDrawSplashPicture();
-// The product's picture for a frame of its own size: the fan and the name.
+// The product's picture for a frame of its own size: the fan and the title.
 QImage fnDrawProductPicture(int width, int height);
+// The same pictures painted on any device of their size.
+void fnPaintSplashPicture(QPainter& painter);
+void fnPaintProductPicture(QPainter& painter, int width, int height);
 
 class TfrmSplashForm : public QWidget {
  public:
