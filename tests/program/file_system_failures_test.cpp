@@ -19,13 +19,12 @@
 #include <vector>
 
 #include "core/build_constants.h"
-#include "core/cfg_register.h"
 #include "core/data_folder.h"
 #include "core/line_file.h"
-#include "core/text_utils.h"
 #include "program_fixture.h"
 #include "stats/game_end_journal.h"
 #include "stats/game_stats.h"
+#include "stats/stat_files.h"
 #include "stats/stat_log.h"
 
 namespace fs = std::filesystem;
@@ -65,25 +64,26 @@ class TFolderPermissionsHeld {
 
 struct TFailure {
   const char* name;
-  // Damages a file of the data folder (given with "/").
+  // The file damaged, and how (the data folder given with "/").
+  const char* file;
   std::function<void(const std::string& folder)> damage;
   // The player's files as the file system lets the program see them.
   bool permissionsHeld = false;
 };
 
 const TFailure kFailures[] = {
-    {"the progression file a link to itself",
+    {"the progression file a link to itself", kProgression,
      [](const std::string& folder) { fs::create_symlink(kProgression, folder + kProgression); }},
-    {"the progression file a link to a name too long",
+    {"the progression file a link to a name too long", kProgression,
      [](const std::string& folder) { fs::create_symlink(std::string(300, 'n'), folder + kProgression); }},
-    {"the progression file in a folder that cannot be read",
+    {"the progression file in a folder that cannot be read", kProgression,
      [](const std::string& folder) {
        fs::create_directory(folder + "locked");
        fs::permissions(folder + "locked", fs::perms::none);
        fs::create_symlink("locked/progression.dat", folder + kProgression);
      },
      true},
-    {"the game statistics file replaced by a folder",
+    {"the game statistics file replaced by a folder", kStatFile,
      [](const std::string& folder) {
        fs::remove(folder + kStatFile);
        fs::create_directory(folder + kStatFile);
@@ -137,10 +137,11 @@ class FileSystemFailures : public ProgramFixture {
     std::vector<std::string> lines;
     fnReadLineFile(dataFolder() + kStatLogFile, lines);
     long long logged = 0;
-    for (const std::string& line : lines) logged += !line.empty();
+    TStatLogLine game;
+    for (const std::string& line : lines) logged += fnParseStatLogLine(line, game);
     std::error_code error;
     const auto progression = fs::file_size(dataFolder() + kProgression, error);
-    const TGameStats stats = fnReadGameStats(nullptr, fnStrToIntDef(fnReadCfgField(m_GameCode), -1), "Player 1");
+    const TGameStats stats = fnReadGameStats(nullptr, game.gameCode, "Player 1");
     return {logged, stats.record.won + stats.record.lost, error ? 0 : static_cast<long long>(progression / 4)};
   }
 
@@ -175,8 +176,7 @@ TEST_F(FileSystemFailures, TheProgramGoesOnSaysSoOnceAndWritesTheGameAtTheFirstS
     EXPECT_TRUE(fs::exists(folder + kGameEndJournal));
 
     fs::permissions(folder + "locked", fs::perms::owner_all, error);
-    fs::remove_all(folder + kProgression, error);
-    fs::remove_all(folder + kStatFile, error);
+    fs::remove_all(folder + failure.file, error);
     ASSERT_NO_FATAL_FAILURE(startAgain());
     EXPECT_FALSE(fs::exists(folder + kGameEndJournal));
     EXPECT_EQ(gamesCounted(), (std::vector<long long>{1, 1, 1})) << "log, Stat.dat, progression";
