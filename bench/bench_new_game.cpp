@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,11 +25,12 @@
 
 namespace {
 
-// The chooser of the first start is confirmed, any box closed.
+// The chooser of the first start is confirmed, any other window closed.
 void answerBoxes() {
   QWidget* box = QApplication::activeModalWidget();
   if (auto* chooser = qobject_cast<TfrmOpenGame*>(box)) chooser->btnOK->click();
   else if (auto* message = qobject_cast<QMessageBox*>(box)) message->accept();
+  else if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->reject();
 }
 
 // A move of the deal, so that its end is recorded as a game played.
@@ -47,6 +49,12 @@ void BM_NewGameEndingTheGameInProgress(benchmark::State& state) {
   while (fnGetStateFlag(sfFirstActivation) || QApplication::activeModalWidget()) QApplication::processEvents();
   for (const CfgField off : {m_CardsAnimate, m_DealAnimation, m_RedealAnimation, m_SoundsEnabled, m_ConfirmQuitGame})
     fnWriteCfgField(off, "N");
+  // The key goes to the window the player looks at.
+  window.activateWindow();
+  if (!QTest::qWaitForWindowActive(&window)) {
+    state.SkipWithError("the window is not active");
+    return;
+  }
   for (auto _ : state) {
     state.PauseTiming();
     playAMove(window);
