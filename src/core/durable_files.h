@@ -20,6 +20,24 @@ bool fnSyncFolder(const std::string& folder);
 // True when what was written through the handle is on the disk.
 bool fnSyncFile(const TFileHandle& file);
 
+// While one lives, the two syncs above are gathered, and each file and
+// folder asked for is synced once, when the last batch ends or at
+// fnFlushSyncs: a change that writes a file several times pays one sync for
+// it. A write that must be on the disk before the next change is made
+// flushes first. The new content of an atomic rewrite is synced before its
+// rename all the same.
+class TSyncBatch {
+ public:
+  TSyncBatch();
+  ~TSyncBatch();
+  TSyncBatch(const TSyncBatch&) = delete;
+  TSyncBatch& operator=(const TSyncBatch&) = delete;
+};
+// Syncs what the batch gathered so far; false when a sync failed. A file
+// removed meanwhile is left out, and so is `leaveOut` (a journal about to be
+// removed), which stays gathered.
+bool fnFlushSyncs(const std::string& leaveOut = {});
+
 // An exclusive advisory lock on a folder, held while the object lives; the
 // constructor waits for another holder to let go. Changes that read, change
 // and write a file of the folder take it, so that two of them never

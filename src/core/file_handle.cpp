@@ -75,8 +75,6 @@ std::int64_t TFileHandle::size() const {
 
 bool TFileHandle::truncate(std::int64_t length) const { return ::ftruncate(m_fd, static_cast<off_t>(length)) == 0; }
 
-bool fnSyncFile(const TFileHandle& file) { return ::fsync(file.fd()) == 0; }
-
 TFolderLock::TFolderLock(const std::string& folder) {
   m_fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (m_fd < 0) return;

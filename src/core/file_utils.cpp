@@ -235,19 +235,86 @@ bool fnWriteFileAtomic(const std::string& given, const std::string& bytes) {
 int fnRemoveCrashLeftovers(const std::string& folder) {
   int removed = 0;
   std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(folder, ec)) {
-    const std::string name = entry.path().filename().string();
-    if (!isCrashLeftover(name) || !entry.is_regular_file(ec) || entry.is_symlink(ec)) continue;
-    if (fs::remove(entry.path(), ec)) ++removed;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    std::error_code entryError;
+    if (!isCrashLeftover(name) || !it->is_regular_file(entryError) || it->is_symlink(entryError)) continue;
+    if (fs::remove(it->path(), entryError)) ++removed;
   }
   return removed;
 }
 
-bool fnSyncFolder(const std::string& folder) {
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+namespace {
+
+bool syncFolderNow(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
   const bool synced = ::fsync(fd) == 0;
   ::close(fd);
+  return synced;
+}
+
+// The syncs a batch gathered: a descriptor of each file of its own (one
+// that shares no lock with the writer's), and the folders.
+struct TGatheredSyncs {
+  int batches = 0;
+  std::vector<std::pair<std::pair<dev_t, ino_t>, int>> files;
+  std::vector<std::string> folders;
+};
+
+TGatheredSyncs& gathered() {
+  static TGatheredSyncs syncs;
+  return syncs;
+}
+
+bool gatherFile(int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return false;
+  const std::pair key{st.st_dev, st.st_ino};
+  auto& files = gathered().files;
+  if (std::ranges::any_of(files, [&key](const auto& file) { return file.first == key; })) return true;
+  const int own = ::open(("/proc/self/fd/" + std::to_string(fd)).c_str(), O_RDONLY | O_CLOEXEC);
+  if (own < 0) return ::fsync(fd) == 0;
+  files.emplace_back(key, own);
+  return true;
+}
+
+}  // namespace
+
+bool fnSyncFolder(const std::string& folder) {
+  const std::string path = folder.empty() ? "." : fnWithoutTrailingSlash(fs::path(folder).lexically_normal().string());
+  if (gathered().batches == 0) return syncFolderNow(path);
+  auto& folders = gathered().folders;
+  if (std::ranges::find(folders, path) == folders.end()) folders.push_back(path);
+  return true;
+}
+
+bool fnSyncFile(const TFileHandle& file) {
+  if (gathered().batches == 0) return ::fsync(file.fd()) == 0;
+  return gatherFile(file.fd());
+}
+
+TSyncBatch::TSyncBatch() { ++gathered().batches; }
+
+TSyncBatch::~TSyncBatch() {
+  if (--gathered().batches == 0) fnFlushSyncs();
+}
+
+bool fnFlushSyncs(const std::string& leaveOut) {
+  TGatheredSyncs& syncs = gathered();
+  struct stat left {};
+  const bool leaving = !leaveOut.empty() && ::stat(leaveOut.c_str(), &left) == 0;
+  bool synced = true;
+  std::erase_if(syncs.files, [&](const auto& file) {
+    if (leaving && file.first == std::pair{left.st_dev, left.st_ino}) return false;
+    struct stat st {};
+    if (::fstat(file.second, &st) == 0 && st.st_nlink > 0) synced = ::fsync(file.second) == 0 && synced;
+    ::close(file.second);
+    return true;
+  });
+  // The files first: a folder's new entry may point at them.
+  for (const std::string& folder : syncs.folders) synced = syncFolderNow(folder) && synced;
+  syncs.folders.clear();
   return synced;
 }
 

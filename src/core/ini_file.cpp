@@ -87,7 +87,8 @@ bool sizeAllowed(const std::string& path) {
       info.st_size <= fnMostIniFileBytes(path))
     return true;
   setAsideUnreadable(path, "is larger than any settings file " + std::string(build::kProductName) + " writes");
-  return !std::filesystem::exists(path);
+  std::error_code error;
+  return !std::filesystem::exists(path, error) && !error;
 }
 
 // A name that reads back as itself once written into a line.

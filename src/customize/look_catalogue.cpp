@@ -293,9 +293,9 @@ void fnDeleteCustomizedBackground(TIniDocument& cfg, const std::string& entry) {
 std::vector<std::string> fnCustomizedFileItems(const std::string& folder, const std::string& extension) {
   std::vector<std::string> names;
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-    const std::filesystem::path& file = entry.path();
-    if (!entry.is_regular_file(ec) || !fnSameText(file.extension().string(), extension)) continue;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::filesystem::path& file = it->path();
+    if (!it->is_regular_file(ec) || !fnSameText(file.extension().string(), extension)) continue;
     names.push_back(fnRTrimStr(file.stem().string()));
   }
   std::sort(names.begin(), names.end());

@@ -1,6 +1,7 @@
 #include "customize/random_config.h"
 
 #include <filesystem>
+#include <system_error>
 
 #include "core/data_folder.h"
 #include "core/file_utils.h"
@@ -18,6 +19,11 @@ bool fnSaveRandomConfig(const std::vector<std::pair<std::string, TIniValues>>& s
   if (!fnWriteFileAtomic(file.fileName(), rnd.bytes())) return false;
   const std::string marker = DataFolder + kRandomReadFile;
   std::error_code ec;
-  if (!std::filesystem::exists(marker, ec)) fnCreateEmptyFile(marker);
+  if (std::filesystem::exists(marker, ec)) return true;
+  try {
+    fnCreateEmptyFile(marker);
+  } catch (const std::system_error&) {
+    // Without the marker the next start builds the lists again: nothing is lost.
+  }
   return true;
 }

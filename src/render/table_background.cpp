@@ -110,7 +110,8 @@ void fnPaintBackground(const TCanvas& canvas, int kind, int32_t colour, int32_t 
       const std::string path = playerPicturePath(name);
       const QImage picture = name.empty() ? QImage() : fnLoadPictureFile(path);
       if (picture.isNull()) {
-        if (std::filesystem::exists(path)) fnShowInfoMsg("Image is not valid: " + path);
+        std::error_code error;
+        if (std::filesystem::exists(path, error)) fnShowInfoMsg("Image is not valid: " + path);
         else fnShowInfoMsg("Customized background image not found: " + path);
         fallBackToDefault(canvas);
         return;

@@ -12,6 +12,8 @@
 
 #include "core/build_constants.h"
 #include "core/hook_slots.h"
+#include "core/messages.h"
+#include "core/platform/folders.h"
 #include "core/platform/resources.h"
 #include "core/sounds.h"
 #include "core/state.h"
@@ -175,6 +177,12 @@ TProgram::TProgram() : parts_(std::make_unique<TParts>()) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   // The data folder is named after the application.
   QApplication::setApplicationName(build::kProductName);
+  // The data folder and the settings lie under the home folder.
+  if (const std::string problem = fnSettleHomeFolder(); !problem.empty()) {
+    QApplication::restoreOverrideCursor();
+    fnShowInfoMsg(problem);
+    return;
+  }
   fnInitEngineGlobals();
   // A second copy on the same data folder ends here, having touched nothing.
   if (!fnClaimDataFolder()) return;

@@ -119,6 +119,8 @@ bool TFileTransaction::commit() {
     discard();
     return false;
   }
+  // The journal is on the disk before the first move.
+  if (!journal_.empty()) fnFlushSyncs();
   for (TStep& step : steps_) {
     std::error_code ec;
     const bool targetExists = fs::exists(step.target, ec);

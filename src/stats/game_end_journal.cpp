@@ -164,6 +164,8 @@ void fnBeginGameEndJournal(const TStatLogLine& line, bool randomDeal, bool multi
   writerFailed = false;
   journalOpen = fnWriteLineFileAtomic(journalPath(), lines);
   if (!journalOpen) fnReportStatFailure(journalPath());
+  // The journal is on the disk before the first file of the game changes.
+  fnFlushSyncs();
   step(gwNone);
 }
 
@@ -172,6 +174,8 @@ void fnGameEndWriterDone(TGameEndWriter writer, bool written) {
   if (!written) writerFailed = true;
   if (writer == lastWriter && !writerFailed) {
     journalOpen = false;
+    // Every file holds the game on the disk before the journal goes.
+    fnFlushSyncs(journalPath());
     fnDelFile(journalPath());
     fnSyncFolder(DataFolder);
   } else {

@@ -136,12 +136,13 @@ TRenameResult fnRenameStatFiles(const std::string& oldName, const std::string& n
   stage(statFile(kSeriesScoreFile),
         [&](const std::string& b) { return fnRenameNameField(b, kRowNameColumn, from, to); });
   const std::string cfgPath = fnCfgFilePath();
-  if (std::filesystem::exists(cfgPath))
+  std::error_code error;
+  if (std::filesystem::exists(cfgPath, error))
     stage(cfgPath, [&](const std::string& b) { return fnRenamePreferences(b, from, to); });
   if (!result.ok) return result;
   if (fnIsUsablePlayerName(from) && fnIsUsablePlayerName(to)) {
     const std::string oldProgress = DataFolder + fnStatPrgFileName(from);
-    if (std::filesystem::exists(oldProgress)) change.rename(oldProgress, DataFolder + fnStatPrgFileName(to));
+    if (std::filesystem::exists(oldProgress, error)) change.rename(oldProgress, DataFolder + fnStatPrgFileName(to));
   }
   if (!change.commit()) return {false, change.failedPath()};
   if (fnCurrentPlayer() == from) fnWriteCfgField(m_PlayerName, to);

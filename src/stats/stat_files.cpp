@@ -41,7 +41,10 @@ bool fnEnsureStatFiles() {
   const std::string player = fnCurrentPlayer();
   const std::string progression = fnStatPrgFileName(player);
   const std::string path = DataFolder + progression;
-  if (fnIsUsablePlayerName(player) && !std::filesystem::exists(path)) {
+  std::error_code error;
+  // A name the system cannot look up (a link to itself, too long a path) is
+  // left to the progression writer, whose failure keeps the game pending.
+  if (fnIsUsablePlayerName(player) && !std::filesystem::exists(path, error) && !error) {
     if (fnGuardStatWrite(path, [&] { return fnWriteFileAtomic(path, ""); })) fnBuildProgressionFile();
   }
   return true;

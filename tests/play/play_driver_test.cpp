@@ -327,13 +327,44 @@ TEST_F(PlayDriverTest, CardsPrintsEveryTableauCardTopFirst) {
     EXPECT_EQ(fromTop, static_cast<int>(cards[name].size()) + 1) << name;
     cards[name].push_back({x, y});
   }
-  ASSERT_EQ(cards.size(), 7u) << "the seven piles; the stock lists no cards";
+  ASSERT_EQ(cards.size(), 8u) << "the seven piles and the stock";
+  // The stock shows its top card, up and left of its base by the stack's depth.
+  ASSERT_EQ(cards["Mazzo"].size(), 1u);
+  const auto [stockX, stockY] = cards["Mazzo"][0];
+  EXPECT_EQ(piles["Mazzo"].first - stockX, piles["Mazzo"].second - stockY);
+  EXPECT_GT(piles["Mazzo"].first - stockX, 0);
   for (int n = 1; n <= 7; ++n) {
     const std::string name = "Fila" + std::to_string(n);
     const auto& fan = cards[name];
     ASSERT_EQ(fan.size(), static_cast<size_t>(n)) << name;
     EXPECT_EQ(fan.back().second, piles[name].second) << name << ": its bottom card at the pile's place";
     for (size_t i = 1; i < fan.size(); ++i) EXPECT_LT(fan[i].second, fan[i - 1].second) << name;
+  }
+}
+
+// Jumping Diamond's discard pile, beside the diamond, is laid out for the
+// screen of the window and shows its top card there.
+TEST_F(PlayDriverTest, TheDiscardPileIsLaidOutForTheWindowsScreen) {
+  for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}, std::pair{1600, 1200}}) {
+    const std::string size = std::to_string(width) + " " + std::to_string(height);
+    SCOPED_TRACE(size);
+    std::istringstream lines(run("game 101\ndeal 1\nlayout " + size + "\ncards\n"));
+    std::map<std::string, std::vector<std::pair<int, int>>> places;
+    for (std::string line; std::getline(lines, line);) {
+      std::istringstream words(line);
+      std::string name;
+      std::vector<int> numbers;
+      words >> name;
+      for (int n; words >> n;) numbers.push_back(n);
+      if (name == "Mazzo_Waste" && numbers.size() == 3) places[name].push_back({numbers[0], numbers[1]});
+    }
+    // Its place from `layout`, then its top card from `cards`.
+    ASSERT_EQ(places["Mazzo_Waste"].size(), 2u);
+    const auto [x, y] = places["Mazzo_Waste"][0];
+    EXPECT_GT(x, 0);
+    EXPECT_LT(x, width);
+    EXPECT_GT(y, 0);
+    EXPECT_LT(y, height);
   }
 }
 

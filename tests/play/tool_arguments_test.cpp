@@ -25,10 +25,11 @@ struct TToolRun {
   std::string errors;
 };
 
-// Runs a tool of the program folder with TMPDIR set to `tmpdir`; it is
-// ended, failing the row, when it runs for minutes.
+// Runs a tool of the program folder with TMPDIR set to `tmpdir`, in a
+// desktop session or (`session` false) with no display, no platform chosen
+// and no runtime folder; it is ended, failing the row, when it runs for minutes.
 TToolRun runTool(const std::string& tool, const std::vector<std::string>& arguments, const std::string& tmpdir,
-                 const TTempFolder& outputs) {
+                 const TTempFolder& outputs, bool session = true) {
   const std::string outPath = outputs / "stdout", errPath = outputs / "stderr";
   const pid_t child = ::fork();
   if (child == 0) {
@@ -36,11 +37,15 @@ TToolRun runTool(const std::string& tool, const std::vector<std::string>& argume
     // Whatever a tool writes where it is started lands among the outputs.
     if (::chdir(outputs.folder().c_str()) != 0) ::_exit(126);
     ::setenv("TMPDIR", tmpdir.c_str(), 1);
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    // Where a desktop session keeps it; without one Qt makes it in TMPDIR.
-    const std::string runtime = outputs / "runtime";
-    ::mkdir(runtime.c_str(), 0700);
-    ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    if (session) {
+      ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+      // Where a desktop session keeps it; without one Qt makes it in TMPDIR.
+      const std::string runtime = outputs / "runtime";
+      ::mkdir(runtime.c_str(), 0700);
+      ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    } else {
+      for (const char* name : {"QT_QPA_PLATFORM", "XDG_RUNTIME_DIR", "DISPLAY", "WAYLAND_DISPLAY"}) ::unsetenv(name);
+    }
     const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     ::dup2(out, STDOUT_FILENO);
@@ -126,6 +131,33 @@ TEST(ToolArguments, BadInputIsSaidAndEndsWithAFailureLeavingNothingBehind) {
     } else {
       EXPECT_EQ(fs::exists(tmpdir), c.temp == TTemp::File);
     }
+  }
+}
+
+// Outside a desktop session (no display, no runtime folder): a wrong call
+// gets the usage and a right one its picture, and the temporary folder
+// stays empty.
+TEST(ToolArguments, TheTableToolNeedsNoDesktopSessionAndLeavesNothingBehind) {
+  struct TRow {
+    std::vector<std::string> arguments;
+    int exitCode;
+    const char* says;
+  };
+  const TRow rows[] = {
+      {{}, 2, "usage: corvanta-table"},
+      {tableArgs("2", "1", {"800x600", "M", "001", "029", "sky"}), 2, "background"},
+      {tableArgs("2", "1"), 0, ""},
+  };
+  for (const TRow& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.arguments.size() << " arguments, " << row.says);
+    TTempFolder place, outputs;
+    const std::string tmpdir = place / "tmp";
+    fs::create_directories(tmpdir);
+    const TToolRun run = runTool("corvanta-table", row.arguments, tmpdir, outputs, false);
+    EXPECT_EQ(run.exitCode, row.exitCode) << run.errors;
+    EXPECT_NE(run.errors.find(row.says), std::string::npos) << run.errors;
+    if (row.exitCode == 0) EXPECT_TRUE(fs::exists(outputs / "table.png"));
+    EXPECT_TRUE(fs::is_empty(tmpdir)) << fs::directory_iterator(tmpdir)->path();
   }
 }
 

@@ -103,14 +103,14 @@ TEST_F(TutorWindowsTest, TheDemonstrationShowsItsWholeDescription) {
   demo->closeButton()->click();
 }
 
-// A two-deck game needs twice the rows; a place near the screen's corner is
+// Open, a two-deck game needs twice the rows; a place near the screen's corner is
 // pulled back so that two thirds of the window stay on the screen.
 TEST_F(TutorWindowsTest, TheCardCounterGrowsWithTheDecksAndStaysOnTheScreen) {
   fnCreateCardCounter(window_.get());
   TfrmCardCounter* counter = fnCardCounter();
   ASSERT_NE(counter, nullptr);
   startGame(0);
-  counter->DrawBoard();
+  counter->mnuCardCounterClick();
   const int oneDeck = counter->height();
   startGame(18);
   counter->DrawBoard();
@@ -131,7 +131,7 @@ TEST_F(TutorWindowsTest, TheCardCounterHighlightsTheCardPointedAtOnTheWindowOnly
   TfrmCardCounter* counter = fnCardCounter();
   ASSERT_NE(counter, nullptr);
   startGame(0);
-  counter->DrawBoard();
+  counter->mnuCardCounterClick();
   counter->mnuHighLight->setChecked(true);
   // The grid's rows: clubs, diamonds, spades, hearts; a column per rank.
   auto pointAt = [&](int card) {

@@ -16,6 +16,7 @@ int killAt = 0;
 int changes = 0;
 std::function<void()> beforeChange;
 bool inBefore = false;
+std::function<void(int)> onSync;
 
 void counted() {
   if (killAt > 0 && ++changes == killAt) ::_exit(0);
@@ -45,6 +46,8 @@ void fnKillBeforeChange(int n) {
 }
 
 void fnBeforeEachChange(std::function<void()> before) { beforeChange = std::move(before); }
+
+void fnOnEachSync(std::function<void(int fd)> synced) { onSync = std::move(synced); }
 
 bool fnRunKilledBeforeChange(int n, const std::function<void()>& work) {
   std::fflush(nullptr);
@@ -121,6 +124,12 @@ int remove(const char* path) noexcept {
   static const auto real = next(&remove, "remove");
   counted();
   return real(path);
+}
+
+int fsync(int fd) {
+  static const auto real = next(&fsync, "fsync");
+  if (onSync) onSync(fd);
+  return real(fd);
 }
 
 }  // extern "C"

@@ -14,6 +14,9 @@ void fnKillBeforeChange(int n);
 // itself pass uncounted): a test keeps there what a kill would leave.
 void fnBeforeEachChange(std::function<void()> before);
 
+// Runs `synced` with the descriptor of each fsync while set.
+void fnOnEachSync(std::function<void(int fd)> synced);
+
 // Runs `work` in a child process killed before its n-th change. True when
 // the kill came; false when the work ran to its end (exit 7) first.
 bool fnRunKilledBeforeChange(int n, const std::function<void()>& work);

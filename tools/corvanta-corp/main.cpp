@@ -29,10 +29,18 @@ int main(int argc, char** argv) {
   }
   THeadlessMessages messages;
   const TFrontEndScope frontEnd(fnDriverFrontEnd(&messages));
-  std::string scratch = (fs::temp_directory_path() / "corvanta-corp-XXXXXX").string();
-  if (mkdtemp(scratch.data()) == nullptr) return 1;
+  std::error_code error;
+  const fs::path temp = fs::temp_directory_path(error);
+  std::string scratch = (temp / "corvanta-corp-XXXXXX").string();
+  if (error || mkdtemp(scratch.data()) == nullptr) {
+    std::cerr << "corvanta-corp: no scratch folder in the temporary folder " << temp.string() << "\n";
+    return 1;
+  }
   fnSetDataFolder(scratch + "/");
-  if (!fnLoadGamesFile(fnWithTrailingSlash(argv[1]))) return 1;
+  if (!fnLoadGamesFile(fnWithTrailingSlash(argv[1]))) {
+    fs::remove_all(scratch, error);
+    return 1;
+  }
 
   int highest = -1;
   for (const auto& line : MainGame.m_Catalogue) highest = std::max(highest, std::stoi(line.substr(4, 3)));
@@ -52,7 +60,7 @@ int main(int argc, char** argv) {
     }
     lines.push_back(fnScrambleMiniatureLine(line));
   }
-  fs::remove_all(scratch);
+  fs::remove_all(scratch, error);
   if (!fnWriteLineFileAtomic(argv[2], lines)) {
     std::cerr << "corvanta-corp: cannot write " << argv[2] << "\n";
     return 1;

@@ -378,8 +378,8 @@ bool fnGenerateGamesFile(const std::string& sourceFolder, const std::string& out
   errors.clear();
   std::vector<fs::path> files;
   std::error_code fsError;
-  for (const auto& entry : fs::directory_iterator(sourceFolder, fsError))
-    if (entry.path().extension() == ".game") files.push_back(entry.path());
+  for (fs::directory_iterator it(sourceFolder, fsError), end; !fsError && it != end; it.increment(fsError))
+    if (it->path().extension() == ".game") files.push_back(it->path());
   if (fsError) {
     errors.push_back(sourceFolder + ": " + fsError.message());
     return false;

@@ -63,7 +63,9 @@ bool fnGeneratePileTips(const std::string& sourcePath, const std::string& gamesF
   }
   std::set<int> codes;
   std::error_code fsError;
-  for (const auto& entry : std::filesystem::directory_iterator(gamesFolder, fsError)) {
+  for (std::filesystem::directory_iterator it(gamesFolder, fsError), end; !fsError && it != end;
+       it.increment(fsError)) {
+    const std::filesystem::directory_entry& entry = *it;
     if (entry.path().extension() != ".game") continue;
     std::vector<std::string> lines;
     TGameSource game;

@@ -10,9 +10,26 @@
 #include "engine/game/table_preparation.h"
 #include "engine/ports/end_game_hooks.h"
 #include "engine/ports/table_view.h"
+#include "layout/layout_screen.h"
 #include "stats/series_play.h"
 
 namespace {
+
+// The screen is the window of `layout W H`, as a maximised window has it;
+// the status bar takes the bottom 20 pixels of it.
+class TDriverScreen : public TLayoutScreen {
+ public:
+  int screenWidth() const override { return fnHeadlessShell().screenWidth(); }
+  int screenHeight() const override { return fnHeadlessShell().windowHeight; }
+  int windowFrameHeight() const override { return 0; }
+  int tableScrollPosition() const override { return 0; }
+  int clientWidth() const override { return fnHeadlessShell().windowWidth; }
+  int clientHeight() const override { return fnHeadlessShell().windowHeight; }
+  int statusBarTop() const override { return fnHeadlessShell().windowHeight - kStatusBarHeight; }
+
+ private:
+  static constexpr int kStatusBarHeight = 20;
+};
 
 // Nothing is painted, but the table counts as drawn, as after a paint.
 class TDriverView : public TTableView {
@@ -64,13 +81,15 @@ THeadlessShell& fnHeadlessShell() {
 
 TFrontEnd fnDriverFrontEnd(TMessageService* messages) {
   static TDriverView view;
+  static TDriverScreen screen;
   TFrontEnd frontEnd;
   frontEnd.tableView = &view;
   frontEnd.shell = &fnHeadlessShell();
   frontEnd.endGame = &records();
   frontEnd.messages = messages;
+  frontEnd.layoutScreen = &screen;
   frontEnd.headless = {TSlot::TableView, TSlot::ShellServices, TSlot::ScoreView, TSlot::EndGameHooks,
-                       TSlot::Messages,  TSlot::Waits,         TSlot::Sounds,    TSlot::LayoutScreen};
+                       TSlot::Messages,  TSlot::Waits,         TSlot::Sounds};
   return frontEnd;
 }
 

@@ -30,6 +30,10 @@
 
 namespace {
 
+// m_BasePos entries of the stock slots: x, and y on the table.
+constexpr int kStockGroupBaseX = 0;
+constexpr int kStockGroupBaseTableY = 8;
+
 bool isDigits(const std::string& text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
 }
@@ -122,13 +126,30 @@ std::string layoutTable(TPlaySession& session, const std::string& argument) {
   return {};
 }
 
+// The stock slot of a pile name; -1 for another pile.
+int stockSlotOfName(const std::string& name) {
+  if (name == kStockName) return kStockSlot;
+  if (name == kWasteName) return kWasteSlot;
+  return name == kDiscardName ? kDiscardSlot : -1;
+}
+
 // `cards`: the card size, then every card of every shown pile where the table
 // draws it, the top card first ("Fila7 1 x y"), for driving a real mouse.
+// The stock, the waste and the discard pile show their top card only, up and
+// left of the pile's base by the depth of the stack under it.
 std::string cardPlaces(TPlaySession& session, const std::string& argument) {
   if (!session.dealt) return "no game dealt";
   if (std::string fault = noArgument("cards", argument); !fault.empty()) return fault;
   session.out << "card " << CardWidth << " " << CardHeight << "\n";
   for (const TShownPile& shown : fnShownPiles()) {
+    if (const int slot = stockSlotOfName(shown.name); slot >= 0) {
+      const int cards = fnPilePositionCount(StockPiles[static_cast<size_t>(slot)]);
+      const int depth = fnStackDepthOfCards(cards, kStockMaxDepth);
+      if (cards > 0)
+        session.out << shown.name << " 1 " << MainGame.m_BasePos[kStockGroupBaseX + slot] - depth << " "
+                    << MainGame.m_BasePos[kStockGroupBaseTableY + slot] - depth << "\n";
+      continue;
+    }
     const TPilePlace place = fnPilePlaceOfName(shown.name);
     const int count = place.pile ? fnPilePositionCount(*place.pile) : 0;
     for (int fromTop = 1; fromTop <= count; ++fromTop)

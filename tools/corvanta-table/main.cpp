@@ -6,12 +6,13 @@
 // size: N, M, B, S or X (the game may ask for a smaller one, as the program's
 // automatic card size does; the size used is printed); card set and back:
 // three digits ("001", "029"); background: "default", "colour:<TColor>" or
-// the number of a built-in picture.
-#include <QDir>
+// the number of a built-in picture. Without QT_QPA_PLATFORM it draws offscreen.
+#include <sys/stat.h>
+
 #include <QGuiApplication>
 #include <QImage>
-#include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "app/front_end.h"
@@ -25,6 +26,7 @@
 #include "core/preferences.h"
 #include "core/resource_names.h"
 #include "core/text_utils.h"
+#include "corvanta-play/scratch_data_folder.h"
 #include "engine/board/main_game.h"
 #include "engine/deal/deal_number.h"
 #include "engine/rules/games_file.h"
@@ -49,7 +51,23 @@ int refuse(const std::string& problem) {
 
 bool isThreeDigits(const std::string& text) { return text.size() == 3 && fnIsAllDigits(text); }
 
-bool chooseBackground(const std::string& text) {
+bool isBackground(const std::string& text) {
+  if (text == "default") return true;
+  if (text.rfind("colour:", 0) == 0) {
+    const std::string colour = text.substr(7);
+    return !colour.empty() && colour.size() <= 10 && fnIsAllDigits(colour);
+  }
+  return !text.empty() && text.size() <= 3 && fnIsAllDigits(text);
+}
+
+// A width or height of the window: 100 to 8000 pixels.
+bool readSide(const std::string& text, int& side) {
+  if (text.empty() || text.size() > 4 || !fnIsAllDigits(text)) return false;
+  side = fnStrToInt(text);
+  return side >= 100 && side <= 8000;
+}
+
+void chooseBackground(const std::string& text) {
   fnWriteCfgField(m_BackgroundDef, "N");
   fnWriteCfgField(m_CustomizedBackground, "N");
   fnWriteCfgField(m_AdditionalBackground, "N");
@@ -59,16 +77,11 @@ bool chooseBackground(const std::string& text) {
   if (text == "default") {
     fnWriteCfgField(m_BackgroundDef, "Y");
     fnWriteCfgField(m_FadeBackground, "Y");
-    return true;
+  } else if (text.rfind("colour:", 0) == 0) {
+    fnWriteCfgField(m_BackgroundCol, text.substr(7));
+  } else {
+    fnWriteCfgField(m_BackgroundBmp, text);
   }
-  if (text.rfind("colour:", 0) == 0) {
-    const std::string colour = text.substr(7);
-    fnWriteCfgField(m_BackgroundCol, colour);
-    return !colour.empty() && colour.size() <= 10 && fnIsAllDigits(colour);
-  }
-  if (text.empty() || text.size() > 3 || !fnIsAllDigits(text)) return false;
-  fnWriteCfgField(m_BackgroundBmp, text);
-  return true;
 }
 
 // What the resource library lacks of the look asked for, empty when it has all.
@@ -86,47 +99,59 @@ std::string missingLook(const std::string& cardSet, const std::string& back, con
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  QGuiApplication app(argc, argv);
+  // The arguments are checked before Qt starts: a wrong call needs no display.
   if (argc != 9) return usage();
   const std::string number = argv[2];
+  const std::string windowSize = argv[3];
   const std::string size = argv[4];
   const std::string cardSet = argv[5];
   const std::string back = argv[6];
   const std::string background = argv[7];
-  const QStringList window = QString(argv[3]).split('x');
   if (!fnIsAllDigits(argv[1]) || std::string(argv[1]).empty() || std::string(argv[1]).size() > 4)
     return refuse("the game \"" + std::string(argv[1]) + "\" is no game code");
   if (number.empty() || number.size() > static_cast<std::size_t>(kDealNumberDigits) || !fnIsAllDigits(number))
     return refuse("the game number \"" + number + "\" is not 1 to 13 digits");
-  if (window.size() != 2) return refuse("the window size \"" + std::string(argv[3]) + "\" is not WIDTHxHEIGHT");
-  bool widthRead = false, heightRead = false;
-  const int width = window[0].toInt(&widthRead), height = window[1].toInt(&heightRead);
-  if (!widthRead || !heightRead || width < 100 || height < 100 || width > 8000 || height > 8000)
-    return refuse("the window size \"" + std::string(argv[3]) + "\" is not 100 to 8000 pixels each way");
+  const std::size_t by = windowSize.find('x');
+  if (by == std::string::npos || windowSize.find('x', by + 1) != std::string::npos)
+    return refuse("the window size \"" + windowSize + "\" is not WIDTHxHEIGHT");
+  int width = 0, height = 0;
+  if (!readSide(windowSize.substr(0, by), width) || !readSide(windowSize.substr(by + 1), height))
+    return refuse("the window size \"" + windowSize + "\" is not 100 to 8000 pixels each way");
   if (size.size() != 1 || std::string("NMBSX").find(size) == std::string::npos)
     return refuse("the card size \"" + size + "\" is none of N, M, B, S, X");
   if (!isThreeDigits(cardSet)) return refuse("the card set \"" + cardSet + "\" is not three digits");
   if (!isThreeDigits(back)) return refuse("the back \"" + back + "\" is not three digits");
+  if (!isBackground(background))
+    return refuse("the background \"" + background + "\" is none of default, colour:N, a number");
+
+  // The tool never touches the player's files, and leaves nothing behind.
+  const TScratchDataFolder scratch("corvanta-table");
+  if (!scratch.problem().empty()) {
+    std::fprintf(stderr, "corvanta-table: %s\n", scratch.problem().c_str());
+    return 1;
+  }
+  // Qt keeps files of its own in the session's runtime folder; without a
+  // session it would make one in the temporary folder and leave it there.
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (!runtime || !*runtime) {
+    const std::string own = scratch.path() + "runtime";
+    if (::mkdir(own.c_str(), 0700) == 0) ::setenv("XDG_RUNTIME_DIR", own.c_str(), 1);
+  }
+  // The table is drawn into a picture: no display is needed.
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QGuiApplication app(argc, argv);
 
   THeadlessMessages messages;
   messages.echoToStderr = true;
   fnSetMessageService(&messages);
-  // The tool never touches the player's files.
-  const QTemporaryDir scratch;
-  if (!scratch.isValid()) {
-    std::fprintf(stderr, "corvanta-table: no data folder of its own: %s\n",
-                 scratch.errorString().toLocal8Bit().constData());
-    return 1;
-  }
-  DataFolder = scratch.path().toStdString() + "/";
+  DataFolder = scratch.path();
   fnInitCfgRegister();
   fnSetFixedPreferences();
   fnWriteCfgField(m_CardSize, size);
   fnWriteCfgField(m_CardSet, cardSet);
   fnWriteCfgField(m_BackCard, back);
   fnWriteCfgField(m_PilesTT, "N");
-  if (!chooseBackground(background))
-    return refuse("the background \"" + background + "\" is none of default, colour:N, a number");
+  chooseBackground(background);
   fnSetDisplayFacts(width, height, true);
 
   const std::string programFolder = fnGetProgramFolder();

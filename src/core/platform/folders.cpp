@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <stdexcept>
 
 #include "core/file_utils.h"
@@ -18,6 +22,15 @@ std::string location(QStandardPaths::StandardLocation kind) {
 
 std::string programFolderSet;
 }  // namespace
+
+std::string fnSettleHomeFolder() {
+  const char* home = std::getenv("HOME");
+  if (home && *home) return {};
+  const passwd* user = ::getpwuid(::getuid());
+  if (user && user->pw_dir && *user->pw_dir && ::setenv("HOME", user->pw_dir, 1) == 0) return {};
+  return "The environment variable HOME is not set, and the system names no home folder for this user.\r\r"
+         "Set HOME to your home folder and start the program again.";
+}
 
 std::string fnGetProgramFolder() {
   if (!programFolderSet.empty()) return programFolderSet;

@@ -6,6 +6,11 @@
 
 #include "core/data_folder.h"
 
+// With HOME unset or empty, sets it to the home folder the password database
+// gives the user, as a login would, so that the player's own folders are
+// found. Empty when HOME is usable, else what to tell the player.
+std::string fnSettleHomeFolder();
+
 // Folder of the executable, with "/", unless set.
 std::string fnGetProgramFolder();
 // A test program's stand-in for the folder of the executable; empty puts the

@@ -9,6 +9,8 @@
 #include "core/resource_file_check.h"
 #include "core/resource_names.h"
 
+std::function<void(const QString& name)> PictureDecoded;
+
 namespace {
 // Each library gets its own root, so equal names in two libraries never meet.
 QString nextRoot() {
@@ -69,7 +71,9 @@ QByteArray TResourceLibrary::bytes(const QString& name) const {
 
 QImage TResourceLibrary::picture(const QString& name) const {
   const QString path = resourcePath(name);
-  return path.isEmpty() ? QImage() : QImage(path);
+  if (path.isEmpty()) return {};
+  if (PictureDecoded) PictureDecoded(name);
+  return QImage(path);
 }
 
 std::optional<QCursor> TResourceLibrary::cursor(const QString& name) const {

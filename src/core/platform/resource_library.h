@@ -9,7 +9,11 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
+
+// Told the name of every picture a library decodes; a test counts there.
+extern std::function<void(const QString& name)> PictureDecoded;
 
 class TResourceLibrary {
  public:

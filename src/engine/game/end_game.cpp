@@ -6,6 +6,7 @@
 
 #include "core/cfg_file.h"
 #include "core/cfg_register.h"
+#include "core/durable_files.h"
 #include "core/messages.h"
 #include "core/sounds.h"
 #include "core/text_utils.h"
@@ -95,6 +96,8 @@ TGameResult resultOf(bool won, int seconds) {
 }
 
 void writeRecords(TEndGameHooks& hooks, const TGameResult& result) {
+  // Each file the records change is synced once, not at each of its writes.
+  const TSyncBatch syncs;
   hooks.appendStatLog(result);
   hooks.appendProgressRecord(result);
   hooks.updateGameStats(result);

@@ -36,7 +36,8 @@ bool ask(const std::string& question) {
 void removeLogLines(const std::string& code4) {
   const std::string path = fnStatPath(kStatLogFile);
   std::vector<std::string> lines;
-  if (!std::filesystem::exists(path) || !fnReadLineFile(path, lines)) return;
+  std::error_code error;
+  if (!std::filesystem::exists(path, error) || !fnReadLineFile(path, lines)) return;
   const auto before = lines.size();
   std::erase_if(lines, [&code4](const std::string& line) { return fnColumnText(line, 26, 4) == code4; });
   if (lines.size() != before) fnWriteLineFileAtomic(path, lines);
@@ -46,7 +47,8 @@ void removeProgressRecords(int code) {
   for (const std::string& player : fnCfgPlayerNames()) {
     const std::string path = fnStatPath(fnStatPrgFileName(player));
     std::string bytes;
-    if (!std::filesystem::exists(path) || !fnReadFileBytes(path, bytes)) continue;
+    std::error_code error;
+    if (!std::filesystem::exists(path, error) || !fnReadFileBytes(path, bytes)) continue;
     std::string kept;
     for (size_t at = 0; at + 4 <= bytes.size(); at += 4) {
       const std::string record = bytes.substr(at, 4);
@@ -62,7 +64,8 @@ void removeProgressRecords(int code) {
 void fnClearCustomGameStatistics(int code) {
   const std::string code4 = fnZeroPadInt(code, 4);
   const std::string statPath = fnStatPath(kStatFile);
-  if (std::filesystem::exists(statPath)) {
+  std::error_code error;
+  if (std::filesystem::exists(statPath, error)) {
     TIniFile stats(statPath);
     stats.eraseSection(code4);
   }

@@ -124,7 +124,11 @@ TfrmCardCounter::TfrmCardCounter(QWidget* owner)
 
 TfrmCardCounter::~TfrmCardCounter() = default;
 
-QImage TfrmCardCounter::picture(const QString& name) const { return fnLoadNamedPicture(name); }
+const QImage& TfrmCardCounter::picture(const QString& name) {
+  auto found = pictures_.find(name);
+  if (found == pictures_.end()) found = pictures_.insert(name, fnLoadNamedPicture(name));
+  return *found;
+}
 
 void TfrmCardCounter::optionsChanged() {
   grid_.options.tableauOnly = mnuTableau->isChecked();
@@ -136,9 +140,12 @@ void TfrmCardCounter::optionsChanged() {
 }
 
 void TfrmCardCounter::DrawBoard() {
+  grid_.clear(fnRuleParam(rpCardCount));
+  if (drawn()) paintBoard();
+}
+
+void TfrmCardCounter::paintBoard() {
   suitPicture_ = picture("card_hearts");
-  const int cardCount = fnRuleParam(rpCardCount);
-  grid_.clear(cardCount);
   const int rows = grid_.rowsInUse();
   const int height = TCardCounterGrid::rowTop(rows - 1) + suitPicture_.height() + btnOptions->height() + 2 + 2 + 5;
   const int width = suitPicture_.width() + kGridWidth;
@@ -153,7 +160,7 @@ void TfrmCardCounter::DrawBoard() {
   QPainter painter(&board_);
   const char* suits[] = {"card_clubs", "card_diamonds", "card_spades", "card_hearts"};
   for (int s = 0; s < 4; ++s) {
-    const QImage suit = picture(suits[s]);
+    const QImage& suit = picture(suits[s]);
     for (int deck = 0; deck < rows / 4; ++deck) painter.drawImage(0, TCardCounterGrid::rowTop(4 * deck + s), suit);
   }
   painter.end();
@@ -162,7 +169,7 @@ void TfrmCardCounter::DrawBoard() {
 }
 
 void TfrmCardCounter::drawCell(int card) {
-  if (board_.isNull() || fnIsJoker(card)) return;
+  if (board_.isNull() || !drawn() || fnIsJoker(card)) return;
   QString name = "Card_None";
   const TCounterCell cell = grid_.shown(card);
   if (cell != TCounterCell::none) {
@@ -177,6 +184,7 @@ void TfrmCardCounter::drawCell(int card) {
 
 void TfrmCardCounter::Recount() {
   grid_.recount();
+  if (!drawn()) return;
   for (int card = 1; card <= grid_.cardCount(); ++card) drawCell(card);
   imgBack->update();
 }
@@ -190,13 +198,13 @@ void TfrmCardCounter::CardChanged(int card, int pileKind, int state, bool faceUp
     Recount();
     return;
   }
-  if (!grid_.cardChanged(card, pileKind, state, faceUp)) return;
+  if (!grid_.cardChanged(card, pileKind, state, faceUp) || !drawn()) return;
   drawCell(card);
   imgBack->update();
 }
 
 void TfrmCardCounter::WasteTopChanged(int pileKind) {
-  if (!grid_.wasteTopChanged(pileKind)) return;
+  if (!grid_.wasteTopChanged(pileKind) || !drawn()) return;
   drawCell(fnTopCardOf(StockPiles, kWasteSlot));
   imgBack->update();
 }
@@ -205,8 +213,10 @@ void TfrmCardCounter::mnuCardCounterClick() {
   const bool wasShown = isVisible();
   hide();
   if (frmMain) frmMain->repaint();
+  opening_ = !wasShown;
   DrawBoard();
   RecountIfPlaying();
+  opening_ = false;
   if (!wasShown && !placed_) placeBesideTable();
   setVisible(!wasShown);
   if (frmMain) frmMain->action("mnuCardCounter")->setChecked(isVisible());

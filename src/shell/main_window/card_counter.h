@@ -2,6 +2,7 @@
 // "Card Counter": a small stay-on-top window showing every card of the game
 // in a grid and where it was seen; pointing at a face-up card highlights it
 // on the table, over whatever covers it, until the pointer moves on.
+#include <QHash>
 #include <QImage>
 #include <QWidget>
 
@@ -47,10 +48,17 @@ class TfrmCardCounter : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // Hidden, the window only counts: its pictures are drawn when it opens.
+  bool drawn() const { return isVisible() || opening_; }
+  void paintBoard();
   void drawCell(int card);
   void optionsChanged();
-  QImage picture(const QString& name) const;
+  const QImage& picture(const QString& name);
   void placeBesideTable();
+
+  // Each picture is decoded once.
+  QHash<QString, QImage> pictures_;
+  bool opening_ = false;
 
   TCardCounterGrid grid_;
   // Placed by the stored place or beside the table; the player's moves stay.

@@ -1,0 +1,85 @@
+// F2 in the program while a game is in progress: the game in progress ends
+// (its statistics, log, progression, hi-scores and settings written) and the
+// new deal is drawn. Timed from the key to the new deal on the table, with
+// the card flights and the sounds off, on a data folder of its own.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "core/cfg_register.h"
+#include "core/platform/folders.h"
+#include "core/state.h"
+#include "core/waits.h"
+#include "engine/board/main_game.h"
+#include "shell/chooser/chooser_window.h"
+#include "shell/main_window/main_window.h"
+#include "shell/program_entry.h"
+
+namespace {
+
+// The chooser of the first start is confirmed, any other window closed.
+void answerBoxes() {
+  QWidget* box = QApplication::activeModalWidget();
+  if (auto* chooser = qobject_cast<TfrmOpenGame*>(box)) chooser->btnOK->click();
+  else if (auto* message = qobject_cast<QMessageBox*>(box)) message->accept();
+  else if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->reject();
+}
+
+// A move of the deal, so that its end is recorded as a game played.
+void playAMove(TfrmMain& window) {
+  QTest::keyClick(&window, Qt::Key_Space);
+  QApplication::processEvents();
+}
+
+void BM_NewGameEndingTheGameInProgress(benchmark::State& state) {
+  QTimer answerer;
+  QObject::connect(&answerer, &QTimer::timeout, &answerBoxes);
+  answerer.start(5);
+  TProgram program;
+  TfrmMain& window = program.window();
+  window.resize(1024, 768);
+  while (fnGetStateFlag(sfFirstActivation) || QApplication::activeModalWidget()) QApplication::processEvents();
+  for (const CfgField off : {m_CardsAnimate, m_DealAnimation, m_RedealAnimation, m_SoundsEnabled, m_ConfirmQuitGame})
+    fnWriteCfgField(off, "N");
+  // The key goes to the window the player looks at.
+  window.activateWindow();
+  if (!QTest::qWaitForWindowActive(&window)) {
+    state.SkipWithError("the window is not active");
+    return;
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    playAMove(window);
+    const std::string before = fnReadCfgField(m_DealNumber);
+    state.ResumeTiming();
+    QTest::keyClick(&window, Qt::Key_F2);
+    QApplication::processEvents();
+    state.PauseTiming();
+    if (fnReadCfgField(m_DealNumber) == before || !fnGetStateFlag(sfGameInProgress)) state.SkipWithError("no new deal");
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_NewGameEndingTheGameInProgress)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The player's folders lie in a folder of the benchmark's own.
+  const QTemporaryDir home;
+  for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
+    ::setenv(name, home.path().toLocal8Bit().constData(), 1);
+  QApplication app(argc, argv);
+  fnSetProgramFolder(CORVANTA_PROGRAM_DIR_PATH);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  return 0;
+}
