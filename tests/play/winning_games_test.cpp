@@ -83,7 +83,8 @@ TEST_P(WinningGamesTest, TheScriptStillWinsWithEveryMoveUndoneAndRedone) {
   for (size_t i = 2; i < lines.size(); ++i) {
     played = run(lines[i] + "\n");
     if (i + 1 == lines.size() || played.find("won") != std::string::npos) break;
-    if (run("undo\n") == "beep\n") continue;
+    // A card pressed and kept selected ("still") is half a move, no step yet.
+    if (played != "ok\n" || run("undo\n") == "beep\n") continue;
     ASSERT_EQ(run("redo\n"), "") << "redo of " << lines[i];
   }
   EXPECT_EQ(played.substr(played.size() - std::min<size_t>(played.size(), 4)), "won\n") << played;
