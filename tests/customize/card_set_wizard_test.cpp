@@ -48,6 +48,7 @@ struct TNewSetRow {
   const char* button;
   int width, height;
 };
+void PrintTo(const TNewSetRow& row, std::ostream* os) { *os << row.button; }
 
 // Each size, with the look as the player stored it and with Random cards
 // having drawn an add-on set of size B for the deal.
