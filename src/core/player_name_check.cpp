@@ -5,7 +5,7 @@
 std::string fnPlayerNameProblem(const std::string& name) {
   if (name.empty()) return "Please enter at least 1 character.";
   if (!fnIsValidFileName(name))
-    return "A Player name cannot contain any of the following characters: \\ / : * ? \" < > |";
+    return "A Player name cannot contain any of the following characters: \\ / : * ? \" < > | ; = +";
   constexpr int kWidth = 30;  // of the statistics files' name fields
   if (static_cast<int>(name.size()) > kWidth) return "A Player name holds at most 30 characters.";
   // The statistics files keep players as sections and keys: these would

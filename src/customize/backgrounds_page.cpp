@@ -170,6 +170,9 @@ void TBackgroundsPage::showSample() {
 void TBackgroundsPage::paintSample() {
   const QSize size = fnLookSampleSize();
   QImage sample(size, QImage::Format_RGB32);
+  // A picture that cannot be read paints nothing: the sample then shows the
+  // default green, not whatever the memory held.
+  sample.fill(qRgb(0, 128, 0));
   const TLookNode* node = tree->currentNode();
   const int number = node ? node->number : kCategoryNode;
   const auto fill = [&](int32_t tcolor) {
@@ -180,7 +183,7 @@ void TBackgroundsPage::paintSample() {
     else painter.fillRect(sample.rect(), colour);
   };
   if (keepDefault_ || !node || !node->isItem()) {
-    sample.fill(qRgb(0, 128, 0));
+    // The default green.
   } else if (number == kCustomizedItem) {
     fnTileBackground(sample, size.width(), size.height(), fnEntryToCatalogKey(node->text), false, QImage(), false);
   } else if (number == kAddOnItem) {

@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 
 #include "core/ascii_case.h"
-#include "core/cfg_file.h"
 #include "core/cfg_register.h"
 #include "core/messages.h"
 #include "core/platform/gradient.h"
@@ -23,10 +22,10 @@
 #include "engine/board/card_metrics.h"
 #include "render/card_images.h"
 #include "render/corners.h"
+#include "render/look_names.h"
 
 namespace {
 
-constexpr const char* kPreference = "Preference";
 constexpr int kFolderNode = -100;
 constexpr int kCustomSetNode = -102;
 constexpr QSize kSampleSize(260, 300);
@@ -55,8 +54,8 @@ TfrmCustomizeCardSetAdd1::TfrmCustomizeCardSetAdd1(QWidget* owner, const QImage&
              fnReadCfgField(m_AdditionalCardSet),
              fnReadCfgField(m_CardSet),
              fnReadCfgField(m_CardSize),
-             fnCfgReadString(kPreference, "Customized_Cards_Set", ""),
-             fnCfgReadString(kPreference, "Additional_Cards_Set", "")};
+             fnReadLookPreference("Customized_Cards_Set"),
+             fnReadLookPreference("Additional_Cards_Set")};
   runEditor = [](TfrmCustomizeCardSet& editor) { editor.exec(); };
   buildWindow();
   setPage(pgIntro);
@@ -67,8 +66,8 @@ TfrmCustomizeCardSetAdd1::~TfrmCustomizeCardSetAdd1() {
   fnWriteCfgField(m_AdditionalCardSet, m_Saved.additionalCardSet);
   fnWriteCfgField(m_CardSet, m_Saved.cardSet);
   fnWriteCfgField(m_CardSize, m_Saved.cardSize);
-  fnCfgWriteString(kPreference, "Customized_Cards_Set", m_Saved.customizedKey);
-  fnCfgWriteString(kPreference, "Additional_Cards_Set", m_Saved.additionalKey);
+  fnWriteLookPreference("Customized_Cards_Set", m_Saved.customizedKey);
+  fnWriteLookPreference("Additional_Cards_Set", m_Saved.additionalKey);
   // The table's faces and metrics follow the look they had before.
   if (m_bShown) fnLoadCardSet();
 }
@@ -209,7 +208,7 @@ void TfrmCustomizeCardSetAdd1::chkSizeClick() {
   if (rbSExtraLarge->isChecked()) {
     fnWriteCfgField(m_AdditionalCardSet, "Y");
     fnWriteCfgField(m_CardSet, "003");
-    fnCfgWriteString(kPreference, "Additional_Cards_Set", kExtraLargeStandardSetKey);
+    fnWriteLookPreference("Additional_Cards_Set", kExtraLargeStandardSetKey);
     letter = "X";
   } else if (rbSLarge->isChecked()) {
     fnWriteCfgField(m_CardSet, "001");
@@ -261,7 +260,7 @@ void TfrmCustomizeCardSetAdd1::trvCardsChange() {
   if (!item || item->data(0, Qt::UserRole).toInt() != kCustomSetNode) return;
   fnWriteCfgField(m_CustomizedCardSet, "Y");
   fnWriteCfgField(m_AdditionalCardSet, "N");
-  fnCfgWriteString(kPreference, "Customized_Cards_Set", item->text(0).toLatin1().toStdString());
+  fnWriteLookPreference("Customized_Cards_Set", item->text(0).toLatin1().toStdString());
   fnLoadCardSet();
   DrawSetSample();
 }
@@ -314,7 +313,7 @@ void TfrmCustomizeCardSetAdd1::runModifySet() {
   const std::string name = item->text(0).toLatin1().toStdString();
   fnWriteCfgField(m_CustomizedCardSet, "Y");
   fnWriteCfgField(m_AdditionalCardSet, "N");
-  fnCfgWriteString(kPreference, "Customized_Cards_Set", name);
+  fnWriteLookPreference("Customized_Cards_Set", name);
   fnLoadCardSet();
   TfrmCustomizeCardSet editor(this, QRect(0, 0, CardWidth, CardHeight), true, name);
   editor.prepare();

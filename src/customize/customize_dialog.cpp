@@ -159,23 +159,26 @@ void TfrmCustomize::btnOKClick() {
   for (TCustomizePage* each : pages_)
     if (!each->acceptsOk()) return;
   state_.restoreOnClose = false;
-  storePreferences();
-  SaveRandomConfig();
+  // A full disk refuses both files: one box tells of them.
+  std::vector<std::string> unsaved;
+  if (!storePreferences()) unsaved.push_back(fnCfgFilePath());
+  if (!SaveRandomConfig()) unsaved.push_back(DataFolder + kRandomConfigFile);
+  if (!unsaved.empty()) fnShowInfoMsg(fnUnsavedFilesMessage(unsaved));
   accept();
 }
 
-void TfrmCustomize::storePreferences() {
+bool TfrmCustomize::storePreferences() {
   const bool saved = fnEditCfgFile([this](TIniDocument& cfg) {
     for (TCustomizePage* each : pages_) each->storeSettings(cfg);
     fnStoreAdvancedOptions(state_.options, cfg);
   });
-  if (!saved) fnShowInfoMsg("Error saving the file: " + fnCfgFilePath());
   stored_ = true;
   // The chosen set is no longer a forced smaller size.
   fnWriteCfgField(m_SavedCardSize, "");
   fnWriteCfgField(m_SavedCardSet, "");
   ShadowSize = fnCfgFlag(m_CardsShadowed) ? kShadowSize : 0;
   CustomizeHost.setTableCursor(state_.options.cursorCode);
+  return saved;
 }
 
 void TfrmCustomize::btnAdvancedClick() {
@@ -184,10 +187,16 @@ void TfrmCustomize::btnAdvancedClick() {
   if (MainGame.m_bSkinsOn) update();
 }
 
-void TfrmCustomize::SaveRandomConfig() {
+bool TfrmCustomize::SaveRandomConfig() {
   std::vector<std::pair<std::string, TIniValues>> sections;
   for (const TLookPage* each : lookPages()) sections.emplace_back(each->randomSection(), each->randomList());
-  if (!fnSaveRandomConfig(sections)) fnShowInfoMsg("Error saving the file: " + DataFolder + kRandomConfigFile);
+  return fnSaveRandomConfig(sections);
+}
+
+std::string fnUnsavedFilesMessage(const std::vector<std::string>& paths) {
+  std::string message;
+  for (const std::string& path : paths) message += (message.empty() ? "" : "\r") + ("Error saving the file: " + path);
+  return message;
 }
 
 void TfrmCustomize::done(int result) {

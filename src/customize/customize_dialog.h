@@ -29,8 +29,9 @@ class TfrmCustomize : public QDialog {
   // Reloads and redraws the look; with m_bRestoreOnClose false the pages
   // first put their choices into the register.
   void ApplyPreview();
-  // The random look's lists of the card, deck and background pages.
-  void SaveRandomConfig();
+  // The random look's lists of the card, deck and background pages; false
+  // when the file could not be written (the caller says so).
+  bool SaveRandomConfig();
 
   QTabWidget* TabbedNotebook1;
   QPushButton* btnOK;
@@ -47,7 +48,8 @@ class TfrmCustomize : public QDialog {
   void RestoreOptions();
   void btnOKClick();
   void btnAdvancedClick();
-  void storePreferences();
+  // False when Cfg.dat could not be written.
+  bool storePreferences();
   std::vector<TLookPage*> lookPages() const;
 
   TCustomizeState state_;
@@ -59,3 +61,6 @@ class TfrmCustomize : public QDialog {
   // OK has written Cfg.dat.
   bool stored_ = false;
 };
+
+// The one message for files that could not be saved, a line for each.
+std::string fnUnsavedFilesMessage(const std::vector<std::string>& paths);

@@ -8,6 +8,7 @@
 #include "core/cfg_file.h"
 #include "core/cfg_register.h"
 #include "core/data_folder.h"
+#include "core/messages.h"
 #include "core/resource_names.h"
 #include "core/text_utils.h"
 #include "customize/customize_dialog.h"
@@ -134,7 +135,7 @@ void drawCardSet(TLookNames& names) {
 
 void fnRebuildRandomLists() {
   TfrmCustomize hidden(nullptr, 0);
-  hidden.SaveRandomConfig();
+  if (!hidden.SaveRandomConfig()) fnShowInfoMsg(fnUnsavedFilesMessage({DataFolder + kRandomConfigFile}));
 }
 
 void fnApplyRandomLook() {

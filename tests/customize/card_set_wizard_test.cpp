@@ -9,13 +9,17 @@
 #include <cstdio>
 #include <filesystem>
 #include <ostream>
+#include <tuple>
 
 #include "card_editors_fixture.h"
 #include "core/cfg_file.h"
+#include "core/ini_file.h"
 #include "customize/card_set_editor.h"
 #include "customize/card_set_layout.h"
 #include "customize/card_set_wizard.h"
+#include "customize/random_look.h"
 #include "engine/board/card_metrics.h"
+#include "render/look_names.h"
 
 namespace {
 
@@ -46,10 +50,37 @@ struct TNewSetRow {
 };
 void PrintTo(const TNewSetRow& row, std::ostream* os) { *os << row.button; }
 
-class NewSetTest : public CardSetWizardTest, public ::testing::WithParamInterface<TNewSetRow> {};
+// Each size, with the look as the player stored it and with Random cards
+// having drawn an add-on set of size B for the deal.
+class NewSetTest : public CardSetWizardTest, public ::testing::WithParamInterface<std::tuple<TNewSetRow, bool>> {
+ protected:
+  void TearDown() override {
+    fnSetWorkingLookNames(std::nullopt);
+    CardSetWizardTest::TearDown();
+  }
+  static std::string cfgBytes() {
+    std::string bytes;
+    fnReadFileBytes(fnCfgFilePath(), bytes);
+    return bytes;
+  }
+  // Random cards on with only Guyenne left in, and a deal's draw.
+  void drawGuyenneAtRandom() {
+    fnRebuildRandomLists();
+    const std::string guyenne = TIniFile(DataFolder + "Rnd_cfg.dat").readString("Cards", "Guyenne", "");
+    ASSERT_FALSE(guyenne.empty());
+    fnCfgWriteString("Parameters", "Plus_Date", "29991231");
+    fnWriteFileAtomic(DataFolder + "Rnd_cfg.dat", "[Version]\r\nV01=1900\r\n[Cards]\r\nGuyenne=" + guyenne + "\r\n");
+    fnWriteCfgField(m_RandomCard, "Y");
+    fnApplyRandomLook();
+    ASSERT_EQ(fnReadCfgField(m_AdditionalCardSet), "Y");
+    ASSERT_TRUE(fnWorkingLookNames());
+  }
+};
 
 TEST_P(NewSetTest, UneditedSetIsStoredWithTheStandardFacesOfItsSize) {
-  const TNewSetRow row = GetParam();
+  const auto [row, random] = GetParam();
+  if (random) ASSERT_NO_FATAL_FAILURE(drawGuyenneAtRandom());
+  const std::string cfg = cfgBytes();
   {
     TfrmCustomizeCardSetAdd1 wizard(nullptr, QImage());
     wizard.show();
@@ -57,6 +88,7 @@ TEST_P(NewSetTest, UneditedSetIsStoredWithTheStandardFacesOfItsSize) {
     wizard.btnNextClick();
     ASSERT_EQ(wizard.page(), TPage::pgAddDefault);
     check(wizard, row.button);
+    EXPECT_EQ(QSize(CardWidth, CardHeight), QSize(row.width / 5, row.height / 12)) << "the sample's cards";
     nameAndFinish(wizard, "Plain");
     wizard.btnNextClick();
     EXPECT_EQ(wizard.m_SetName, "Plain");
@@ -64,12 +96,19 @@ TEST_P(NewSetTest, UneditedSetIsStoredWithTheStandardFacesOfItsSize) {
   }
   EXPECT_EQ(pictureSize(fnCustomCardSetPath("Plain")), QSize(row.width, row.height));
   EXPECT_EQ(CardWidth, 71) << "the table's faces come back";
+  if (random) EXPECT_EQ(cfgBytes(), cfg) << "the stored look stays the player's";
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSizes, NewSetTest,
-                         ::testing::Values(TNewSetRow{"rbSExtraLarge", 510, 1656}, TNewSetRow{"rbSLarge", 425, 1380},
-                                           TNewSetRow{"rbSNormal", 355, 1152}, TNewSetRow{"rbSMedium", 295, 960},
-                                           TNewSetRow{"rbSSmall", 245, 792}));
+INSTANTIATE_TEST_SUITE_P(
+    AllSizes, NewSetTest,
+    ::testing::Combine(::testing::Values(TNewSetRow{"rbSExtraLarge", 510, 1656}, TNewSetRow{"rbSLarge", 425, 1380},
+                                         TNewSetRow{"rbSNormal", 355, 1152}, TNewSetRow{"rbSMedium", 295, 960},
+                                         TNewSetRow{"rbSSmall", 245, 792}),
+                       ::testing::Bool()),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).button + 3) +
+             (std::get<1>(info.param) ? "_RandomAddOnSet" : "_StoredLook");
+    });
 
 TEST_F(CardSetWizardTest, ClosingPutsBackTheLookItTriedOn) {
   TfrmCustomizeCardSet mine(nullptr, QRect(0, 0, 71, 96));

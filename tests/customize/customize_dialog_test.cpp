@@ -4,11 +4,14 @@
 
 #include <QPushButton>
 #include <QTabWidget>
+#include <string>
+#include <vector>
 
 #include "customize/advanced_options_port.h"
 #include "customize/customize_host.h"
 #include "customize_fixture.h"
 #include "engine/board/main_game.h"
+#include "support/small_disk.h"
 
 namespace {
 
@@ -106,6 +109,30 @@ TEST_F(DialogTest, OkShowsThePanelsAndTheToolbarAsStored) {
   CustomizeHost = {};
   EXPECT_FALSE(timeShown);
   EXPECT_FALSE(large);
+}
+
+// OK on a full disk: neither the settings nor the random lists can be saved,
+// and one box names both, whatever the number of settings changed.
+TEST_F(DialogTest, OkOnAFullDiskSaysOnceThatTheSettingsWereNotSaved) {
+  const std::string folder = DataFolder + "disk/";
+  const TSmallDisk disk(folder, TSmallDisk::Writable);
+  if (!disk.mounted()) GTEST_SKIP() << "no disk of its own can be mounted here";
+  DataFolder = folder;
+  writeCfg(kCfg);
+  const std::string before = cfgBytes();
+  disk.fill();
+  TfrmCustomize dialog(nullptr, 0);
+  for (const char* box : {"chkShowTime", "chkShowScore", "chkTBLargeIcons", "chkStatusbar", "chkShowMoves"})
+    check(dialog, box)->click();
+  messages_.shown.clear();
+  dialog.btnOK->click();
+  std::vector<std::string> boxes;
+  for (const std::string& text : messages_.shown)
+    if (text.find("Error saving the file") != std::string::npos) boxes.push_back(text);
+  ASSERT_EQ(boxes.size(), 1u) << messages_.shown.size() << " messages";
+  EXPECT_NE(boxes[0].find(folder + "Cfg.dat"), std::string::npos) << boxes[0];
+  EXPECT_NE(boxes[0].find(folder + "Rnd_cfg.dat"), std::string::npos) << boxes[0];
+  EXPECT_EQ(cfgBytes(), before);
 }
 
 class AdvancedExchangeTest : public CustomizeFixture {

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMessageBox>
+#include <algorithm>
 #include <filesystem>
 
 #include "core/data_folder.h"
@@ -135,6 +136,26 @@ TEST_F(LookPagesTest, PreviewOfTheirOwnPictureLeavesCfgAlone) {
   dialog.btnCancel->click();
   EXPECT_FALSE(fnWorkingLookNames());
   EXPECT_EQ(fnReadCfgField(m_CustomizedBackground), flag);
+}
+
+// Their own picture gone bad: the sample tells so and shows the default
+// green all over, not what its memory held before.
+TEST_F(LookPagesTest, AnUnreadablePictureLeavesTheSampleGreen) {
+  const std::string folder = DataFolder + "pics/";
+  std::filesystem::create_directories(folder);
+  fnWriteFileAtomic(folder + "torn.jpg", std::string("\xff\xd8\xff\xe0 not the rest of a picture"));
+  fnCfgWriteString("Customized backgrounds", "Background000", "torn.jpg (" + folder + ")");
+  TfrmCustomize dialog(nullptr, 3);
+  choose(dialog, kBackgroundsPage, "torn.jpg (" + folder + ")", kCustomizedItem);
+  const QImage shown = look(dialog, kBackgroundsPage)->imgSample->pixmap().toImage();
+  ASSERT_FALSE(shown.isNull());
+  int others = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) others += shown.pixel(x, y) != qRgb(0, 128, 0);
+  EXPECT_EQ(others, 0);
+  EXPECT_NE(messages_.shown.end(),
+            std::find(messages_.shown.begin(), messages_.shown.end(), "Image is not valid: " + folder + "torn.jpg"));
+  dialog.btnCancel->click();
 }
 
 TEST_F(LookPagesTest, OkWithoutADeckIsRefused) {

@@ -2,6 +2,8 @@
 // towards a loss, and the score shown is the score of the position laid out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -55,16 +57,25 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, LostRulesAfterUndoTest,
                                            TLostRuleCase{"Clock, lost with the four Kings home", 85, 1,
                                                          "drop Fila13 1 tableau 1", "drop Fila2 1 tableau 5"}));
 
-// Every card placed in the grid, taken back and placed again: the score
-// shown follows the position each time.
-class PokerScoreAfterUndoTest : public UndoneMovesTest, public ::testing::WithParamInterface<const char*> {};
+// Every move of a game scored by its position, or charged per move standing,
+// taken back and made again: the score shown follows the position each time.
+struct TScoredMovesCase {
+  const char* script;
+  const char* move;  // the command of the moves swept
+};
 
-TEST_P(PokerScoreAfterUndoTest, TheScoreIsThatOfThePositionLaidOut) {
-  const std::vector<std::string> lines = fnPlayScriptLines(GetParam());
-  ASSERT_GT(lines.size(), 20u);
+void PrintTo(const TScoredMovesCase& row, std::ostream* out) { *out << row.script; }
+
+class ScoreAfterUndoTest : public UndoneMovesTest, public ::testing::WithParamInterface<TScoredMovesCase> {};
+
+TEST_P(ScoreAfterUndoTest, TheScoreIsThatOfThePositionLaidOut) {
+  const std::vector<std::string> lines = fnPlayScriptLines(GetParam().script);
+  ASSERT_GT(lines.size(), 4u);
+  const std::string move = std::string(GetParam().move) + " ";
+  int swept = 0;
   bool scored = false;
   for (const std::string& line : lines) {
-    if (line.rfind("drop ", 0) != 0) {
+    if (line.rfind(move, 0) != 0) {
       run(line + "\n");
       continue;
     }
@@ -72,6 +83,7 @@ TEST_P(PokerScoreAfterUndoTest, TheScoreIsThatOfThePositionLaidOut) {
     const std::string moved = run(line + "\n");
     if (moved.find("won") != std::string::npos || moved.find("lost") != std::string::npos) break;
     ASSERT_EQ(moved, "ok\n") << line;
+    ++swept;
     const std::string after = score();
     scored = scored || after != before;
     ASSERT_EQ(run("undo\n"), "");
@@ -79,10 +91,22 @@ TEST_P(PokerScoreAfterUndoTest, TheScoreIsThatOfThePositionLaidOut) {
     ASSERT_EQ(run("redo\n"), "");
     EXPECT_EQ(score(), after) << "redo of " << line;
   }
-  EXPECT_TRUE(scored) << "no placement changed the score";
+  EXPECT_GE(swept, 3);
+  EXPECT_TRUE(scored) << "no move changed the score";
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, PokerScoreAfterUndoTest,
-                         ::testing::Values("poker-squares-win.play", "poker-draw-score.play"));
+INSTANTIATE_TEST_SUITE_P(Catalogue, ScoreAfterUndoTest,
+                         ::testing::Values(TScoredMovesCase{"poker-squares-win.play", "drop"},
+                                           TScoredMovesCase{"poker-draw-score.play", "drop"},
+                                           // The games charging per move: codes 98, 99 and 113.
+                                           TScoredMovesCase{"knights-colours-win.play", "place"},
+                                           TScoredMovesCase{"one-colour-win.play", "drop"},
+                                           TScoredMovesCase{"court-dance-win.play", "place"}),
+                         [](const auto& info) {
+                           std::string name = info.param.script;
+                           name = name.substr(0, name.rfind('.'));
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
 
 }  // namespace

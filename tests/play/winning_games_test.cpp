@@ -73,6 +73,23 @@ TEST_P(WinningGamesTest, TheScriptWinsAndEveryMoveUndoesToTheDeal) {
   EXPECT_EQ(boardOf(run("show\n")), dealt);
 }
 
+// Each move taken back and made again on the way: the game is won all the
+// same (an undone move must give back all it changed, its points too).
+TEST_P(WinningGamesTest, TheScriptStillWinsWithEveryMoveUndoneAndRedone) {
+  const std::vector<std::string> lines = fnPlayScriptLines(GetParam().script);
+  ASSERT_GT(lines.size(), 3u);
+  run(join(lines, 0, 2));
+  std::string played;
+  for (size_t i = 2; i < lines.size(); ++i) {
+    played = run(lines[i] + "\n");
+    if (i + 1 == lines.size() || played.find("won") != std::string::npos) break;
+    // A card pressed and kept selected ("still") is half a move, no step yet.
+    if (played != "ok\n" || run("undo\n") == "beep\n") continue;
+    ASSERT_EQ(run("redo\n"), "") << "redo of " << lines[i];
+  }
+  EXPECT_EQ(played.substr(played.size() - std::min<size_t>(played.size(), 4)), "won\n") << played;
+}
+
 // One game of each family of the chooser.
 INSTANTIATE_TEST_SUITE_P(
     Scripts, WinningGamesTest,

@@ -82,6 +82,33 @@ TEST_F(PlayersAndSeriesTest, NewNamesAreCheckedUntilOneIsGood) {
   EXPECT_EQ(items(dialog.lboOperatori), (QStringList{"Bob", "bob", "Player 1", "zoe"}));
 }
 
+// Every character a name may not hold, typed or stored: the name is refused
+// by a message whose list of characters holds the one it has.
+TEST_F(PlayersAndSeriesTest, ARefusedNameIsToldTheCharacterThatRefusesIt) {
+  // The characters listed, without the name that may follow them.
+  const auto listed = [](const std::string& message) {
+    const size_t from = message.find(':') + 1;
+    return message.substr(from, message.find('\r') - from);
+  };
+  for (const char bad : std::string("\\/:*?\"<>|;=+")) {
+    const std::string name = std::string("a") + bad + "b";
+    TfrmPlayers dialog;
+    messages.shown.clear();
+    answer(dialog, {name});
+    dialog.EditPlayer(true);
+    ASSERT_EQ(messages.shown.size(), 1u) << name;
+    EXPECT_NE(listed(messages.shown[0]).find(bad), std::string::npos) << messages.shown[0];
+    EXPECT_EQ(dialog.players().size(), 3u) << name << " is refused";
+  }
+  folder.write("Cfg.dat", "[Users]\r\nUser001=Player 1\r\nUser002=a=b\r\n[Preference]\r\nUserDefault=Player 1\r\n");
+  TfrmPlayers stored;
+  messages.shown.clear();
+  EXPECT_FALSE(stored.CheckPlayerNames());
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_NE(listed(messages.shown[0]).find('='), std::string::npos) << messages.shown[0];
+  EXPECT_EQ(messages.shown[0].substr(messages.shown[0].size() - 5), "  a=b");
+}
+
 TEST_F(PlayersAndSeriesTest, ATwentyFirstPlayerIsRefused) {
   std::string prefs = "[Users]\r\n";
   for (int i = 1; i <= 20; ++i)

@@ -15,6 +15,7 @@
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
+#include <QtCharts/QValueAxis>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -259,6 +260,26 @@ TEST_F(StatsMoreWindowsTest, ThePlayersChartShowsTheBestFive) {
   EXPECT_EQ(sets[0]->label(), "Contestant");
   EXPECT_EQ(sets[0]->at(0), 6);
   EXPECT_EQ(sets[4]->at(0), 2);
+}
+
+// A player whose scores average below zero: the value axis reaches down to
+// the bar, so the bar and its mark are drawn, and the other bar still fits.
+TEST_F(StatsMoreWindowsTest, ThePlayersChartDrawsANegativeAverageScore) {
+  play(true, 40, 3);
+  choose("Player 2", 18);
+  play(false, -11, 3);
+  TfrmStatisOperat window({"Player 1", "Player 2"}, MainGame.GameNameIndex(MainGame.AllGameNames(), 18));
+  window.rgbTypeVal->button(2)->click();
+  const auto series = window.grafPlayer->chart()->series();
+  ASSERT_EQ(series.size(), 1);
+  const auto sets = static_cast<QAbstractBarSeries*>(series[0])->barSets();
+  ASSERT_EQ(sets.size(), 2);
+  EXPECT_EQ(sets[1]->at(0), -11);
+  const auto axes = window.grafPlayer->chart()->axes(Qt::Vertical);
+  ASSERT_EQ(axes.size(), 1);
+  const auto* axis = static_cast<const QValueAxis*>(axes[0]);
+  EXPECT_LE(axis->min(), -11);
+  EXPECT_GE(axis->max(), 40);
 }
 
 TEST_F(StatsMoreWindowsTest, SequencesSessionAndCatalogueCounts) {

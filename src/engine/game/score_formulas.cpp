@@ -3,12 +3,12 @@
 
 #include "core/card_codes.h"
 #include "core/cfg_register.h"
-#include "core/state.h"
 #include "core/text_utils.h"
 #include "engine/board/board_piles.h"
 #include "engine/board/board_tally.h"
 #include "engine/board/card_table.h"
 #include "engine/board/main_game.h"
+#include "engine/board/undo_history.h"
 #include "engine/rules/rule_params.h"
 #include "engine/game/score.h"
 #include "engine/ports/special_hooks.h"
@@ -20,7 +20,9 @@ namespace {
 constexpr int kPointsPerCard = 5;
 
 int cardsInGame() { return fnRuleParam(rpCardCount); }
-int movesMade() { return fnGetStateInt(siMoveCount); }
+// The games that charge per move charge for the moves that stand: an undone
+// move gives its charge back, though the move counter keeps counting it.
+int movesStanding() { return fnUndoStepCount(); }
 
 // A real card of the rank, face up, at the position.
 bool isFaceUpOfRank(const TPileString& pile, int position, int rank) {
@@ -242,13 +244,13 @@ int fnComputeScore() {
     case scoreTableauCardsOwn: return hooks.scoreTableauCards();
     case scoreSecondFoundation: return -N + kPointsPerCard * fnCardCount(fnFoundationPile(2));
     case scoreRankPlaces: return -N + rankPlacePoints();
-    case scoreAlternatingPlaces: return -52 + 10 * placesHeld(kAlternatingPlaces) - kPointsPerCard * movesMade();
-    case scoreCardsRemoved: return -52 + 20 * fnDiscardCount() - kPointsPerCard * movesMade();
+    case scoreAlternatingPlaces: return -52 + 10 * placesHeld(kAlternatingPlaces) - kPointsPerCard * movesStanding();
+    case scoreCardsRemoved: return -52 + 20 * fnDiscardCount() - kPointsPerCard * movesStanding();
     case scoreBottomCardsOfPileRank: return -40 + kPointsPerCard * bottomCardsOfThePileRank();
     case scorePilesHoldingCards: return -104 + kPointsPerCard * pilesHoldingCards();
     case scoreTwoPyramids: return -52 + 10 * (30 - cardsBesideGapsInTableau());
     case scoreOperators: return -36 + kPointsPerCard * fnDiscardCount();
-    case scoreCourtRowPlaces: return -52 + 10 * placesHeld(kCourtRowPlaces) - movesMade();
+    case scoreCourtRowPlaces: return -52 + 10 * placesHeld(kCourtRowPlaces) - movesStanding();
     case scoreFoundationsAndFirst16:
       return -104 +
              kPointsPerCard * (fnCardCount(fnFoundationsOfGame()) + fnCardCount(fnPileRange(TableauPiles, 1, 16)));

@@ -240,11 +240,9 @@ void TfrmPlayers::DeletePlayer() {
 
 bool TfrmPlayers::CheckPlayerNames() {
   for (const std::string& name : m_List) {
-    if (fnIsUsablePlayerName(name)) continue;
-    fnShowInfoMsg(
-        "A Player name cannot contain any of the following characters: \\ / : * ? \" < > |\rPlease rename "
-        "the Player name:  " +
-        name);
+    const std::string problem = fnPlayerNameProblem(name);
+    if (problem.empty()) continue;
+    fnShowInfoMsg(problem + "\rPlease rename the Player name:  " + name);
     fillList(name);
     return false;
   }

@@ -9,6 +9,7 @@
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
+#include <algorithm>
 #include <cmath>
 
 #include "shell/stats/stats_pie.h"
@@ -57,6 +58,7 @@ void fnFillBarChart(QChartView* view, const std::vector<TChartBar>& bars, const 
   series->setBarWidth(style.barWidth);
   series->setLabelsVisible(style.valueMarks);
   double highest = 0;
+  double lowest = 0;
   for (const TChartBar& entry : bars) {
     auto* bar = new QBarSet(entry.label);
     bar->append(entry.value);
@@ -65,6 +67,7 @@ void fnFillBarChart(QChartView* view, const std::vector<TChartBar>& bars, const 
     bar->setLabelColor(Qt::black);
     series->append(bar);
     highest = std::max(highest, entry.value);
+    lowest = std::min(lowest, entry.value);
   }
   chart->addSeries(series);
   chart->legend()->setVisible(style.legend);
@@ -80,11 +83,13 @@ void fnFillBarChart(QChartView* view, const std::vector<TChartBar>& bars, const 
     axis->setRange(0, 100);
     axis->setTickCount(5);
   } else {
-    // Counts: a tick at every whole step of 1, 2 or 5 times a power of ten,
-    // five steps at most; fractional ticks would all round to the same numbers.
+    // Counts and average scores: a tick at every whole step of 1, 2 or 5 times
+    // a power of ten, five steps at most; fractional ticks would all round to
+    // the same numbers. A negative average needs room below 0 for its bar.
     double step = 1;
-    for (int i = 0; std::ceil(highest / step) > 5; ++i) step *= i % 3 == 1 ? 2.5 : 2;
-    axis->setRange(0, std::max(1.0, std::ceil(highest / step)) * step);
+    for (int i = 0; std::ceil(highest / step) - std::floor(lowest / step) > 5; ++i) step *= i % 3 == 1 ? 2.5 : 2;
+    const double bottom = std::floor(lowest / step) * step;
+    axis->setRange(bottom, std::max(bottom + step, std::ceil(highest / step) * step));
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(0);
     axis->setTickInterval(step);
