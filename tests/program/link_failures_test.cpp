@@ -176,7 +176,8 @@ class LinkFailures : public ProgramFixture, public ::testing::WithParamInterface
     });
     EXPECT_TRUE(opener.awaitAddresses(1)) << "a window on the way did not open";
     EXPECT_TRUE(opener.awaitEnded());
-    if (kind == TFakeOpener::NoMethod) QTest::qWaitFor([&outcome] { return !outcome.said.isEmpty(); }, 10000);
+    if (kind == TFakeOpener::NoMethod)
+      EXPECT_TRUE(QTest::qWaitFor([&outcome] { return !outcome.said.isEmpty(); }, 10000)) << "nothing was said";
     outcome.asked = opener.addresses().size();
     return outcome;
   }
@@ -184,7 +185,6 @@ class LinkFailures : public ProgramFixture, public ::testing::WithParamInterface
 
 TEST_P(LinkFailures, AFailureIsToldWithTheAddressAndTheWindowGoesOnMeanwhile) {
   const TOutcome outcome = follow(TFakeOpener::NoMethod, 500);
-  EXPECT_TRUE(answerer_->allAnswered()) << "nothing was said";
   EXPECT_EQ(outcome.asked, 1u) << "the desktop was asked once";
   EXPECT_TRUE(outcome.said.contains("could not be opened")) << outcome.said.toStdString();
   EXPECT_TRUE(outcome.said.contains(QString::fromLatin1(GetParam().address))) << outcome.said.toStdString();
