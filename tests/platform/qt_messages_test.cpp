@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTest>
 #include <QUrl>
 
 #include "core/cfg_file.h"
@@ -195,7 +196,8 @@ TEST(OpenLink, GoesToTheDesktopOrReportsAWrongKind) {
   for (const char* scheme : {"http", "mailto"}) QDesktopServices::unsetUrlHandler(scheme);
 }
 
-// The player reads that nothing opened, and copies the address from the box.
+// The player reads that nothing opened, whenever the desktop says so, and
+// copies the address from the box.
 TEST_F(QtMessagesTest, ALinkNoProgramTookIsReportedWithTheAddressToCopy) {
   const struct {
     const char* kind;
@@ -208,7 +210,7 @@ TEST_F(QtMessagesTest, ALinkNoProgramTookIsReportedWithTheAddressToCopy) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.target);
-    const TFakeOpener opener(TFakeOpener::NoMethod);
+    const TFakeOpener opener(TFakeOpener::NoMethod, 200);
     QString shown;
     bool selectable = false;
     TModalAnswerer player({[&](QWidget* box) {
@@ -219,16 +221,20 @@ TEST_F(QtMessagesTest, ALinkNoProgramTookIsReportedWithTheAddressToCopy) {
         if (label->text() == shown) selectable = label->textInteractionFlags() & Qt::TextSelectableByMouse;
       message->button(QMessageBox::Ok)->click();
     }});
-    EXPECT_FALSE(fnOpenLink(c.kind, c.target));
+    EXPECT_TRUE(fnOpenLink(c.kind, c.target)) << "on its way";
+    EXPECT_EQ(player.shown(), 0) << "the window waited for the desktop";
+    ASSERT_TRUE(QTest::qWaitFor([&player] { return player.shown() > 0; }, 10000)) << "nothing said";
+    EXPECT_TRUE(opener.awaitEnded());
     EXPECT_EQ(player.shown(), 1);
     EXPECT_EQ(shown.toStdString(), fnLinkFailedText(c.kind, c.target));
     EXPECT_TRUE(shown.contains(c.address));
     EXPECT_TRUE(selectable);
   }
   // A link a program took says nothing.
-  const TFakeOpener opener(TFakeOpener::Takes);
+  const TFakeOpener opener(TFakeOpener::Takes, 200);
   TModalAnswerer player;
   EXPECT_TRUE(fnOpenLink("HTTP", "www.corvanta.example"));
+  EXPECT_TRUE(opener.awaitEnded());
   EXPECT_EQ(player.shown(), 0);
   EXPECT_EQ(opener.addresses(), std::vector<std::string>{"http://www.corvanta.example"});
 }

@@ -9,9 +9,8 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
-#include <chrono>
-#include <thread>
 
 #include "support/fake_opener.h"
 
@@ -69,30 +68,41 @@ TEST_F(ShellOpenTest, FilesOpenByPathAndMissingOnesFail) {
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
-// Qt starts xdg-open and never hears how it ended.
-TEST(XdgOpen, TheAddressCountsAsOpenedOnlyWhenAProgramTookIt) {
+// Qt starts xdg-open and never hears how it ended: the program follows it to
+// its end, however long it takes, and goes on meanwhile.
+TEST(XdgOpen, AFailureIsToldWhenTheOpenerEndsAndTheCallerNeverWaitsForIt) {
   const struct {
     TFakeOpener::TKind opener;
+    int afterMs;
     const char* address;
-    bool opened;
+    bool fails;
   } cases[] = {
-      {TFakeOpener::Takes, "https://scores.corvanta.example/overall/", true},
-      {TFakeOpener::Takes, "mailto:newsletter@corvanta.example?subject=Subscribe", true},
-      {TFakeOpener::NoMethod, "https://scores.corvanta.example/overall/", false},
-      {TFakeOpener::NoMethod, "mailto:support@corvanta.example", false},
-      {TFakeOpener::Stays, "http://www.corvanta.example", true},
+      {TFakeOpener::Takes, 0, "https://scores.corvanta.example/overall/", false},
+      {TFakeOpener::Takes, 300, "mailto:newsletter@corvanta.example?subject=Subscribe", false},
+      {TFakeOpener::NoMethod, 0, "https://scores.corvanta.example/overall/", true},
+      {TFakeOpener::NoMethod, 300, "mailto:support@corvanta.example", true},
+      {TFakeOpener::Unstartable, 0, "http://www.corvanta.example", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.address);
-    const TFakeOpener opener(c.opener);
-    EXPECT_EQ(fnShellOpen(c.address) > 32, c.opened);
+    const TFakeOpener opener(c.opener, c.afterMs);
+    int failures = 0;
+    EXPECT_GT(fnShellOpen(c.address, [&failures] { ++failures; }), 32) << "on its way";
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    // One that stays may not have noted the address yet.
-    for (int wait = 0; wait < 250 && opener.addresses().empty(); ++wait)
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    const std::vector<std::string> handed = opener.addresses();
-    ASSERT_EQ(handed.size(), 1u);
-    EXPECT_EQ(QUrl::fromEncoded(QByteArray::fromStdString(handed[0])), QUrl(c.address));
+    EXPECT_EQ(opener.endings(), 0u) << "the caller waited for the opener";
+    EXPECT_EQ(failures, 0) << "told inside the call";
+    if (c.opener == TFakeOpener::Unstartable) {
+      EXPECT_TRUE(QTest::qWaitFor([&failures] { return failures > 0; }, 10000));
+      QTest::qWait(100);
+      EXPECT_TRUE(opener.addresses().empty());
+    } else {
+      ASSERT_TRUE(opener.awaitAddresses(1));
+      ASSERT_TRUE(opener.awaitEnded());
+      const std::vector<std::string> handed = opener.addresses();
+      ASSERT_EQ(handed.size(), 1u);
+      EXPECT_EQ(QUrl::fromEncoded(QByteArray::fromStdString(handed[0])), QUrl(c.address));
+    }
+    EXPECT_EQ(failures, c.fails ? 1 : 0);
   }
 }
 

@@ -1,19 +1,25 @@
-// Every command and link of the program that opens a web page or a mail form,
-// on a desktop where no program takes it: the player is told, and given the
-// address to copy.
+// Every command and link of the program that opens a web page or a mail form:
+// on a desktop where no program takes it the player is told, and given the
+// address to copy, however long the desktop takes to say so; the window goes
+// on while it tries.
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
+#include <stdexcept>
 
 #include "core/build_constants.h"
 #include "core/cfg_register.h"
 #include "core/text_utils.h"
 #include "program_fixture.h"
+#include "shell/later_windows.h"
 #include "shell/help/newsletter_windows.h"
 #include "shell/stats/stats_overall.h"
 #include "shell/stats/web_pages.h"
 #include "stats/overall_score.h"
+#include "stats/stat_files.h"
+#include "stats/web_values.h"
 #include "support/fake_opener.h"
 
 namespace {
@@ -70,7 +76,24 @@ const TLinkRow kRows[] = {
      }},
     {"About: the web site", build::kWebAddress,
      [](ProgramFixture& f, const TAnswer& failure) {
-       inWindow(f, "mnuAbout", failure, [](QWidget* about) { clickLink(about, build::kWebAddress); });
+       inWindow(f, "mnuAbout", failure, [](QWidget* about) { clickLink(about, "lblWeb"); });
+     }},
+    {"About: technical information", fnWebPageAddress(TWebPage::Support),
+     [](ProgramFixture& f, const TAnswer& failure) {
+       inWindow(f, "mnuAbout", failure, [](QWidget* about) { clickLink(about, "lblSupport"); });
+     }},
+    {"About: contacts", fnWebPageAddress(TWebPage::Contact),
+     [](ProgramFixture& f, const TAnswer& failure) {
+       inWindow(f, "mnuAbout", failure, [](QWidget* about) { clickLink(about, "lblMail"); });
+     }},
+    {"Upgrades reminder", fnWebPageAddress(TWebPage::ProductNews),
+     [](ProgramFixture& f, const TAnswer& failure) {
+       f.answerNext({ProgramFixture::later([](QWidget* reminder) {
+                       reminder->findChild<QPushButton*>("Button1")->click();
+                       ProgramFixture::cancel(reminder);
+                     }),
+                     failure});
+       LaterWindows.showWebReminder();
      }},
     {"Overall champions", build::kOverallChampionsAddress,
      [](ProgramFixture& f, const TAnswer& failure) {
@@ -81,6 +104,21 @@ const TLinkRow kRows[] = {
        fnUpdateOverallScore(0, fnTrimStr(fnReadCfgField(m_PlayerName)), 50, 60, false);
        inWindow(f, "mnuOverallScore", failure,
                 [](QWidget* ranking) { ranking->findChild<QPushButton*>("btnInternet")->click(); },
+                {ProgramFixture::later([](QWidget* entry) {
+                  auto* web = entry->findChild<QLineEdit*>("edtWeb");
+                  QTest::mouseClick(web, Qt::LeftButton, {}, web->rect().center());
+                  ProgramFixture::cancel(entry);
+                })});
+     }},
+    {"Single-game champions", build::kSingleGameChampionsAddress,
+     [](ProgramFixture& f, const TAnswer& failure) {
+       inWindow(f, "mnuSingleGame", failure, [](QWidget* publishing) { clickLink(publishing, "lblWeb"); });
+     }},
+    {"Single-game score entry page", build::kSingleGameEntryAddress,
+     [](ProgramFixture& f, const TAnswer& failure) {
+       fnUpdateInternetGameValues(fnStrToIntDef(fnReadCfgField(m_GameCode), 0), fnCurrentPlayer(), true, false);
+       inWindow(f, "mnuSingleGame", failure,
+                [](QWidget* publishing) { publishing->findChild<QPushButton*>("btnInternet")->click(); },
                 {ProgramFixture::later([](QWidget* entry) {
                   auto* web = entry->findChild<QLineEdit*>("edtWeb");
                   QTest::mouseClick(web, Qt::LeftButton, {}, web->rect().center());
@@ -105,33 +143,80 @@ const TLinkRow kRows[] = {
      }},
 };
 
-class LinkFailures : public ProgramFixture, public ::testing::WithParamInterface<TLinkRow> {};
-
-TEST_P(LinkFailures, ThePlayerIsToldAndGivenTheAddress) {
-  startProgram();
-  const TFakeOpener opener(TFakeOpener::NoMethod);
-  QString said;
-  GetParam().open(*this, [&said](QWidget* box) {
-    auto* message = qobject_cast<QMessageBox*>(box);
-    if (!message) {
-      ADD_FAILURE() << "an unexpected box: " << box->metaObject()->className();
-      return ProgramFixture::cancel(box);
-    }
-    said = message->text();
-    message->button(QMessageBox::Ok)->click();
-  });
-  EXPECT_TRUE(answerer_->allAnswered()) << "a window on the way did not open";
-  EXPECT_EQ(opener.addresses().size(), 1u) << "the desktop was asked once";
-  EXPECT_TRUE(said.contains("could not be opened")) << said.toStdString();
-  EXPECT_TRUE(said.contains(QString::fromLatin1(GetParam().address))) << said.toStdString();
+const TLinkRow& row(const std::string& name) {
+  for (const TLinkRow& row : kRows)
+    if (row.name == name) return row;
+  throw std::invalid_argument(name);
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, LinkFailures, ::testing::ValuesIn(kRows),
-                         [](const ::testing::TestParamInfo<TLinkRow>& info) {
-                           std::string name;
-                           for (const char c : std::string(info.param.name))
-                             if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-                           return name;
-                         });
+class LinkFailures : public ProgramFixture, public ::testing::WithParamInterface<TLinkRow> {
+ protected:
+  struct TOutcome {
+    QString said;  // the box after the link, if any
+    std::size_t asked = 0;
+    bool windowWentOn = false;  // while the opener ran
+  };
+
+  // Follows the row's link to an opener that ends after `afterMs`.
+  TOutcome follow(TFakeOpener::TKind kind, int afterMs) {
+    startProgram();
+    const TFakeOpener opener(kind, afterMs);
+    TOutcome outcome;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] { outcome.windowWentOn |= opener.running(); });
+    watch.start(10);
+    GetParam().open(*this, [&outcome](QWidget* box) {
+      auto* message = qobject_cast<QMessageBox*>(box);
+      if (!message) {
+        ADD_FAILURE() << "an unexpected box: " << box->metaObject()->className();
+        return ProgramFixture::cancel(box);
+      }
+      outcome.said = message->text();
+      message->button(QMessageBox::Ok)->click();
+    });
+    EXPECT_TRUE(opener.awaitAddresses(1)) << "a window on the way did not open";
+    EXPECT_TRUE(opener.awaitEnded());
+    if (kind == TFakeOpener::NoMethod)
+      EXPECT_TRUE(QTest::qWaitFor([&outcome] { return !outcome.said.isEmpty(); }, 10000)) << "nothing was said";
+    outcome.asked = opener.addresses().size();
+    return outcome;
+  }
+};
+
+TEST_P(LinkFailures, AFailureIsToldWithTheAddressAndTheWindowGoesOnMeanwhile) {
+  const TOutcome outcome = follow(TFakeOpener::NoMethod, 500);
+  EXPECT_EQ(outcome.asked, 1u) << "the desktop was asked once";
+  EXPECT_TRUE(outcome.said.contains("could not be opened")) << outcome.said.toStdString();
+  EXPECT_TRUE(outcome.said.contains(QString::fromLatin1(GetParam().address))) << outcome.said.toStdString();
+  EXPECT_TRUE(outcome.windowWentOn) << "the window waited for the desktop";
+}
+
+TEST_P(LinkFailures, ALinkAProgramTookSaysNothing) {
+  const TOutcome outcome = follow(TFakeOpener::Takes, 500);
+  EXPECT_EQ(outcome.asked, 1u);
+  EXPECT_TRUE(outcome.said.isEmpty()) << outcome.said.toStdString();
+  EXPECT_TRUE(outcome.windowWentOn) << "the window waited for the desktop";
+}
+
+// xdg-open trying one program after another takes seconds to give up.
+class LinkFailuresLate : public LinkFailures {};
+
+TEST_P(LinkFailuresLate, AnOpenerThatFailsAfterSecondsIsStillHeard) {
+  const TOutcome outcome = follow(TFakeOpener::NoMethod, 3000);
+  EXPECT_EQ(outcome.asked, 1u);
+  EXPECT_TRUE(outcome.said.contains(QString::fromLatin1(GetParam().address))) << outcome.said.toStdString();
+}
+
+std::string rowName(const ::testing::TestParamInfo<TLinkRow>& info) {
+  std::string name;
+  for (const char c : std::string(info.param.name))
+    if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, LinkFailures, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Commands, LinkFailuresLate,
+                         ::testing::Values(row("Overall champions"), row("Help: home page"), row("Newsletter mail")),
+                         rowName);
 
 }  // namespace

@@ -2,7 +2,6 @@
 // to the desktop, the newsletter sign-up mail, the tip of the day's paging and
 // its facts, and the game comments kept per game.
 #include <QApplication>
-#include <QDesktopServices>
 #include <QKeySequence>
 #include <QLabel>
 #include <QRegularExpression>
@@ -27,30 +26,15 @@
 #include "shell/help/tips_window.h"
 #include "shell/stats/web_pages.h"
 #include "shell_fixture.h"
+#include "support/fake_opener.h"
 #include "support/modal_answer.h"
 
 namespace {
 
-// Takes the place of the desktop's browser and mail program.
-class TOpenedLinks : public QObject {
-  Q_OBJECT
- public:
-  QStringList opened;
- public slots:
-  void open(const QUrl& url) { opened << url.toString(); }
-};
-
 class HelpWindowsTest : public ShellFixture {
  protected:
-  void SetUp() override {
-    ShellFixture::SetUp();
-    for (const char* scheme : {"https", "http", "mailto"}) QDesktopServices::setUrlHandler(scheme, &links, "open");
-  }
-  void TearDown() override {
-    for (const char* scheme : {"https", "http", "mailto"}) QDesktopServices::unsetUrlHandler(scheme);
-    ShellFixture::TearDown();
-  }
-  TOpenedLinks links;
+  // Takes the place of the desktop's browser and mail program.
+  TFakeOpener opener{TFakeOpener::Takes};
 };
 
 TEST_F(HelpWindowsTest, EveryPageLiesOnTheProductSiteUnderItsOwnName) {
@@ -92,17 +76,22 @@ TEST_F(HelpWindowsTest, LinksOfTheAboutBoxAndTheReminderOpenTheirPages) {
   TfrmAbout about;
   EXPECT_TRUE(about.lblVersion->text().contains(build::kVersion));
   EXPECT_TRUE(about.lblVersion->text().contains(build::kReleaseDate));
+  // One at a time, so each address is known by the link that handed it on.
   emit about.lblWeb->linkActivated({});
+  ASSERT_TRUE(opener.awaitAddresses(1));
   emit about.lblSupport->linkActivated({});
+  ASSERT_TRUE(opener.awaitAddresses(2));
   emit about.lblMail->linkActivated({});
+  ASSERT_TRUE(opener.awaitAddresses(3));
   TfrmReminderUpgrade reminder;
   reminder.show();
   reminder.Button1->click();
+  ASSERT_TRUE(opener.awaitAddresses(4));
   EXPECT_TRUE(reminder.isVisible()) << "the reminder stays open";
-  EXPECT_EQ(links.opened, QStringList({QString::fromStdString(fnWebPageAddress(TWebPage::Home)),
-                                       QString::fromStdString(fnWebPageAddress(TWebPage::Support)),
-                                       QString::fromStdString(fnWebPageAddress(TWebPage::Contact)),
-                                       QString::fromStdString(fnWebPageAddress(TWebPage::ProductNews))}));
+  EXPECT_TRUE(opener.awaitEnded(4));
+  EXPECT_EQ(opener.addresses(),
+            std::vector<std::string>({fnWebPageAddress(TWebPage::Home), fnWebPageAddress(TWebPage::Support),
+                                      fnWebPageAddress(TWebPage::Contact), fnWebPageAddress(TWebPage::ProductNews)}));
 }
 
 // The boxes of the start-up come up while the player may be typing at the
@@ -153,16 +142,17 @@ TEST_F(HelpWindowsTest, SignUpRefusesABadAddressAndHandsAGoodOneToTheMailProgram
   signUp.btnOKClick();
   EXPECT_EQ(messages.shown.back(), "Email address is not correct.");
   EXPECT_TRUE(signUp.isVisible());
-  EXPECT_TRUE(links.opened.isEmpty());
 
   signUp.edtEmail->setText("ann@mail.example");
   signUp.btnOKClick();
   EXPECT_FALSE(signUp.isVisible());
-  ASSERT_EQ(links.opened.size(), 1);
-  const QUrl mail(links.opened[0]);
+  EXPECT_TRUE(opener.awaitEnded());
+  const std::vector<std::string> handed = opener.addresses();
+  ASSERT_EQ(handed.size(), 1u) << "the bad address went nowhere";
+  const QUrl mail = QUrl::fromEncoded(QByteArray::fromStdString(handed[0]));
   EXPECT_EQ(mail.scheme(), "mailto");
   EXPECT_EQ(mail.path().toStdString(), build::kNewsletterMailbox);
-  EXPECT_TRUE(links.opened[0].contains("Ann")) << links.opened[0].toStdString();
+  EXPECT_TRUE(mail.query().contains("Ann")) << handed[0];
 }
 
 TEST_F(HelpWindowsTest, TipsOpenAfterThePageLastShownAndPageRoundTheEnds) {
@@ -399,5 +389,3 @@ TEST(RichTextRtf, TextOfOtherEditorsIsReadAndOursRoundTrips) {
 }
 
 }  // namespace
-
-#include "help_windows_test.moc"

@@ -69,7 +69,8 @@ bool fnOpenLink(const std::string& kind, const std::string& target) {
     fnShowInfoMsg("Error in parameters");
     return false;
   }
-  if (fnShellOpen(QString::fromLatin1(*url)) > 32) return true;
-  fnShowInfoMsg(fnLinkFailedText(kind, target));
+  const auto tellFailure = [failure = fnLinkFailedText(kind, target)] { fnShowInfoMsg(failure); };
+  if (fnShellOpen(QString::fromLatin1(*url), tellFailure) > 32) return true;
+  tellFailure();
   return false;
 }

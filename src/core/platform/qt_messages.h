@@ -29,5 +29,6 @@ void fnBeep(int kind = 0);
 
 // Opens an "EMAIL" or "HTTP" link with the desktop (see fnLinkUrl); any other
 // kind is reported, and so is a link that no program took, with the address
-// for the player to copy. True when the desktop took the request.
+// for the player to copy, whenever the desktop tells. True when the request
+// is on its way.
 bool fnOpenLink(const std::string& kind, const std::string& target);

@@ -1,27 +1,16 @@
 #include "core/platform/shell_open.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDesktopServices>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
-#include <cerrno>
-#include <chrono>
-#include <optional>
-#include <thread>
-
-extern char** environ;
+#include <memory>
 
 namespace {
-
-// A desktop opener still running after this long has handed the address on:
-// some desktops keep it until the browser closes.
-constexpr std::chrono::milliseconds kOpenerVerdictTime{1500};
 
 QUrl targetUrl(const QString& target) {
   const QUrl url(target);
@@ -30,36 +19,42 @@ QUrl targetUrl(const QString& target) {
 }
 
 // Qt starts xdg-open without waiting for it, so an address that no program
-// takes ("no method available") counts as opened there; its exit status
-// tells. Nothing when there is no xdg-open.
-std::optional<bool> openWithXdgOpen(const QUrl& url) {
+// takes ("no method available") counts as opened there; only its exit status
+// tells. It may take seconds to try every program it knows, or stay until the
+// browser it started closes. False when there is no xdg-open.
+bool startXdgOpen(const QUrl& url, std::function<void()> failed) {
   const QString opener = QStandardPaths::findExecutable("xdg-open");
-  if (opener.isEmpty()) return std::nullopt;
-  QByteArray program = QFile::encodeName(opener);
-  QByteArray address = url.toEncoded();
-  char* arguments[] = {program.data(), address.data(), nullptr};
-  pid_t child = 0;
-  if (posix_spawn(&child, program.constData(), nullptr, nullptr, arguments, environ) != 0) return false;
-  const auto deadline = std::chrono::steady_clock::now() + kOpenerVerdictTime;
-  while (std::chrono::steady_clock::now() < deadline) {
-    int status = 0;
-    const pid_t ended = waitpid(child, &status, WNOHANG);
-    if (ended == child) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    if (ended < 0 && errno != EINTR) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+  if (opener.isEmpty()) return false;
+  auto* process = new QProcess(QCoreApplication::instance());
+  // The browser it starts inherits these, and may outlive the program.
+  process->setStandardInputFile(QProcess::nullDevice());
+  process->setStandardOutputFile(QProcess::nullDevice());
+  process->setStandardErrorFile(QProcess::nullDevice());
+  auto ended = std::make_shared<bool>(false);
+  const auto end = [process, ended, failed = std::move(failed)](bool ok) {
+    if (*ended) return;
+    *ended = true;
+    process->deleteLater();
+    // Not inside QProcess's own signal: the player's box runs an event loop.
+    if (!ok && failed) QMetaObject::invokeMethod(QCoreApplication::instance(), failed, Qt::QueuedConnection);
+  };
+  QObject::connect(process, &QProcess::finished, process,
+                   [end](int code, QProcess::ExitStatus status) { end(status == QProcess::NormalExit && code == 0); });
+  QObject::connect(process, &QProcess::errorOccurred, process, [end](QProcess::ProcessError error) {
+    if (error == QProcess::FailedToStart) end(false);
+  });
+  process->start(opener, {QString::fromLatin1(url.toEncoded())});
   return true;
 }
 
 }  // namespace
 
-int fnShellOpen(const QString& target) {
+int fnShellOpen(const QString& target, std::function<void()> failed) {
   const QUrl url = targetUrl(target);
   if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) return kShellFileNotFound;
   QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-  std::optional<bool> opened = url.isLocalFile() ? std::nullopt : openWithXdgOpen(url);
+  bool opened = !url.isLocalFile() && startXdgOpen(url, std::move(failed));
   if (!opened) opened = QDesktopServices::openUrl(url);
   QGuiApplication::restoreOverrideCursor();
-  return *opened ? kShellOpenOk : kShellNoHandler;
+  return opened ? kShellOpenOk : kShellNoHandler;
 }
