@@ -351,7 +351,7 @@ TEST_P(ListsAfterADraggedWin, AListOpensAndTakesAPick) {
   bool picked = false;
   bool listShown = false;
   const auto answer = ProgramFixture::later(TAnswers{[&](QWidget* box) {
-      if (auto* won = qobject_cast<TfrmGameWon*>(box)) return won->button(row.button)->click();
+    if (auto* won = qobject_cast<TfrmGameWon*>(box)) return won->button(row.button)->click();
     if (QComboBox* list = row.listOf(box)) {
       listShown = true;
       picked = pickNextItem(list);

@@ -138,4 +138,3 @@ inline void expectGameCommandsEnabled(ProgramFixture& f) {
   for (const char* name : {"mnuNew", "mnuSelect", "mnuRules", "mnuGameInformation", "mnuCustomizeRules"})
     EXPECT_TRUE(f.command(name).isEnabled()) << name;
 }
-
