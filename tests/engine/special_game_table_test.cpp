@@ -2,6 +2,7 @@
 #include <map>
 #include <optional>
 
+#include "engine/board/undo_history.h"
 #include "engine/game/win_check.h"
 #include "score_fixture.h"
 
@@ -469,6 +470,9 @@ TEST_P(SpecialGameTableTest, WinTestAndScore) {
     RuleParams[static_cast<size_t>(number)] = static_cast<int16_t>(value);
   specials.answers = board.fake;
   fnSetStateInt(siMoveCount, board.moves);
+  // The moves charged are the ones that stand in the undo history.
+  fnClearUndoHistory();
+  for (int guard = 0; fnUndoStepCount() < board.moves && guard < 1000; ++guard) fnPushUndoSnapshot(true, true);
   MainGame.m_TurnDownCount = static_cast<int16_t>(board.turnDowns);
 
   fnUpdateScore();

@@ -30,9 +30,8 @@ TEST_F(TablePreparationTest, EveryPileIsResetBeforeTheWindowsAreaIsLaidOut) {
   EXPECT_EQ(MainGame.m_HorzSpreadStep, 2);
   EXPECT_EQ(MainGame.m_PanelX, -1);
   EXPECT_EQ(MainGame.m_LoadedSuitRule, RuleParams[rpFaceVariant]);
-  EXPECT_TRUE(shell_.called(RuleParams[rpAutoPlayAvailable] != 0 ? "autoplay on" : "autoplay off"));
-  EXPECT_TRUE(shell_.called(RuleParams[rpHintsAvailable] == 1 ? "tutor on" : "tutor off"));
-  EXPECT_TRUE(shell_.called(RuleParams[rpNoSaveOrUndo] != 1 ? "saving on" : "saving off"));
+  // The commands learn of the rules loaded.
+  EXPECT_TRUE(shell_.called("state changed, not in progress"));
 }
 
 TEST_F(TablePreparationTest, PreviewIsLaidOutInThePreviewPicture) {

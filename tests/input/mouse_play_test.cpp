@@ -1,6 +1,7 @@
 // Whole won games played with the mouse on the real table: every move a drag
 // from the card's picture to the target pile's picture (or two clicks in
 // point-and-click), every stock press a click.
+#include <QCoreApplication>
 #include <sstream>
 #include <vector>
 
@@ -110,6 +111,8 @@ class MousePlayTest : public TTableFixture, public ::testing::WithParamInterface
       const TPileLocation now = fnLocateCard(card);
       ASSERT_TRUE(now == locationOf(target) || fnIsFoundationLocation(now)) << "line " << i << ": " << lines[i];
     }
+    // The end of the game runs once the release has returned.
+    QCoreApplication::processEvents();
     EXPECT_FALSE(fnGetStateFlag(sfGameInProgress));
     EXPECT_TRUE(fnIsGameWon());
   }
@@ -170,6 +173,7 @@ TEST_P(MousePressTest, ClicksWinTheGame) {
     }
     ASSERT_EQ(MainGame.m_HeldCard, 0) << "line " << i << ": " << lines[i];
   }
+  QCoreApplication::processEvents();
   EXPECT_FALSE(fnGetStateFlag(sfGameInProgress));
   EXPECT_TRUE(fnIsGameWon());
 }

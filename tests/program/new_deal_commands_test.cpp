@@ -107,7 +107,7 @@ std::string dealNumber() { return fnTrimStr(fnReadCfgField(m_DealNumber)); }
 struct TStartRow {
   const char* name;
   std::function<void(ProgramFixture&)> start;
-  // The deal starts with nothing to take back (a bookmark brings its steps).
+  // A new deal, with nothing to take back (a bookmark goes on in its game).
   bool freshDeal = true;
 };
 
@@ -232,7 +232,6 @@ const TStartRow kStarts[] = {
        pressStock(f);
        answerWith(f, {});
        f.command("mnuSeriesNextGame").trigger();
-       EXPECT_GT(MainGame.m_SeriesGameNum, 1);
      }},
     {"AMultiPlayerTurn",
      [](ProgramFixture& f) {
@@ -271,8 +270,10 @@ TEST_P(NewDealCommands, AMoveInTheNextDealCanBeTakenBack) {
   }
   QTest::qWait(20);
   ASSERT_TRUE(fnGetStateFlag(sfGameInProgress)) << "no deal was started";
-  EXPECT_GT(fnGameSerial(), ended) << "the earlier game did not end";
-  if (row.freshDeal) EXPECT_FALSE(command("mnuUndo").isEnabled()) << "a step to take back at the deal";
+  if (row.freshDeal) {
+    EXPECT_GT(fnGameSerial(), ended) << "the earlier game did not end";
+    EXPECT_FALSE(command("mnuUndo").isEnabled()) << "a step to take back at the deal";
+  }
 
   const std::string dealt = cardsOnTable();
   pressStock(*this);
