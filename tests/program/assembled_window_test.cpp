@@ -740,7 +740,9 @@ const TFaultRow kFaults[] = {
      [](ProgramFixture& f) {
        f.startProgram();
        const TFlightsNotWaited flights;
-       ASSERT_TRUE(fnSelectGame(kCourtParade, "Court Parade", currentPlayer(), true, kDrawNewNumber));
+       // A deal whose redeal leaves a card on the first reserve (in others autoplay can take it).
+       fnWriteCfgField(m_DealNumber, "1");
+       ASSERT_TRUE(fnSelectGame(kCourtParade, "Court Parade", currentPlayer(), true, kStoredNumber));
        for (int turns = 0; turns < 52 && !StockPiles[kStockSlot].empty(); ++turns) pressStock(f);
        ASSERT_TRUE(StockPiles[kStockSlot].empty());
        EXPECT_EQ(statusOfPileAt(f, slotPoint(kStockSlot)), TPileStatus("Click to redeal", "0/1 redeals"));
