@@ -107,7 +107,7 @@ std::string dealNumber() { return fnTrimStr(fnReadCfgField(m_DealNumber)); }
 struct TStartRow {
   const char* name;
   std::function<void(ProgramFixture&)> start;
-  // A new deal, with nothing to take back (a bookmark goes on in its game).
+  // A new deal, with nothing to take back (a bookmark, a held or a saved game goes on in its game).
   bool freshDeal = true;
 };
 
@@ -196,19 +196,20 @@ const TStartRow kStarts[] = {
        f.command("mnuGameStatistics").trigger();
        EXPECT_EQ(storedGame(), kKlondike);
      }},
-    {"AHeldGameResumed", [](ProgramFixture& f) { holdGameAndStartAgain(f); }},
+    // A held or saved game comes back with its moves to take back.
+    {"AHeldGameResumed", [](ProgramFixture& f) { holdGameAndRestart(f); }, false},
     {"ASavedGameLoaded",
      [](ProgramFixture& f) {
        const std::string saved = f.home / "saved.gam";
        std::string reason;
        ASSERT_TRUE(fnSaveHeldGame(saved, reason)) << reason;
        fnEndGame();
-       answerWith(f, [saved](QWidget* box) {
-         if (auto* dialog = qobject_cast<QFileDialog*>(box)) return pickFile(*dialog, saved);
-         openSavedGame(box);
-       });
+       f.answerNext({ProgramFixture::later(openSavedGame), [saved](QWidget* box) {
+                       if (auto* dialog = expectBox<QFileDialog>(box)) pickFile(*dialog, saved);
+                     }});
        f.command("mnuOpen").trigger();
-     }},
+     },
+     false},
     {"ABookmarkGoneTo",
      [](ProgramFixture& f) {
        answerWith(f, {});
@@ -255,9 +256,6 @@ const TStartRow kStarts[] = {
 
 TEST_P(NewDealCommands, AMoveInTheNextDealCanBeTakenBack) {
   const TStartRow& row = GetParam();
-  // These two restart or open files in ways that leave a box unanswered here.
-  if (std::string(row.name) == "AHeldGameResumed" || std::string(row.name) == "ASavedGameLoaded")
-    GTEST_SKIP() << "a box is left unanswered";
   startProgram();
   fnWriteCfgField(m_ConfirmQuitGame, "N");
   // No automatic move joins the player's: the deal is as dealt, and the press
@@ -342,8 +340,7 @@ const TListRow kLists[] = {
      }},
 };
 
-// Off until the answers stop the game won window coming back after a list's window is closed.
-TEST_P(ListsAfterADraggedWin, DISABLED_AListOpensAndTakesAPick) {
+TEST_P(ListsAfterADraggedWin, AListOpensAndTakesAPick) {
   const TListRow& row = GetParam();
   startProgram();
   ASSERT_TRUE(fnCfgWriteString("Users", "User002", "Ann"));
@@ -356,12 +353,19 @@ TEST_P(ListsAfterADraggedWin, DISABLED_AListOpensAndTakesAPick) {
   bool picked = false;
   bool listShown = false;
   const auto answer = ProgramFixture::later(TAnswers{[&](QWidget* box) {
-    if (auto* won = qobject_cast<TfrmGameWon*>(box)) return won->button(row.button)->click();
+    // The game-won window is in front again once the list's window closes
+    // (the statistics window opens over it): the player closes it then.
+    if (auto* won = qobject_cast<TfrmGameWon*>(box))
+      return listShown ? ProgramFixture::cancel(box) : won->button(row.button)->click();
     if (QComboBox* list = row.listOf(box)) {
       listShown = true;
       picked = pickNextItem(list);
     }
     ProgramFixture::cancel(box);
+    if (listShown)
+      QTimer::singleShot(50, [] {
+        if (auto* won = qobject_cast<TfrmGameWon*>(QApplication::activeModalWidget())) won->reject();
+      });
   }});
   answerNext({answer, answer, answer, answer, answer, answer});
   drag(1, 7);

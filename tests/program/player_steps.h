@@ -27,15 +27,20 @@ inline int storedGame() { return fnStrToIntDef(fnTrimStr(fnReadCfgField(m_GameCo
 // A point of the table that no pile covers.
 inline QPoint emptyTablePoint(ProgramFixture& f) { return {f.table().width() - 4, f.table().height() - 4}; }
 
-// A held game written by a first run, which the second run finds.
-inline void holdGameAndStartAgain(ProgramFixture& f) {
-  f.startProgram();
+// The game in play is held, and the program starts again with it.
+inline void holdGameAndRestart(ProgramFixture& f) {
   std::string reason;
   ASSERT_TRUE(fnSaveHeldGame(f.dataFolder() + "Stat_e01.dat", reason)) << reason;
   fnSetStateFlag(sfGameInProgress, false);
   f.program_.reset();
   f.startProgram(
       {[](QWidget* box) { ADD_FAILURE() << "a box after a held game: " << box->objectName().toStdString(); }});
+}
+
+// A held game written by a first run, which the second run finds.
+inline void holdGameAndStartAgain(ProgramFixture& f) {
+  f.startProgram();
+  holdGameAndRestart(f);
 }
 
 // The main window takes the mouse: no modal window is left over it.

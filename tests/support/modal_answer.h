@@ -25,7 +25,7 @@ class TModalAnswerer {
   bool allAnswered() const { return m_Answers.empty(); }
 
   // Windows kept for the whole run (the chooser, the game-won dialog) are
-  // answered again the next time they open.
+  // answered again each time they open.
   static void forgetClosedBoxes() {
     for (QWidget* window : QApplication::topLevelWidgets())
       if (!window->isVisible()) window->setProperty(kAnsweredMark, false);
@@ -36,6 +36,8 @@ class TModalAnswerer {
   static constexpr const char* kAnsweredMark = "answeredByTest";
 
   void answerOpenBox() {
+    // A kept window that closed and opens again is a new box to answer.
+    forgetClosedBoxes();
     QWidget* box = QApplication::activeModalWidget();
     if (!box || box->property(kAnsweredMark).toBool()) return;
     box->setProperty(kAnsweredMark, true);
