@@ -176,8 +176,9 @@ class LinkFailures : public ProgramFixture, public ::testing::WithParamInterface
     });
     EXPECT_TRUE(opener.awaitAddresses(1)) << "a window on the way did not open";
     EXPECT_TRUE(opener.awaitEnded());
-    if (kind == TFakeOpener::NoMethod)
+    if (kind == TFakeOpener::NoMethod) {
       EXPECT_TRUE(QTest::qWaitFor([&outcome] { return !outcome.said.isEmpty(); }, 10000)) << "nothing was said";
+    }
     outcome.asked = opener.addresses().size();
     return outcome;
   }

@@ -159,8 +159,12 @@ const TStartRow kStarts[] = {
      [](ProgramFixture& f) { winAndPress(f, "tbSelect_Large", [](QWidget* box) { typeNumber(box, "777"); }); }},
     {"ARandomGameOfAType",
      [](ProgramFixture& f) {
-       answerWith(f, {});
-       f.command("mnuRandom_Klondike").trigger();
+       // Some games of the type deal every card: the player asks again until one has a stock to press.
+       for (int tries = 0; tries < 20 && (tries == 0 || StockPiles[kStockSlot].empty()); ++tries) {
+         answerWith(f, {});
+         f.command("mnuRandom_Klondike").trigger();
+       }
+       ASSERT_FALSE(StockPiles[kStockSlot].empty());
        EXPECT_EQ(MainGame.GameTypeOfCode(storedGame()), kKlondikeType);
      }},
     {"AFavourite",
