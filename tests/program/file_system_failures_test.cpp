@@ -7,9 +7,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include <QApplication>
 #include <QDir>
-#include <QMessageBox>
 #include <QTest>
 #include <cstdlib>
 #include <filesystem>
@@ -18,10 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "core/build_constants.h"
 #include "core/data_folder.h"
 #include "core/line_file.h"
-#include "program_fixture.h"
+#include "noting_program_fixture.h"
 #include "stats/game_end_journal.h"
 #include "stats/game_stats.h"
 #include "stats/stat_files.h"
@@ -91,40 +88,8 @@ const TFailure kFailures[] = {
      }},
 };
 
-class FileSystemFailures : public ProgramFixture {
+class FileSystemFailures : public NotingProgramFixture {
  protected:
-  void SetUp() override {
-    ProgramFixture::SetUp();
-    QApplication::setApplicationName(build::kProductName);
-  }
-
-  // Notes every message box and closes it; confirms the chooser, closes
-  // any other window.
-  std::deque<TAnswer> answerAll() {
-    std::deque<TAnswer> answers;
-    for (int i = 0; i < 20; ++i)
-      answers.push_back([this](QWidget* box) {
-        if (auto* message = qobject_cast<QMessageBox*>(box)) {
-          said.push_back(message->text().toStdString());
-          message->accept();
-        } else if (qobject_cast<TfrmOpenGame*>(box)) {
-          pressOk(box);
-        } else {
-          cancel(box);
-        }
-      });
-    return answers;
-  }
-
-  // A move, then New game: the game ends, lost, and the next is dealt.
-  void endAGame() {
-    const TFlightsNotWaited flights;
-    answerNext(answerAll());
-    QTest::keyClick(&window(), Qt::Key_Space);
-    command("mnuNew").trigger();
-    QTest::qWait(100);
-  }
-
   void startAgain() {
     program_.reset();
     said.clear();
@@ -144,8 +109,6 @@ class FileSystemFailures : public ProgramFixture {
     const TGameStats stats = fnReadGameStats(nullptr, game.gameCode, "Player 1");
     return {logged, stats.record.won + stats.record.lost, error ? 0 : static_cast<long long>(progression / 4)};
   }
-
-  std::vector<std::string> said;
 };
 
 TEST_F(FileSystemFailures, TheProgramGoesOnSaysSoOnceAndWritesTheGameAtTheFirstStartThatCan) {

@@ -1,58 +1,22 @@
 // A data folder the program cannot write, read-only or a full disk: start-up
 // says so once, the player keeps a name, and the end of a game says at most
 // once in the run that its results could not be saved.
-#include <QMessageBox>
 #include <QTest>
 #include <string>
 #include <vector>
 
-#include "core/build_constants.h"
 #include "core/cfg_register.h"
 #include "core/line_file.h"
 #include "core/text_utils.h"
-#include "program_fixture.h"
+#include "noting_program_fixture.h"
 #include "stats/stat_files.h"
 #include "stats/stat_log.h"
 #include "support/small_disk.h"
 
 namespace {
 
-class UnwritableDataFolder : public ProgramFixture {
+class UnwritableDataFolder : public NotingProgramFixture {
  protected:
-  // The name main gives the application, which names the data folder.
-  void SetUp() override {
-    ProgramFixture::SetUp();
-    QApplication::setApplicationName(build::kProductName);
-  }
-
-  // Answers every box: a message box is noted and closed, the chooser is
-  // noted with the player it offers and confirmed.
-  std::deque<TAnswer> answerAll() {
-    std::deque<TAnswer> answers;
-    for (int i = 0; i < 20; ++i)
-      answers.push_back([this](QWidget* box) {
-        if (auto* message = qobject_cast<QMessageBox*>(box)) {
-          said.push_back(message->text().toStdString());
-          message->accept();
-        } else if (auto* chooser = qobject_cast<TfrmOpenGame*>(box)) {
-          offeredPlayers.push_back(chooser->cboPlayers->currentText().toStdString());
-          chooser->btnOK->click();
-        } else {
-          cancel(box);
-        }
-      });
-    return answers;
-  }
-
-  // A move, then New game: the game ends, lost, through the writers.
-  void endAGame() {
-    const TFlightsNotWaited flights;  // the new deal's
-    answerNext(answerAll());
-    QTest::keyClick(&window(), Qt::Key_Space);
-    command("mnuNew").trigger();
-    QTest::qWait(100);
-  }
-
   int resultBoxes() const {
     int count = 0;
     for (const std::string& text : said) count += text.find("Write error") != std::string::npos;
@@ -71,9 +35,6 @@ class UnwritableDataFolder : public ProgramFixture {
     EXPECT_EQ(currentPlayer(), "Player 1");
     said.clear();
   }
-
-  std::vector<std::string> said;
-  std::vector<std::string> offeredPlayers;
 };
 
 TEST_F(UnwritableDataFolder, AReadOnlyFolderIsSaidOnceAndThePlayerKeepsTheDefaultName) {
