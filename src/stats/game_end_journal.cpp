@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -47,12 +49,46 @@ enum {
 constexpr const char* kNoPlayerTotals = "-";
 
 bool journalOpen = false;
+// The journal the writers mark: the game that ends now, or one finished later.
+std::string openJournal;
 // A writer of the journal's game failed: the journal stays for the next start.
 bool writerFailed = false;
 // The writer whose mark ends the journal.
 TGameEndWriter lastWriter = gwHiScores;
 
 std::string journalPath() { return DataFolder + kGameEndJournal; }
+
+// A game whose results still wait when the next one ends keeps its journal
+// under a numbered name, so that the next start writes both.
+constexpr const char* kWaitingMark = ".waiting-";
+
+std::vector<std::string> waitingJournals() {
+  std::vector<std::pair<int, std::string>> found;
+  std::error_code error;
+  const std::string prefix = std::string(kGameEndJournal) + kWaitingMark;
+  for (std::filesystem::directory_iterator it(DataFolder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind(prefix, 0) == 0)
+      found.emplace_back(fnStrToIntDef(name.substr(prefix.size()), 0), it->path().string());
+  }
+  std::ranges::sort(found);
+  std::vector<std::string> paths;
+  for (auto& [number, path] : found) paths.push_back(std::move(path));
+  return paths;
+}
+
+// Moves the journal of a game still waiting out of the way of the next game's.
+void keepWaitingJournal() {
+  std::error_code error;
+  for (int number = 1; number < 1000; ++number) {
+    const std::string name = journalPath() + kWaitingMark + std::to_string(number);
+    if (std::filesystem::exists(name, error) || error) continue;
+    std::filesystem::rename(journalPath(), name, error);
+    if (error) fnReportStatFailure(journalPath());
+    fnSyncFolder(DataFolder);
+    return;
+  }
+}
 
 void step(int writer) {
   if (GameEndStep) GameEndStep(writer);
@@ -102,7 +138,7 @@ std::string playerTotalsOf(const std::string& player) {
 
 bool appendWriterMark(int writer) {
   try {
-    const TFileHandle file = TFileHandle::openForWrite(journalPath());
+    const TFileHandle file = TFileHandle::openForWrite(openJournal);
     return file.writeAt(file.size(), std::to_string(writer) + "\r\n") && fnSyncFile(file);
   } catch (const TOpenError&) {
     return false;
@@ -152,6 +188,12 @@ bool holdsRow(const THiScoreResult& result) {
 }  // namespace
 
 void fnBeginGameEndJournal(const TStatLogLine& line, bool randomDeal, bool multiPlayer) {
+  // An earlier game's results that could not be written are tried again;
+  // those that still wait keep their journal beside the new one.
+  fnFinishGameEnd();
+  std::error_code error;
+  if (std::filesystem::exists(journalPath(), error)) keepWaitingJournal();
+  openJournal = journalPath();
   const std::string totals = multiPlayer ? playerTotalsOf(line.player) : kNoPlayerTotals;
   const std::vector<std::string> lines{randomDeal ? "1" : "0",
                                        std::to_string(fileSize(fnStatPath(kStatLogFile))),
@@ -162,8 +204,8 @@ void fnBeginGameEndJournal(const TStatLogLine& line, bool randomDeal, bool multi
                                        fnFormatStatLogLine(line)};
   lastWriter = totals == kNoPlayerTotals ? gwHiScores : gwPlayerTotals;
   writerFailed = false;
-  journalOpen = fnWriteLineFileAtomic(journalPath(), lines);
-  if (!journalOpen) fnReportStatFailure(journalPath());
+  journalOpen = fnWriteLineFileAtomic(openJournal, lines);
+  if (!journalOpen) fnReportStatFailure(openJournal);
   // The journal is on the disk before the first file of the game changes.
   fnFlushSyncs();
   step(gwNone);
@@ -175,29 +217,50 @@ void fnGameEndWriterDone(TGameEndWriter writer, bool written) {
   if (writer == lastWriter && !writerFailed) {
     journalOpen = false;
     // Every file holds the game on the disk before the journal goes.
-    fnFlushSyncs(journalPath());
-    fnDelFile(journalPath());
+    fnFlushSyncs(openJournal);
+    fnDelFile(openJournal);
     fnSyncFolder(DataFolder);
   } else {
     if (writer == lastWriter) journalOpen = false;
-    if (written && !appendWriterMark(writer)) fnReportStatFailure(journalPath());
+    if (written && !appendWriterMark(writer)) fnReportStatFailure(openJournal);
   }
   step(writer);
 }
 
-bool fnFinishGameEnd() {
+namespace {
+
+// Journals finished one after the other were written while the earlier
+// games' writers still waited: a later journal's before-value equal to an
+// earlier one's stands for the value once the earlier game is written.
+class TReplayChain {
+ public:
+  std::string before(const std::string& key, const std::string& stored) const {
+    const auto it = seen_.find(key);
+    return it != seen_.end() && it->second.first == stored ? it->second.second : stored;
+  }
+  void note(const std::string& key, const std::string& stored, const std::string& now) { seen_[key] = {stored, now}; }
+  // The players whose progression file was made from the log, with every
+  // game logged by then.
+  std::set<std::string> progressionRebuilt;
+
+ private:
+  std::map<std::string, std::pair<std::string, std::string>> seen_;
+};
+
+bool finishJournal(const std::string& path, TReplayChain& chain) {
   std::vector<std::string> lines;
-  if (!fnReadLineFile(journalPath(), lines)) return false;
+  if (!fnReadLineFile(path, lines)) return false;
+  openJournal = path;
   TStatLogLine line;
   if (lines.size() < jlFirstWriter || !fnParseStatLogLine(lines[jlLogLine], line)) {
     // Cut short while it was written: the game's first file was not reached.
-    fnDelFile(journalPath());
+    fnDelFile(path);
     return true;
   }
   // The player's name becomes part of a file name: one that leads out of
   // the data folder is no journal this program wrote.
   if (!fnIsPlainFileName(fnStatPrgFileName(line.player))) {
-    fnSetAsideDamagedJournal(journalPath());
+    fnSetAsideDamagedJournal(path);
     return true;
   }
   std::set<int> done;
@@ -215,31 +278,38 @@ bool fnFinishGameEnd() {
   };
   {
     const TGameEndRegister the(line, lines[jlRandomDeal] == "1");
+    const std::string game = std::to_string(line.gameCode) + " " + line.player;
+    const std::string logSize = chain.before("log", lines[jlLogSize]);
+    const std::string progressionSize = chain.before("progression " + line.player, lines[jlProgressionSize]);
+    const std::string statRecord = chain.before("record " + game, lines[jlStatRecord]);
+    const std::string webValues = chain.before("web " + game, lines[jlWebValues]);
+    const std::string playerTotals = chain.before("totals " + line.player, lines[jlPlayerTotals]);
     journalOpen = true;
     writerFailed = false;
     if (pending(gwLog))
       run(gwLog, [&] {
         const std::string& text = lines[jlLogLine];
-        if (!appendedWhole(fnStatPath(kStatLogFile), storedSize(lines[jlLogSize]), text.size() + 2))
-          fnAppendStatLogText(text);
+        if (!appendedWhole(fnStatPath(kStatLogFile), storedSize(logSize), text.size() + 2)) fnAppendStatLogText(text);
       });
     if (pending(gwProgression))
       run(gwProgression, [&] {
         // A progression file made now is built from the log, this game included.
         const bool rebuilt = !fnFindFileCaseInsensitive(DataFolder, fnStatPrgFileName());
+        // Made earlier in this pass from a log that held this game already.
+        if (!rebuilt && chain.progressionRebuilt.contains(line.player) && !pending(gwLog)) return;
+        if (rebuilt) chain.progressionRebuilt.insert(line.player);
         fnEnsureStatFiles();
-        if (!rebuilt && !appendedWhole(fnStatPath(fnStatPrgFileName()), storedSize(lines[jlProgressionSize]), 4))
+        if (!rebuilt && !appendedWhole(fnStatPath(fnStatPrgFileName()), storedSize(progressionSize), 4))
           fnAppendProgressRecord(line.won, line.date);
       });
     // Every game changes its record; the web values change when their gate is open.
     if (pending(gwGameStats))
       run(gwGameStats, [&] {
-        if (statRecordOf(line) == lines[jlStatRecord]) fnUpdateGameStats(line.won);
+        if (statRecordOf(line) == statRecord) fnUpdateGameStats(line.won);
       });
     if (pending(gwWebValues))
       run(gwWebValues, [&] {
-        if (webValuesOf(line) == lines[jlWebValues])
-          fnUpdateInternetGameValues(line.gameCode, line.player, line.won, false);
+        if (webValuesOf(line) == webValues) fnUpdateInternetGameValues(line.gameCode, line.player, line.won, false);
       });
     const bool totalsDue = lines[jlPlayerTotals] != kNoPlayerTotals;
     lastWriter = totalsDue ? gwPlayerTotals : gwHiScores;
@@ -262,15 +332,31 @@ bool fnFinishGameEnd() {
       });
     if (totalsDue && pending(gwPlayerTotals))
       run(gwPlayerTotals, [&] {
-        if (playerTotalsOf(line.player) == lines[jlPlayerTotals])
+        if (playerTotalsOf(line.player) == playerTotals)
           fnUpdatePlayerTotals(line.player, line.won, entry.score, line.seconds);
       });
+    chain.note("log", lines[jlLogSize], std::to_string(fileSize(fnStatPath(kStatLogFile))));
+    chain.note("progression " + line.player, lines[jlProgressionSize],
+               std::to_string(fileSize(fnStatPath(fnStatPrgFileName(line.player)))));
+    chain.note("record " + game, lines[jlStatRecord], statRecordOf(line));
+    chain.note("web " + game, lines[jlWebValues], webValuesOf(line));
+    if (totalsDue) chain.note("totals " + line.player, lines[jlPlayerTotals], playerTotalsOf(line.player));
   }
   journalOpen = false;
   // What failed again waits for the next start.
   if (!writerFailed) {
-    fnDelFile(journalPath());
+    fnDelFile(path);
     fnSyncFolder(DataFolder);
   }
   return true;
+}
+
+}  // namespace
+
+bool fnFinishGameEnd() {
+  // The oldest game first, the journal of the last game to end last.
+  TReplayChain chain;
+  bool any = false;
+  for (const std::string& path : waitingJournals()) any = finishJournal(path, chain) || any;
+  return finishJournal(journalPath(), chain) || any;
 }

@@ -28,7 +28,8 @@ void fnBeginGameEndJournal(const TStatLogLine& line, bool randomDeal, bool multi
 void fnGameEndWriterDone(TGameEndWriter writer, bool written = true);
 
 // Runs the writers that a crash or a failed write kept from running, for the
-// game of the journal, and removes the journal once all of them have run; the
+// game of the journal and for any earlier game still waiting beside it, and
+// removes each journal once all of its writers have run; the
 // settings register is left as it was. A journal that names a file outside
 // the data folder is set aside, untouched. False when there was none.
 bool fnFinishGameEnd();

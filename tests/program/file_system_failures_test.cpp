@@ -121,9 +121,11 @@ TEST_F(FileSystemFailures, TheProgramGoesOnSaysSoOnceAndWritesTheGameAtTheFirstS
     ASSERT_TRUE(said.empty()) << said.front();
     const std::string folder = dataFolder();
     failure.damage(folder);
+    // Two games end in the run: the second keeps the first one's results.
     {
       std::optional<TFolderPermissionsHeld> held;
       if (failure.permissionsHeld) held.emplace();
+      endAGame();
       endAGame();
     }
     EXPECT_TRUE(fnGetStateFlag(sfGameInProgress)) << "no new deal";
@@ -141,8 +143,9 @@ TEST_F(FileSystemFailures, TheProgramGoesOnSaysSoOnceAndWritesTheGameAtTheFirstS
     fs::permissions(folder + "locked", fs::perms::owner_all, error);
     fs::remove_all(folder + failure.file, error);
     ASSERT_NO_FATAL_FAILURE(startAgain());
-    EXPECT_FALSE(fs::exists(folder + kGameEndJournal));
-    EXPECT_EQ(gamesCounted(), (std::vector<long long>{1, 1, 1})) << "log, Stat.dat, progression";
+    for (const auto& entry : fs::directory_iterator(folder))
+      EXPECT_NE(entry.path().filename().string().rfind(kGameEndJournal, 0), 0u) << entry.path() << " is left";
+    EXPECT_EQ(gamesCounted(), (std::vector<long long>{2, 2, 2})) << "log, Stat.dat, progression";
     program_.reset();
   }
 }
