@@ -150,10 +150,14 @@ const TStartRow kStarts[] = {
      }},
     {"TheGameWonNew", [](ProgramFixture& f) { winAndPress(f, "tbNew_Large"); }},
     {"TheGameWonRestart", [](ProgramFixture& f) { winAndPress(f, "tbRestart_Large"); }},
+    // A random favourite, Klondike the only one: every game of a type has no stock to press.
     {"TheGameWonRandom",
      [](ProgramFixture& f) {
-       MainGame.m_RandomGameType = -kKlondikeType;
+       TIniFile prefs = fnCfgFile();
+       ASSERT_TRUE(fnWriteFavorites(prefs, {{1, kKlondike, "Klondike"}}));
+       MainGame.m_RandomGameType = 1;
        winAndPress(f, "tbRandom_Large");
+       EXPECT_EQ(storedGame(), kKlondike);
      }},
     {"TheGameWonSelect",
      [](ProgramFixture& f) { winAndPress(f, "tbSelect_Large", [](QWidget* box) { typeNumber(box, "777"); }); }},
