@@ -581,6 +581,22 @@ const TFaultRow kFaults[] = {
        EXPECT_TRUE(QTest::qWaitFor([&] { return cardsOnTable() < dealt; }, 10000));
        LaterWindows.stopDemo();
      }},
+    {"ThePileUnderThePointerIsToldAgainAfterAnUndo",
+     [](ProgramFixture& f) {
+       f.startProgram();
+       const TFlightsNotWaited flights;
+       statusOfPileAt(f, slotPoint(kStockSlot));
+       const TStatusPanels& panels = *f.window().statusPanels();
+       const std::string dealt = panels.panelText(2).toStdString();
+       pressStock(f);
+       QTest::qWait(20);
+       ASSERT_NE(panels.panelText(2).toStdString(), dealt) << "the stock's count after a row was dealt";
+       // From the keys, the pointer resting on the stock.
+       QApplication::setActiveWindow(&f.window());
+       QTest::keyClick(&f.window(), Qt::Key_Z, Qt::ControlModifier);
+       QTest::qWait(20);
+       EXPECT_EQ(panels.panelText(2).toStdString(), dealt);
+     }},
     {"UndoAndRedoWaitForAMove",
      [](ProgramFixture& f) {
        f.startProgram();

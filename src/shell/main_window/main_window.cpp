@@ -34,6 +34,7 @@
 #include "shell/later_windows.h"
 #include "shell/main_window/main_menu_table.h"
 #include "shell/main_window/pause.h"
+#include "shell/main_window/pile_info_panels.h"
 #include "shell/main_window/status_bar.h"
 #include "shell/main_window/toolbar_prefs.h"
 
@@ -246,10 +247,12 @@ void TfrmMain::connectOwnCommands() {
   connectCommand("mnuUndo", [] {
     fnHandleInput([] { fnUndoRedo(1); });
     fnUpdateCommandState();
+    fnRefreshPileInfo();
   });
   connectCommand("mnuRedo", [] {
     fnHandleInput([] { fnUndoRedo(0); });
     fnUpdateCommandState();
+    fnRefreshPileInfo();
   });
   connectCommand("mnuAutoPlay", [this] { mnuAutoPlayClick(); });
   connectCommand("mnuPause", [this] { mnuPauseClick(); });

@@ -138,6 +138,11 @@ void fnShowPileInfo(bool asTip, int x, int y) {
   if (none) panels->repaint();
 }
 
+void fnRefreshPileInfo() {
+  if (!frmMain || frmMain->statusPanels()->panelText(0).isEmpty()) return;
+  fnShowPileInfo(false, MainGame.m_LastMouseX, MainGame.m_LastMouseY);
+}
+
 void fnClearPileInfo() {
   fnShowPileTipPanels(false);
   if (!frmMain) return;

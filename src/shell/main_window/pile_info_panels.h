@@ -12,6 +12,9 @@ void fnShowPileTipPanels(bool visible);
 // Empties the status-bar panels of the pile under the pointer, so that another
 // game never shows the piles of the one before.
 void fnClearPileInfo();
+// Tells the pile under the pointer again after the table changed under it
+// (an undo or redo from the keys), when the status bar names one.
+void fnRefreshPileInfo();
 bool fnPileTipShown();
 // The tip panels (hidden) over the table, and the hooks of the table's
 // mouse, keys and clock that show and hide them.
