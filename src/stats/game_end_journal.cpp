@@ -51,6 +51,12 @@ constexpr const char* kNoPlayerTotals = "-";
 bool journalOpen = false;
 // The journal the writers mark: the game that ends now, or one finished later.
 std::string openJournal;
+// A journal may be left in the data folder from this run or an earlier one
+// (a failed write, a crash): the next game's end tries it first. Until a pass
+// finds none, it may.
+bool journalsMayWait = true;
+// Journals of earlier games were left beside the one of the game ending now.
+bool olderJournalsWait = false;
 // A writer of the journal's game failed: the journal stays for the next start.
 bool writerFailed = false;
 // The writer whose mark ends the journal.
@@ -190,9 +196,13 @@ bool holdsRow(const THiScoreResult& result) {
 void fnBeginGameEndJournal(const TStatLogLine& line, bool randomDeal, bool multiPlayer) {
   // An earlier game's results that could not be written are tried again;
   // those that still wait keep their journal beside the new one.
-  fnFinishGameEnd();
-  std::error_code error;
-  if (std::filesystem::exists(journalPath(), error)) keepWaitingJournal();
+  if (journalsMayWait) {
+    fnFinishGameEnd();
+    std::error_code error;
+    if (std::filesystem::exists(journalPath(), error)) keepWaitingJournal();
+  }
+  olderJournalsWait = journalsMayWait;
+  journalsMayWait = true;
   openJournal = journalPath();
   const std::string totals = multiPlayer ? playerTotalsOf(line.player) : kNoPlayerTotals;
   const std::vector<std::string> lines{randomDeal ? "1" : "0",
@@ -220,6 +230,7 @@ void fnGameEndWriterDone(TGameEndWriter writer, bool written) {
     fnFlushSyncs(openJournal);
     fnDelFile(openJournal);
     fnSyncFolder(DataFolder);
+    journalsMayWait = olderJournalsWait;
   } else {
     if (writer == lastWriter) journalOpen = false;
     if (written && !appendWriterMark(writer)) fnReportStatFailure(openJournal);
@@ -358,5 +369,8 @@ bool fnFinishGameEnd() {
   TReplayChain chain;
   bool any = false;
   for (const std::string& path : waitingJournals()) any = finishJournal(path, chain) || any;
-  return finishJournal(journalPath(), chain) || any;
+  any = finishJournal(journalPath(), chain) || any;
+  std::error_code error;
+  journalsMayWait = std::filesystem::exists(journalPath(), error) || error || !waitingJournals().empty();
+  return any;
 }

@@ -325,27 +325,18 @@ bool pickNextItem(QComboBox* list) {
   return list->currentIndex() == wanted && !view->isVisible();
 }
 
+// The list of a window the test finds among the boxes, or none.
+template <typename TWindow, QComboBox* TWindow::*list>
+QComboBox* listIn(QWidget* box) {
+  auto* window = qobject_cast<TWindow*>(box);
+  return window ? window->*list : nullptr;
+}
+
 const TListRow kLists[] = {
-    {"TheGameNumbersGameList", "tbSelect_Large",
-     [](QWidget* box) -> QComboBox* {
-       auto* dialog = qobject_cast<TfrmSelectGameNumber*>(box);
-       return dialog ? dialog->cboGames : nullptr;
-     }},
-    {"TheStatisticsPlayerList", "tbStats_Large",
-     [](QWidget* box) -> QComboBox* {
-       auto* statistics = qobject_cast<TfrmStatistics*>(box);
-       return statistics ? statistics->cboPlayers : nullptr;
-     }},
-    {"TheStatisticsGameList", "tbStats_Large",
-     [](QWidget* box) -> QComboBox* {
-       auto* statistics = qobject_cast<TfrmStatistics*>(box);
-       return statistics ? statistics->cboGames : nullptr;
-     }},
-    {"TheChoosersPlayerList", "tbOpen_Large",
-     [](QWidget* box) -> QComboBox* {
-       auto* chooser = qobject_cast<TfrmOpenGame*>(box);
-       return chooser ? chooser->cboPlayers : nullptr;
-     }},
+    {"TheGameNumbersGameList", "tbSelect_Large", listIn<TfrmSelectGameNumber, &TfrmSelectGameNumber::cboGames>},
+    {"TheStatisticsPlayerList", "tbStats_Large", listIn<TfrmStatistics, &TfrmStatistics::cboPlayers>},
+    {"TheStatisticsGameList", "tbStats_Large", listIn<TfrmStatistics, &TfrmStatistics::cboGames>},
+    {"TheChoosersPlayerList", "tbOpen_Large", listIn<TfrmOpenGame, &TfrmOpenGame::cboPlayers>},
 };
 
 TEST_P(ListsAfterADraggedWin, AListOpensAndTakesAPick) {
