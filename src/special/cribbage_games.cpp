@@ -194,6 +194,7 @@ void fnCribbageStockClick() {
   view.hideRoundScore();
   if (cellEmpty(kLaidAwayCells[0]) && cellEmpty(kLaidAwayCells[1])) return;
   if (!fnStockHasCard()) {
+    fnStopClockAtDecision();
     fnFinishCribbageRound();
     fnEndGame();
     return;
@@ -205,6 +206,7 @@ void fnCribbageStockClick() {
     return;
   }
   // The last cards went to the hand alone: it is scored at once, and the game ends.
+  fnStopClockAtDecision();
   view.showTip("");
   fnFinishCribbageRound();
   fnWaitMs(400);
@@ -235,6 +237,7 @@ void fnScoreCribbageSquare() {
   }
   if (!fnWasteHasCard())
     fnDoPileAction(static_cast<int16_t>(std::max(fnTopCardOf(StockPiles, kStockSlot), 0)), kWasteName);
+  fnStopClockAtDecision();
   const TCribbageSquareScore score = fnScoreCribbageSquareCards(cells, fnTopCardOf(StockPiles, kWasteSlot));
   const int line = fnTableCaptions().lineHeight();
   for (int r = 0; r < 4; ++r)

@@ -87,6 +87,7 @@ TSpecialPressAnswer recallPress(const TSpecialPress& press) {
     return endPress(true);
   }
   if (stockSpent()) {
+    fnStopClockAtDecision();
     fnShowInfoMsg("This game is over due to an incorrect move.");
     fnShellServices().refreshWindows();
     fnEndGame();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <utility>
 
 #include "core/cfg_file.h"
 #include "core/cfg_register.h"
@@ -27,6 +28,8 @@ bool ending = false;
 int inputDepth = 0;
 // The serial of the game whose end waits for the input handler, or -1.
 int waitingSerial = -1;
+// What a window of the running end chose to do once the end has returned.
+std::function<void()> chosenAfterEnd;
 
 constexpr char kCR[] = "\r";
 
@@ -122,12 +125,6 @@ void leaveGame() {
   fnShellServices().gameStateChanged();
 }
 
-// The time shown at the winning move is the time recorded.
-void stopClockNow() {
-  fnShellServices().refreshTimeLabel();
-  fnSetStateFlag(sfClockRunning, false);
-}
-
 void celebrateWin() {
   TTableView& view = fnTableView();
   view.showBusyCursor(false);
@@ -139,15 +136,17 @@ void celebrateWin() {
 
 void leadOnAfterWin(TEndGameHooks& hooks) {
   hooks.endWinCelebration();
-  if (MainGame.m_SeriesGameNum > 0) return;
+  // A command chosen in the memory games' result window leads on already.
+  if (MainGame.m_SeriesGameNum > 0 || chosenAfterEnd) return;
   const bool dialog = fnCfgReadString("Preference", "Show_Game_Won_Dialog_Box", "Y") == "Y";
   if (MainGame.m_bDisableStatistics == 0 && dialog) hooks.showGameWonDialog();
-  else hooks.openChooser();
+  else fnRunAfterGameEnd([] { fnEndGameHooks().openChooser(); });
 }
 
 bool endGameInProgress() {
   TEndGameHooks& hooks = fnEndGameHooks();
   const int code = RuleParams[rpSpecialGameCode];
+  fnStopClockAtDecision();
   settleScoredGame(code);
   fnTableView().showBusyCursor(true);
   hooks.hideInfoPanels();
@@ -155,7 +154,6 @@ bool endGameInProgress() {
   if (RuleParams[rpTargetScore] != 0) fnSetStateFlag(sfGameWon, storedScore() >= RuleParams[rpTargetScore]);
 
   const bool won = fnGetStateFlag(sfGameWon);
-  fnSetStateFlag(sfClockRunning, false);
   const TGameResult result = resultOf(won, hooks.elapsedSeconds());
   deleteBookmark();
   if (fnSpecialHas(hkMemoryGameEnd)) fnSpecialGames().showMemoryGameEnd(won);
@@ -165,6 +163,7 @@ bool endGameInProgress() {
   if (won) celebrateWin();
   fnTableView().showBusyCursor(false);
   if (MainGame.m_bCloseRequested == 1) {
+    chosenAfterEnd = nullptr;
     hooks.closeMainWindow();
     return won;
   }
@@ -190,7 +189,7 @@ bool fnEndGame() {
   if (inputDepth > 0) {
     if (waitingSerial != serial) {
       waitingSerial = serial;
-      stopClockNow();
+      fnStopClockAtDecision();
       fnSetStateFlag(sfStopAutoMoves, true);
       fnShellServices().gameStateChanged();
     }
@@ -198,10 +197,24 @@ bool fnEndGame() {
   }
   waitingSerial = -1;
   ending = true;
+  chosenAfterEnd = nullptr;
   const bool won = endGameInProgress();
   ending = false;
+  if (const std::function<void()> chosen = std::exchange(chosenAfterEnd, nullptr)) {
+    chosen();
+    return true;
+  }
   return won;
 }
+
+void fnRunAfterGameEnd(std::function<void()> command) {
+  if (!command) return;
+  if (ending) chosenAfterEnd = std::move(command);
+  else command();
+}
+
+// The clock's text is left as it was last shown: it is the time recorded.
+void fnStopClockAtDecision() { fnSetStateFlag(sfClockRunning, false); }
 
 bool fnAskQuitGame(const std::string& question) {
   if (fnGetStateFlag(sfAnimating)) return false;

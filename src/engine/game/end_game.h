@@ -1,13 +1,25 @@
 #pragma once
 // The end of a game, won or abandoned: the result settled, the clock
 // stopped, every record written, a win celebrated, and the player led on.
+#include <functional>
 #include <string>
 
 // False (and nothing done) when no game is in progress. While the player's
 // input is handled (TEndGameAfterInput) the end waits: it returns false, the
 // clock stops at once and automatic moves stop, and the records and windows
 // of the end follow from fnEndWaitingGame once the handler has returned.
+// True when the end led the player on: a won game, or a command chosen in a
+// window of the end, which has run by then.
 bool fnEndGame();
+
+// A command chosen in a window of a game's end (a new game, a restart). It
+// runs once that whole end has returned, never inside another box of it; at
+// once when no end is running. The last choice of an end counts.
+void fnRunAfterGameEnd(std::function<void()> command);
+
+// The move that decides a game, won or lost, stops its clock here, at the
+// time it shows, before any box tells the result.
+void fnStopClockAtDecision();
 
 // Held while a press, a release or a key of the player is handled.
 class TEndGameAfterInput {

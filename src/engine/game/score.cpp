@@ -8,6 +8,7 @@
 #include "core/text_utils.h"
 #include "engine/board/board_tally.h"
 #include "engine/board/undo_history.h"
+#include "engine/game/end_game.h"
 #include "engine/game/game_state.h"
 #include "engine/rules/rule_params.h"
 #include "engine/ports/score_view.h"
@@ -79,6 +80,7 @@ void fnForgetScoreLoss() { lostByScore = false; }
 bool fnEndGameLostByScore(const std::function<void()>& endGame) {
   if (!lostByScore) return false;
   lostByScore = false;
+  fnStopClockAtDecision();
   fnShowInfoMsg("The game is lost.");
   fnShellServices().refreshWindows();
   if (endGame) endGame();

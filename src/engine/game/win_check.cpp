@@ -8,6 +8,7 @@
 #include "core/text_utils.h"
 #include "engine/board/board_piles.h"
 #include "engine/board/board_tally.h"
+#include "engine/game/end_game.h"
 #include "engine/rules/rule_params.h"
 #include "engine/game/score.h"
 #include "engine/ports/score_view.h"
@@ -178,7 +179,7 @@ bool fnRefreshWonFlag() {
   if (won && !fnGetStateFlag(sfGameWon)) {
     // The game's time is the time of its winning move, whatever is shown
     // before its end.
-    fnSetStateFlag(sfClockRunning, false);
+    fnStopClockAtDecision();
     announceWin();
   }
   fnSetStateFlag(sfGameWon, won);

@@ -5,9 +5,10 @@
 #include <QPainter>
 #include <QHBoxLayout>
 #include <QPointer>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <memory>
+
+#include "engine/game/end_game.h"
 
 namespace {
 
@@ -115,9 +116,7 @@ class TMemoryEndWindow : public TMemoryEndView {
     window.exec();
     // The end of the game runs on when the window closes; the command follows it.
     if (const int chosen = window.chosenCommand(); chosen > 0)
-      QTimer::singleShot(0, [command = commands_[static_cast<size_t>(chosen - 1)]] {
-        if (command) command();
-      });
+      fnRunAfterGameEnd(commands_[static_cast<size_t>(chosen - 1)]);
   }
 
  private:

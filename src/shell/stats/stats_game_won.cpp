@@ -18,6 +18,7 @@
 #include "core/state.h"
 #include "core/text_utils.h"
 #include "engine/board/main_game.h"
+#include "engine/game/end_game.h"
 #include "engine/ports/table_view.h"
 #include "shell/chooser/chooser_hooks.h"
 #include "shell/later_windows.h"
@@ -244,20 +245,27 @@ TfrmGameWon& fnGameWonDialog() {
   return *dialog;
 }
 
+namespace {
+
+void runChosenCommand(const QString& command, bool reappear) {
+  if (frmMain) frmMain->repaint();
+  // The game just won is no longer in progress, which the Restart command
+  // asks for: the button deals it again itself.
+  if (command == "mnuRestartGame") LaterWindows.restartGame();
+  else if (QAction* action = frmMain ? frmMain->action(command) : nullptr) action->trigger();
+  // After the chooser or the number dialog was cancelled the dialog comes back.
+  if (reappear && !fnGetStateFlag(sfGameInProgress)) fnShowGameWonDialog();
+}
+
+}  // namespace
+
 void fnShowGameWonDialog() {
   TfrmGameWon& won = fnGameWonDialog();
-  for (;;) {
-    won.exec();
-    bool reappear = false;
-    const QString command = won.takeCommand(reappear);
-    if (command.isEmpty()) break;
-    if (frmMain) frmMain->repaint();
-    // The game just won is no longer in progress, which the Restart command
-    // asks for: the button deals it again itself.
-    if (command == "mnuRestartGame") LaterWindows.restartGame();
-    else if (QAction* action = frmMain ? frmMain->action(command) : nullptr) action->trigger();
-    // After the chooser or the number dialog was cancelled the dialog comes back.
-    if (!reappear || fnGetStateFlag(sfGameInProgress)) return;
+  won.exec();
+  bool reappear = false;
+  if (const QString command = won.takeCommand(reappear); !command.isEmpty()) {
+    fnRunAfterGameEnd([command, reappear] { runChosenCommand(command, reappear); });
+    return;
   }
   // Left without a new game: the table shows only its background.
   if (fnGetStateFlag(sfGameInProgress)) return;

@@ -191,10 +191,12 @@ void TfrmStatisLog::btnPlayClick() {
   m_bGameStarted = true;
   TfrmGameWon& won = fnGameWonDialog();
   const bool wonVisible = won.isVisible();
-  if (!fnEndGame()) {
-    fnWriteCfgField(m_DealNumber, number);
-    fnSelectGame(code, name, fnCurrentPlayer(), true, kStoredNumber);
-  }
+  // Opened from the game-won window, the game starts once that end is through.
+  if (!fnEndGame())
+    fnRunAfterGameEnd([code, name, number] {
+      fnWriteCfgField(m_DealNumber, number);
+      fnSelectGame(code, name, fnCurrentPlayer(), true, kStoredNumber);
+    });
   if (wonVisible) won.reject();
   fnCloseChooserAfterStart();
   accept();

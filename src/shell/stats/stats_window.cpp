@@ -539,7 +539,9 @@ void TfrmStatistics::btnPlayClick() {
   const std::string name = bytes(text);
   const int code = MainGame.GameCodeOfName(name);
   if (!fnAskQuitGame("")) return;
-  if (!fnEndGame()) fnSelectGame(code, name, fnCurrentPlayer(), true, kDrawNewNumber);
+  // Opened from the game-won window, the game starts once that end is through.
+  if (!fnEndGame())
+    fnRunAfterGameEnd([code, name] { fnSelectGame(code, name, fnCurrentPlayer(), true, kDrawNewNumber); });
   // Opened from the game-won dialog: that one closes too.
   TfrmGameWon& won = fnGameWonDialog();
   if (won.isVisible()) won.reject();
