@@ -317,7 +317,7 @@ void TfrmCustomizeCardSetAdd1::runModifySet() {
   fnLoadCardSet();
   TfrmCustomizeCardSet editor(this, QRect(0, 0, CardWidth, CardHeight), true, name);
   editor.prepare();
-  runEditor(editor);
+  runHidden(editor);
   if (editor.m_bSaved) {
     m_SetName = editor.setName();
     accept();
@@ -334,13 +334,22 @@ void TfrmCustomizeCardSetAdd1::runNewSet() {
   TfrmCustomizeCardSet editor(this, QRect(0, 0, CardWidth, CardHeight));
   editor.prepare();
   QApplication::restoreOverrideCursor();
-  runEditor(editor);
+  runHidden(editor);
   if (editor.m_bSaved) {
     m_SetName = editor.setName();
     accept();
   } else if (!editor.m_bBackPressed) {
     reject();
   }
+}
+
+void TfrmCustomizeCardSetAdd1::runHidden(TfrmCustomizeCardSet& editor) {
+  // The editor of a small size would leave the wizard's buttons showing
+  // around it. QDialog's own hide would end the wizard's exec() as well.
+  const bool shown = isVisible();
+  QWidget::setVisible(false);
+  runEditor(editor);
+  if (shown && editor.m_bBackPressed) show();
 }
 
 void TfrmCustomizeCardSetAdd1::btnBackClick() {

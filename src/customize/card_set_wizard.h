@@ -54,6 +54,8 @@ class TfrmCustomizeCardSetAdd1 : public C_TAdvancedForm {
   void drawSizeSample();
   void runNewSet();
   void runModifySet();
+  // The editor in the wizard's place: the wizard comes back for Back only.
+  void runHidden(TfrmCustomizeCardSet& editor);
   QImage sampleCanvas(QSize size) const;
 
   QImage m_Background;

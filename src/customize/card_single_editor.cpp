@@ -420,10 +420,13 @@ void TfrmCustomizeCardSingle::cboZoomChange() {
   bool number = false;
   int percent = text.section('%', 0, 0).trimmed().toInt(&number);
   if (!number) percent = 0;
-  if (percent > kMaxZoom) {
-    percent = kMaxZoom;
+  // Past the most, the box shows the most at once; what is typed after its
+  // sign then (another '%', more digits) leaves the number shown.
+  const bool beyond = percent > kMaxZoom;
+  if (beyond) percent = kMaxZoom;
+  if (beyond || (number && !text.section('%', 1).isEmpty())) {
     const QSignalBlocker quiet(cboZoom);
-    cboZoom->setCurrentText("400%");
+    cboZoom->setCurrentText(QString::number(percent) + '%');
   }
   if (percent > 0 && !imgSave_.isNull()) {
     const int width = std::max(1, percent * imgSave_.width() / 100);

@@ -1,3 +1,4 @@
+#include "core/platform/qt_messages.h"
 #include "customize/options_advanced.h"
 
 #include <QGridLayout>
@@ -74,7 +75,7 @@ class TMarkItemDelegate : public QStyledItemDelegate {
 };
 
 bool askWithBox(QWidget* owner, const std::string& question) {
-  return QMessageBox::question(owner, QString::fromLatin1(build::kTitle), latin1(question),
+  return QMessageBox::question(owner, QString::fromLatin1(build::kTitle), fnBoxText(question),
                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 

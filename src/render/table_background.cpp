@@ -108,10 +108,13 @@ void fnPaintBackground(const TCanvas& canvas, int kind, int32_t colour, int32_t 
     case bkPlayerPicture: {
       const std::string name = fileOrKey.empty() ? fnReadLookPreference("Customized_Background") : fileOrKey;
       const std::string path = playerPicturePath(name);
-      const QImage picture = name.empty() ? QImage() : fnLoadPictureFile(path);
+      std::string refusal;
+      // Tiling copies it along the table: the table shows no more than its top left part.
+      const QImage picture = name.empty() ? QImage() : fnLoadPicturePart(path, QSize(width + 1, height + 1), &refusal);
       if (picture.isNull()) {
         std::error_code error;
-        if (std::filesystem::exists(path, error)) fnShowInfoMsg("Image is not valid: " + path);
+        if (!refusal.empty()) fnShowInfoMsg(refusal);
+        else if (std::filesystem::exists(path, error)) fnShowInfoMsg("Image is not valid: " + path);
         else fnShowInfoMsg("Customized background image not found: " + path);
         fallBackToDefault(canvas);
         return;
@@ -163,8 +166,9 @@ void fnTileBackground(QImage& target, int width, int height, const std::string& 
     if (jpeg) tile = fnOpaque(fnDecodeJpeg(fnResourceBytes(q(name))));
     else fnLoadNamedBitmap(tile, name);
   } else {
-    tile = fnLoadPictureFile(name);
-    if (tile.isNull()) fnShowInfoMsg("Image is not valid: " + name);
+    std::string refusal;
+    tile = fnLoadPicturePart(name, QSize(width + 1, height + 1), &refusal);
+    if (tile.isNull()) fnShowInfoMsg(refusal.empty() ? "Image is not valid: " + name : refusal);
   }
   if (tile.isNull() || tile.width() <= 0 || tile.height() <= 0) return;
   for (int x = 0; x <= width; x += tile.width()) fnBlit(tile, tile.rect(), target, {x, 0});

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
@@ -164,6 +166,45 @@ TEST_F(QtMessagesTest, BoxesShowTheirTexts) {
   fnShowInfoMsg("Saved <b>1</b>");
   fnMessages().showError("Error", "Cannot find file:");
   EXPECT_EQ(player.shown(), 5);
+}
+
+// A data folder of 300 characters, and one long name without a slash: the
+// box wraps them inside its edges, and what is copied from it is the path.
+TEST_F(QtMessagesTest, ALongPathWrapsInsideItsBox) {
+  std::string path = "/home/player/";
+  for (int i = 0; path.size() < 290; ++i) path += std::string(40, char('a' + i)) + "/";
+  path += std::string(250 - 13, 'n');
+  const auto fitsInside = [](QWidget* box, QLabel* label) {
+    ASSERT_NE(label, nullptr);
+    box->adjustSize();
+    EXPECT_LT(label->minimumSizeHint().width(), 500);
+    EXPECT_LE(box->width(), 1000);
+    EXPECT_LE(label->mapTo(box, QPoint(label->width(), 0)).x(), box->width());
+    EXPECT_GE(label->width(), label->minimumSizeHint().width());
+  };
+  const std::string shown = "Data folder:\r\r" + path;
+  QString copied;
+  TModalAnswerer player({
+      [&](QWidget* box) {
+        auto* message = qobject_cast<QMessageBox*>(box);
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->text().remove(QChar(0x200B)), QString::fromLatin1(shown));
+        fitsInside(box, box->findChild<QLabel*>("qt_msgbox_label"));
+        QGuiApplication::clipboard()->setText(message->text());
+        copied = QGuiApplication::clipboard()->text();
+        message->button(QMessageBox::Ok)->click();
+      },
+      [&](QWidget* box) {
+        auto* form = qobject_cast<TfrmMsgAdvice*>(box);
+        ASSERT_NE(form, nullptr);
+        fitsInside(box, form->lblMessage);
+        form->btnOK->click();
+      },
+  });
+  fnShowInfoMsg(shown);
+  fnShowAdviceMsg(shown, "Folder", 0);
+  EXPECT_EQ(player.shown(), 2);
+  EXPECT_EQ(copied, QString::fromLatin1(shown));
 }
 
 namespace {

@@ -1,5 +1,9 @@
 // The windows of Customize as the program opens them from its menu.
 #include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTreeWidget>
 #include <QFileInfo>
 #include <QTextBrowser>
 #include <QListWidget>
@@ -9,6 +13,8 @@
 #include <QTabWidget>
 
 #include "customize/animations_page.h"
+#include "customize/card_set_editor.h"
+#include "customize/card_set_wizard.h"
 #include "customize/customize_dialog.h"
 #include "customize/customize_pages.h"
 #include "customize/options_advanced.h"
@@ -108,6 +114,116 @@ TEST_F(CustomizeWindows, F1OpensTheHelpOfEachCustomizeWindow) {
               }});
   command("mnuCustomize").trigger();
   EXPECT_EQ(opened, (std::vector<std::string>{"1019.html", "1005.html", "2005.html"}));
+}
+
+// Zoom typed past the most: the box shows the most, whatever follows the number.
+TEST_F(CustomizeWindows, ADeckZoomTypedPastTheMostShowsTheMost) {
+  startProgram();
+  const std::string picture = dataFolder() + "photo.bmp";
+  QImage image(60, 40, QImage::Format_RGB32);
+  image.fill(Qt::darkCyan);
+  ASSERT_TRUE(image.save(QString::fromStdString(picture), "BMP"));
+  const struct {
+    const char* typed;
+    bool enter;
+    const char* shown;
+  } cases[] = {{"500%", false, "400%"}, {"500%", true, "400%"}, {"9000", true, "400%"}, {"75%", true, "75%"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + (c.enter ? " Enter" : ""));
+    QString shown;
+    answerNext({later([](QWidget* box) {
+                  auto* customize = dynamic_cast<TfrmCustomize*>(box);
+                  if (customize == nullptr) return cancel(box);
+                  customize->page(kDecksPage)->findChild<QPushButton*>("btnCustomizedDecks")->click();
+                  cancel(box);
+                }),
+                [&](QWidget* box) {
+                  auto* files = qobject_cast<QFileDialog*>(box);
+                  if (files == nullptr) return cancel(box);
+                  files->selectFile(QString::fromStdString(picture));
+                  static_cast<QDialog*>(files)->accept();
+                },
+                [&](QWidget* box) {
+                  auto* zoom = box->findChild<QComboBox*>("cboZoom");
+                  if (zoom == nullptr) return cancel(box);
+                  zoom->lineEdit()->selectAll();
+                  QTest::keyClicks(zoom->lineEdit(), c.typed);
+                  if (c.enter) QTest::keyClick(zoom->lineEdit(), Qt::Key_Return);
+                  shown = zoom->currentText();
+                  cancel(box);
+                }});
+    command("mnuCustomize").trigger();
+    EXPECT_EQ(shown, c.shown);
+  }
+}
+
+// A skin tried on and cancelled: the menu bar is spaced as before it.
+TEST_F(CustomizeWindows, ASkinPreviewedAndCancelledLeavesTheMenuBarAsItWas) {
+  startProgram();
+  QMenuBar* bar = window().menuBar();
+  const auto places = [bar] {
+    std::vector<int> rights;
+    for (QAction* item : bar->actions())
+      if (item->isVisible()) rights.push_back(bar->actionGeometry(item).right());
+    rights.push_back(bar->sizeHint().height());
+    return rights;
+  };
+  const std::vector<int> before = places();
+  std::vector<int> skinned;
+  answerNext({[&](QWidget* box) {
+    auto* customize = dynamic_cast<TfrmCustomize*>(box);
+    if (customize == nullptr) return cancel(box);
+    customize->findChild<QRadioButton*>("rbSelectSkin")->click();
+    auto* skins = customize->findChild<QTreeWidget*>("trvSkins");
+    ASSERT_GT(skins->topLevelItemCount(), 0);
+    skins->setCurrentItem(skins->topLevelItem(0));
+    customize->findChild<QPushButton*>("btnSkinsPreview")->click();
+    QApplication::processEvents();
+    skinned = places();
+    customize->btnCancel->click();
+  }});
+  command("mnuCustomize").trigger();
+  QApplication::processEvents();
+  EXPECT_NE(skinned, before) << "the skin spaces the menu bar out";
+  EXPECT_EQ(places(), before);
+}
+
+// The editor of a new card set stands in the wizard's place at every size;
+// Back brings the wizard again.
+TEST_F(CustomizeWindows, TheCardSetEditorHidesTheWizardAtEverySize) {
+  startProgram();
+  for (const char* size : {"rbSExtraLarge", "rbSLarge", "rbSNormal", "rbSMedium", "rbSSmall"}) {
+    SCOPED_TRACE(size);
+    bool wizardShownUnderEditor = true, editorShown = false, wizardBack = false;
+    TfrmCustomizeCardSetAdd1* wizard = nullptr;
+    answerNext({later([](QWidget* box) {
+                  auto* customize = dynamic_cast<TfrmCustomize*>(box);
+                  if (customize == nullptr) return cancel(box);
+                  customize->page(kCardsPage)->findChild<QPushButton*>("btnCustomizedCardsSetAdd")->click();
+                  cancel(box);
+                }),
+                later([&](QWidget* box) {
+                  wizard = qobject_cast<TfrmCustomizeCardSetAdd1*>(box);
+                  if (wizard == nullptr) return cancel(box);
+                  wizard->btnNextClick();
+                  wizard->btnNextClick();
+                  wizard->findChild<QRadioButton*>(size)->click();
+                  wizard->btnNextClick();
+                  wizardBack = wizard->isVisible() && wizard->page() == TfrmCustomizeCardSetAdd1::pgAddDefault;
+                  cancel(box);
+                }),
+                [&](QWidget* box) {
+                  auto* editor = qobject_cast<TfrmCustomizeCardSet*>(box);
+                  if (editor == nullptr) return cancel(box);
+                  editorShown = editor->isVisible();
+                  wizardShownUnderEditor = wizard != nullptr && wizard->isVisible();
+                  editor->findChild<QPushButton*>("btnBack")->click();
+                }});
+    command("mnuCustomize").trigger();
+    EXPECT_TRUE(editorShown);
+    EXPECT_FALSE(wizardShownUnderEditor);
+    EXPECT_TRUE(wizardBack);
+  }
 }
 
 }  // namespace

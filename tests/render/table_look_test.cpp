@@ -5,7 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <filesystem>
+#include <cstdio>
+#include <functional>
+#include <vector>
 
+#include <jpeglib.h>
+
+#include "core/cfg_register.h"
 #include "core/platform/resources.h"
 #include "core/resource_names.h"
 #include "engine/board/card_metrics.h"
@@ -117,6 +124,146 @@ TEST_F(TableLookTest, APictureNumberedFiveHundredOrMoreIsDrawnOnceNotTiled) {
   // The pictures never shrink by themselves: the next test gets the usual size.
   for (QImage* surface : {&FormImage, &TableBuffer, &BackgroundBitmap}) *surface = QImage();
   fnSizeSurfaces(1024, 768);
+}
+
+// A JPEG written a row at a time, as a camera's is: red in its top left
+// 100 x 100 corner, blue elsewhere; the test never holds the whole picture.
+void writeJpeg(const std::string& path, int width, int height, bool progressive = false) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  jpeg_compress_struct info;
+  jpeg_error_mgr errors;
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  jpeg_stdio_dest(&info, file);
+  info.image_width = static_cast<JDIMENSION>(width);
+  info.image_height = static_cast<JDIMENSION>(height);
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 80, TRUE);
+  if (progressive) jpeg_simple_progression(&info);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<JSAMPLE> row(static_cast<size_t>(width) * 3);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const bool corner = x < 100 && y < 100;
+      row[static_cast<size_t>(x) * 3] = corner ? 220 : 20;
+      row[static_cast<size_t>(x) * 3 + 1] = 20;
+      row[static_cast<size_t>(x) * 3 + 2] = corner ? 20 : 220;
+    }
+    JSAMPROW rows[] = {row.data()};
+    jpeg_write_scanlines(&info, rows, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::fclose(file);
+}
+
+// The file with the size its header declares changed (JPEG frame or bitmap
+// header); nothing else.
+void declareSize(const std::string& path, int width, int height) {
+  QFile file(QString::fromStdString(path));
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  QByteArray bytes = file.readAll();
+  if (bytes.startsWith("BM")) {
+    for (int i = 0; i < 4; ++i) {
+      bytes[18 + i] = char((width >> (8 * i)) & 0xFF);
+      bytes[22 + i] = char((height >> (8 * i)) & 0xFF);
+    }
+  } else {
+    const qsizetype at = std::max(bytes.indexOf("\xFF\xC0"), bytes.indexOf("\xFF\xC2"));
+    ASSERT_GT(at, 0);
+    bytes[at + 5] = char(height >> 8);
+    bytes[at + 6] = char(height & 0xFF);
+    bytes[at + 7] = char(width >> 8);
+    bytes[at + 8] = char(width & 0xFF);
+  }
+  file.seek(0);
+  file.write(bytes);
+}
+
+void writeBitmap(const std::string& path, int width, int height) {
+  QImage picture(width, height, QImage::Format_RGB32);
+  picture.fill(qRgb(20, 20, 220));
+  for (int y = 0; y < std::min(height, 100); ++y)
+    for (int x = 0; x < std::min(width, 100); ++x) picture.setPixel(x, y, qRgb(220, 20, 20));
+  ASSERT_TRUE(picture.save(QString::fromStdString(path), "BMP"));
+}
+
+bool nearColour(QRgb a, QRgb b) {
+  return std::abs(qRed(a) - qRed(b)) < 30 && std::abs(qGreen(a) - qGreen(b)) < 30 && std::abs(qBlue(a) - qBlue(b)) < 30;
+}
+
+// The player's own picture as the table's background: a photo far larger than
+// the table is taken and costs only what the table shows of it; a picture
+// that cannot be used says why.
+TEST_F(TableLookTest, PlayersPicturesAreTakenAsFarAsTheTableShowsThem) {
+  const struct {
+    const char* name;
+    std::function<void(const std::string&)> make;
+    const char* said;  // the message before the path; none when taken
+  } cases[] = {
+      {"small.bmp", [](const std::string& path) { writeBitmap(path, 150, 120); }, nullptr},
+      {"camera.jpg", [](const std::string& path) { writeJpeg(path, 7000, 5000); }, nullptr},
+      {"hundred-megapixels.jpg", [](const std::string& path) { writeJpeg(path, 10000, 10000); }, nullptr},
+      {"scan.bmp", [](const std::string& path) { writeBitmap(path, 3000, 2500); }, nullptr},
+      {"many-scans.jpg", [](const std::string& path) { writeJpeg(path, 3000, 2000, true); }, nullptr},
+      {"torn.jpg",
+       [](const std::string& path) {
+         writeJpeg(path, 300, 300);
+         std::filesystem::resize_file(path, 2000);
+       },
+       "Image is not valid: "},
+      {"gigantic-many-scans.jpg",
+       [](const std::string& path) {
+         writeJpeg(path, 64, 64, true);
+         declareSize(path, 60000, 60000);
+       },
+       "Image is too large to be shown (60000 x 60000 pixels): "},
+      {"gigantic.bmp",
+       [](const std::string& path) {
+         writeBitmap(path, 64, 64);
+         declareSize(path, 16384, 16384);
+       },
+       "Image is too large to be shown (16384 x 16384 pixels): "},
+      {"beyond-any-reader.bmp",
+       [](const std::string& path) {
+         writeBitmap(path, 64, 64);
+         declareSize(path, 30000, 30000);
+       },
+       "Image is too large to be shown (30000 x 30000 pixels): "},
+  };
+  const QSize table = TableBuffer.size();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = DataFolder + c.name;
+    c.make(path);
+    messages_.shown.clear();
+    BackgroundBitmap.fill(Qt::black);
+    fnWriteCfgField(m_BackgroundDef, "N");
+    fnWriteCfgField(m_CustomizedBackground, "Y");
+    fnPaintBackground(TCanvas::buffer(), bkPlayerPicture, 0, 0, false, path);
+    if (c.said) {
+      ASSERT_EQ(messages_.shown.size(), 1u);
+      EXPECT_EQ(messages_.shown[0], c.said + path);
+      EXPECT_EQ(fnReadCfgField(m_BackgroundDef), "Y") << "back to the default";
+      continue;
+    }
+    EXPECT_TRUE(messages_.shown.empty());
+    EXPECT_EQ(fnReadCfgField(m_CustomizedBackground), "Y");
+    EXPECT_TRUE(nearColour(BackgroundBitmap.pixel(50, 50), qRgb(220, 20, 20)));
+    EXPECT_TRUE(nearColour(BackgroundBitmap.pixel(140, 50), qRgb(20, 20, 220)));
+    EXPECT_TRUE(nearColour(BackgroundBitmap.pixel(table.width() - 1, table.height() - 1), qRgb(20, 20, 220)));
+    // A picture narrower than the table comes again to its right.
+    if (std::string(c.name) == "small.bmp") EXPECT_TRUE(nearColour(BackgroundBitmap.pixel(200, 50), qRgb(220, 20, 20)));
+    std::string refusal;
+    const QImage part = fnLoadPicturePart(path, table + QSize(1, 1), &refusal);
+    EXPECT_TRUE(refusal.empty());
+    EXPECT_LE(part.width(), table.width() + 1);
+    EXPECT_LE(part.height(), table.height() + 1);
+    EXPECT_LE(part.sizeInBytes(), qsizetype(table.width() + 1) * (table.height() + 1) * 4);
+  }
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "core/platform/jpeg_decode.h"
 
 #include <QFile>
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 
 #include <jpeglib.h>
+#include <jerror.h>
 
 #include "core/messages.h"
 
@@ -15,6 +17,9 @@ constexpr unsigned long long kMaxJpegPixels = 64ull << 20;
 constexpr unsigned kMaxJpegSide = 32768;
 // A damaged progressive picture may hold thousands of scans, each a pass over the whole picture.
 constexpr int kMaxJpegScans = 500;
+// What decoding a picture of many scans may hold at once (whole-picture
+// coefficients): about 170 megapixels of a camera's colour sampling.
+constexpr long kMaxJpegWorkBytes = 512L << 20;
 
 struct TJpegErrors {
   jpeg_error_mgr base;
@@ -41,55 +46,108 @@ void limitScans(j_common_ptr common) {
   if (progress->info->input_scan_number > kMaxJpegScans) escapeOnError(common);
 }
 
+enum class TDecoded { Yes, Damaged, TooLarge };
+
+// What decoding leaves to the caller: the outcome, and for a picture refused
+// for its size, that size.
+struct TDecodeOutcome {
+  TDecoded decoded = TDecoded::Damaged;
+  QSize size;
+};
+
+QSize sizeOf(const jpeg_decompress_struct& info) {
+  return {static_cast<int>(info.image_width), static_cast<int>(info.image_height)};
+}
+
+bool outOfMemory(const jpeg_decompress_struct& info) {
+  return info.err->msg_code == JERR_OUT_OF_MEMORY || info.err->msg_code == JERR_NO_BACKING_STORE;
+}
+
 // Only C objects live in this frame, so leaving it by longjmp skips no
-// destructor; `image` belongs to the caller.
-bool decodeInto(const unsigned char* data, unsigned long size, QImage* image) {
+// destructor; `image` belongs to the caller. An empty part decodes the whole
+// picture; else only the rows and columns of its top left part are decoded.
+TDecodeOutcome decodeInto(void (*setSource)(j_decompress_ptr, void*), void* source, QSize part, QImage* image) {
   jpeg_decompress_struct info;
   TJpegErrors errors;
   TJpegProgress progress;
   info.err = jpeg_std_error(&errors.base);
   errors.base.error_exit = escapeOnError;
   errors.base.emit_message = escapeOnWarning;
+  // Only what lives in libjpeg's own structures is read after the jump.
   if (setjmp(errors.escape)) {
+    const TDecodeOutcome failed{outOfMemory(info) ? TDecoded::TooLarge : TDecoded::Damaged, sizeOf(info)};
     jpeg_destroy_decompress(&info);
-    return false;
+    return failed;
   }
   jpeg_create_decompress(&info);
   progress.base.progress_monitor = limitScans;
   progress.info = &info;
   info.progress = &progress.base;
-  jpeg_mem_src(&info, data, size);
+  setSource(&info, source);
   jpeg_read_header(&info, TRUE);
+  const bool whole = part.isEmpty();
   // Before libjpeg or the picture allocate anything of the picture's size.
-  if (info.image_width > kMaxJpegSide || info.image_height > kMaxJpegSide ||
-      static_cast<unsigned long long>(info.image_width) * info.image_height > kMaxJpegPixels) {
+  if (whole && (info.image_width > kMaxJpegSide || info.image_height > kMaxJpegSide ||
+                static_cast<unsigned long long>(info.image_width) * info.image_height > kMaxJpegPixels)) {
+    const TDecodeOutcome refused{TDecoded::TooLarge, sizeOf(info)};
     jpeg_destroy_decompress(&info);
-    return false;
+    return refused;
   }
-  info.out_color_space = JCS_RGB;
+  // A picture of many scans keeps all of it in memory while decoding: what
+  // that would take beyond the budget is refused before it is allocated.
+  info.mem->max_memory_to_use = kMaxJpegWorkBytes;
+  // Print-shop pictures: libjpeg gives their inks, converted below.
+  const bool inks = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+  info.out_color_space = inks ? JCS_CMYK : JCS_RGB;
   info.dct_method = JDCT_ISLOW;
   info.do_fancy_upsampling = TRUE;
   jpeg_start_decompress(&info);
-  *image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB888);
+  JDIMENSION rows = info.output_height;
+  if (!whole) {
+    JDIMENSION left = 0;
+    JDIMENSION width = std::min<JDIMENSION>(info.output_width, static_cast<JDIMENSION>(part.width()));
+    // libjpeg widens the columns to whole blocks; the copy below trims them.
+    if (width < info.output_width) jpeg_crop_scanline(&info, &left, &width);
+    rows = std::min<JDIMENSION>(rows, static_cast<JDIMENSION>(part.height()));
+  }
+  *image = QImage(static_cast<int>(info.output_width), static_cast<int>(rows), QImage::Format_RGB888);
   if (image->isNull()) {  // too large to hold
+    const TDecodeOutcome refused{TDecoded::TooLarge, sizeOf(info)};
     jpeg_destroy_decompress(&info);
-    return false;
+    return refused;
   }
-  while (info.output_scanline < info.output_height) {
-    JSAMPROW row = image->scanLine(static_cast<int>(info.output_scanline));
+  JSAMPARRAY inkRow =
+      inks ? (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, info.output_width * 4, 1)
+           : nullptr;
+  while (info.output_scanline < rows) {
+    uchar* out = image->scanLine(static_cast<int>(info.output_scanline));
+    JSAMPROW row = inks ? inkRow[0] : out;
     jpeg_read_scanlines(&info, &row, 1);
+    // Stored inverted, as the programs that write them do.
+    for (JDIMENSION x = 0; inks && x < info.output_width; ++x, out += 3, row += 4)
+      for (int c = 0; c < 3; ++c) out[c] = static_cast<uchar>(row[c] * row[3] / 255);
   }
-  jpeg_finish_decompress(&info);
+  // The rows below the part stay unread: finishing would ask for them.
+  if (whole) jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
-  return true;
+  return {TDecoded::Yes, {}};
 }
+
+void memorySource(j_decompress_ptr info, void* bytes) {
+  const auto* data = static_cast<const QByteArray*>(bytes);
+  jpeg_mem_src(info, reinterpret_cast<const unsigned char*>(data->constData()),
+               static_cast<unsigned long>(data->size()));
+}
+
+void fileSource(j_decompress_ptr info, void* file) { jpeg_stdio_src(info, static_cast<FILE*>(file)); }
 
 }  // namespace
 
 QImage fnDecodeJpeg(const QByteArray& data, bool* ok) {
   QImage image;
-  const bool decoded = !data.isEmpty() && decodeInto(reinterpret_cast<const unsigned char*>(data.constData()),
-                                                     static_cast<unsigned long>(data.size()), &image);
+  const bool decoded =
+      !data.isEmpty() &&
+      decodeInto(memorySource, const_cast<QByteArray*>(&data), QSize(), &image).decoded == TDecoded::Yes;
   if (!decoded) image = QImage();
   if (ok) *ok = decoded;
   return image;
@@ -107,4 +165,20 @@ bool fnLoadJpegFile(QImage& bitmap, const QString& fileName) {
   }
   bitmap = std::move(picture);
   return true;
+}
+
+QImage fnDecodeJpegFilePart(const QString& fileName, QSize part, QSize* tooLarge) {
+  if (tooLarge) *tooLarge = QSize();
+  std::FILE* file = std::fopen(QFile::encodeName(fileName).constData(), "rb");
+  if (!file) return QImage();
+  QImage image;
+  const TDecodeOutcome outcome = decodeInto(fileSource, file, part, &image);
+  std::fclose(file);
+  if (outcome.decoded != TDecoded::Yes) {
+    if (tooLarge && outcome.decoded == TDecoded::TooLarge) *tooLarge = outcome.size;
+    return QImage();
+  }
+  if (image.width() > part.width() || image.height() > part.height())
+    image = image.copy(0, 0, std::min(image.width(), part.width()), std::min(image.height(), part.height()));
+  return image;
 }

@@ -10,6 +10,13 @@
 // size is allocated).
 QImage fnDecodeJpeg(const QByteArray& data, bool* ok = nullptr);
 
+// The top left part of a JPEG file, at most `part` in size: only those rows
+// and columns are decoded, so a photo far larger than the part costs about
+// what the part does. A null image when the file cannot be read, is damaged
+// or would take too much memory to decode; in that last case *tooLarge
+// becomes the picture's size (else it is emptied).
+QImage fnDecodeJpegFilePart(const QString& fileName, QSize part, QSize* tooLarge = nullptr);
+
 // Replaces bitmap with the picture of the file. A file that cannot be
 // decoded is reported ("Image is not valid: " + name) and leaves bitmap as
 // it was; a missing file does nothing. True when bitmap was replaced.

@@ -1,3 +1,4 @@
+#include "core/platform/qt_messages.h"
 #include "shell/main_window/main_window_ports.h"
 
 #include <QApplication>
@@ -73,7 +74,7 @@ class TMainWindowScoreView : public TScoreView {
   // The engine's texts break their lines with a carriage return.
   void showMessageBox(const std::string& caption, const std::string& text) override {
     QMessageBox box(QMessageBox::Information, QString::fromLatin1(caption),
-                    QString::fromLatin1(fnReplaceCharBy("\r", "\n", text)), QMessageBox::Ok, fnCaptionWindow());
+                    fnBoxText(fnReplaceCharBy("\r", "\n", text)), QMessageBox::Ok, fnCaptionWindow());
     box.setTextFormat(Qt::PlainText);
     box.exec();
   }

@@ -1,3 +1,4 @@
+#include "core/platform/qt_messages.h"
 #include "shell/saved/saved_game_commands.h"
 
 #include <QFileDialog>
@@ -33,7 +34,7 @@ std::string saveFileName;
 QWidget* owner() { return fnCaptionWindow(); }
 QString title() { return QString::fromLatin1(build::kTitle); }
 // Boxes break lines at CR, as the messages of the engine do.
-QString boxText(const std::string& text) { return QString::fromLatin1(fnReplaceCharBy("\r", "\n", text)); }
+QString boxText(const std::string& text) { return fnBoxText(fnReplaceCharBy("\r", "\n", text)); }
 
 std::string documentsFolder() {
   try {
