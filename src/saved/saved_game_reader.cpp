@@ -229,6 +229,11 @@ bool fnParseSavedGame(std::vector<std::string> lines, TSavedGame& game, std::str
 }
 
 bool fnCheckSavedCards(const TSavedGame& game, const TSavedCardRules& rules, std::string& error) {
+  // Started, such a file would be a game nobody can play, logged as lost.
+  if (!fnSnapshotHoldsCards(game.board)) {
+    error = "The board holds no cards.";
+    return false;
+  }
   const int selectionRow = rules.selectionBuffer ? kStockGroupSize : -1;
   // One snapshot: its rows by board row, as the board or an undo step.
   auto checkSnapshot = [&](auto rowOf, const std::string& where, const std::string& within) {

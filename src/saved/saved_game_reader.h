@@ -23,7 +23,7 @@ struct TSavedCardRules {
 bool fnParseSavedGame(std::vector<std::string> lines, TSavedGame& game, std::string& error);
 
 // The cards of the board and of every undo step, of a game the parse
-// accepted, belong to the game and none lies twice.
+// accepted, belong to the game and none lies twice; the board holds some.
 bool fnCheckSavedCards(const TSavedGame& game, const TSavedCardRules& rules, std::string& error);
 
 // Where a pile row of a board lies, for messages: "tableau pile 3".

@@ -69,8 +69,13 @@ void startOnBoard(bool gameChanged, bool animate) {
 }  // namespace
 
 bool fnSaveGameFile(const std::string& path, std::string& error) {
+  const TSavedGame game = fnCaptureSavedGame();
+  if (!fnSnapshotHoldsCards(game.board)) {
+    error = kNothingToSave;
+    return false;
+  }
   std::vector<std::string> lines;
-  if (!fnSavedGameLines(fnCaptureSavedGame(), lines, error)) return false;
+  if (!fnSavedGameLines(game, lines, error)) return false;
   if (fnWriteLineFileAtomic(path, lines)) return true;
   error = "The file " + path + " cannot be written.";
   return false;

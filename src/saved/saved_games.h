@@ -6,9 +6,12 @@
 
 #include "saved/saved_game.h"
 
+inline constexpr char kNothingToSave[] = "There is nothing to save: no cards are on the table.";
+
 // Writes the running game to path, replacing it. False, with the reason,
-// when a value does not fit its field or the file cannot be written; no
-// file is then left behind and an old one stays as it was.
+// when no card is on the table, a value does not fit its field or the file
+// cannot be written; no file is then left behind and an old one stays as it
+// was.
 bool fnSaveGameFile(const std::string& path, std::string& error);
 
 // The file read and checked against its game. False, with what is wrong.

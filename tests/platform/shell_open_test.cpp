@@ -85,12 +85,13 @@ TEST(XdgOpen, AFailureIsToldWhenTheOpenerEndsAndTheCallerNeverWaitsForIt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.address);
-    const TFakeOpener opener(c.opener, c.afterMs);
+    const TFakeOpener opener(c.opener, c.afterMs, TFakeOpener::Held);
     int failures = 0;
     EXPECT_GT(fnShellOpen(c.address, [&failures] { ++failures; }), 32) << "on its way";
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(opener.endings(), 0u) << "the caller waited for the opener";
     EXPECT_EQ(failures, 0) << "told inside the call";
+    opener.letGo();
     if (c.opener == TFakeOpener::Unstartable) {
       EXPECT_TRUE(QTest::qWaitFor([&failures] { return failures > 0; }, 10000));
       QTest::qWait(100);

@@ -7,6 +7,8 @@
 #include <QExposeEvent>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -30,13 +32,16 @@
 #include "core/card_codes.h"
 #include "core/cfg_file.h"
 #include "core/cfg_register.h"
+#include "core/line_file.h"
 #include "core/platform/sort_grid.h"
 #include "core/text_utils.h"
 #include "engine/board/board_piles.h"
+#include "engine/board/board_snapshot.h"
 #include "engine/board/card_metrics.h"
 #include "engine/board/main_game.h"
 #include "engine/board/pile_names.h"
 #include "engine/board/pile_string.h"
+#include "engine/game/autoplay_toggle.h"
 #include "engine/game/game_start.h"
 #include "engine/game/end_game.h"
 #include "engine/ports/table_captions.h"
@@ -47,7 +52,12 @@
 #include "render/display_info.h"
 #include "render/hint_arrow.h"
 #include "render/surfaces.h"
+#include "saved/saved_game_board.h"
+#include "saved/saved_game_writer.h"
 #include "render/table_drawing.h"
+#include "customize/customize_dialog.h"
+#include "customize/options_advanced.h"
+#include "shell/catalogue/game_number_dialog.h"
 #include "shell/dialogs_on_screen.h"
 #include "shell/later_windows.h"
 #include "shell/main_window/current_game.h"
@@ -161,6 +171,17 @@ class TClockPaints : public QObject {
   }
 };
 
+// Ctrl+Q, and Escape in the chooser that follows: no game and no card on the table.
+void quitToABareTable(ProgramFixture& f) {
+  fnWriteCfgField(m_ConfirmQuitGame, "N");
+  f.answerNext({ProgramFixture::cancel});
+  QApplication::setActiveWindow(&f.window());
+  QTest::keyClick(&f.window(), Qt::Key_Q, Qt::ControlModifier);
+  ASSERT_TRUE(f.answerer_->allAnswered());
+  ASSERT_FALSE(fnGetStateFlag(sfGameInProgress));
+  ASSERT_FALSE(fnTableHoldsCards());
+}
+
 const TFaultRow kFaults[] = {
     {"SpaceTurnsTheStock",
      [](ProgramFixture& f) {
@@ -169,6 +190,30 @@ const TFaultRow kFaults[] = {
        ASSERT_FALSE(before.empty());
        QTest::keyClick(&f.window(), Qt::Key_Space);
        EXPECT_NE(StockPiles[kStockSlot], before);
+     }},
+    {"KeysActOnTheTableAfterAMenuClosedWithEscape",
+     [](ProgramFixture& f) {
+       f.startProgram();
+       QApplication::setActiveWindow(&f.window());
+       QMenuBar* bar = f.window().menuBar();
+       auto* game = f.window().findChild<QMenu*>("mnuGameMenu");
+       ASSERT_NE(game, nullptr);
+       QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(game->menuAction()).center());
+       ASSERT_TRUE(QTest::qWaitFor([game] { return game->isVisible(); }, 1000));
+       QTest::keyClick(game, Qt::Key_Escape);
+       ASSERT_TRUE(QTest::qWaitFor([game] { return !game->isVisible(); }, 1000));
+       QTest::qWait(20);
+       const std::string before = StockPiles[kStockSlot];
+       const TFlightsNotWaited flights;
+       // As the window system sends a key: to the window, which hands it to its focus.
+       QTest::keyClick(f.window().windowHandle(), Qt::Key_Space);
+       QTest::qWait(20);
+       const QWidget* focus = QApplication::focusWidget();
+       EXPECT_NE(StockPiles[kStockSlot], before)
+           << "Space went to " << (focus ? focus->metaObject()->className() : "nothing");
+       // The menu bar holding the keys opens a menu at Space instead.
+       EXPECT_EQ(focus, &f.table()) << (focus ? focus->metaObject()->className() : "nothing");
+       EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
      }},
     {"CtrlRightClickOpensTheTableMenu",
      [](ProgramFixture& f) {
@@ -181,6 +226,37 @@ const TFaultRow kFaults[] = {
      [](ProgramFixture& f) {
        f.startProgram();
        EXPECT_TRUE(f.command("mnuAutoPlay").isChecked());
+     }},
+    {"AutoplayTurnedOffInCustomizeIsUncheckedAtOnce",
+     [](ProgramFixture& f) {
+       f.startProgram();
+       {
+         const TFlightsNotWaited flights;  // the deal's
+         ASSERT_TRUE(fnSelectGame(kKlondike, "Klondike", currentPlayer(), true, kDrawNewNumber));
+       }
+       ASSERT_TRUE(f.command("mnuAutoPlay").isChecked());
+       bool unticked = false;
+       f.answerNext({ProgramFixture::later([](QWidget* box) {
+                       auto* customize = dynamic_cast<TfrmCustomize*>(box);
+                       if (!customize) return ProgramFixture::cancel(box);
+                       customize->btnAdvanced->click();
+                       customize->btnOK->click();
+                     }),
+                     [&unticked](QWidget* box) {
+                       auto* options = dynamic_cast<TfrmOptionsAdvanced*>(box);
+                       if (!options) return ProgramFixture::cancel(box);
+                       options->rbAutoplayEachGame->click();
+                       const QList<QListWidgetItem*> games =
+                           options->lbAutoplayGames->findItems("Klondike", Qt::MatchExactly);
+                       unticked = !games.isEmpty();
+                       if (unticked) games.first()->setCheckState(Qt::Unchecked);
+                       options->btnOK->click();
+                     }});
+       f.command("mnuCustomize").trigger();
+       ASSERT_TRUE(unticked) << "Klondike is not in the autoplay list";
+       EXPECT_TRUE(f.answerer_->allAnswered());
+       ASSERT_FALSE(fnIsAutoPlayOn());
+       EXPECT_FALSE(f.command("mnuAutoPlay").isChecked()) << "the menu and the button still show autoplay on";
      }},
     {"ResumedHeldGameHasItsCommands",
      [](ProgramFixture& f) {
@@ -678,6 +754,39 @@ const TFaultRow kFaults[] = {
        EXPECT_TRUE(f.window().windowTitle().endsWith(QString::fromStdString("[" + number + "]")))
            << f.window().windowTitle().toStdString() << " during " << number;
      }},
+    {"TheNumberTypedIsTheNumberDealt",
+     [](ProgramFixture& f) {
+       f.startProgram();
+       fnWriteCfgField(m_ConfirmQuitGame, "N");
+       const TFlightsNotWaited flights;  // the deals'
+       constexpr char kEarlier[] = "5462339593843";
+       bool offered = false;
+       const auto typeAndEnter = [&offered, kEarlier](const char* typed) {
+         return ProgramFixture::later([typed, &offered, kEarlier](QWidget* box) {
+           auto* dialog = expectBox<TfrmSelectGameNumber>(box);
+           if (!dialog) return;
+           offered = dialog->cboNumbers->findText(kEarlier) >= 0;
+           QLineEdit* field = dialog->cboNumbers->lineEdit();
+           field->setFocus();
+           field->selectAll();
+           QTest::keyClicks(field, typed);
+           QTest::keyClick(field, Qt::Key_Return);
+           QTimer::singleShot(500, dialog, [dialog] {
+             if (!dialog->isVisible()) return;
+             ADD_FAILURE() << "Enter dealt nothing";
+             dialog->reject();
+           });
+         });
+       };
+       f.answerNext({typeAndEnter(kEarlier)});
+       f.command("mnuSelect").trigger();
+       ASSERT_EQ(fnTrimStr(fnReadCfgField(m_DealNumber)), kEarlier);
+       // One digit that begins the earlier number.
+       f.answerNext({typeAndEnter("5")});
+       f.command("mnuSelect").trigger();
+       EXPECT_TRUE(offered) << "the earlier number is not in the list";
+       EXPECT_EQ(std::stoll(fnTrimStr(fnReadCfgField(m_DealNumber))), 5);
+     }},
     {"TheChooserAfterAGameChosenElsewhereOffersAList",
      [](ProgramFixture& f) {
        f.startProgram();
@@ -709,6 +818,55 @@ const TFaultRow kFaults[] = {
        EXPECT_TRUE(f.window().isVisible());
        EXPECT_TRUE(fnGetStateFlag(sfGameInProgress));
        EXPECT_EQ(logged(), before) << "a loss was posted";
+       expectResponsive(f);
+     }},
+    {"SaveWithNoCardsOnTheTableWritesNothing",
+     [](ProgramFixture& f) {
+       f.startProgram();
+       quitToABareTable(f);
+       EXPECT_FALSE(f.command("mnuSave").isEnabled());
+       QString said;
+       f.answerNext({[&said](QWidget* box) {
+         if (auto* message = expectBox<QMessageBox>(box)) {
+           said = message->text();
+           message->button(QMessageBox::Ok)->click();
+         }
+       }});
+       // However the player reaches it, no file is asked for.
+       mnuSaveClick();
+       EXPECT_TRUE(f.answerer_->allAnswered());
+       EXPECT_TRUE(said.contains("nothing to save")) << said.toStdString();
+       expectResponsive(f);
+     }},
+    {"ASavedGameWithoutCardsIsRefusedAndNeverRecorded",
+     [](ProgramFixture& f) {
+       f.startProgram();
+       quitToABareTable(f);
+       // What Save once wrote of that table.
+       std::vector<std::string> lines;
+       std::string error;
+       ASSERT_TRUE(fnSavedGameLines(fnCaptureSavedGame(), lines, error)) << error;
+       const std::string saved = f.home / "cardless.gam";
+       ASSERT_TRUE(fnWriteLineFileAtomic(saved, lines));
+       const std::string log = f.dataFolder() + "Stat_log.dat";
+       const auto logged = [&] { return std::filesystem::exists(log) ? std::filesystem::file_size(log) : 0; };
+       const auto before = logged();
+       QString said;
+       f.answerNext({ProgramFixture::later(openSavedGame),
+                     [saved](QWidget* box) {
+                       if (auto* dialog = expectBox<QFileDialog>(box)) pickFile(*dialog, saved);
+                     },
+                     [&said](QWidget* box) {
+                       if (auto* message = expectBox<QMessageBox>(box)) {
+                         said = message->text();
+                         message->button(QMessageBox::Ok)->click();
+                       }
+                     }});
+       f.command("mnuOpen").trigger();
+       EXPECT_TRUE(said.contains("Error in reading the file") && said.contains("no cards")) << said.toStdString();
+       EXPECT_FALSE(fnGetStateFlag(sfGameInProgress));
+       EXPECT_FALSE(fnGetStateFlag(sfClockRunning));
+       EXPECT_EQ(logged(), before) << "a game nobody played was recorded";
        expectResponsive(f);
      }},
     {"DialogsFitASmallScreen",

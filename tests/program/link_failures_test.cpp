@@ -157,13 +157,18 @@ class LinkFailures : public ProgramFixture, public ::testing::WithParamInterface
     bool windowWentOn = false;  // while the opener ran
   };
 
-  // Follows the row's link to an opener that ends after `afterMs`.
+  // Follows the row's link to an opener that ends `afterMs` after the
+  // window's thread has seen it run.
   TOutcome follow(TFakeOpener::TKind kind, int afterMs) {
     startProgram();
-    const TFakeOpener opener(kind, afterMs);
+    const TFakeOpener opener(kind, afterMs, TFakeOpener::Held);
     TOutcome outcome;
     QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] { outcome.windowWentOn |= opener.running(); });
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      if (!opener.running()) return;
+      outcome.windowWentOn = true;
+      opener.letGo();
+    });
     watch.start(10);
     GetParam().open(*this, [&outcome](QWidget* box) {
       auto* message = qobject_cast<QMessageBox*>(box);

@@ -1,7 +1,9 @@
 // The file as bytes, and the files the loader refuses: each names what is
 // wrong and leaves the running game as it was.
+#include <algorithm>
 #include <functional>
 
+#include "engine/board/board_piles.h"
 #include "saved/saved_game_reader.h"
 #include "saved/saved_game_writer.h"
 #include "saved/saved_games.h"
@@ -133,6 +135,12 @@ TEST_F(SavedFileTest, ASaveThatCannotBeWrittenLeavesTheOldFileAlone) {
   StateInts[siMoveCount] = 1;
   EXPECT_FALSE(fnSaveGameFile(files_ / "no such folder/x.gam", error));
   EXPECT_NE(error.find("cannot be written"), std::string::npos) << error;
+  // A table without a card, as a game quit leaves it.
+  for (TPileGroup* group : {&StockPiles, &FoundationPiles, &TableauPiles, &ReservePiles})
+    for (TPileString& pile : *group) pile.clear();
+  EXPECT_FALSE(fnSaveGameFile(path_, error));
+  EXPECT_EQ(error, kNothingToSave);
+  EXPECT_EQ(files_.read("klondike.gam"), before);
 }
 
 // A damage done to the lines of a good file, and the words of its message.
@@ -153,6 +161,8 @@ void setCard(std::string& row, size_t item, const std::string& text) { row.repla
 
 const TDamage kDamages[] = {
     {"short file", [](auto& l) { l.resize(40); }, "The file holds 40 lines"},
+    {"board without cards", [](auto& l) { std::fill(l.begin() + 12, l.begin() + 87, std::string()); },
+     "The board holds no cards"},
     {"ends inside the board", [](auto& l) { l.resize(70); }, "ends inside the board"},
     {"game code not a number", [](auto& l) { l[0].replace(8, 4, "00x0"); }, "game code \"00x0\""},
     {"unknown game", [](auto& l) { l[0].replace(8, 4, "7777"); }, "Game 7777 is not among"},

@@ -88,8 +88,16 @@ TEST_F(CommandStateTest, EachCommandFollowsTheStateOfTheGame) {
   const TRow rows[] = {
       {"a move to take back",
        [] { fnPushUndoSnapshot(true, true); },
-       {"mnuUndo", "mnuPause", "mnuQuitGame", "mnuSnapshotPosition"},
+       {"mnuUndo", "mnuPause", "mnuQuitGame", "mnuSnapshotPosition", "mnuSave"},
        {"mnuRedo", "mnuUndoToSnapshot"}},
+      {"no card on the table",
+       [] {
+         fnEndGame();
+         for (TPileGroup* group : {&StockPiles, &FoundationPiles, &TableauPiles, &ReservePiles})
+           for (TPileString& pile : *group) pile.clear();
+       },
+       {"mnuNew"},
+       {"mnuSave"}},
       {"a step to redo",
        [] {
          fnPushUndoSnapshot(true, true);

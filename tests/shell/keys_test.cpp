@@ -18,7 +18,8 @@ class KeysTest : public TMainWindowFixture {
     for (const char* name : {"mnuNew", "mnuOpen", "mnuRestartGame", "mnuSelect", "mnuSave", "mnuUndo", "mnuRedo",
                              "mnuAddFavorites", "mnuOrganizeFavorite", "mnuRandomFavorites", "mnuRules"})
       window_->connectCommand(name, [this, name] { ran_.push_back(name); });
-    fnSetGameOpen(true);
+    // A deal on the table, which Save needs.
+    startGame(0);
     // As after a move and an undo: each has a step to take.
     for (const char* name : {"mnuUndo", "mnuRedo"}) window_->setCommandEnabled(name, true);
   }

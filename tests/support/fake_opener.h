@@ -3,6 +3,11 @@
 // lives: it notes each address it is given, takes the time asked for (as
 // xdg-open trying one program after another does) and ends with the status
 // asked for. Without an opener the PATH holds no xdg-open at all.
+//
+// Held, it takes its time only once the test let it go: a test that lets it
+// go from the window's own thread learns that the window went on while the
+// opener ran, however busy the machine. Never let go, it gives up waiting
+// after kHoldCapSeconds, so a window that waits for it still gets on.
 #include <sys/stat.h>
 
 #include <QTest>
@@ -17,13 +22,18 @@ class TFakeOpener {
   // A program took the address; none did ("no method available", status 3);
   // it cannot be started (its interpreter is missing).
   enum TKind { Takes, NoMethod, Unstartable, None };
+  enum THold { NotHeld, Held };
+  static constexpr int kHoldCapSeconds = 30;
 
-  explicit TFakeOpener(TKind kind, int afterMs = 0) {
+  explicit TFakeOpener(TKind kind, int afterMs = 0, THold hold = NotHeld) {
     const char* path = std::getenv("PATH");
     oldPath_ = path ? path : "";
     if (kind != None) {
       std::string body = kind == Unstartable ? "#!" + folder_ / "no-shell" + "\n" : "#!/bin/sh\n";
       body += "printf '%s\\n' \"$1\" >> '" + folder_ / "opened" + "'\n";
+      if (hold == Held)
+        body += "i=0\nwhile [ ! -e '" + folder_ / "go" + "' ] && [ $i -lt " + std::to_string(kHoldCapSeconds * 10) +
+                " ]; do sleep 0.1; i=$((i+1)); done\n";
       if (afterMs > 0)
         body +=
             "sleep " + std::to_string(afterMs / 1000) + "." + std::to_string(1000 + afterMs % 1000).substr(1) + "\n";
@@ -45,6 +55,8 @@ class TFakeOpener {
   std::vector<std::string> addresses() const { return lines("opened"); }
   // One that was started has not ended yet.
   bool running() const { return lines("opened").size() > endings(); }
+  // A held opener may go on.
+  void letGo() const { folder_.write("go", ""); }
   // How many ended.
   std::size_t endings() const { return lines("ended").size(); }
   // Runs the event loop until `count` addresses were handed on.

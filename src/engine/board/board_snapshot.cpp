@@ -1,5 +1,7 @@
 #include "engine/board/board_snapshot.h"
 
+#include <algorithm>
+
 #include "core/card_codes.h"
 #include "engine/board/board_piles.h"
 #include "engine/board/card_table.h"
@@ -58,4 +60,15 @@ int fnSnapshotLineCardCount(const std::string& line) {
     if (isNumber(code) && std::stoi(code) > 0) ++count;
   }
   return count;
+}
+
+bool fnSnapshotHoldsCards(const TBoardSnapshot& board) {
+  return std::any_of(board.begin(), board.end(),
+                     [](const std::string& line) { return fnSnapshotLineCardCount(line) > 0; });
+}
+
+bool fnTableHoldsCards() {
+  TBoardSnapshot board;
+  fnPilesToStrings(board);
+  return fnSnapshotHoldsCards(board);
 }

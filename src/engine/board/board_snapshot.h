@@ -24,3 +24,7 @@ void fnPopPileRow(TPileGroup& group, std::vector<std::string>& source, int index
 // How many cards a line holds (gaps and items that are not a number left
 // out), read without touching the cards' face flags.
 int fnSnapshotLineCardCount(const std::string& line);
+// Whether a board holds any card: one without holds no game.
+bool fnSnapshotHoldsCards(const TBoardSnapshot& board);
+// The same of the board on the table.
+bool fnTableHoldsCards();

@@ -68,6 +68,9 @@ TfrmSelectGameNumber::TfrmSelectGameNumber(QWidget* owner) : C_TAdvancedForm(own
   cboNumbers = new QComboBox(group);
   cboNumbers->setObjectName("cboNumbers");
   cboNumbers->setEditable(true);
+  // The number typed is the number dealt: the earlier ones stay in the list
+  // and never fill in what the player types.
+  cboNumbers->setCompleter(nullptr);
   cboNumbers->lineEdit()->setMaxLength(kNumberDigits);
   cboNumbers->setMaxVisibleItems(18);
   cboGames = new QComboBox(group);

@@ -8,6 +8,7 @@
 #include "core/cfg_register.h"
 #include "core/state.h"
 #include "core/text_utils.h"
+#include "engine/board/board_snapshot.h"
 #include "engine/board/main_game.h"
 #include "engine/board/undo_history.h"
 #include "engine/game/autoplay_toggle.h"
@@ -32,6 +33,7 @@ struct TGameState {
   bool redoStep = false;
   bool bookmark = false;
   bool saving = false;
+  bool cards = false;
   bool autoplay = false;
   bool hints = false;
   bool demo = false;
@@ -47,6 +49,7 @@ struct TGameState {
     s.redoStep = !RedoStock.empty();
     s.bookmark = !fnTrimStr(fnReadCfgField(m_BookmarkFile)).empty();
     s.saving = RuleParams[rpNoSaveOrUndo] != 1;
+    s.cards = fnTableHoldsCards();
     s.autoplay = AutoPlayToggle.enabled;
     s.hints = RuleParams[rpHintsAvailable] == 1;
     s.demo = LaterWindows.demoWindowShown();
@@ -65,7 +68,7 @@ std::vector<std::pair<const char*, bool>> commandsFor(const TGameState& s) {
       {"mnuCustomizeRules", open},
       {"mnuGameInformation", open},
       {"mnuRestartGame", open && !s.series},
-      {"mnuSave", open && s.saving},
+      {"mnuSave", open && s.saving && s.cards},
       {"mnuHoldAndExit", open && s.saving},
       {"mnuPause", s.inProgress},
       {"mnuQuitGame", s.inProgress},

@@ -19,6 +19,7 @@
 #include "engine/game/table_preparation.h"
 #include "engine/ports/table_view.h"
 #include "shell/later_windows.h"
+#include "shell/main_window/command_state.h"
 #include "shell/main_window/pile_info_panels.h"
 #include "shell/main_window/window_effects.h"
 
@@ -152,7 +153,10 @@ void fnRestartGame() {
 void fnQuitGame() {
   if (fnEndGame()) return;
   WindowEffects.hideCribbagePanels();
-  paintBareTable();
+  // The quit game's cards leave the table as they leave the screen: nothing
+  // of a game already recorded is left to save or to resume.
+  fnClearTable(true, true);
+  fnUpdateCommandState();
   fnOpenGame();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ports/shell_services.h"
 #include "render/table_drawing.h"
 #include "render/winning_animation.h"
+#include "shell/main_window/command_state.h"
 #include "shell/main_window/input_filters.h"
 #include "shell/later_windows.h"
 #include "shell/main_window/main_window.h"
@@ -47,6 +48,8 @@ void fnShowCustomize(int page) {
     preview.requested = false;
   }
   endProgramAfterCustomize = dialog.state().options.endProgram;
+  // Its options may have turned autoplay on or off for the game in play.
+  fnUpdateCommandState();
 }
 
 void fnCustomizeAndApplySkin(int page) {

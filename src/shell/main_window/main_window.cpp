@@ -318,6 +318,12 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     statusBar()->clearMessage();
     return true;
   }
+  // A menu left with Escape hands the keys to the menu bar: they go back to
+  // the table once no menu is open.
+  if (event->type() == QEvent::Hide && watched->parent() == MainMenu1)
+    QTimer::singleShot(0, this, [this] {
+      if (!QApplication::activePopupWidget() && MainMenu1->hasFocus()) table_->setFocus(Qt::OtherFocusReason);
+    });
   if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
     if (auto* menu = qobject_cast<QMenu*>(watched); menu && menu->activeAction()) {
       showContextHelp(menu->activeAction());

@@ -14,6 +14,7 @@
 #include "core/platform/folders.h"
 #include "core/state.h"
 #include "core/text_utils.h"
+#include "engine/board/board_snapshot.h"
 #include "engine/ports/shell_services.h"
 #include "saved/bookmarks.h"
 #include "saved/saved_games.h"
@@ -108,6 +109,10 @@ TSavedGameDialogs SavedGameDialogs{pickSaveFile, pickOpenFile, yesNoCancel, okCa
 std::string fnSaveDialogFileName() { return saveFileName; }
 
 void mnuSaveClick() {
+  if (!fnTableHoldsCards()) {
+    fnShowInfoMsg(kNothingToSave);
+    return;
+  }
   const std::string folder = saveFolder();
   if (fnTrimStr(saveFileName).empty()) saveFileName = fnTrimStr(fnReadCfgField(m_GameName)) + ".gam";
   std::string file;
