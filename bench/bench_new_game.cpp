@@ -1,8 +1,11 @@
 // F2 in the program while a game is in progress: the game in progress ends
 // (its statistics, log, progression, hi-scores and settings written) and the
 // new deal is drawn. Timed from the key to the new deal on the table, with
-// the card flights and the sounds off, on a data folder of its own.
+// the card flights and the sounds off, on a data folder of its own; the
+// argument is how long each sync of a file takes (ms), as on a busy disk.
 #include <benchmark/benchmark.h>
+#include <dlfcn.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDialog>
@@ -10,11 +13,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "core/cfg_register.h"
+#include "core/durable_files.h"
 #include "core/platform/folders.h"
 #include "core/state.h"
 #include "core/waits.h"
@@ -22,6 +29,19 @@
 #include "shell/chooser/chooser_window.h"
 #include "shell/main_window/main_window.h"
 #include "shell/program_entry.h"
+
+namespace {
+
+std::atomic<int> syncMs{0};
+
+}  // namespace
+
+// Every sync of the program, made as slow as the benchmark asks.
+extern "C" int fsync(int fd) {
+  static const auto real = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
+  if (const int ms = syncMs.load()) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  return real(fd);
+}
 
 namespace {
 
@@ -55,8 +75,11 @@ void BM_NewGameEndingTheGameInProgress(benchmark::State& state) {
     state.SkipWithError("the window is not active");
     return;
   }
+  syncMs = static_cast<int>(state.range(0));
   for (auto _ : state) {
     state.PauseTiming();
+    // The player's next move comes after the disk took the last game.
+    fnWaitForSyncs();
     playAMove(window);
     const std::string before = fnReadCfgField(m_DealNumber);
     state.ResumeTiming();
@@ -66,8 +89,10 @@ void BM_NewGameEndingTheGameInProgress(benchmark::State& state) {
     if (fnReadCfgField(m_DealNumber) == before || !fnGetStateFlag(sfGameInProgress)) state.SkipWithError("no new deal");
     state.ResumeTiming();
   }
+  fnWaitForSyncs();
+  syncMs = 0;
 }
-BENCHMARK(BM_NewGameEndingTheGameInProgress)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_NewGameEndingTheGameInProgress)->Arg(0)->Arg(10)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace
 
