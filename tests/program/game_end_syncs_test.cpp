@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QTest>
 #include <map>
 #include <mutex>
@@ -12,6 +13,7 @@
 #include "core/build_constants.h"
 #include "core/durable_files.h"
 #include "program_fixture.h"
+#include "render/table_widget.h"
 #include "support/change_kill.h"
 
 namespace {
@@ -53,15 +55,32 @@ class GameEndSyncs : public ProgramFixture {
     });
     const TFlightsNotWaited flights;
     QTest::keyClick(&window(), Qt::Key_Space);
+    QApplication::processEvents();
+    // The first paint of the table after the command shows the new deal.
+    TPaintWatch watch(*this);
+    window().table()->installEventFilter(&watch);
     command("mnuNew").trigger();
-    {
-      const std::lock_guard lock(mutex_);
-      dealt = true;
-    }
     QTest::qWait(50);
+    window().table()->removeEventFilter(&watch);
     fnWaitForSyncs();
     fnOnEachSync(nullptr);
+    EXPECT_TRUE(dealt);
   }
+
+  class TPaintWatch : public QObject {
+   public:
+    explicit TPaintWatch(GameEndSyncs& test) : test_(test) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::Paint) {
+        const std::lock_guard lock(test_.mutex_);
+        test_.dealt = true;
+      }
+      return QObject::eventFilter(watched, event);
+    }
+
+   private:
+    GameEndSyncs& test_;
+  };
 
   std::string folder() const { return dataFolder().substr(0, dataFolder().size() - 1); }
 
@@ -99,6 +118,7 @@ TEST_F(GameEndSyncs, TheNewDealWaitsForNoSyncTheJournalCovers) {
   int byWindow = 0;
   for (const auto& [path, count] : syncedByWindow) byWindow += count;
   EXPECT_LE(byWindow, 2) << "the journal's new file and its folder entry";
+  EXPECT_EQ(syncedByWindow[folder()], 1);
 }
 
 }  // namespace
