@@ -40,10 +40,14 @@ std::atomic<int> syncMs{0};
 
 }  // namespace
 
-// Every sync of the program, made as slow as the benchmark asks.
+// Every sync of the program takes the time the benchmark asks in place of
+// the disk's own, or the disk's own time when it asks none.
 extern "C" int fsync(int fd) {
   static const auto real = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
-  if (const int ms = syncMs.load()) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  if (const int ms = syncMs.load()) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    return 0;
+  }
   return real(fd);
 }
 
