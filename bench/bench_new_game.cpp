@@ -1,27 +1,55 @@
 // F2 in the program while a game is in progress: the game in progress ends
 // (its statistics, log, progression, hi-scores and settings written) and the
-// new deal is drawn. Timed from the key to the new deal on the table, with
-// the card flights and the sounds off, on a data folder of its own.
+// new deal is drawn. Timed from the key to the first change of the table
+// (its first paint), with the card flights and the sounds off, on a data
+// folder of its own; the argument is how long each sync of a file takes
+// (ms), as on a busy disk.
 #include <benchmark/benchmark.h>
+#include <dlfcn.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "core/cfg_register.h"
+#include "core/durable_files.h"
 #include "core/platform/folders.h"
 #include "core/state.h"
 #include "core/waits.h"
 #include "engine/board/main_game.h"
+#include "render/table_widget.h"
 #include "shell/chooser/chooser_window.h"
 #include "shell/main_window/main_window.h"
 #include "shell/program_entry.h"
+
+namespace {
+
+std::atomic<int> syncMs{0};
+
+}  // namespace
+
+// Every sync of the program takes the time the benchmark asks in place of
+// the disk's own, or the disk's own time when it asks none.
+extern "C" int fsync(int fd) {
+  static const auto real = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
+  if (const int ms = syncMs.load()) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    return 0;
+  }
+  return real(fd);
+}
 
 namespace {
 
@@ -32,6 +60,23 @@ void answerBoxes() {
   else if (auto* message = qobject_cast<QMessageBox*>(box)) message->accept();
   else if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->reject();
 }
+
+// The moment the table is first painted after `armed`.
+class TFirstPaint : public QObject {
+ public:
+  using Clock = std::chrono::steady_clock;
+  void arm() { painted_.reset(); }
+  std::optional<Clock::time_point> painted() const { return painted_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !painted_) painted_ = Clock::now();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::optional<Clock::time_point> painted_;
+};
 
 // A move of the deal, so that its end is recorded as a game played.
 void playAMove(TfrmMain& window) {
@@ -55,19 +100,34 @@ void BM_NewGameEndingTheGameInProgress(benchmark::State& state) {
     state.SkipWithError("the window is not active");
     return;
   }
+  TFirstPaint firstPaint;
+  window.table()->installEventFilter(&firstPaint);
+  syncMs = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    state.PauseTiming();
+    // The player's next move comes after the disk took the last game.
+    fnWaitForSyncs();
     playAMove(window);
     const std::string before = fnReadCfgField(m_DealNumber);
-    state.ResumeTiming();
+    firstPaint.arm();
+    const auto pressed = TFirstPaint::Clock::now();
     QTest::keyClick(&window, Qt::Key_F2);
     QApplication::processEvents();
-    state.PauseTiming();
-    if (fnReadCfgField(m_DealNumber) == before || !fnGetStateFlag(sfGameInProgress)) state.SkipWithError("no new deal");
-    state.ResumeTiming();
+    if (fnReadCfgField(m_DealNumber) == before || !fnGetStateFlag(sfGameInProgress) || !firstPaint.painted()) {
+      state.SkipWithError("no new deal");
+      break;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(*firstPaint.painted() - pressed).count());
   }
+  fnWaitForSyncs();
+  syncMs = 0;
+  window.table()->removeEventFilter(&firstPaint);
 }
-BENCHMARK(BM_NewGameEndingTheGameInProgress)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_NewGameEndingTheGameInProgress)
+    ->Arg(0)
+    ->Arg(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 // What keeps the player's files whole through a crash, a second copy of the
 // program and a file kept elsewhere behind a symbolic link.
+#include <functional>
 #include <string>
 
 #include "core/file_handle.h"
@@ -29,14 +30,27 @@ bool fnSyncFile(const TFileHandle& file);
 class TSyncBatch {
  public:
   TSyncBatch();
+  // The outermost one hands what is left to fnSyncLater; a failure is told
+  // as a failed write.
   ~TSyncBatch();
   TSyncBatch(const TSyncBatch&) = delete;
   TSyncBatch& operator=(const TSyncBatch&) = delete;
 };
-// Syncs what the batch gathered so far; false when a sync failed. A file
-// removed meanwhile is left out, and so is `leaveOut` (a journal about to be
-// removed), which stays gathered.
-bool fnFlushSyncs(const std::string& leaveOut = {});
+// Syncs what the batch gathered so far; false when a sync failed, and
+// `failed` then names what. A file removed meanwhile is left out, and so is
+// `leaveOut` (a journal about to be removed), which stays gathered.
+bool fnFlushSyncs(const std::string& leaveOut = {}, std::string* failed = nullptr);
+
+// Hands what the batch gathered so far (but `leaveOut`) to a thread of its
+// own, which syncs it after everything handed over before; `then` runs on
+// the window's thread afterwards with the path of a file whose sync failed
+// (empty when all of it is on the disk). The window goes on meanwhile. With
+// no window to call back (a wait host that takes no later calls) the syncs
+// run at once and `then` before this returns.
+void fnSyncLater(std::function<void(const std::string& failed)> then, const std::string& leaveOut = {});
+// Waits until everything handed over is on the disk and its `then` has run:
+// before a change that must follow it, and before the program ends.
+void fnWaitForSyncs();
 
 // An exclusive advisory lock on a folder, held while the object lives; the
 // constructor waits for another holder to let go. Changes that read, change

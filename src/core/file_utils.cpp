@@ -1,25 +1,33 @@
 #include "core/file_utils.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <condition_variable>
 #include <ctime>
 #include <filesystem>
+#include <deque>
 #include <fstream>
+#include <memory>
+#include <mutex>
 #include <random>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "core/ascii_case.h"
 #include "core/durable_files.h"
 #include "core/file_cache.h"
+#include "core/messages.h"
 #include "core/regular_file.h"
+#include "core/waits.h"
 
 namespace fs = std::filesystem;
 
@@ -254,8 +262,35 @@ bool syncFolderNow(const std::string& folder) {
   return synced;
 }
 
-// The syncs a batch gathered: a descriptor of each file of its own (one
-// that shares no lock with the writer's), and the folders.
+std::string pathOf(int fd) {
+  char path[4096];
+  const ssize_t length = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), path, sizeof path - 1);
+  return length > 0 ? std::string(path, static_cast<std::size_t>(length)) : "?";
+}
+
+// Syncs to make, in order: a descriptor of each file of its own (one that
+// shares no lock with the writer's), then the folders, whose new entries
+// may point at the files.
+struct TSyncs {
+  std::vector<int> files;
+  std::vector<std::string> folders;
+};
+
+// Syncs and closes them all; the path of the first that failed, or empty.
+std::string syncAll(const TSyncs& syncs) {
+  std::string failed;
+  for (const int fd : syncs.files) {
+    struct stat st {};
+    // A file removed meanwhile needs no sync.
+    if (::fstat(fd, &st) == 0 && st.st_nlink > 0 && ::fsync(fd) != 0 && failed.empty()) failed = pathOf(fd);
+    ::close(fd);
+  }
+  for (const std::string& folder : syncs.folders)
+    if (!syncFolderNow(folder) && failed.empty()) failed = folder;
+  return failed;
+}
+
+// The syncs a batch gathered, each file by its identity.
 struct TGatheredSyncs {
   int batches = 0;
   std::vector<std::pair<std::pair<dev_t, ino_t>, int>> files;
@@ -279,6 +314,112 @@ bool gatherFile(int fd) {
   return true;
 }
 
+// Takes what was gathered out of the batch, but the file `leaveOut`.
+TSyncs takeGathered(const std::string& leaveOut) {
+  TGatheredSyncs& from = gathered();
+  struct stat left {};
+  const bool leaving = !leaveOut.empty() && ::stat(leaveOut.c_str(), &left) == 0;
+  TSyncs syncs;
+  std::erase_if(from.files, [&](const auto& file) {
+    if (leaving && file.first == std::pair{left.st_dev, left.st_ino}) return false;
+    syncs.files.push_back(file.second);
+    return true;
+  });
+  syncs.folders = std::move(from.folders);
+  from.folders.clear();
+  return syncs;
+}
+
+// The syncs handed over, in order; the window's thread runs the `then` of
+// each done one, oldest first, and only it removes them.
+struct TLaterSync {
+  TSyncs syncs;
+  std::function<void(const std::string&)> then;
+  TWaitHost* host = nullptr;
+  bool done = false;
+  std::string failed;
+};
+
+struct TLaterSyncs {
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::deque<std::shared_ptr<TLaterSync>> queue;
+  bool working = false;
+};
+
+void runThens();
+
+// Never destroyed: a worker may still be leaving when the program ends.
+TLaterSyncs* laterSyncs = nullptr;
+
+TLaterSyncs& later() {
+  static const bool made = [] {
+    laterSyncs = new TLaterSyncs;
+    // A child forked meanwhile has no worker: its first wait starts one.
+    ::pthread_atfork([] { laterSyncs->mutex.lock(); }, [] { laterSyncs->mutex.unlock(); },
+                     [] {
+                       laterSyncs->working = false;
+                       laterSyncs->mutex.unlock();
+                     });
+    return true;
+  }();
+  (void)made;
+  return *laterSyncs;
+}
+
+void work() {
+  TLaterSyncs& l = later();
+  std::unique_lock lock(l.mutex);
+  for (;;) {
+    const auto next = std::ranges::find_if(l.queue, [](const auto& sync) { return !sync->done; });
+    if (next == l.queue.end()) break;
+    const std::shared_ptr<TLaterSync> sync = *next;
+    lock.unlock();
+    std::string failed = syncAll(sync->syncs);
+    lock.lock();
+    sync->failed = std::move(failed);
+    // Posted before it counts as done, so that no wait ends while the host
+    // is still being called.
+    sync->host->callLater(runThens);
+    sync->done = true;
+    l.changed.notify_all();
+  }
+  l.working = false;
+  l.changed.notify_all();
+}
+
+// With the lock held: a worker runs while syncs wait.
+void keepWorking(TLaterSyncs& l) {
+  if (l.working || std::ranges::all_of(l.queue, [](const auto& sync) { return sync->done; })) return;
+  l.working = true;
+  std::thread(work).detach();
+}
+
+void runThen(const std::function<void(const std::string&)>& then, const std::string& failed) {
+  if (!then) return;
+  // What `then` writes is handed over in its turn.
+  const TSyncBatch batch;
+  then(failed);
+}
+
+void runThens() {
+  TLaterSyncs& l = later();
+  for (;;) {
+    std::shared_ptr<TLaterSync> sync;
+    {
+      const std::lock_guard lock(l.mutex);
+      if (l.queue.empty() || !l.queue.front()->done) return;
+      sync = l.queue.front();
+      l.queue.pop_front();
+    }
+    runThen(sync->then, sync->failed);
+  }
+}
+
+void tellFailure(const std::string& failed) {
+  if (!failed.empty()) fnShowInfoMsg("Write error on file: " + failed);
+}
+
 }  // namespace
 
 bool fnSyncFolder(const std::string& folder) {
@@ -297,25 +438,44 @@ bool fnSyncFile(const TFileHandle& file) {
 TSyncBatch::TSyncBatch() { ++gathered().batches; }
 
 TSyncBatch::~TSyncBatch() {
-  if (--gathered().batches == 0) fnFlushSyncs();
+  if (--gathered().batches > 0) return;
+  TGatheredSyncs& left = gathered();
+  if (!left.files.empty() || !left.folders.empty()) fnSyncLater(tellFailure);
 }
 
-bool fnFlushSyncs(const std::string& leaveOut) {
-  TGatheredSyncs& syncs = gathered();
-  struct stat left {};
-  const bool leaving = !leaveOut.empty() && ::stat(leaveOut.c_str(), &left) == 0;
-  bool synced = true;
-  std::erase_if(syncs.files, [&](const auto& file) {
-    if (leaving && file.first == std::pair{left.st_dev, left.st_ino}) return false;
-    struct stat st {};
-    if (::fstat(file.second, &st) == 0 && st.st_nlink > 0) synced = ::fsync(file.second) == 0 && synced;
-    ::close(file.second);
-    return true;
-  });
-  // The files first: a folder's new entry may point at them.
-  for (const std::string& folder : syncs.folders) synced = syncFolderNow(folder) && synced;
-  syncs.folders.clear();
-  return synced;
+bool fnFlushSyncs(const std::string& leaveOut, std::string* failed) {
+  const std::string failure = syncAll(takeGathered(leaveOut));
+  if (failed) *failed = failure;
+  return failure.empty();
+}
+
+void fnSyncLater(std::function<void(const std::string& failed)> then, const std::string& leaveOut) {
+  TWaitHost* host = fnWaitHost();
+  if (!host || !host->takesLaterCalls()) {
+    fnWaitForSyncs();
+    const std::string failed = syncAll(takeGathered(leaveOut));
+    runThen(then, failed);
+    return;
+  }
+  auto sync = std::make_shared<TLaterSync>();
+  sync->syncs = takeGathered(leaveOut);
+  sync->then = std::move(then);
+  sync->host = host;
+  TLaterSyncs& l = later();
+  const std::lock_guard lock(l.mutex);
+  l.queue.push_back(std::move(sync));
+  keepWorking(l);
+}
+
+void fnWaitForSyncs() {
+  TLaterSyncs& l = later();
+  for (;;) {
+    runThens();
+    std::unique_lock lock(l.mutex);
+    if (l.queue.empty()) return;
+    keepWorking(l);
+    l.changed.wait(lock, [&l] { return l.queue.front()->done; });
+  }
 }
 
 std::optional<std::string> fnFindFileCaseInsensitive(const std::string& folder, const std::string& name) {

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <thread>
 
+#include "core/durable_files.h"
+
 namespace {
 using Clock = std::chrono::steady_clock;
 
@@ -14,7 +16,10 @@ bool headless = false;
 constexpr std::chrono::milliseconds kPauseNap{1};
 }  // namespace
 
-void fnSetWaitHost(TWaitHost* newHost) { host = newHost; }
+void fnSetWaitHost(TWaitHost* newHost) {
+  if (newHost != host) fnWaitForSyncs();
+  host = newHost;
+}
 TWaitHost* fnWaitHost() { return host; }
 
 void fnSetHeadlessWaits(bool on) { headless = on; }

@@ -6,6 +6,7 @@
 // handler may run inside it. fnWaitMs blocks input for its whole duration but
 // first lets the table paint what changed, so animation steps show.
 #include <cstdint>
+#include <functional>
 
 // What the waits ask of the window system; the platform installs the Qt one.
 class TWaitHost {
@@ -15,9 +16,15 @@ class TWaitHost {
   virtual void processEvents() = 0;
   // Paints what is waiting to be painted and handles no input.
   virtual void flushPaint() = 0;
+  // True when callLater runs its calls: the window has a thread of its own.
+  virtual bool takesLaterCalls() const { return false; }
+  // Runs `call` on the window's thread once it handles events again; from
+  // any thread.
+  virtual void callLater(std::function<void()> call) { call(); }
 };
 
-// nullptr removes the host: the waits then only let time pass.
+// nullptr removes the host: the waits then only let time pass. Syncs still
+// to be called back through the old host are waited for first.
 void fnSetWaitHost(TWaitHost* host);
 TWaitHost* fnWaitHost();
 

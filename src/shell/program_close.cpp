@@ -5,6 +5,7 @@
 
 #include "core/build_constants.h"
 #include "core/cfg_file.h"
+#include "core/durable_files.h"
 #include "core/sounds.h"
 #include "core/state.h"
 #include "engine/board/main_game.h"
@@ -79,5 +80,7 @@ void fnMainWindowClose() {
   if (MainGame.m_AutoPlayMode == 1)
     prefs.writeString(kPreference, "AutoPlay", WindowEffects.autoplayChecked() ? "Y" : "N");
   prefs.writeInteger("Settings", "Random_Game_Type", MainGame.m_RandomGameType);
+  // The last game's results are on the disk before the program ends.
+  fnWaitForSyncs();
   fnFreeEngineGlobals();
 }

@@ -5,6 +5,7 @@
 #include "app/front_end.h"
 #include "app/window/windowed_services.h"
 #include "core/build_constants.h"
+#include "core/durable_files.h"
 #include "core/platform/qt_messages.h"
 #include "core/platform/qt_waits.h"
 #include "engine/game/game_start.h"
@@ -110,6 +111,7 @@ TProgramServices::TProgramServices() : parts_(std::make_unique<TParts>()) {
 }
 
 TProgramServices::~TProgramServices() {
+  fnWaitForSyncs();
   fnDisconnectStatistics();
   fnDisconnectSavedGames();
   fnDisconnectTutor();

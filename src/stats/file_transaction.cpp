@@ -120,7 +120,12 @@ bool TFileTransaction::commit() {
     return false;
   }
   // The journal is on the disk before the first move.
-  if (!journal_.empty()) fnFlushSyncs();
+  if (!journal_.empty() && !fnFlushSyncs()) {
+    failed_ = journal_;
+    fnDelFile(journal_);
+    discard();
+    return false;
+  }
   for (TStep& step : steps_) {
     std::error_code ec;
     const bool targetExists = fs::exists(step.target, ec);

@@ -61,6 +61,9 @@ bool olderJournalsWait = false;
 bool writerFailed = false;
 // The writer whose mark ends the journal.
 TGameEndWriter lastWriter = gwHiScores;
+// A start finishes the waiting journals: each goes as soon as its files are
+// on the disk.
+bool replaying = false;
 
 std::string journalPath() { return DataFolder + kGameEndJournal; }
 
@@ -94,6 +97,15 @@ void keepWaitingJournal() {
     fnSyncFolder(DataFolder);
     return;
   }
+}
+
+// A sync of the game's files failed: what they hold may not last, so every
+// writer is checked again at the next start, as after a crash.
+void forgetWriterMarks(const std::string& journal) {
+  std::vector<std::string> lines;
+  if (!fnReadLineFile(journal, lines) || lines.size() <= jlFirstWriter) return;
+  lines.resize(jlFirstWriter);
+  if (!fnWriteLineFileAtomic(journal, lines)) fnReportStatFailure(journal);
 }
 
 void step(int writer) {
@@ -194,6 +206,8 @@ bool holdsRow(const THiScoreResult& result) {
 }  // namespace
 
 void fnBeginGameEndJournal(const TStatLogLine& line, bool randomDeal, bool multiPlayer) {
+  // The last game's files are on the disk and its journal gone, or kept.
+  fnWaitForSyncs();
   // An earlier game's results that could not be written are tried again;
   // those that still wait keep their journal beside the new one.
   if (journalsMayWait) {
@@ -217,23 +231,42 @@ void fnBeginGameEndJournal(const TStatLogLine& line, bool randomDeal, bool multi
   journalOpen = fnWriteLineFileAtomic(openJournal, lines);
   if (!journalOpen) fnReportStatFailure(openJournal);
   // The journal is on the disk before the first file of the game changes.
-  fnFlushSyncs();
+  if (!fnFlushSyncs() && journalOpen) fnReportStatFailure(openJournal);
   step(gwNone);
 }
 
 void fnGameEndWriterDone(TGameEndWriter writer, bool written) {
   if (!journalOpen) return;
   if (!written) writerFailed = true;
-  if (writer == lastWriter && !writerFailed) {
-    journalOpen = false;
+  if (writer == lastWriter) journalOpen = false;
+  const bool removing = writer == lastWriter && !writerFailed;
+  if (!removing && written && !appendWriterMark(writer)) fnReportStatFailure(openJournal);
+  if (removing && replaying) {
     // Every file holds the game on the disk before the journal goes.
-    fnFlushSyncs(openJournal);
-    fnDelFile(openJournal);
-    fnSyncFolder(DataFolder);
-    journalsMayWait = olderJournalsWait;
-  } else {
-    if (writer == lastWriter) journalOpen = false;
-    if (written && !appendWriterMark(writer)) fnReportStatFailure(openJournal);
+    std::string failed;
+    if (fnFlushSyncs(openJournal, &failed)) {
+      fnDelFile(openJournal);
+      fnSyncFolder(DataFolder);
+    } else {
+      writerFailed = true;
+      fnReportStatFailure(failed);
+    }
+  } else if (writer == lastWriter && !replaying) {
+    // The journal covers the game's files: the window does not wait for
+    // them, and the journal goes once they are on the disk.
+    fnSyncLater(
+        [journal = openJournal, removing, older = olderJournalsWait](const std::string& failed) {
+          if (!failed.empty()) fnReportStatFailure(failed);
+          if (!removing) return;
+          if (!failed.empty()) {
+            forgetWriterMarks(journal);
+            return;
+          }
+          fnDelFile(journal);
+          fnSyncFolder(DataFolder);
+          journalsMayWait = older;
+        },
+        removing ? openJournal : std::string());
   }
   step(writer);
 }
@@ -365,6 +398,8 @@ bool finishJournal(const std::string& path, TReplayChain& chain) {
 }  // namespace
 
 bool fnFinishGameEnd() {
+  fnWaitForSyncs();
+  replaying = true;
   // The oldest game first, the journal of the last game to end last.
   TReplayChain chain;
   bool any = false;
@@ -372,5 +407,6 @@ bool fnFinishGameEnd() {
   any = finishJournal(journalPath(), chain) || any;
   std::error_code error;
   journalsMayWait = std::filesystem::exists(journalPath(), error) || error || !waitingJournals().empty();
+  replaying = false;
   return any;
 }

@@ -23,6 +23,7 @@
 #include "stats/game_stats.h"
 #include "stats/stat_files.h"
 #include "stats/stat_log.h"
+#include "support/change_kill.h"
 
 namespace fs = std::filesystem;
 
@@ -66,7 +67,16 @@ struct TFailure {
   std::function<void(const std::string& folder)> damage;
   // The player's files as the file system lets the program see them.
   bool permissionsHeld = false;
+  // The file is written but its sync fails (the damage then does nothing):
+  // a start that reads the file finishes the game.
+  bool syncFails = false;
 };
+
+// The name of the file a descriptor is open on.
+std::string nameOf(int fd) {
+  std::error_code error;
+  return fs::read_symlink("/proc/self/fd/" + std::to_string(fd), error).filename().string();
+}
 
 const TFailure kFailures[] = {
     {"the progression file a link to itself", kProgression,
@@ -86,6 +96,7 @@ const TFailure kFailures[] = {
        fs::create_directory(folder + kStatFile);
        fs::create_directory(folder + std::string(kStatFile) + "/inside");
      }},
+    {"the sync of the log failing", kStatLogFile, [](const std::string&) {}, false, true},
 };
 
 class FileSystemFailures : public NotingProgramFixture {
@@ -121,6 +132,8 @@ TEST_F(FileSystemFailures, TheProgramGoesOnSaysSoOnceAndWritesTheGameAtTheFirstS
     ASSERT_TRUE(said.empty()) << said.front();
     const std::string folder = dataFolder();
     failure.damage(folder);
+    const std::string failing = failure.file;
+    if (failure.syncFails) fnFailSyncs([failing](int fd) { return nameOf(fd) == failing; });
     // Two games end in the run: the second keeps the first one's results.
     {
       std::optional<TFolderPermissionsHeld> held;
@@ -132,16 +145,20 @@ TEST_F(FileSystemFailures, TheProgramGoesOnSaysSoOnceAndWritesTheGameAtTheFirstS
     EXPECT_EQ(said.size(), 1u) << (said.empty() ? "nothing said" : said.back());
     EXPECT_TRUE(fs::exists(folder + kGameEndJournal));
 
-    // Still damaged: the next start cannot write the game either, and it waits.
-    {
-      std::optional<TFolderPermissionsHeld> held;
-      if (failure.permissionsHeld) held.emplace();
-      ASSERT_NO_FATAL_FAILURE(startAgain());
+    if (failure.syncFails) {
+      program_.reset();
+      fnFailSyncs(nullptr);
+    } else {
+      // Still damaged: the next start cannot write the game either, and it waits.
+      {
+        std::optional<TFolderPermissionsHeld> held;
+        if (failure.permissionsHeld) held.emplace();
+        ASSERT_NO_FATAL_FAILURE(startAgain());
+      }
+      EXPECT_TRUE(fs::exists(folder + kGameEndJournal));
+      fs::permissions(folder + "locked", fs::perms::owner_all, error);
+      fs::remove_all(folder + failure.file, error);
     }
-    EXPECT_TRUE(fs::exists(folder + kGameEndJournal));
-
-    fs::permissions(folder + "locked", fs::perms::owner_all, error);
-    fs::remove_all(folder + failure.file, error);
     ASSERT_NO_FATAL_FAILURE(startAgain());
     for (const auto& entry : fs::directory_iterator(folder))
       EXPECT_NE(entry.path().filename().string().rfind(kGameEndJournal, 0), 0u) << entry.path() << " is left";

@@ -3,12 +3,17 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QTest>
 #include <map>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "core/build_constants.h"
+#include "core/durable_files.h"
 #include "program_fixture.h"
+#include "render/table_widget.h"
 #include "support/change_kill.h"
 
 namespace {
@@ -31,25 +36,66 @@ class GameEndSyncs : public ProgramFixture {
     command("mnuNew").trigger();
     QTest::qWait(50);
   }
+
+  // The syncs of one end of a game (the first made the statistics files):
+  // how often each path was synced, and which were synced on the window's
+  // thread before the new deal was there.
+  void syncOneGameEnd() {
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    endAGame();
+    fnWaitForSyncs();
+    const auto windowThread = std::this_thread::get_id();
+    fnOnEachSync([this, windowThread](int fd) {
+      char path[4096];
+      const ssize_t length = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), path, sizeof path - 1);
+      const std::string name = length > 0 ? std::string(path, static_cast<std::size_t>(length)) : "?";
+      const std::lock_guard lock(mutex_);
+      ++synced[name];
+      if (std::this_thread::get_id() == windowThread && !dealt) ++syncedByWindow[name];
+    });
+    const TFlightsNotWaited flights;
+    QTest::keyClick(&window(), Qt::Key_Space);
+    QApplication::processEvents();
+    // The first paint of the table after the command shows the new deal.
+    TPaintWatch watch(*this);
+    window().table()->installEventFilter(&watch);
+    command("mnuNew").trigger();
+    QTest::qWait(50);
+    window().table()->removeEventFilter(&watch);
+    fnWaitForSyncs();
+    fnOnEachSync(nullptr);
+    EXPECT_TRUE(dealt);
+  }
+
+  class TPaintWatch : public QObject {
+   public:
+    explicit TPaintWatch(GameEndSyncs& test) : test_(test) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::Paint) {
+        const std::lock_guard lock(test_.mutex_);
+        test_.dealt = true;
+      }
+      return QObject::eventFilter(watched, event);
+    }
+
+   private:
+    GameEndSyncs& test_;
+  };
+
+  std::string folder() const { return dataFolder().substr(0, dataFolder().size() - 1); }
+
+  std::mutex mutex_;
+  std::map<std::string, int> synced;
+  std::map<std::string, int> syncedByWindow;
+  bool dealt = false;
 };
 
 TEST_F(GameEndSyncs, EachFileIsSyncedOnceAndTheFolderForTheJournal) {
-  ASSERT_NO_FATAL_FAILURE(startProgram());
-  // The first end of a game makes the statistics files.
-  endAGame();
-  std::map<std::string, int> synced;
-  fnOnEachSync([&synced](int fd) {
-    char path[4096];
-    const ssize_t length = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), path, sizeof path - 1);
-    ++synced[length > 0 ? std::string(path, static_cast<std::size_t>(length)) : "?"];
-  });
-  endAGame();
-  fnOnEachSync(nullptr);
-  const std::string folder = dataFolder().substr(0, dataFolder().size() - 1);
+  ASSERT_NO_FATAL_FAILURE(syncOneGameEnd());
   ASSERT_GT(synced.size(), 3u) << "the log, the statistics, the hi-scores";
   int files = 0;
   for (const auto& [path, count] : synced) {
-    if (path == folder) {
+    if (path == folder()) {
       // After the journal is written, before and after it goes.
       EXPECT_LE(count, 3) << path;
       continue;
@@ -58,6 +104,21 @@ TEST_F(GameEndSyncs, EachFileIsSyncedOnceAndTheFolderForTheJournal) {
     EXPECT_EQ(count, 1) << path;
   }
   EXPECT_LE(files, 9);
+}
+
+// The journal is on the disk before the first file of the game changes; the
+// files it can redo are synced while the new deal is already on the table.
+TEST_F(GameEndSyncs, TheNewDealWaitsForNoSyncTheJournalCovers) {
+  ASSERT_NO_FATAL_FAILURE(syncOneGameEnd());
+  for (const char* covered : {"Stat_log.dat", "Stat_prg_Player 1.dat", "Stat.dat"}) {
+    const std::string path = dataFolder() + covered;
+    EXPECT_EQ(synced[path], 1) << path;
+    EXPECT_EQ(syncedByWindow[path], 0) << path;
+  }
+  int byWindow = 0;
+  for (const auto& [path, count] : syncedByWindow) byWindow += count;
+  EXPECT_LE(byWindow, 2) << "the journal's new file and its folder entry";
+  EXPECT_EQ(syncedByWindow[folder()], 1);
 }
 
 }  // namespace

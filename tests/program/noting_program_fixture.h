@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/build_constants.h"
+#include "core/durable_files.h"
 #include "program_fixture.h"
 
 class NotingProgramFixture : public ProgramFixture {
@@ -44,6 +45,8 @@ class NotingProgramFixture : public ProgramFixture {
     QTest::keyClick(&window(), Qt::Key_Space);
     command("mnuNew").trigger();
     QTest::qWait(100);
+    // What the disk was still given of the game is told by now.
+    fnWaitForSyncs();
   }
 
   std::vector<std::string> said;

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -17,6 +18,7 @@ int changes = 0;
 std::function<void()> beforeChange;
 bool inBefore = false;
 std::function<void(int)> onSync;
+std::function<bool(int)> failSync;
 
 void counted() {
   if (killAt > 0 && ++changes == killAt) ::_exit(0);
@@ -48,6 +50,8 @@ void fnKillBeforeChange(int n) {
 void fnBeforeEachChange(std::function<void()> before) { beforeChange = std::move(before); }
 
 void fnOnEachSync(std::function<void(int fd)> synced) { onSync = std::move(synced); }
+
+void fnFailSyncs(std::function<bool(int fd)> fails) { failSync = std::move(fails); }
 
 bool fnRunKilledBeforeChange(int n, const std::function<void()>& work) {
   std::fflush(nullptr);
@@ -129,6 +133,10 @@ int remove(const char* path) noexcept {
 int fsync(int fd) {
   static const auto real = next(&fsync, "fsync");
   if (onSync) onSync(fd);
+  if (failSync && failSync(fd)) {
+    errno = EIO;
+    return -1;
+  }
   return real(fd);
 }
 

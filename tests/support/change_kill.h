@@ -17,6 +17,10 @@ void fnBeforeEachChange(std::function<void()> before);
 // Runs `synced` with the descriptor of each fsync while set.
 void fnOnEachSync(std::function<void(int fd)> synced);
 
+// While set, fsync fails with EIO for each descriptor `fails` picks (the
+// syncs of its own thread and of any other). Cleared only once no sync runs.
+void fnFailSyncs(std::function<bool(int fd)> fails);
+
 // Runs `work` in a child process killed before its n-th change. True when
 // the kill came; false when the work ran to its end (exit 7) first.
 bool fnRunKilledBeforeChange(int n, const std::function<void()>& work);

@@ -18,6 +18,13 @@ class TQtWaitHost : public TWaitHost {
     if (m_ClockFlush) m_ClockFlush();
   }
 
+  bool takesLaterCalls() const override { return QCoreApplication::instance() != nullptr; }
+
+  void callLater(std::function<void()> call) override {
+    if (QCoreApplication* app = QCoreApplication::instance())
+      QMetaObject::invokeMethod(app, std::move(call), Qt::QueuedConnection);
+  }
+
   std::function<void()> m_PaintFlush;
   std::function<void()> m_ClockFlush;
 };

@@ -158,8 +158,6 @@ bool fnStartGame(bool deal, bool animate, int numberSource, bool noDraw) {
     return false;
   }
 
-  shell.addRecentDealNumber(fnCurrentDealNumber());
-  shell.addLastPlayedGame(fnStrToIntDef(fnReadCfgField(m_GameCode), -1));
   fnForgetWaitingEnd();
   fnSetStateFlag(sfGameInProgress, true);
   fnSetStateFlag(sfGameWon, false);
@@ -172,6 +170,9 @@ bool fnStartGame(bool deal, bool animate, int numberSource, bool noDraw) {
   shell.refreshTimeLabel();
   view.showMoveCount(StateInts[siMoveCount] + StateInts[siUndoCount]);
   if (!noDraw) drawTable(animate);
+  // The lists of the settings file are written once the deal is on the table.
+  shell.addRecentDealNumber(fnCurrentDealNumber());
+  shell.addLastPlayedGame(fnStrToIntDef(fnReadCfgField(m_GameCode), -1));
   if (!fnGetStateFlag(sfClockRunning)) {
     fnSetStateTime(stGameStart, TStateClock::now());
     fnSetStateFlag(sfClockRunning, true);
