@@ -13,6 +13,7 @@
 #include "core/platform/folders.h"
 #include "core/state.h"
 #include "core/text_utils.h"
+#include "engine/game/game_start.h"
 #include "engine/ports/shell_services.h"
 #include "saved/bookmarks.h"
 #include "saved/saved_games.h"
@@ -181,7 +182,7 @@ void fnRestartSavedDeal() {
     refreshWindows();
     return;
   }
-  fnRestartFromDeal();
+  fnRestartDeal();
 }
 
 bool fnSaveHeldGame(const std::string& path, std::string& reason) { return fnSaveGameFile(path, reason); }
