@@ -86,12 +86,6 @@ void fnRestoreSavedHistory(const TSavedGame& game) {
   fnSeqListSet(kUndoLog, game.undoLog);
 }
 
-void fnRestoreFirstUndoStep() {
-  if (fnUndoStepCount() == 0) return;
-  for (int g = 0; g < kUndoSectionCount; ++g)
-    for (int i = 0; i < kUndoStepRows[g]; ++i) fnStringToPile(*kGroups[g], i, (*kUndoLists[g])[static_cast<size_t>(i)]);
-}
-
 void fnRestoreStartRules(const TSavedGame& game) {
   for (int i = 0; i < kStartRuleCount; ++i)
     if (game.startRules[i]) RuleParams[rpFoundationStartRule(i)] = static_cast<int16_t>(*game.startRules[i]);

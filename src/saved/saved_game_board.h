@@ -16,9 +16,6 @@ void fnRestoreScoreAndDirections(const TSavedGame& game);
 // Piles of the board from its 75 rows; the undo history and its log.
 void fnRestoreSavedBoard(const TSavedGame& game);
 void fnRestoreSavedHistory(const TSavedGame& game);
-// The board as the first step of the history holds it (the deal); without
-// steps the board stays as it is.
-void fnRestoreFirstUndoStep();
 // Foundation start rules of the file over the loaded rules; where it has no
 // number the rules keep theirs.
 void fnRestoreStartRules(const TSavedGame& game);

@@ -9,7 +9,6 @@
 #include "core/durable_files.h"
 #include "core/file_utils.h"
 #include "core/line_file.h"
-#include "core/sounds.h"
 #include "core/state.h"
 #include "core/text_utils.h"
 #include "engine/board/main_game.h"
@@ -23,7 +22,6 @@
 #include "engine/ports/shell_services.h"
 #include "engine/ports/table_view.h"
 #include "engine/rules/rule_params.h"
-#include "engine/rules/special_traits.h"
 #include "saved/saved_game_board.h"
 #include "saved/saved_game_writer.h"
 
@@ -56,12 +54,12 @@ void followFoundationBase() {
 
 // The start of the game on the board as it stands, and what the history
 // says about it.
-void startOnBoard(bool gameChanged, bool animate) {
+void startOnBoard(bool gameChanged) {
   fnTableView().showBusyCursor(true);
   if (gameChanged) fnClearSessionCounters();
   fnApplyGameAutoplay(currentGameCode());
   fnTableView().showBusyCursor(false);
-  fnStartGame(false, animate, kStoredNumber, false);
+  fnStartGame(false, false, kStoredNumber, false);
   MainGame.m_MoveStep = static_cast<int16_t>(UndoStock.empty() ? 0 : 2);
   fnRestoreCountersOfLog();
 }
@@ -137,38 +135,11 @@ TLoadOutcome fnLoadSavedGame(const std::string& path, std::string& error, TLoade
   }
   fnRestoreStartRules(game);
   followFoundationBase();
-  startOnBoard(gameChanged, false);
+  startOnBoard(gameChanged);
   return TLoadOutcome::Started;
 }
 
 std::string fnRestartQuestion() {
   if (!fnGetStateFlag(sfGameInProgress) || fnGetStateFlag(sfGameWon)) return {};
   return "Restart this game?\rGame number: " + fnReadCfgField(m_DealNumber);
-}
-
-bool fnRestartFromDeal() {
-  TTableView& view = fnTableView();
-  view.showBusyCursor(true);
-  fnShellServices().refreshWindows();
-  view.paintChosenBackground();
-  view.copyBufferToForm();
-  if (fnEndGame()) {
-    view.showBusyCursor(false);
-    return false;
-  }
-  fnRestoreFirstUndoStep();
-  fnClearUndoHistory();
-  fnSetStateFlag(sfClockRunning, false);
-  const std::string separator = fnShellServices().timeSeparator();
-  fnShellServices().showClockText("0" + separator + "00" + separator + "00");
-  MainGame.m_PassesMade = 1;
-  const int16_t dirs = fnSpecialHas(rulePileDirections) ? 1111 : 0;
-  MainGame.m_PileDirs1 = MainGame.m_PileDirs2 = dirs;
-  StateInts[siMoveCount] = 0;
-  StateInts[siUndoCount] = 0;
-  fnUpdateScore();
-  fnPlayGameSound("Restart", fnCfgFlag(m_SoundsRestart));
-  view.showBusyCursor(false);
-  startOnBoard(false, true);
-  return true;
 }

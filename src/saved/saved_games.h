@@ -41,11 +41,6 @@ TLoadOutcome fnLoadSavedGame(const std::string& path, std::string& error, TLoade
 // "Error in reading the file: " and the file's name, then what is wrong.
 std::string fnReadErrorText(const std::string& path, const std::string& error);
 
-// The deal started again from the first step of its history (after the
-// player allowed it): the running game is recorded as it ends. False when
-// its end turned out a win and the deal is not started.
-bool fnRestartFromDeal();
-
 // The question Restart asks while the game is in progress and not won; empty
 // when it starts again without asking.
 std::string fnRestartQuestion();

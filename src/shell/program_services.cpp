@@ -129,7 +129,7 @@ void TProgramServices::connectWindow(QWidget* mainWindow, TTableWidget* table) {
   fnAttachTableInput(table);
   fnInstallCribbagePanels(table);
   fnInstallOperatorBoxes(table);
-  fnInstallMemoryEndWindow(mainWindow, fnNewGame, fnOpenGame, [] { fnStartGame(true, true, kStoredNumber, false); });
+  fnInstallMemoryEndWindow(mainWindow, fnNewGame, fnOpenGame, [] { LaterWindows.restartGame(); });
   TickHooks.forgetMeNotTimedStep = fnForgetMeNotTimedStep;
   fnInstallSwapQuestion(mainWindow);
   table->setRelayout(fnRelayoutTable);

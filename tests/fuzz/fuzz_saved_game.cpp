@@ -18,6 +18,7 @@
 #include "engine/game/engine_reset.h"
 #include "engine/rules/games_file.h"
 #include "fuzz_support.h"
+#include "engine/game/game_start.h"
 #include "saved/saved_game_reader.h"
 #include "saved/saved_games.h"
 
@@ -48,7 +49,7 @@ void openAsTheOpenCommandDoes(const std::uint8_t* data, std::size_t size) {
   fnFuzzExpect(fnUndoStepCount() == fnSavedUndoSteps(game));
   for (int steps = fnUndoStepCount(); steps > 0 && fnUndoRedo(1); --steps) {
   }
-  fnRestartFromDeal();
+  fnRestartDeal();
   fnEndGame();
 }
 

@@ -56,6 +56,7 @@ class TDriverSession {
     fnRunPlayScript(in, session_);
     return out_.str();
   }
+  const THeadlessMessages& messages() const { return table_.messages; }
 
  private:
   TDriverTable table_;

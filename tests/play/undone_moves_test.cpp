@@ -33,7 +33,12 @@ struct TLostRuleCase {
   int game;
   int deal;
   const char* move;     // made, then undone
-  const char* refused;  // a drop the rules refuse afterwards
+  const char* refused;  // a drop the rules refuse afterwards; none when null
+  int undone = 1;       // how often the move is made and undone
+  // The winning script then played whole, its moves within the limit only
+  // when undone moves do not count; none when null.
+  const char* script = nullptr;
+  int movesStanding = 0;
 };
 
 void PrintTo(const TLostRuleCase& row, std::ostream* out) { *out << row.name; }
@@ -41,21 +46,43 @@ void PrintTo(const TLostRuleCase& row, std::ostream* out) { *out << row.name; }
 class LostRulesAfterUndoTest : public UndoneMovesTest, public ::testing::WithParamInterface<TLostRuleCase> {};
 
 // Each game that a rule can declare lost, back at its deal after one move and
-// its undo: the game goes on, and a refused drop is only refused.
+// its undo: the game goes on, and a refused drop is only refused; a game
+// won within a number of moves is won with undone moves beyond it.
 TEST_P(LostRulesAfterUndoTest, AnUndoneMoveNeverLosesTheGame) {
   const TLostRuleCase& c = GetParam();
   run("game " + std::to_string(c.game) + "\ndeal " + std::to_string(c.deal) + "\n");
-  ASSERT_EQ(run(std::string(c.move) + "\n"), "ok\n");
-  EXPECT_EQ(run("undo\n"), "");
-  EXPECT_EQ(run(std::string(c.refused) + "\n"), "refused\n");
-  EXPECT_EQ(run(std::string(c.move) + "\n"), "ok\n") << "the game did not go on";
+  for (int i = 0; i < c.undone; ++i) {
+    ASSERT_EQ(run(std::string(c.move) + "\n"), "ok\n");
+    EXPECT_EQ(run("undo\n"), "");
+  }
+  if (c.refused) EXPECT_EQ(run(std::string(c.refused) + "\n"), "refused\n");
+  if (!c.script) {
+    EXPECT_EQ(run(std::string(c.move) + "\n"), "ok\n") << "the game did not go on";
+    return;
+  }
+  const std::vector<std::string> lines = fnPlayScriptLines(c.script);
+  std::string moves;
+  for (size_t i = 2; i < lines.size(); ++i) moves += lines[i] + "\n";
+  const std::string played = run(moves);
+  EXPECT_EQ(played.substr(played.size() - std::min<size_t>(played.size(), 4)), "won\n") << played;
+  const std::vector<std::string>& said = driver_.messages().shown;
+  ASSERT_FALSE(said.empty());
+  EXPECT_NE(said.back().find("Total Moves:  " + std::to_string(c.movesStanding) + "\r"), std::string::npos)
+      << said.back();
+  EXPECT_NE(said.back().find("Game:  Won"), std::string::npos) << said.back();
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, LostRulesAfterUndoTest,
-                         ::testing::Values(TLostRuleCase{"Hidden Forty, lost with every cell down to one card", 172, 16,
-                                                         "drop Fila1 1 tableau 11", "drop Fila2 1 tableau 40"},
-                                           TLostRuleCase{"Clock, lost with the four Kings home", 85, 1,
-                                                         "drop Fila13 1 tableau 1", "drop Fila2 1 tableau 5"}));
+INSTANTIATE_TEST_SUITE_P(
+    Catalogue, LostRulesAfterUndoTest,
+    ::testing::Values(TLostRuleCase{"Hidden Forty, lost with every cell down to one card", 172, 16,
+                                    "drop Fila1 1 tableau 11", "drop Fila2 1 tableau 40"},
+                      TLostRuleCase{"Clock, lost with the four Kings home", 85, 1, "drop Fila13 1 tableau 1",
+                                    "drop Fila2 1 tableau 5"},
+                      // Won within eight and eighteen moves made and standing.
+                      TLostRuleCase{"Knight's Colours, over its move limit", 126, 1, "place Fila1 1 Fila3 2", nullptr,
+                                    4, "knights-colours-win.play", 5},
+                      TLostRuleCase{"One Colour, over its move limit", 122, 4, "drop Fila1 1 tableau 13", nullptr, 9,
+                                    "one-colour-win.play", 10}));
 
 // Every move of a game scored by its position, or charged per move standing,
 // taken back and made again: the score shown follows the position each time.

@@ -3,6 +3,7 @@
 
 #include "engine/play/undo_redo.h"
 #include "engine/rules/special_traits.h"
+#include "engine/game/game_start.h"
 #include "saved/bookmarks.h"
 #include "saved/saved_games.h"
 #include "saved_fixture.h"
@@ -132,7 +133,7 @@ TEST_F(BookmarkTest, TheGamesOneSpecialMoveComesBackWithTheLog) {
 TEST_F(BookmarkTest, RestartLaysOutTheDealAndStartsAfresh) {
   ASSERT_EQ(fnRestartQuestion(), "Restart this game?\rGame number: " + fnReadCfgField(m_DealNumber));
   const int serial = fnGameSerial();
-  ASSERT_TRUE(fnRestartFromDeal());
+  ASSERT_TRUE(fnRestartDeal());
   TBoardSnapshot board;
   fnPilesToStrings(board);
   EXPECT_EQ(board, dealt_);

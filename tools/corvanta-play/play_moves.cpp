@@ -16,6 +16,7 @@
 #include "engine/play/click_moves.h"
 #include "engine/play/drop_moves.h"
 #include "engine/game/end_game.h"
+#include "engine/game/game_start.h"
 #include "engine/game/tableau_places.h"
 #include "engine/board/main_game.h"
 #include "engine/rules/lift_rules.h"
@@ -463,10 +464,8 @@ std::string fnPlayAutoplay(TPlaySession& session, const std::string& argument) {
 std::string fnPlayRestart(TPlaySession& session, const std::string& argument) {
   if (!session.dealt) return "no game dealt";
   if (!argument.empty()) return "restart takes no argument";
-  fnEndGame();
-  std::string error;
-  if (!fnStartHeadlessGame(error)) return error;
-  session.out << "restart\n";
+  // The end of the running game may turn out a win: nothing is dealt then.
+  session.out << (fnRestartDeal() ? "restart" : "won") << "\n";
   return {};
 }
 

@@ -14,6 +14,7 @@
 #include "core/waits.h"
 #include "engine/ports/end_game_hooks.h"
 #include "engine/board/main_game.h"
+#include "engine/board/undo_history.h"
 #include "engine/rules/rule_params.h"
 #include "engine/game/score.h"
 #include "engine/ports/shell_services.h"
@@ -34,7 +35,9 @@ std::function<void()> chosenAfterEnd;
 constexpr char kCR[] = "\r";
 
 int storedScore() { return fnStrToIntDef(fnTrimStr(fnReadCfgField(m_Score)), 0); }
-int movesMade() { return StateInts[siMoveCount]; }
+// The moves that stand: a move taken back gives its points back and no
+// longer counts against a limit either.
+int movesMade() { return fnUndoStepCount(); }
 
 std::string totalsText(bool won) {
   return std::string(kCR) + kCR + "Total Moves:  " + std::to_string(movesMade()) + kCR +

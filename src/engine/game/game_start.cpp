@@ -7,6 +7,7 @@
 #include "core/cfg_file.h"
 #include "core/cfg_register.h"
 #include "core/messages.h"
+#include "core/sounds.h"
 #include "core/state.h"
 #include "core/text_utils.h"
 #include "core/waits.h"
@@ -192,6 +193,20 @@ bool fnStartGame(bool deal, bool animate, int numberSource, bool noDraw) {
   // The cursor comes back also when the automatic moves ended the game.
   view.showBusyCursor(false);
   return inProgress;
+}
+
+bool fnRestartDeal() {
+  TTableView& view = fnTableView();
+  view.showBusyCursor(true);
+  fnShellServices().refreshWindows();
+  view.paintChosenBackground();
+  view.copyBufferToForm();
+  const bool won = fnEndGame();
+  view.showBusyCursor(false);
+  if (won) return false;
+  fnPlayGameSound("Restart", fnCfgFlag(m_SoundsRestart));
+  fnStartGame(true, true, kStoredNumber, false);
+  return true;
 }
 
 int fnSecondsOfClockText(const std::string& text, const std::string& separator) {

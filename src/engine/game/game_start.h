@@ -16,6 +16,12 @@ inline constexpr int kAutoplayDelayMs = 800;
 // it can load.
 bool fnStartGame(bool deal, bool animate, int numberSource, bool noDraw);
 
+// The running game ends (and is recorded), then its number is dealt again,
+// exactly as a fresh deal of it. Every restart goes through here: the
+// window's command, the windows of a game's end and the headless driver.
+// False when the end turned out a win, and nothing is dealt.
+bool fnRestartDeal();
+
 // all empties every pile and both histories; otherwise only the redo history
 // goes. Always clears the hint history and the game-in-progress flag; repaint
 // paints the background over the table.

@@ -15,6 +15,7 @@
 #include "core/state.h"
 #include "core/text_utils.h"
 #include "engine/board/board_snapshot.h"
+#include "engine/game/game_start.h"
 #include "engine/ports/shell_services.h"
 #include "saved/bookmarks.h"
 #include "saved/saved_games.h"
@@ -187,7 +188,7 @@ void fnRestartSavedDeal() {
     refreshWindows();
     return;
   }
-  fnRestartFromDeal();
+  fnRestartDeal();
 }
 
 bool fnSaveHeldGame(const std::string& path, std::string& reason) { return fnSaveGameFile(path, reason); }
