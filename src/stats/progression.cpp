@@ -1,5 +1,6 @@
 #include "stats/progression.h"
 
+#include <filesystem>
 #include <map>
 #include <set>
 #include <optional>
@@ -128,7 +129,10 @@ bool fnRedrawProgressionFile(const std::string& player) {
   const auto records = readRecordsFromLog({player});
   if (!records) return false;
   const auto found = records->find(player);
-  if (fnWriteFileAtomic(*path, found == records->end() ? std::string() : found->second)) return true;
+  // A name the system cannot look up (a link to itself) is left as it is.
+  std::error_code error;
+  static_cast<void>(std::filesystem::exists(*path, error));
+  if (!error && fnWriteFileAtomic(*path, found == records->end() ? std::string() : found->second)) return true;
   fnReportStatFailure(*path, kOpenError);
   return false;
 }
