@@ -16,6 +16,7 @@ namespace {
 constexpr int kLeastLines = 50;
 constexpr int kHighestCode = kLastJoker;
 constexpr int kSecondsPerDay = 24 * 60 * 60;
+constexpr char kScoringKind[] = "01";
 
 // The number at positions pos..pos+len-1 (from 1); none when it is not one.
 std::optional<int> numberAt(const std::string& line, size_t pos, size_t len) {
@@ -217,6 +218,11 @@ bool fnParseSavedGame(std::vector<std::string> lines, TSavedGame& game, std::str
   }
 
   readHeaderValues(lines[0], game);
+  // The kind names the player's hi-score rows the game's end writes.
+  if (game.scoreKind != kScoringKind) {
+    error = "The scoring kind \"" + game.scoreKind + "\" is not one this program knows.";
+    return false;
+  }
   if (game.passes && (*game.passes < INT16_MIN || *game.passes > INT16_MAX)) {
     error = "The number of passes (" + std::to_string(*game.passes) + ") is out of range.";
     return false;

@@ -35,7 +35,9 @@ namespace {
 // file, the game's record and its web values were before the game, so that
 // a writer whose mark the crash kept out is not run twice; the player's
 // multi-player totals ("-" outside the mode); the log line; then one line per
-// writer that ran.
+// writer that ran. A log size that could not be read is "?" until the log
+// can be read. The progression size is no longer consulted: the player's
+// progression is drawn from the log again.
 enum {
   jlRandomDeal,
   jlLogSize,
@@ -47,10 +49,25 @@ enum {
   jlFirstWriter
 };
 constexpr const char* kNoPlayerTotals = "-";
+constexpr const char* kUnknownSize = "?";
 
 bool journalOpen = false;
 // The journal the writers mark: the game that ends now, or one finished later.
 std::string openJournal;
+// Its lines as on the disk, and the journals of later games still to be
+// finished in this pass, which learn what each of its writers left.
+std::vector<std::string> openLines;
+std::vector<std::string> laterJournals;
+// A later journal could not learn it: the pass stops, as the later games
+// could no longer tell whether they are written.
+bool passBroken = false;
+// What earlier games still wait to write (writerKey): a later game's writer
+// of the same waits behind them, as its before-value would take their games
+// for written. All of it when a waiting journal could not be read.
+std::set<std::string> heldKeys;
+bool allHeld = false;
+// The game of the journal begun in this run.
+TStatLogLine openGame;
 // A journal may be left in the data folder from this run or an earlier one
 // (a failed write, a crash): the next game's end tries it first. Until a pass
 // finds none, it may.
@@ -67,6 +84,13 @@ bool replaying = false;
 
 std::string journalPath() { return DataFolder + kGameEndJournal; }
 
+// A name taken in the folder, by a file, a link or whatever the system could
+// not look at.
+bool entryThere(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
+}
+
 // A game whose results still wait when the next one ends keeps its journal
 // under a numbered name, so that the next start writes both.
 constexpr const char* kWaitingMark = ".waiting-";
@@ -77,8 +101,9 @@ std::vector<std::string> waitingJournals() {
   const std::string prefix = std::string(kGameEndJournal) + kWaitingMark;
   for (std::filesystem::directory_iterator it(DataFolder, error), end; !error && it != end; it.increment(error)) {
     const std::string name = it->path().filename().string();
-    if (name.rfind(prefix, 0) == 0)
-      found.emplace_back(fnStrToIntDef(name.substr(prefix.size()), 0), it->path().string());
+    const std::string number = name.substr(std::min(name.size(), prefix.size()));
+    if (name.rfind(prefix, 0) == 0 && !number.empty() && number.size() < 10 && fnIsAllDigits(number))
+      found.emplace_back(fnStrToInt(number), it->path().string());
   }
   std::ranges::sort(found);
   std::vector<std::string> paths;
@@ -86,17 +111,17 @@ std::vector<std::string> waitingJournals() {
   return paths;
 }
 
-// Moves the journal of a game still waiting out of the way of the next game's.
+// Moves the journal of a game still waiting out of the way of the next game's,
+// numbered after every game waiting before it.
 void keepWaitingJournal() {
+  const std::vector<std::string> waiting = waitingJournals();
+  const std::size_t mark = std::string(kGameEndJournal).size() + std::string(kWaitingMark).size();
+  const int number =
+      waiting.empty() ? 1 : fnStrToInt(std::filesystem::path(waiting.back()).filename().string().substr(mark)) + 1;
   std::error_code error;
-  for (int number = 1; number < 1000; ++number) {
-    const std::string name = journalPath() + kWaitingMark + std::to_string(number);
-    if (std::filesystem::exists(name, error) || error) continue;
-    std::filesystem::rename(journalPath(), name, error);
-    if (error) fnReportStatFailure(journalPath());
-    fnSyncFolder(DataFolder);
-    return;
-  }
+  std::filesystem::rename(journalPath(), journalPath() + kWaitingMark + std::to_string(number), error);
+  if (error) fnReportStatFailure(journalPath());
+  fnSyncFolder(DataFolder);
 }
 
 // A sync of the game's files failed: what they hold may not last, so every
@@ -121,6 +146,16 @@ std::int64_t fileSize(const std::string& path) {
 }
 
 std::int64_t storedSize(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
+
+// The size as the journal holds it: a file missing is empty, one that cannot
+// be read has a size not known.
+std::string sizeText(const std::string& path) {
+  try {
+    return std::to_string(TFileHandle::openForRead(path).size());
+  } catch (const TOpenError&) {
+    return kUnknownSize;
+  }
+}
 
 std::string statRecordOf(const TStatLogLine& line) {
   return fnFormatStatRecord(fnReadGameStats(nullptr, line.gameCode, line.player).record);
@@ -157,6 +192,7 @@ std::string playerTotalsOf(const std::string& player) {
 bool appendWriterMark(int writer) {
   try {
     const TFileHandle file = TFileHandle::openForWrite(openJournal);
+    openLines.push_back(std::to_string(writer));
     return file.writeAt(file.size(), std::to_string(writer) + "\r\n") && fnSyncFile(file);
   } catch (const TOpenError&) {
     return false;
@@ -198,6 +234,63 @@ class TGameEndRegister {
   THiScoreWindows savedWindows_;
 };
 
+// What a writer changes for the game, where a before-value tells whether the
+// game is in it: the log, the game's record and web values, the player's
+// totals. Empty for writers that tell it otherwise.
+std::string writerKey(int writer, const TStatLogLine& game) {
+  const std::string ofGame = " " + std::to_string(game.gameCode) + " " + game.player;
+  switch (writer) {
+    case gwLog: return "log";
+    case gwGameStats: return "record" + ofGame;
+    case gwWebValues: return "web" + ofGame;
+    case gwPlayerTotals: return "totals " + game.player;
+    default: return {};
+  }
+}
+
+// The journal line of a writer's before-value, and the value now.
+std::pair<std::size_t, std::string> valueNow(int writer, const TStatLogLine& game) {
+  switch (writer) {
+    case gwLog: return {jlLogSize, sizeText(fnStatPath(kStatLogFile))};
+    case gwGameStats: return {jlStatRecord, statRecordOf(game)};
+    case gwWebValues: return {jlWebValues, webValuesOf(game)};
+    default: return {jlPlayerTotals, playerTotalsOf(game.player)};
+  }
+}
+
+// Journals kept while an earlier game's writer still waited hold the same
+// before-value as that game's. Once the writer has run, before its mark,
+// they take the value it left, so that each journal tells on its own
+// whether its game is written, whatever stops the pass after.
+bool passOnAfterValue(TGameEndWriter writer) {
+  TStatLogLine game;
+  if (laterJournals.empty() || openLines.size() < jlFirstWriter || !fnParseStatLogLine(openLines[jlLogLine], game))
+    return true;
+  const std::string key = writerKey(writer, game);
+  if (key.empty()) return true;
+  const auto [at, after] = valueNow(writer, game);
+  bool changed = false;
+  for (const std::string& path : laterJournals) {
+    std::vector<std::string> lines;
+    TStatLogLine other;
+    if (!fnReadLineFile(path, lines) || lines.size() < jlFirstWriter || !fnParseStatLogLine(lines[jlLogLine], other) ||
+        writerKey(writer, other) != key || lines[at] != openLines[at])
+      continue;
+    lines[at] = after;
+    if (!fnWriteLineFileAtomic(path, lines)) {
+      passBroken = true;
+      return false;
+    }
+    changed = true;
+  }
+  // On the disk before the mark that makes the writer's own check unneeded.
+  if (changed && (!fnSyncFolder(DataFolder) || !fnFlushSyncs())) {
+    passBroken = true;
+    return false;
+  }
+  return true;
+}
+
 bool holdsRow(const THiScoreResult& result) {
   const std::vector<std::string> rows = fnReadHiScoreRows(true, result.code, result.prefix);
   return std::ranges::find(rows, fnFormatHiScoreRow(fnHiScoreEntryOf(result))) != rows.end();
@@ -210,6 +303,8 @@ void fnBeginGameEndJournal(const TStatLogLine& line, bool randomDeal, bool multi
   fnWaitForSyncs();
   // An earlier game's results that could not be written are tried again;
   // those that still wait keep their journal beside the new one.
+  heldKeys.clear();
+  allHeld = false;
   if (journalsMayWait) {
     fnFinishGameEnd();
     std::error_code error;
@@ -218,25 +313,35 @@ void fnBeginGameEndJournal(const TStatLogLine& line, bool randomDeal, bool multi
   olderJournalsWait = journalsMayWait;
   journalsMayWait = true;
   openJournal = journalPath();
+  openGame = line;
+  laterJournals.clear();
   const std::string totals = multiPlayer ? playerTotalsOf(line.player) : kNoPlayerTotals;
-  const std::vector<std::string> lines{randomDeal ? "1" : "0",
-                                       std::to_string(fileSize(fnStatPath(kStatLogFile))),
-                                       std::to_string(fileSize(fnStatPath(fnStatPrgFileName(line.player)))),
-                                       statRecordOf(line),
-                                       webValuesOf(line),
-                                       totals,
-                                       fnFormatStatLogLine(line)};
+  openLines = {randomDeal ? "1" : "0",
+               sizeText(fnStatPath(kStatLogFile)),
+               sizeText(fnStatPath(fnStatPrgFileName(line.player))),
+               statRecordOf(line),
+               webValuesOf(line),
+               totals,
+               fnFormatStatLogLine(line)};
   lastWriter = totals == kNoPlayerTotals ? gwHiScores : gwPlayerTotals;
   writerFailed = false;
-  journalOpen = fnWriteLineFileAtomic(openJournal, lines);
+  // A journal whose game still waits is never replaced.
+  journalOpen = !entryThere(openJournal) && fnWriteLineFileAtomic(openJournal, openLines);
   if (!journalOpen) fnReportStatFailure(openJournal);
   // The journal is on the disk before the first file of the game changes.
   if (!fnFlushSyncs() && journalOpen) fnReportStatFailure(openJournal);
   step(gwNone);
 }
 
+bool fnGameEndWriterMayRun(TGameEndWriter writer) {
+  if (!journalOpen) return true;
+  const std::string key = writerKey(writer, openGame);
+  return key.empty() || (!allHeld && !heldKeys.contains(key));
+}
+
 void fnGameEndWriterDone(TGameEndWriter writer, bool written) {
   if (!journalOpen) return;
+  if (written && !passOnAfterValue(writer)) written = false;
   if (!written) writerFailed = true;
   if (writer == lastWriter) journalOpen = false;
   const bool removing = writer == lastWriter && !writerFailed;
@@ -273,27 +378,26 @@ void fnGameEndWriterDone(TGameEndWriter writer, bool written) {
 
 namespace {
 
-// Journals finished one after the other were written while the earlier
-// games' writers still waited: a later journal's before-value equal to an
-// earlier one's stands for the value once the earlier game is written.
-class TReplayChain {
- public:
-  std::string before(const std::string& key, const std::string& stored) const {
-    const auto it = seen_.find(key);
-    return it != seen_.end() && it->second.first == stored ? it->second.second : stored;
+// A log size the game's end could not read is the log's size now, on the disk
+// before the line is appended: the line was not, as the log could not be
+// written either.
+bool learnLogSize() {
+  if (openLines[jlLogSize] != kUnknownSize) return true;
+  const std::string size = sizeText(fnStatPath(kStatLogFile));
+  if (size == kUnknownSize) {
+    fnReportStatFailure(fnStatPath(kStatLogFile));
+    return false;
   }
-  void note(const std::string& key, const std::string& stored, const std::string& now) { seen_[key] = {stored, now}; }
-  // The players whose progression file was made from the log, with every
-  // game logged by then.
-  std::set<std::string> progressionRebuilt;
+  openLines[jlLogSize] = size;
+  return fnWriteLineFileAtomic(openJournal, openLines) && fnSyncFolder(DataFolder) && fnFlushSyncs();
+}
 
- private:
-  std::map<std::string, std::pair<std::string, std::string>> seen_;
-};
-
-bool finishJournal(const std::string& path, TReplayChain& chain) {
+bool finishJournal(const std::string& path) {
   std::vector<std::string> lines;
-  if (!fnReadLineFile(path, lines)) return false;
+  if (!fnReadLineFile(path, lines)) {
+    if (entryThere(path)) allHeld = true;
+    return false;
+  }
   openJournal = path;
   TStatLogLine line;
   if (lines.size() < jlFirstWriter || !fnParseStatLogLine(lines[jlLogLine], line)) {
@@ -307,53 +411,48 @@ bool finishJournal(const std::string& path, TReplayChain& chain) {
     fnSetAsideDamagedJournal(path);
     return true;
   }
+  openLines = lines;
+  openGame = line;
   std::set<int> done;
   for (std::size_t i = jlFirstWriter; i < lines.size(); ++i) done.insert(fnStrToIntDef(lines[i], gwNone));
   const auto pending = [&done](TGameEndWriter writer) { return !done.contains(writer); };
   // Runs one writer and notes whether it wrote all it had to.
-  const auto run = [](TGameEndWriter writer, const std::function<void()>& write) {
+  const auto run = [&line](TGameEndWriter writer, const std::function<bool()>& write) {
     bool written = false;
-    {
+    if (fnGameEndWriterMayRun(writer)) {
       const TStatWriteWatch watch;
-      write();
-      written = !watch.failed();
+      written = write() && !watch.failed();
     }
+    if (!written && !writerKey(writer, line).empty()) heldKeys.insert(writerKey(writer, line));
     fnGameEndWriterDone(writer, written);
   };
   {
     const TGameEndRegister the(line, lines[jlRandomDeal] == "1");
-    const std::string game = std::to_string(line.gameCode) + " " + line.player;
-    const std::string logSize = chain.before("log", lines[jlLogSize]);
-    const std::string progressionSize = chain.before("progression " + line.player, lines[jlProgressionSize]);
-    const std::string statRecord = chain.before("record " + game, lines[jlStatRecord]);
-    const std::string webValues = chain.before("web " + game, lines[jlWebValues]);
-    const std::string playerTotals = chain.before("totals " + line.player, lines[jlPlayerTotals]);
     journalOpen = true;
     writerFailed = false;
     if (pending(gwLog))
       run(gwLog, [&] {
+        if (!learnLogSize()) return false;
         const std::string& text = lines[jlLogLine];
-        if (!appendedWhole(fnStatPath(kStatLogFile), storedSize(logSize), text.size() + 2)) fnAppendStatLogText(text);
+        if (!appendedWhole(fnStatPath(kStatLogFile), storedSize(openLines[jlLogSize]), text.size() + 2))
+          fnAppendStatLogText(text);
+        return true;
       });
+    // The player's progression is drawn again from the log, which holds the
+    // game by now; drawn twice it is the same.
     if (pending(gwProgression))
-      run(gwProgression, [&] {
-        // A progression file made now is built from the log, this game included.
-        const bool rebuilt = !fnFindFileCaseInsensitive(DataFolder, fnStatPrgFileName());
-        // Made earlier in this pass from a log that held this game already.
-        if (!rebuilt && chain.progressionRebuilt.contains(line.player) && !pending(gwLog)) return;
-        if (rebuilt) chain.progressionRebuilt.insert(line.player);
-        fnEnsureStatFiles();
-        if (!rebuilt && !appendedWhole(fnStatPath(fnStatPrgFileName()), storedSize(progressionSize), 4))
-          fnAppendProgressRecord(line.won, line.date);
-      });
+      run(gwProgression, [&] { return !writerFailed && fnRedrawProgressionFile(line.player); });
     // Every game changes its record; the web values change when their gate is open.
     if (pending(gwGameStats))
       run(gwGameStats, [&] {
-        if (statRecordOf(line) == statRecord) fnUpdateGameStats(line.won);
+        if (statRecordOf(line) == openLines[jlStatRecord]) fnUpdateGameStats(line.won);
+        return true;
       });
     if (pending(gwWebValues))
       run(gwWebValues, [&] {
-        if (webValuesOf(line) == webValues) fnUpdateInternetGameValues(line.gameCode, line.player, line.won, false);
+        if (webValuesOf(line) == openLines[jlWebValues])
+          fnUpdateInternetGameValues(line.gameCode, line.player, line.won, false);
+        return true;
       });
     const bool totalsDue = lines[jlPlayerTotals] != kNoPlayerTotals;
     lastWriter = totalsDue ? gwPlayerTotals : gwHiScores;
@@ -373,18 +472,14 @@ bool finishJournal(const std::string& path, TReplayChain& chain) {
       run(gwHiScores, [&] {
         if (holdsRow(entry)) fnUpdateOverallScore(entry.code, entry.player, entry.score, entry.seconds, false);
         else fnRecordHiScore(entry);
+        return true;
       });
     if (totalsDue && pending(gwPlayerTotals))
       run(gwPlayerTotals, [&] {
-        if (playerTotalsOf(line.player) == playerTotals)
+        if (playerTotalsOf(line.player) == openLines[jlPlayerTotals])
           fnUpdatePlayerTotals(line.player, line.won, entry.score, line.seconds);
+        return true;
       });
-    chain.note("log", lines[jlLogSize], std::to_string(fileSize(fnStatPath(kStatLogFile))));
-    chain.note("progression " + line.player, lines[jlProgressionSize],
-               std::to_string(fileSize(fnStatPath(fnStatPrgFileName(line.player)))));
-    chain.note("record " + game, lines[jlStatRecord], statRecordOf(line));
-    chain.note("web " + game, lines[jlWebValues], webValuesOf(line));
-    if (totalsDue) chain.note("totals " + line.player, lines[jlPlayerTotals], playerTotalsOf(line.player));
   }
   journalOpen = false;
   // What failed again waits for the next start.
@@ -401,10 +496,18 @@ bool fnFinishGameEnd() {
   fnWaitForSyncs();
   replaying = true;
   // The oldest game first, the journal of the last game to end last.
-  TReplayChain chain;
+  std::vector<std::string> journals = waitingJournals();
+  journals.push_back(journalPath());
+  passBroken = false;
+  heldKeys.clear();
+  allHeld = false;
   bool any = false;
-  for (const std::string& path : waitingJournals()) any = finishJournal(path, chain) || any;
-  any = finishJournal(journalPath(), chain) || any;
+  for (std::size_t i = 0; i < journals.size() && !passBroken; ++i) {
+    laterJournals.assign(journals.begin() + static_cast<std::ptrdiff_t>(i) + 1, journals.end());
+    any = finishJournal(journals[i]) || any;
+  }
+  allHeld = allHeld || passBroken;
+  laterJournals.clear();
   std::error_code error;
   journalsMayWait = std::filesystem::exists(journalPath(), error) || error || !waitingJournals().empty();
   replaying = false;

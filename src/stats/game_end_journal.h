@@ -22,6 +22,10 @@ extern std::function<void(int writer)> GameEndStep;
 // Starts the journal of the game whose log line is about to be appended;
 // multiPlayer when the player's totals of the mode follow the hi-scores.
 void fnBeginGameEndJournal(const TStatLogLine& line, bool randomDeal, bool multiPlayer);
+// False while an earlier game still waits to write what the writer would
+// change for the game of the journal: it then waits in the journal behind
+// that game, so that no game's results overtake an earlier one's.
+bool fnGameEndWriterMayRun(TGameEndWriter writer);
 // Notes that a writer ran, and whether it wrote all it had to; the last one
 // removes the journal unless a writer failed, whose work then waits in the
 // journal for the next start. Nothing without a journal begun in this run.

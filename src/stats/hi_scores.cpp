@@ -96,7 +96,22 @@ bool fnWriteHiScoreRows(bool isGame, int code, const std::string& prefix, const 
     const auto sections = fnReadIniSections(path);
     if (std::find(sections.begin(), sections.end(), sectionOf(code)) == sections.end())
       return fnAppendIniSection(nullptr, path, sectionOf(code), tableKeys(prefix), values);
-    return fnRewriteIniSection(nullptr, path, sectionOf(code), tableKeys(prefix), values);
+    // The rows of the game's other scoring kinds stay as they are, byte for byte.
+    std::vector<std::string> keys = fnReadIniSectionKeys(path, sectionOf(code));
+    std::erase(keys, std::string());
+    std::vector<std::string> kept;
+    fnReadIniKeys(path, sectionOf(code), keys, std::vector<std::string>(keys.size()), kept);
+    const std::vector<std::string> table = tableKeys(prefix);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+      const auto at = std::find(keys.begin(), keys.end(), table[i]);
+      if (at != keys.end()) {
+        kept[static_cast<std::size_t>(at - keys.begin())] = values[i];
+      } else {
+        keys.push_back(table[i]);
+        kept.push_back(values[i]);
+      }
+    }
+    return fnRewriteIniSection(nullptr, path, sectionOf(code), keys, kept);
   });
 }
 

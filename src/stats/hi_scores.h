@@ -12,7 +12,8 @@ std::string fnHiScoreKey(const std::string& prefix, int row);
 
 // The twenty rows as stored, empty text for missing keys.
 std::vector<std::string> fnReadHiScoreRows(bool isGame, int code, const std::string& prefix);
-// Replaces the table (atomically when the section exists, else appended).
+// Replaces the table of one scoring kind in one atomic replacement of the
+// file (the section appended when missing); the other rows of the section stay.
 bool fnWriteHiScoreRows(bool isGame, int code, const std::string& prefix, const std::vector<std::string>& rows);
 
 // Fills `rows` with the game's default rows when `firstRow` is empty, the

@@ -1,5 +1,6 @@
 #include "stats/progression.h"
 
+#include <filesystem>
 #include <map>
 #include <set>
 #include <optional>
@@ -87,8 +88,9 @@ void fnAppendProgressRecord(bool won, const std::string& date) {
 
 namespace {
 
-// Each player's records in the log, in log order.
-std::map<std::string, std::string> recordsFromLog(const std::set<std::string>& players) {
+// Each player's records in the log, in log order; nothing when the log is
+// there but cannot be read.
+std::optional<std::map<std::string, std::string>> readRecordsFromLog(const std::set<std::string>& players) {
   std::map<std::string, std::string> bytes;
   const auto log = fnFindFileCaseInsensitive(DataFolder, kStatLogFile);
   if (!log) return bytes;
@@ -96,7 +98,7 @@ std::map<std::string, std::string> recordsFromLog(const std::set<std::string>& p
   try {
     file = TFileHandle::openForRead(*log);
   } catch (const TOpenError&) {
-    return bytes;
+    return std::nullopt;
   }
   TLineReader lines(file);
   std::string text;
@@ -108,6 +110,10 @@ std::map<std::string, std::string> recordsFromLog(const std::set<std::string>& p
   return bytes;
 }
 
+std::map<std::string, std::string> recordsFromLog(const std::set<std::string>& players) {
+  return readRecordsFromLog(players).value_or(std::map<std::string, std::string>());
+}
+
 }  // namespace
 
 void fnBuildProgressionFile() {
@@ -115,6 +121,20 @@ void fnBuildProgressionFile() {
   const auto path = progressionPath(player);
   if (!fnFindFileCaseInsensitive(DataFolder, kStatLogFile) || !path) return;
   if (!fnWriteFileAtomic(*path, recordsFromLog({player})[player])) fnReportStatFailure(*path, kOpenError);
+}
+
+bool fnRedrawProgressionFile(const std::string& player) {
+  const auto path = progressionPath(player);
+  if (!path) return true;
+  const auto records = readRecordsFromLog({player});
+  if (!records) return false;
+  const auto found = records->find(player);
+  // A name the system cannot look up (a link to itself) is left as it is.
+  std::error_code error;
+  static_cast<void>(std::filesystem::exists(*path, error));
+  if (!error && fnWriteFileAtomic(*path, found == records->end() ? std::string() : found->second)) return true;
+  fnReportStatFailure(*path, kOpenError);
+  return false;
 }
 
 void fnRebuildProgressionFiles() {

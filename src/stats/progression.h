@@ -26,6 +26,11 @@ void fnAppendProgressRecord(bool won, const std::string& date);
 // Builds the current player's file anew from the log (nothing without a log).
 void fnBuildProgressionFile();
 
+// Makes the player's file hold exactly the player's games of the log; false
+// when the log is there but cannot be read, or the file cannot be written
+// (said once a run).
+bool fnRedrawProgressionFile(const std::string& player);
+
 // Builds anew, in one pass over the log, the file of every player of the
 // list and of the current player (empty files without a log).
 void fnRebuildProgressionFiles();

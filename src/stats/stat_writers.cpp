@@ -27,7 +27,7 @@ namespace {
 // to stays pending in the journal.
 void runWriter(TGameEndWriter writer, const std::function<void()>& write) {
   bool written = false;
-  {
+  if (fnGameEndWriterMayRun(writer)) {
     const TStatWriteWatch watch;
     write();
     written = !watch.failed();

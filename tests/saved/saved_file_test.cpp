@@ -204,6 +204,9 @@ const TDamage kDamages[] = {
     {"player name with a control character", [](auto& l) { l[1][2] = '\t'; }, "player's name"},
     {"game number not a number", [](auto& l) { l[1].replace(50, 3, "12a"); }, "game number"},
     {"passes out of range", [](auto& l) { l[0].replace(89, 6, "099999"); }, "number of passes (99999)"},
+    // Its game's end would write the hi-score rows of a kind nobody plays.
+    {"scoring kind 02", [](auto& l) { l[0].replace(81, 2, "02"); }, "scoring kind \"02\" is not one"},
+    {"scoring kind blank", [](auto& l) { l[0].replace(81, 2, "  "); }, "scoring kind \"  \" is not one"},
     // Every version threshold: the rows its files lack taken out, and one
     // line too few in the undo section its steps are regrouped in.
     {"version 0303 history of 28 tableau rows",

@@ -12,6 +12,7 @@
 #include "stats/overall_score.h"
 #include "stats/series_play.h"
 #include "stats/series_run.h"
+#include "stats/stat_log.h"
 #include "stats/web_values.h"
 #include "stats_fixture.h"
 #include "support/change_kill.h"
@@ -128,6 +129,48 @@ TEST_F(GameEndCrashTest, TheLastGameOfASeriesKilledAtAnyChangeIsCountedOnceOrNot
     hooks.playNextSeriesGame(false);
   });
   EXPECT_GE(kills, 12);
+}
+
+// Games ended while the log and Stat.dat could not be read wait in their
+// journals; the start that finishes them is killed at each of its changes,
+// and started again.
+TEST_F(GameEndCrashTest, WaitingGamesFinishedByAKilledStartAreEachWrittenOnceInOrder) {
+  for (int games : {2, 3}) {
+    SCOPED_TRACE(testing::Message() << games << " games waiting");
+    restore({});
+    for (const char* name : {"Stat.dat", "Stat_log.dat"}) fs::create_directory(folder / name);
+    // Won, lost, won: the order shows in the record's streaks and in the log.
+    for (int game = 0; game < games; ++game) finish(game % 2 == 0, kScore, 60 + game);
+    for (const char* name : {"Stat.dat", "Stat_log.dat"}) fs::remove_all(folder / name);
+    const auto waiting = snapshot();
+    ASSERT_EQ(waiting.count(kGameEndJournal), 1u);
+
+    const auto written = [this] {
+      std::vector<int> seconds;
+      TStatLogLine line;
+      for (const std::string& text : fnSplitLines(read("Stat_log.dat")))
+        if (fnParseStatLogLine(text, line)) seconds.push_back(line.seconds);
+      return std::make_pair(seconds, fnFormatStatRecord(fnReadGameStats(nullptr, kSpider, "Player 1").record));
+    };
+    startAgain();
+    const auto whole = written();
+    std::vector<int> inOrder;
+    for (int game = 0; game < games; ++game) inOrder.push_back(60 + game);
+    ASSERT_EQ(whole.first, inOrder);
+    const TStatRecord record = fnParseStatRecord(whole.second);
+    EXPECT_EQ(record.won, (games + 1) / 2);
+    EXPECT_EQ(record.lost, games / 2);
+    EXPECT_EQ(record.currentWinning, games % 2);
+    for (int n = 1;; ++n) {
+      SCOPED_TRACE(testing::Message() << "start killed before change " << n);
+      restore(waiting);
+      if (!fnRunKilledBeforeChange(n, [this] { startAgain(); })) break;
+      startAgain();
+      EXPECT_EQ(written(), whole);
+      for (const auto& entry : fs::directory_iterator(folder.folder()))
+        EXPECT_NE(entry.path().filename().string().rfind(kGameEndJournal, 0), 0u) << entry.path() << " is left";
+    }
+  }
 }
 
 // 8 KB left: most files take the game, one does not; its write waits in the

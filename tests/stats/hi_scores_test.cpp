@@ -97,6 +97,24 @@ TEST_F(HiScoresTest, EqualScoreAndSecondsEnterBelow) {
   EXPECT_TRUE(shownHiScores.empty());
 }
 
+// A section holds the tables of every scoring kind: writing one, by a game
+// of that kind or by clearing it, keeps the others' rows as they were.
+TEST_F(HiScoresTest, WritingOneKindsTableKeepsTheOtherKindsRows) {
+  finish(true, 300);
+  folder.write("Stat_scr.dat", read("Stat_scr.dat") + "[0019]\r\n01-01=" + fnEmptyHiScoreRow() + "\r\n");
+  const std::vector<std::string> before = fnReadHiScoreRows(true, 18, "01");
+  const std::vector<std::string> otherGame = fnReadHiScoreRows(true, 19, "01");
+  ASSERT_EQ(nameAt(18, 0), "Player 1");
+  ASSERT_EQ(otherGame[0], fnEmptyHiScoreRow());
+  fnWriteCfgField(m_ScoreKind, "02");
+  finish(true, 200);
+  fnClearGameHiScores(19, "02");
+  EXPECT_EQ(fnReadHiScoreRows(true, 18, "01"), before);
+  EXPECT_EQ(fnRTrimStr(fnReadHiScoreRows(true, 18, "02")[0].substr(32, 30)), "Player 1");
+  EXPECT_EQ(fnReadHiScoreRows(true, 19, "01"), otherGame);
+  EXPECT_TRUE(fnIsEmptyHiScoreRow(fnReadHiScoreRows(true, 19, "02")[0]));
+}
+
 TEST_F(HiScoresTest, AResultBelowEveryRowWritesNothingButReachesTheOverallScore) {
   choose("Player 1", 0, "Klondike");
   fnLoadHiScores(true, 0, "01");
