@@ -174,7 +174,11 @@ bool endGameInProgress() {
   hooks.endWinCelebration();
   if (MainGame.m_SeriesGameNum > 0) {
     hooks.recordSeriesResult(result);
-    if (won) hooks.playNextSeriesGame(false);
+    if (won) {
+      // The series chooses the next game: what a result window chose would end it at once.
+      chosenAfterEnd = nullptr;
+      hooks.playNextSeriesGame(false);
+    }
   }
   return won;
 }
