@@ -4,6 +4,7 @@
 #include "auto_fixture.h"
 #include "core/cfg_file.h"
 #include "core/data_folder.h"
+#include "engine/board/undo_history.h"
 #include "engine/game/end_game.h"
 #include "engine_test_support.h"
 
@@ -73,7 +74,9 @@ TEST_F(EndGameTest, ATargetScoreDecidesAbandonedGames) {
 TEST_F(EndGameTest, ScoredGamesDecideTheirResultAndShowIt) {
   fnSetTestParams({{rpSpecialGameCode, 98}});
   StateFlags[sfGameWon] = true;
-  StateInts[siMoveCount] = 9;
+  // Nine moves stand in the history; one more made and taken back counts for nothing.
+  StateInts[siMoveCount] = 10;
+  for (int step = 0; step < 9; ++step) fnPushUndoSnapshot(true, true);
   EXPECT_FALSE(fnEndGame());
   EXPECT_FALSE(records.results.front().won);
   ASSERT_EQ(messages.shown.size(), 1u);

@@ -25,6 +25,7 @@
 #include "engine/game/autoplay_toggle.h"
 #include "engine/game/end_game.h"
 #include "engine/game/game_start.h"
+#include "engine/deal/random_numbers.h"
 #include "layout/pile_geometry.h"
 #include "player_steps.h"
 #include "program_fixture.h"
@@ -202,6 +203,8 @@ const TEndCommandRow kEndCommands[] = {
     {"GameWonSelect", kNinetyOne, "0000000000004", true, wonButton("tbSelect_Large")},
 };
 
+constexpr uint32_t kNewDealSeed = 20261216;
+
 class EndCommands : public GameEndFixture, public ::testing::WithParamInterface<TEndCommandRow> {};
 
 TEST_P(EndCommands, TheNextGameStartsOnceTheEndIsThrough) {
@@ -217,6 +220,8 @@ TEST_P(EndCommands, TheNextGameStartsOnceTheEndIsThrough) {
     if (!button) return answerOther(box);
     pressed = true;
     ASSERT_TRUE(button->isEnabled()) << "the window offers no " << button->text().toStdString();
+    // A known new deal, which the one press below does not decide.
+    fnSeedRandom(kNewDealSeed);
     button->click();
   });
   answerNext(std::deque<TAnswer>(12, answer));

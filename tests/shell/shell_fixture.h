@@ -11,6 +11,7 @@
 #include "core/data_folder.h"
 #include "core/messages.h"
 #include "core/platform/resources.h"
+#include "core/preferences.h"
 #include "core/state.h"
 #include "core/waits.h"
 #include "engine/board/main_game.h"
@@ -74,6 +75,7 @@ class ShellFixture : public ::testing::Test {
     fnInitCfgRegister();
     fnWriteCfgField(m_CardSize, "B");
     fnWriteCfgField(m_ConfirmQuitGame, "N");
+    fnSetFixedPreferences();
   }
 
   TTempFolder data;
