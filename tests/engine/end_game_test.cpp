@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -103,6 +104,32 @@ TEST_F(EndGameTest, ASeriesRecordsTheResultAndPlaysOnAfterAWin) {
   fnEndGame();
   EXPECT_EQ(records.calls.back(), "next");
   EXPECT_EQ(records.calls[records.calls.size() - 2], "series");
+}
+
+// A command chosen in a window of the end (here the hi-score box) runs once
+// the end has returned; a won series game leads on to its next game instead.
+TEST_F(EndGameTest, ACommandChosenDuringTheEndRunsAfterItUnlessTheSeriesPlaysOn) {
+  class TChoosing : public TRecordingEndHooks {
+   public:
+    void recordHiScore(const TGameResult& r) override {
+      TRecordingEndHooks::recordHiScore(r);
+      fnRunAfterGameEnd([this] { calls.push_back("chosen"); });
+    }
+  };
+  for (const int seriesGame : {0, 2}) {
+    SCOPED_TRACE(seriesGame);
+    TChoosing hooks;
+    fnSetEndGameHooks(&hooks);
+    MainGame.m_SeriesGameNum = seriesGame;
+    StateFlags[sfGameInProgress] = true;
+    StateFlags[sfGameWon] = true;
+    fnEndGame();
+    ASSERT_FALSE(hooks.calls.empty());
+    EXPECT_EQ(hooks.calls.back(), seriesGame ? "next" : "chosen");
+    EXPECT_EQ(std::count(hooks.calls.begin(), hooks.calls.end(), "chosen"), seriesGame ? 0 : 1);
+    EXPECT_EQ(std::count(hooks.calls.begin(), hooks.calls.end(), "dialog"), 0);
+  }
+  fnSetEndGameHooks(&records);
 }
 
 TEST_F(EndGameTest, QuittingAsksOnlyForARunningGame) {
