@@ -1,4 +1,3 @@
-#include "core/platform/qt_messages.h"
 #include "shell/saved/saved_game_commands.h"
 
 #include <QFileDialog>
@@ -7,11 +6,11 @@
 
 #include "core/build_constants.h"
 #include "core/cfg_file.h"
-#include "shell/main_window/command_state.h"
 #include "core/cfg_register.h"
 #include "core/file_utils.h"
 #include "core/messages.h"
 #include "core/platform/folders.h"
+#include "core/platform/qt_messages.h"
 #include "core/state.h"
 #include "core/text_utils.h"
 #include "engine/board/board_snapshot.h"
@@ -24,6 +23,7 @@
 #include "shell/later_windows.h"
 #include "shell/main_window/main_window.h"
 #include "shell/main_window/window_effects.h"
+#include "shell/main_window/command_state.h"
 
 namespace {
 
