@@ -1,4 +1,3 @@
-#include "core/platform/qt_messages.h"
 #include "customize/options_advanced.h"
 
 #include <QGridLayout>
@@ -14,6 +13,7 @@
 #include "core/build_constants.h"
 #include "core/data_folder_choice.h"
 #include "core/messages.h"
+#include "core/platform/box_text.h"
 #include "core/platform/color_combo_box.h"
 #include "core/platform/folders.h"
 #include "core/platform/resources.h"
@@ -75,8 +75,8 @@ class TMarkItemDelegate : public QStyledItemDelegate {
 };
 
 bool askWithBox(QWidget* owner, const std::string& question) {
-  return QMessageBox::question(owner, QString::fromLatin1(build::kTitle), fnBoxText(question),
-                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+  return fnRunMessageBox(owner, QMessageBox::Question, QString::fromLatin1(build::kTitle), question,
+                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <QBoxLayout>
 #include <QHBoxLayout>
 
+#include "core/platform/box_text.h"
+
 namespace {
 constexpr int kMessageWidth = 360;
 }
@@ -13,6 +15,7 @@ QLabel* fnMakeMessageLabel(QWidget* parent) {
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
   label->setMinimumWidth(kMessageWidth);
+  fnMakeBoxTextCopyable(label);
   return label;
 }
 

@@ -18,13 +18,6 @@ class TQtMessages : public TMessageService {
   QPointer<QWidget> m_MainWindow;
 };
 
-// The text of a box from Latin-1 bytes: a long path or address may break
-// after its slashes, and anywhere in a long run without one, where a box
-// would cut it off at its edge. The breaks take no room and are not copied
-// from the box.
-QString fnBoxText(const std::string& text);
-QString fnBoxText(const QString& text);
-
 // The program's one instance; install it once the QApplication exists.
 // MainWindow may follow later through fnSetMessageOwner.
 TQtMessages& fnQtMessages();

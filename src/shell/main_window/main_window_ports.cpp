@@ -1,10 +1,10 @@
-#include "core/platform/qt_messages.h"
 #include "shell/main_window/main_window_ports.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <memory>
 
+#include "core/platform/box_text.h"
 #include "core/text_utils.h"
 #include "engine/board/main_game.h"
 #include "engine/ports/score_view.h"
@@ -73,10 +73,8 @@ class TMainWindowScoreView : public TScoreView {
   }
   // The engine's texts break their lines with a carriage return.
   void showMessageBox(const std::string& caption, const std::string& text) override {
-    QMessageBox box(QMessageBox::Information, QString::fromLatin1(caption),
-                    fnBoxText(fnReplaceCharBy("\r", "\n", text)), QMessageBox::Ok, fnCaptionWindow());
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    fnRunMessageBox(fnCaptionWindow(), QMessageBox::Information, QString::fromLatin1(caption),
+                    fnReplaceCharBy("\r", "\n", text));
   }
 };
 

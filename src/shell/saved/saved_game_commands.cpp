@@ -9,8 +9,8 @@
 #include "core/cfg_register.h"
 #include "core/file_utils.h"
 #include "core/messages.h"
+#include "core/platform/box_text.h"
 #include "core/platform/folders.h"
-#include "core/platform/qt_messages.h"
 #include "core/state.h"
 #include "core/text_utils.h"
 #include "engine/board/board_snapshot.h"
@@ -36,7 +36,10 @@ std::string saveFileName;
 QWidget* owner() { return fnCaptionWindow(); }
 QString title() { return QString::fromLatin1(build::kTitle); }
 // Boxes break lines at CR, as the messages of the engine do.
-QString boxText(const std::string& text) { return fnBoxText(fnReplaceCharBy("\r", "\n", text)); }
+QMessageBox::StandardButton ask(QMessageBox::Icon icon, const std::string& text, QMessageBox::StandardButtons buttons,
+                                QMessageBox::StandardButton defaultButton) {
+  return fnRunMessageBox(owner(), icon, title(), fnReplaceCharBy("\r", "\n", text), buttons, defaultButton);
+}
 
 std::string documentsFolder() {
   try {
@@ -68,8 +71,7 @@ std::string pickOpenFile(const std::string& folder) {
 }
 
 int yesNoCancel(const std::string& text) {
-  switch (QMessageBox::warning(owner(), title(), boxText(text),
-                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
+  switch (ask(QMessageBox::Warning, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
     case QMessageBox::Yes: return 1;
     case QMessageBox::No: return 0;
     default: return -1;
@@ -77,8 +79,7 @@ int yesNoCancel(const std::string& text) {
 }
 
 bool okCancel(const std::string& text) {
-  return QMessageBox::information(owner(), title(), boxText(text), QMessageBox::Ok | QMessageBox::Cancel,
-                                  QMessageBox::Ok) == QMessageBox::Ok;
+  return ask(QMessageBox::Information, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
 }
 
 void refreshWindows() { fnShellServices().refreshWindows(); }
