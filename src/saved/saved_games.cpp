@@ -18,6 +18,7 @@
 #include "engine/game/game_start.h"
 #include "engine/game/score.h"
 #include "engine/game/table_preparation.h"
+#include "engine/game/win_check.h"
 #include "engine/play/game_autoplay.h"
 #include "engine/ports/shell_services.h"
 #include "engine/ports/table_view.h"
@@ -63,6 +64,8 @@ void startOnBoard(bool gameChanged) {
   MainGame.m_MoveStep = static_cast<int16_t>(UndoStock.empty() ? 0 : 2);
   fnRestoreCountersOfLog();
 }
+
+bool boardDecided() { return fnIsGameWon() || fnBoardLosesAtScore(fnComputeScore()); }
 
 }  // namespace
 
@@ -135,6 +138,12 @@ TLoadOutcome fnLoadSavedGame(const std::string& path, std::string& error, TLoade
   }
   fnRestoreStartRules(game);
   followFoundationBase();
+  if (boardDecided()) {
+    // Taken up, it would be won or lost again, and recorded again.
+    fnClearTable(true, true);
+    error = kGameAlreadyOver;
+    return TLoadOutcome::Over;
+  }
   startOnBoard(gameChanged);
   return TLoadOutcome::Started;
 }

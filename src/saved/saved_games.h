@@ -7,6 +7,7 @@
 #include "saved/saved_game.h"
 
 inline constexpr char kNothingToSave[] = "There is nothing to save: no cards are on the table.";
+inline constexpr char kGameAlreadyOver[] = "This game is already over.";
 
 // Writes the running game to path, replacing it. False, with the reason,
 // when no card is on the table, a value does not fit its field or the file
@@ -23,6 +24,9 @@ enum class TLoadOutcome {
   Refused,   // the file cannot be used; nothing has changed
   Kept,      // the player kept the running game, or it ended as won
   NotReady,  // the running game has ended but the table could not be prepared
+  // The saved board is won or lost already: the running game has ended, the
+  // file's game is prepared with no game in progress, and nothing is recorded.
+  Over,
 };
 
 // How the file is treated once the running game has made way for its game.

@@ -2,6 +2,7 @@
 // through: its cards are on the table, a press plays, its clock counts from
 // nought, and the game that ended is written once. And whatever decides a
 // game stops its clock at that move: the boxes that follow add no time.
+#include <QLabel>
 #include <QMessageBox>
 #include <QToolButton>
 #include <chrono>
@@ -16,6 +17,7 @@
 #include "core/cfg_register.h"
 #include "core/data_folder.h"
 #include "core/file_utils.h"
+#include "core/line_file.h"
 #include "core/text_utils.h"
 #include "engine/board/board_piles.h"
 #include "engine/board/card_metrics.h"
@@ -33,6 +35,10 @@
 #include "shell/game_panels/memory_end_dialog.h"
 #include "shell/main_window/current_game.h"
 #include "shell/stats/stats_game_won.h"
+#include "saved/saved_game_board.h"
+#include "saved/saved_game_writer.h"
+#include "shell/main_window/card_counter.h"
+#include "stats/hi_scores.h"
 #include "stats/stat_files.h"
 #include "stats/stat_log.h"
 #include "support/play_scripts.h"
@@ -316,5 +322,150 @@ TEST_P(DecidingMoves, TheClockStopsAtTheDecidingMove) {
 
 INSTANTIATE_TEST_SUITE_P(EveryWayAGameIsDecided, DecidingMoves, ::testing::ValuesIn(kDecisions),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// Messages are answered OK; every other window of an end (the won dialog,
+// the memory result, the chooser after a quit) is closed.
+void closeEveryWindow(QWidget* box) {
+  if (auto* message = qobject_cast<QMessageBox*>(box)) {
+    QAbstractButton* ok = message->button(QMessageBox::Ok);
+    return (ok ? ok : message->buttons().first())->click();
+  }
+  ProgramFixture::cancel(box);
+}
+
+QString panelValue(QWidget* panel) {
+  const auto labels = panel->findChildren<QLabel*>();
+  return labels.size() == 2 ? labels[1]->text() : QStringLiteral("(no value)");
+}
+
+bool counterShowsNoCard() {
+  const TCardCounterGrid& grid = fnCardCounter()->grid();
+  for (int card = 1; card <= grid.cardCount(); ++card)
+    if (grid.shown(card) != TCounterCell::none) return false;
+  return true;
+}
+
+// A game decided on the table, quit, or just dealt.
+struct TDecidedRow {
+  const char* name;
+  int game;
+  const char* number;
+  const char* script;  // played to its end; none: one press only
+  bool quit;
+  bool inProgress;
+};
+void PrintTo(const TDecidedRow& row, std::ostream* out) { *out << row.name; }
+
+const TDecidedRow kDecidedGames[] = {
+    {"Won", kFiveDigits, "0000000000001", "five-digits-win.play", false, false},
+    {"WonWithItsOwnMessage", kNinetyOne, "0000000000004", "ninety-one-win.play", false, false},
+    {"LostByARule", kClock, "0000000000001", "clock-score.play", false, false},
+    {"Quit", kKlondike, "0000000000001", nullptr, true, false},
+    {"AFreshDeal", kKlondike, "0000000000001", nullptr, false, true},
+};
+
+class DecidedGames : public GameEndFixture, public ::testing::WithParamInterface<TDecidedRow> {};
+
+TEST_P(DecidedGames, OnlyAGameInProgressCanBeRestartedSavedHeldOrBookmarked) {
+  const TDecidedRow& row = GetParam();
+  startOnTestClock();
+  command("mnuCardCounter").trigger();
+  ASSERT_TRUE(fnCardCounter()->isVisible());
+  deal(row.game, row.number);
+  answerNext(std::deque<TAnswer>(12, later(closeEveryWindow)));
+  if (row.script) {
+    playScript(*this, row.script);
+  } else {
+    playOnePress(*this);
+    passSeconds(7);
+  }
+  if (row.quit) {
+    QApplication::setActiveWindow(&window());
+    QTest::keyClick(&window(), Qt::Key_Q, Qt::ControlModifier);
+  }
+  ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 20000));
+  QTest::qWait(50);
+  ASSERT_EQ(fnGetStateFlag(sfGameInProgress), row.inProgress);
+
+  for (const char* name : {"mnuRestartGame", "mnuSave", "mnuHoldAndExit", "mnuSnapshotPosition"})
+    EXPECT_EQ(command(name).isEnabled(), row.inProgress) << name;
+  EXPECT_TRUE(command("mnuNew").isEnabled());
+  if (!row.inProgress) {
+    // The keys ask nothing, open nothing and deal nothing.
+    bool asked = false;
+    answerNext({[&asked](QWidget* box) {
+      asked = true;
+      closeEveryWindow(box);
+    }});
+    const int serial = fnGameSerial();
+    QApplication::setActiveWindow(&window());
+    QTest::keyClick(&window(), Qt::Key_F2, Qt::ControlModifier);
+    QTest::keyClick(&window(), Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::qWait(50);
+    EXPECT_FALSE(asked);
+    EXPECT_FALSE(fnGetStateFlag(sfGameInProgress));
+    EXPECT_EQ(fnGameSerial(), serial);
+  }
+  if (row.quit) {
+    EXPECT_EQ(clock(), "0:00:00");
+    EXPECT_EQ(panelValue(window().movesPanel()), "0");
+    EXPECT_EQ(panelValue(window().scorePanel()), "");
+    EXPECT_TRUE(counterShowsNoCard()) << "the card counter shows the quit game";
+  }
+  command("mnuCardCounter").trigger();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWayAGameStops, DecidedGames, ::testing::ValuesIn(kDecidedGames),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A file that holds a board already won, as Save once wrote it after the win.
+TEST_F(GameEndFixture, ASavedWonBoardIsRefusedAsOverAndNeverRecorded) {
+  startOnTestClock();
+  deal(kNinetyOne, "0000000000004");
+  answerNext(std::deque<TAnswer>(12, later(closeEveryWindow)));
+  playScript(*this, "ninety-one-win.play");
+  ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 20000));
+  ASSERT_FALSE(fnGetStateFlag(sfGameInProgress));
+  std::vector<std::string> lines;
+  std::string error;
+  ASSERT_TRUE(fnSavedGameLines(fnCaptureSavedGame(), lines, error)) << error;
+  const std::string saved = home / "won.gam";
+  ASSERT_TRUE(fnWriteLineFileAtomic(saved, lines));
+  const std::string scoring = fnReadCfgField(m_ScoreKind);
+  const std::vector<std::string> hiScores = fnReadHiScoreRows(true, kNinetyOne, scoring);
+  ASSERT_FALSE(fnIsEmptyHiScoreRow(hiScores[0])) << "the win made no hi-score row";
+  deal(kKlondike, "0000000000001");
+  const size_t loggedBefore = loggedGames().size();
+  QStringList said;
+  const auto tell = [&said](QWidget* box) {
+    if (auto* message = qobject_cast<QMessageBox*>(box)) said << message->text();
+    closeEveryWindow(box);
+  };
+  answerNext({later(openSavedGame),
+              [saved](QWidget* box) {
+                if (auto* dialog = expectBox<QFileDialog>(box)) pickFile(*dialog, saved);
+              },
+              tell, tell, tell, tell});
+  command("mnuOpen").trigger();
+  ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 20000));
+  QTest::qWait(50);
+
+  ASSERT_EQ(said.size(), 1) << said.join(" / ").toStdString();
+  EXPECT_TRUE(said[0].contains("This game is already over.")) << said[0].toStdString();
+  EXPECT_FALSE(fnGetStateFlag(sfGameInProgress));
+  EXPECT_FALSE(fnGetStateFlag(sfClockRunning));
+  EXPECT_FALSE(command("mnuRestartGame").isEnabled());
+  EXPECT_FALSE(command("mnuSave").isEnabled());
+  // Only the Klondike deal that made way is written.
+  const std::vector<TStatLogLine> logged = loggedGames();
+  ASSERT_EQ(logged.size(), loggedBefore + 1);
+  EXPECT_EQ(logged.back().gameCode, kKlondike);
+  EXPECT_FALSE(logged.back().won);
+  EXPECT_EQ(fnReadHiScoreRows(true, kNinetyOne, scoring), hiScores);
+}
 
 }  // namespace

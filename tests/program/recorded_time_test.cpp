@@ -110,7 +110,8 @@ TEST_F(RecordedTimeTest, TheRecordsKeepTheTimeTheClockShowed) {
     EXPECT_EQ(logged.gameName, c.game);
     EXPECT_EQ(logged.seconds, c.seconds);
     if (c.end != quit) EXPECT_EQ(hiScoreSeconds(code, deal), c.seconds);
-    EXPECT_EQ(window().clockText().toStdString(), c.shown) << "the clock stands at the recorded time";
+    // A decided game's clock stands at the recorded time; a quit game leaves none to show.
+    EXPECT_EQ(window().clockText().toStdString(), c.end == quit ? "0:00:00" : c.shown);
   }
 }
 

@@ -114,3 +114,31 @@ INSTANTIATE_TEST_SUITE_P(Scripts, RoundTripTest,
                          });
 
 }  // namespace
+
+namespace {
+
+// A board saved once its game was decided is not taken up again: it would be
+// decided, and recorded, once more.
+TEST_F(SavedGameTest, ABoardAlreadyDecidedIsRefusedAsOver) {
+  for (const char* script : {"ninety-one-win.play", "clock-score.play", "freecell-win.play"}) {
+    SCOPED_TRACE(script);
+    const std::vector<std::string> lines = fnPlayScriptLines(script);
+    run(fnJoinScript(lines, 0, lines.size()));
+    ASSERT_FALSE(fnGetStateFlag(sfGameInProgress)) << "the script does not decide its game";
+    std::string error;
+    const std::string path = files_ / "decided.gam";
+    ASSERT_TRUE(fnSaveGameFile(path, error)) << error;
+
+    run("game 2\ndeal 77\nstock\n");
+    const int serial = fnGameSerial();
+    messages_.shown.clear();
+    EXPECT_EQ(fnLoadSavedGame(path, error), TLoadOutcome::Over);
+    EXPECT_EQ(error, kGameAlreadyOver);
+    EXPECT_EQ(fnGameSerial(), serial + 1) << "only the running game makes way";
+    EXPECT_FALSE(fnGetStateFlag(sfGameInProgress));
+    EXPECT_FALSE(fnGetStateFlag(sfClockRunning));
+    EXPECT_TRUE(messages_.shown.empty()) << messages_.shown.front();
+  }
+}
+
+}  // namespace

@@ -70,8 +70,10 @@ TEST_F(CommandStateTest, AnEndedGameStopsPauseAndQuitButKeepsNewGame) {
   connectProgramCommands(*window_);
   startGame(0);
   fnEndGame();
-  expectEnabled({"mnuPause", "mnuQuitGame", "mnuSnapshotPosition", "mnuUndoToSnapshot"}, false);
-  expectEnabled({"mnuNew", "mnuRestartGame", "mnuRules"}, true);
+  expectEnabled({"mnuPause", "mnuQuitGame", "mnuSnapshotPosition", "mnuUndoToSnapshot", "mnuRestartGame", "mnuSave",
+                 "mnuHoldAndExit"},
+                false);
+  expectEnabled({"mnuNew", "mnuRules"}, true);
   EXPECT_FALSE(fnGetStateFlag(sfClockRunning));
 }
 
@@ -126,8 +128,9 @@ TEST_F(CommandStateTest, EachCommandFollowsTheStateOfTheGame) {
          fnPushUndoSnapshot(true, true);
          fnEndGame();
        },
-       {"mnuNew", "mnuRestartGame", "mnuRules"},
-       {"mnuUndo", "mnuAutoPlay", "mnuPause", "mnuQuitGame", "mnuSnapshotPosition", "mnuUndoToSnapshot"}},
+       {"mnuNew", "mnuRules"},
+       {"mnuUndo", "mnuAutoPlay", "mnuPause", "mnuQuitGame", "mnuSnapshotPosition", "mnuUndoToSnapshot",
+        "mnuRestartGame", "mnuSave", "mnuHoldAndExit"}},
   };
   for (const TRow& row : rows) {
     startGame(0);

@@ -127,7 +127,16 @@ void fnClearTable(bool repaint, bool all) {
   if (repaint) {
     fnTableView().paintChosenBackground();
     fnTableView().copyBufferToForm();
+    if (all) fnShowNoGame();
   }
+}
+
+void fnShowNoGame() {
+  fnSetStateFlag(sfClockRunning, false);
+  fnShellServices().showClockText(zeroClockText());
+  fnTableView().showMoveCount(0);
+  fnScoreView().showScore("");
+  fnTableView().drawCardCounterBoard();
 }
 
 bool fnStartGame(bool deal, bool animate, int numberSource, bool noDraw) {

@@ -24,8 +24,12 @@ bool fnRestartDeal();
 
 // all empties every pile and both histories; otherwise only the redo history
 // goes. Always clears the hint history and the game-in-progress flag; repaint
-// paints the background over the table.
+// paints the background over the table, and with all the panels and the card
+// counter show no game.
 void fnClearTable(bool repaint, bool all);
+// The clock stopped at zero, no moves, no score, an empty card counter: what
+// the window shows before the first game.
+void fnShowNoGame();
 
 // Seconds of a clock text "h:mm:ss" with the given separator; 0 for any
 // other text.

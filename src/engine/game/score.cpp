@@ -39,8 +39,10 @@ void redrawCaptions() {
   if (firstFoundationRule == 72 || firstFoundationRule == 75) hooks.drawJokerValues();
 }
 
-bool scoreLosesGame(int score) {
-  if (!fnGetStateFlag(sfGameInProgress)) return false;
+bool scoreLosesGame(int score) { return fnGetStateFlag(sfGameInProgress) && fnBoardLosesAtScore(score); }
+}  // namespace
+
+bool fnBoardLosesAtScore(int score) {
   // The four Kings lie face up on pile 13 short of the top score.
   if (fnSpecialHas(ruleLostWithKingsOnPile13))
     return fnFaceUpCardsOfRank(fnTableauPile(13), 13) >= 4 && score != RuleParams[rpSpecialValue];
@@ -51,7 +53,6 @@ bool scoreLosesGame(int score) {
   return std::all_of(piles.begin(), piles.end(), [](const TPileString& p) { return fnCardCount(p) <= 1; }) &&
          fnUndoStepCount() >= 1 && score < RuleParams[rpTargetScore];
 }
-}  // namespace
 
 bool fnUpdateScore() {
   lostByScore = false;

@@ -22,6 +22,9 @@ int fnComputeScore();
 bool fnSequenceBonus(int& score);
 
 bool fnIsGameLostByScore();
+// Whether the board on the table with that score is lost by its game's
+// rules, whether or not the game is in progress.
+bool fnBoardLosesAtScore(int score);
 // Drops the mark without ending anything.
 void fnForgetScoreLoss();
 // When the score marked the game lost: clears the mark, says so, lets the

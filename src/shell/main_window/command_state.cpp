@@ -67,9 +67,10 @@ std::vector<std::pair<const char*, bool>> commandsFor(const TGameState& s) {
       {"mnuRules", open},
       {"mnuCustomizeRules", open},
       {"mnuGameInformation", open},
-      {"mnuRestartGame", open && !s.series},
-      {"mnuSave", open && s.saving && s.cards},
-      {"mnuHoldAndExit", open && s.saving},
+      // A decided or abandoned game has nothing left to restart, save or hold.
+      {"mnuRestartGame", s.inProgress && !s.series},
+      {"mnuSave", s.inProgress && s.saving && s.cards},
+      {"mnuHoldAndExit", s.inProgress && s.saving},
       {"mnuPause", s.inProgress},
       {"mnuQuitGame", s.inProgress},
       {"mnuSnapshotPosition", playing && s.saving},

@@ -161,7 +161,8 @@ bool fnOpenSavedGame() {
   const TLoadOutcome outcome = fnLoadSavedGame(file, error);
   rememberFolderOf(file);
   if (outcome == TLoadOutcome::Refused && !error.empty()) fnShowInfoMsg(fnReadErrorText(file, error));
-  if (outcome == TLoadOutcome::Started) noteLoadedGame();
+  if (outcome == TLoadOutcome::Over) fnShowInfoMsg(error + "\r\r" + file);
+  if (outcome == TLoadOutcome::Started || outcome == TLoadOutcome::Over) noteLoadedGame();
   fnUpdateMainCaption();
   return fnGetStateFlag(sfGameInProgress);
 }
@@ -202,6 +203,7 @@ bool fnLoadHeldGame(const std::string& path, std::string& reason) {
     return true;
   }
   if (outcome == TLoadOutcome::Kept) return false;
+  if (outcome == TLoadOutcome::Over) noteLoadedGame();
   const std::string aside = moveAside(path);
   if (!aside.empty()) reason += (reason.empty() ? "" : "\r\r") + ("It is kept as " + aside + ".");
   return false;

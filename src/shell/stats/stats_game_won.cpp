@@ -187,10 +187,13 @@ QToolButton* TfrmGameWon::button(const QString& name) const { return findChild<Q
 
 void TfrmGameWon::showEvent(QShowEvent* event) {
   // A command whose window is not part of the program yet stays disabled.
+  // Restart deals the won game again itself, while the main window's command
+  // is off for a game no longer in progress.
   for (const TToolButtonRow& row : kButtons) {
     const QString command = QString(row.command) == "mnuRandomAll" ? randomCommand() : QString(row.command);
-    button(row.name)->setEnabled(frmMain && frmMain->commandAvailable(command) && frmMain->action(command) &&
-                                 frmMain->action(command)->isEnabled());
+    const QAction* action = frmMain ? frmMain->action(command) : nullptr;
+    button(row.name)->setEnabled(action && frmMain->commandAvailable(command) &&
+                                 (action->isEnabled() || command == "mnuRestartGame"));
   }
   Notebook1->setCurrentWidget(MainGame.m_bDisableStatistics == 1 ? grbGame2 : grbGame);
   ShowTotals();
