@@ -63,10 +63,21 @@ bool outOfMemory(const jpeg_decompress_struct& info) {
   return info.err->msg_code == JERR_OUT_OF_MEMORY || info.err->msg_code == JERR_NO_BACKING_STORE;
 }
 
+// What a decode is asked for: the picture reduced to eighths / 8 of its size
+// (rounded up), and of that an empty part for all of it (under the whole
+// picture's caps) or only the rows and columns of its top left part. No
+// image is only the header's size.
+struct TDecodeRequest {
+  QSize part;
+  int eighths = 8;
+  QImage* image = nullptr;
+};
+
 // Only C objects live in this frame, so leaving it by longjmp skips no
-// destructor; `image` belongs to the caller. An empty part decodes the whole
-// picture; else only the rows and columns of its top left part are decoded.
-TDecodeOutcome decodeInto(void (*setSource)(j_decompress_ptr, void*), void* source, QSize part, QImage* image) {
+// destructor; the image belongs to the caller.
+TDecodeOutcome decodeInto(void (*setSource)(j_decompress_ptr, void*), void* source, const TDecodeRequest& request) {
+  const QSize part = request.part;
+  QImage* image = request.image;
   jpeg_decompress_struct info;
   TJpegErrors errors;
   TJpegProgress progress;
@@ -85,6 +96,11 @@ TDecodeOutcome decodeInto(void (*setSource)(j_decompress_ptr, void*), void* sour
   info.progress = &progress.base;
   setSource(&info, source);
   jpeg_read_header(&info, TRUE);
+  if (image == nullptr) {
+    const TDecodeOutcome header{TDecoded::Yes, sizeOf(info)};
+    jpeg_destroy_decompress(&info);
+    return header;
+  }
   const bool whole = part.isEmpty();
   // Before libjpeg or the picture allocate anything of the picture's size.
   if (whole && (info.image_width > kMaxJpegSide || info.image_height > kMaxJpegSide ||
@@ -101,6 +117,8 @@ TDecodeOutcome decodeInto(void (*setSource)(j_decompress_ptr, void*), void* sour
   info.out_color_space = inks ? JCS_CMYK : JCS_RGB;
   info.dct_method = JDCT_ISLOW;
   info.do_fancy_upsampling = TRUE;
+  info.scale_num = static_cast<unsigned>(std::clamp(request.eighths, 1, 8));
+  info.scale_denom = 8;
   jpeg_start_decompress(&info);
   JDIMENSION rows = info.output_height;
   if (!whole) {
@@ -147,7 +165,7 @@ QImage fnDecodeJpeg(const QByteArray& data, bool* ok) {
   QImage image;
   const bool decoded =
       !data.isEmpty() &&
-      decodeInto(memorySource, const_cast<QByteArray*>(&data), QSize(), &image).decoded == TDecoded::Yes;
+      decodeInto(memorySource, const_cast<QByteArray*>(&data), {QSize(), 8, &image}).decoded == TDecoded::Yes;
   if (!decoded) image = QImage();
   if (ok) *ok = decoded;
   return image;
@@ -167,13 +185,28 @@ bool fnLoadJpegFile(QImage& bitmap, const QString& fileName) {
   return true;
 }
 
-QImage fnDecodeJpegFilePart(const QString& fileName, QSize part, QSize* tooLarge) {
-  if (tooLarge) *tooLarge = QSize();
+namespace {
+
+// The file's decode, or what it tells of a failure.
+TDecodeOutcome decodeFile(const QString& fileName, const TDecodeRequest& request) {
   std::FILE* file = std::fopen(QFile::encodeName(fileName).constData(), "rb");
-  if (!file) return QImage();
-  QImage image;
-  const TDecodeOutcome outcome = decodeInto(fileSource, file, part, &image);
+  if (!file) return {};
+  const TDecodeOutcome outcome = decodeInto(fileSource, file, request);
   std::fclose(file);
+  return outcome;
+}
+
+}  // namespace
+
+QSize fnJpegFileSize(const QString& fileName) {
+  const TDecodeOutcome header = decodeFile(fileName, {});
+  return header.decoded == TDecoded::Yes ? header.size : QSize();
+}
+
+QImage fnDecodeJpegFilePart(const QString& fileName, QSize part, QSize* tooLarge, int eighths) {
+  if (tooLarge) *tooLarge = QSize();
+  QImage image;
+  const TDecodeOutcome outcome = decodeFile(fileName, {part, eighths, &image});
   if (outcome.decoded != TDecoded::Yes) {
     if (tooLarge && outcome.decoded == TDecoded::TooLarge) *tooLarge = outcome.size;
     return QImage();
