@@ -311,11 +311,19 @@ void TfrmCustomizeCardSingle::LoadPicture(bool fromDialog) {
   if (fromDialog) {
     const std::string path = m_PictureFile.toLatin1().toStdString();
     std::string refusal;
+    // The zoomed picture is let go while the next one is read; it is made
+    // again from the one as loaded should the read fail.
+    const bool zoomedAway = imgLoaded_.cacheKey() != imgSave_.cacheKey();
+    if (zoomedAway) imgLoaded_ = imgSave_;
     // Read as the table reads it: a picture too large to hold comes reduced.
     QImage picture = fnLoadPictureWithin(path, kMaxWorkingPixels, &refusal, &own);
     // A picture that cannot be read leaves the editor as it was.
     if (picture.isNull()) {
       fnShowInfoMsg(refusal.empty() ? "Image is not valid: " + path : refusal);
+      if (zoomedAway) {
+        m_ZoomShown = -1;
+        cboZoomChange();
+      }
       return;
     }
     imgLoaded_ = QImage();

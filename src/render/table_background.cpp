@@ -110,8 +110,10 @@ void fnPaintBackground(const TCanvas& canvas, int kind, int32_t colour, int32_t 
       const std::string name = fileOrKey.empty() ? fnReadLookPreference("Customized_Background") : fileOrKey;
       const std::string path = playerPicturePath(name);
       std::string refusal;
-      // Tiling copies it along the table: the table shows no more than its top left part.
-      const QImage picture = name.empty() ? QImage() : fnShownPicturePart(path, QSize(width + 1, height + 1), &refusal);
+      // Tiling copies it along the table: the table shows no more than its top
+      // left part, as large as the screen at most until the table scrolls.
+      const QSize shown = QSize(width + 1, height + 1).expandedTo(QSize(fnScreenWidth() + 1, fnScreenHeight() + 1));
+      const QImage picture = name.empty() ? QImage() : fnShownPicturePart(path, shown, &refusal);
       if (picture.isNull()) {
         std::error_code error;
         if (!refusal.empty()) fnShowInfoMsg(refusal);

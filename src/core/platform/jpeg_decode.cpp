@@ -71,7 +71,11 @@ struct TDecodeRequest {
   QSize part;
   int eighths = 8;
   QImage* image = nullptr;
+  bool opaque32 = false;  // 32-bit opaque pixels, as the table draws them, in place of 24-bit RGB
 };
+
+// libjpeg's order of the bytes of a 32-bit opaque pixel.
+constexpr J_COLOR_SPACE kOpaque32 = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
 
 // Only C objects live in this frame, so leaving it by longjmp skips no
 // destructor; the image belongs to the caller.
@@ -114,7 +118,7 @@ TDecodeOutcome decodeInto(void (*setSource)(j_decompress_ptr, void*), void* sour
   info.mem->max_memory_to_use = kMaxJpegWorkBytes;
   // Print-shop pictures: libjpeg gives their inks, converted below.
   const bool inks = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
-  info.out_color_space = inks ? JCS_CMYK : JCS_RGB;
+  info.out_color_space = inks ? JCS_CMYK : request.opaque32 ? kOpaque32 : JCS_RGB;
   info.dct_method = JDCT_ISLOW;
   info.do_fancy_upsampling = TRUE;
   info.scale_num = static_cast<unsigned>(std::clamp(request.eighths, 1, 8));
@@ -128,7 +132,8 @@ TDecodeOutcome decodeInto(void (*setSource)(j_decompress_ptr, void*), void* sour
     if (width < info.output_width) jpeg_crop_scanline(&info, &left, &width);
     rows = std::min<JDIMENSION>(rows, static_cast<JDIMENSION>(part.height()));
   }
-  *image = QImage(static_cast<int>(info.output_width), static_cast<int>(rows), QImage::Format_RGB888);
+  *image = QImage(static_cast<int>(info.output_width), static_cast<int>(rows),
+                  request.opaque32 ? QImage::Format_RGB32 : QImage::Format_RGB888);
   if (image->isNull()) {  // too large to hold
     const TDecodeOutcome refused{TDecoded::TooLarge, sizeOf(info)};
     jpeg_destroy_decompress(&info);
@@ -142,8 +147,15 @@ TDecodeOutcome decodeInto(void (*setSource)(j_decompress_ptr, void*), void* sour
     JSAMPROW row = inks ? inkRow[0] : out;
     jpeg_read_scanlines(&info, &row, 1);
     // Stored inverted, as the programs that write them do.
-    for (JDIMENSION x = 0; inks && x < info.output_width; ++x, out += 3, row += 4)
-      for (int c = 0; c < 3; ++c) out[c] = static_cast<uchar>(row[c] * row[3] / 255);
+    for (JDIMENSION x = 0; inks && x < info.output_width; ++x, row += 4) {
+      const auto ink = [&](int c) { return static_cast<uchar>(row[c] * row[3] / 255); };
+      if (request.opaque32) {
+        reinterpret_cast<QRgb*>(out)[0] = qRgb(ink(0), ink(1), ink(2));
+        out += 4;
+      } else {
+        for (int c = 0; c < 3; ++c) *out++ = ink(c);
+      }
+    }
   }
   // The rows below the part stay unread: finishing would ask for them.
   if (whole) jpeg_finish_decompress(&info);
@@ -206,7 +218,7 @@ QSize fnJpegFileSize(const QString& fileName) {
 QImage fnDecodeJpegFilePart(const QString& fileName, QSize part, QSize* tooLarge, int eighths) {
   if (tooLarge) *tooLarge = QSize();
   QImage image;
-  const TDecodeOutcome outcome = decodeFile(fileName, {part, eighths, &image});
+  const TDecodeOutcome outcome = decodeFile(fileName, {part, eighths, &image, true});
   if (outcome.decoded != TDecoded::Yes) {
     if (tooLarge && outcome.decoded == TDecoded::TooLarge) *tooLarge = outcome.size;
     return QImage();

@@ -15,7 +15,8 @@ QImage fnDecodeJpeg(const QByteArray& data, bool* ok = nullptr);
 QSize fnJpegFileSize(const QString& fileName);
 
 // The top left part of a JPEG file, at most `part` in size, of the picture
-// reduced to eighths / 8 of its size (each side rounded up): only those rows
+// reduced to eighths / 8 of its size (each side rounded up), 32-bit opaque
+// (no copy is made to draw it): only those rows
 // and columns are decoded, so a photo far larger than the part costs about
 // what the part does. A null image when the file cannot be read, is damaged
 // or would take too much memory to decode; in that last case *tooLarge
