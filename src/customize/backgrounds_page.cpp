@@ -10,7 +10,6 @@
 #include "core/data_folder.h"
 #include "core/messages.h"
 #include "core/platform/gradient.h"
-#include "core/platform/jpeg_decode.h"
 #include "core/platform/resources.h"
 #include "core/preferences.h"
 #include "core/resource_names.h"
@@ -19,6 +18,7 @@
 #include "customize/preference_keys.h"
 #include "customize/start_look.h"
 #include "render/card_images.h"
+#include "render/shown_pictures.h"
 #include "render/table_background.h"
 
 namespace {
@@ -187,8 +187,7 @@ void TBackgroundsPage::paintSample() {
   } else if (number == kCustomizedItem) {
     fnTileBackground(sample, size.width(), size.height(), fnEntryToCatalogKey(node->text), false, QImage(), false);
   } else if (number == kAddOnItem) {
-    const QImage picture =
-        fnOpaque(fnDecodeJpeg(fnAddOnBackgroundJpeg(q(fnCatalogKeyOfValue(node->text, "Backgrounds")))));
+    const QImage picture = fnShownAddOnBackground(fnCatalogKeyOfValue(node->text, "Backgrounds"));
     fnTileBackground(sample, size.width(), size.height(), "", false, picture, false);
   } else if (number == kCustomColourItem) {
     fill(customColour_);

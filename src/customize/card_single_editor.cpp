@@ -19,16 +19,17 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "core/cfg_file.h"
 #include "core/messages.h"
 #include "core/platform/folders.h"
-#include "core/platform/jpeg_decode.h"
 #include "core/platform/resources.h"
 #include "customize/custom_pictures.h"
 #include "customize/enter_applies.h"
 #include "engine/board/card_metrics.h"
 #include "render/card_images.h"
+#include "render/picture_reader.h"
 #include "render/corners.h"
 #include "render/table_background.h"
 
@@ -38,6 +39,28 @@ constexpr const char* kPictureFilter =
     "All image files (*.jpg *.jpeg *.bmp);;Bitmaps (*.bmp);;JPG files (*.jpg *.jpeg)";
 constexpr int kMaxZoom = 400;
 constexpr int kEdgeStep = 20;
+// What the picture as read and the working picture may each hold: about
+// 190 MB apiece. A larger picture is read reduced, a larger zoom is cut down
+// to the most that fits and the zoom box shows the zoom used.
+constexpr qint64 kMaxWorkingPixels = 48'000'000;
+
+qint64 pixelsOf(QSize size) { return static_cast<qint64>(size.width()) * size.height(); }
+
+// A picture of that size at percent zoom, each side with the fraction dropped.
+QSize zoomed(QSize size, int percent) {
+  return {std::max(1, static_cast<int>(static_cast<qint64>(percent) * size.width() / 100)),
+          std::max(1, static_cast<int>(static_cast<qint64>(percent) * size.height() / 100))};
+}
+
+// A pasted picture larger than the working room is taken reduced.
+QImage withinRoom(const QImage& picture) {
+  if (pixelsOf(picture.size()) <= kMaxWorkingPixels) return fnOpaque(picture);
+  const double scale =
+      std::sqrt(static_cast<double>(kMaxWorkingPixels) / static_cast<double>(pixelsOf(picture.size())));
+  return fnOpaque(picture.scaled(std::max(1, static_cast<int>(picture.width() * scale)),
+                                 std::max(1, static_cast<int>(picture.height() * scale)), Qt::IgnoreAspectRatio,
+                                 Qt::SmoothTransformation));
+}
 
 QString q(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<int>(text.size())); }
 
@@ -66,6 +89,22 @@ QImage drawBorderFrame(QSize size) {
 }
 
 }  // namespace
+
+// The working picture, painted where the box shows it: no copy of it is made.
+class TPictureView : public QWidget {
+ public:
+  TPictureView(const QImage& picture, QWidget* parent) : QWidget(parent), picture_(picture) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), Qt::white);
+    painter.drawImage(event->rect().topLeft(), picture_, event->rect());
+  }
+
+ private:
+  const QImage& picture_;
+};
 
 // The card-sized frame laid over the working picture.
 class TCardFrame : public QWidget {
@@ -148,11 +187,8 @@ void TfrmCustomizeCardSingle::buildWindow() {
   scrBoxLoaded->setObjectName("scrBoxLoaded");
   scrBoxLoaded->setBackgroundRole(QPalette::Base);
   scrBoxLoaded->setStyleSheet("QScrollArea { background: white; }");
-  imgLoaded = new QLabel;
+  imgLoaded = new TPictureView(imgLoaded_, nullptr);
   imgLoaded->setObjectName("imgLoaded");
-  imgLoaded->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  imgLoaded->setAutoFillBackground(true);
-  imgLoaded->setStyleSheet("background: white;");
   imgLoaded->setCursor(Qt::PointingHandCursor);
   scrBoxLoaded->setWidget(imgLoaded);
   imgPointer = new TCardFrame(imgLoaded);
@@ -271,23 +307,38 @@ bool TfrmCustomizeCardSingle::ChooseAndLoadPicture() {
 }
 
 void TfrmCustomizeCardSingle::LoadPicture(bool fromDialog) {
+  QSize own;
   if (fromDialog) {
-    const QString lower = m_PictureFile.toLower();
-    QImage picture;
-    if (lower.contains(".jpg") || lower.contains(".jpe") || lower.contains(".jpeg")) {
-      fnLoadJpegFile(picture, m_PictureFile);
-    } else {
-      picture = fnLoadPictureFile(m_PictureFile.toLatin1().toStdString());
-      if (picture.isNull()) fnShowInfoMsg("Image is not valid: " + m_PictureFile.toLatin1().toStdString());
-    }
+    const std::string path = m_PictureFile.toLatin1().toStdString();
+    std::string refusal;
+    // The zoomed picture is let go while the next one is read; it is made
+    // again from the one as loaded should the read fail.
+    const bool zoomedAway = imgLoaded_.cacheKey() != imgSave_.cacheKey();
+    if (zoomedAway) imgLoaded_ = imgSave_;
+    // Read as the table reads it: a picture too large to hold comes reduced.
+    QImage picture = fnLoadPictureWithin(path, kMaxWorkingPixels, &refusal, &own);
     // A picture that cannot be read leaves the editor as it was.
-    if (picture.isNull()) return;
-    imgLoaded_ = fnOpaque(picture);
+    if (picture.isNull()) {
+      fnShowInfoMsg(refusal.empty() ? "Image is not valid: " + path : refusal);
+      if (zoomedAway) {
+        m_ZoomShown = -1;
+        cboZoomChange();
+      }
+      return;
+    }
+    imgLoaded_ = QImage();
+    imgLoaded_ = std::move(picture);
   }
+  takeWorkingPicture(own.isValid() ? own : imgLoaded_.size());
+}
+
+void TfrmCustomizeCardSingle::takeWorkingPicture(QSize ownSize) {
   imgSave_ = imgLoaded_;
+  m_PictureSize = ownSize;
+  m_ZoomShown = static_cast<int>(100LL * imgSave_.width() / std::max(1, ownSize.width()));
   resetFrame();
   const QSignalBlocker quiet(cboZoom);
-  cboZoom->setCurrentText("100%");
+  cboZoom->setCurrentText(QString::number(m_ZoomShown) + '%');
 }
 
 void TfrmCustomizeCardSingle::btnPasteClick() {
@@ -296,16 +347,14 @@ void TfrmCustomizeCardSingle::btnPasteClick() {
     fnShowInfoMsg("Invalid ClipBoard Data");
     return;
   }
-  imgLoaded_ = fnOpaque(pasted);
-  imgSave_ = imgLoaded_;
+  imgLoaded_ = QImage();
+  imgLoaded_ = withinRoom(pasted);
   m_PictureFile.clear();
-  resetFrame();
-  const QSignalBlocker quiet(cboZoom);
-  cboZoom->setCurrentText("100%");
+  takeWorkingPicture(pasted.size());
 }
 
 void TfrmCustomizeCardSingle::showWorkingPicture() {
-  imgLoaded->setPixmap(QPixmap::fromImage(imgLoaded_));
+  imgLoaded->update();
   // Room to the right and below, so the frame can stand at the picture's edge.
   imgLoaded->resize(imgLoaded_.width() + cardSize_.width(), imgLoaded_.height() + cardSize_.height());
 }
@@ -429,9 +478,21 @@ void TfrmCustomizeCardSingle::cboZoomChange() {
     cboZoom->setCurrentText(QString::number(percent) + '%');
   }
   if (percent > 0 && !imgSave_.isNull()) {
-    const int width = std::max(1, percent * imgSave_.width() / 100);
-    const int height = std::max(1, percent * imgSave_.height() / 100);
-    imgLoaded_ = fnOpaque(imgSave_.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    const int asked = percent;
+    while (percent > 1 && pixelsOf(zoomed(m_PictureSize, percent)) > kMaxWorkingPixels) --percent;
+    if (percent != asked) {
+      const QSignalBlocker quiet(cboZoom);
+      cboZoom->setCurrentText(QString::number(percent) + '%');
+    }
+    // The same zoom again (another key typed after the number) builds nothing.
+    if (percent != m_ZoomShown) {
+      const QSize size = zoomed(m_PictureSize, percent);
+      imgLoaded_ = QImage();
+      imgLoaded_ = size == imgSave_.size()
+                       ? imgSave_
+                       : fnOpaque(imgSave_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+      m_ZoomShown = percent;
+    }
   }
   if (!imgLoaded_.isNull()) {
     resetFrame();
@@ -447,13 +508,17 @@ void TfrmCustomizeCardSingle::applyTiling() {
   tiled.fill(Qt::white);
   fnTileBackground(tiled, box.width(), box.height(), "", false, imgLoaded_, false);
   imgLoaded_ = tiled;
+  m_ZoomShown = -1;
   resetFrame();
 }
 
 void TfrmCustomizeCardSingle::chkTileClick() {
   if (imgSave_.isNull()) return;
   // Unticking goes back to the picture at the chosen zoom.
-  if (!chkTile->isChecked()) imgLoaded_ = imgSave_;
+  if (!chkTile->isChecked()) {
+    imgLoaded_ = imgSave_;
+    m_ZoomShown = -1;
+  }
   cboZoomChange();
 }
 

@@ -67,6 +67,8 @@ class TfrmCustomizeCardSingle : public C_TAdvancedForm {
   void applyTiling();
   void resetFrame();
   void showWorkingPicture();
+  // The working picture just read or pasted becomes the source of every zoom.
+  void takeWorkingPicture(QSize ownSize);
   void applyBorderState();
   QSize margins() const;
   void refillPreview();
@@ -78,9 +80,11 @@ class TfrmCustomizeCardSingle : public C_TAdvancedForm {
   bool m_bFirstShow = true;
   std::string m_LastSavedName;
   QString m_PictureFile;
-  QImage imgLoaded_;  // the working picture
-  QImage imgSave_;    // the picture as loaded, source of every zoom
-  QImage imgCard_;    // the resulting card
+  QImage imgLoaded_;     // the working picture
+  QImage imgSave_;       // the picture as loaded (reduced when too large), source of every zoom
+  QSize m_PictureSize;   // the picture's own size, which zooms are of
+  int m_ZoomShown = -1;  // the zoom of the working picture; -1 when tiled
+  QImage imgCard_;       // the resulting card
   QSize cardSize_;
   QPoint frameAt_;
   std::array<QImage, 5> borders_;
@@ -88,7 +92,7 @@ class TfrmCustomizeCardSingle : public C_TAdvancedForm {
   QToolButton* btnLoad = nullptr;
   QToolButton* btnPaste = nullptr;
   QScrollArea* scrBoxLoaded = nullptr;
-  QLabel* imgLoaded = nullptr;
+  QWidget* imgLoaded = nullptr;
   TCardFrame* imgPointer = nullptr;
   QGroupBox* grbPreview = nullptr;
   QLabel* imgCard = nullptr;

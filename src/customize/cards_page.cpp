@@ -17,6 +17,7 @@
 #include "customize/start_look.h"
 #include "engine/board/card_metrics.h"
 #include "render/card_images.h"
+#include "render/picture_reader.h"
 
 namespace {
 

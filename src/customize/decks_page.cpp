@@ -15,6 +15,7 @@
 #include "customize/preference_keys.h"
 #include "customize/start_look.h"
 #include "render/card_images.h"
+#include "render/picture_reader.h"
 #include "render/corners.h"
 
 namespace {

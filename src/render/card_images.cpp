@@ -1,11 +1,6 @@
 #include "render/card_images.h"
 
-#include "render/look_names.h"
-#include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
-#include <cstdlib>
-#include <limits>
 
 #include "core/ascii_case.h"
 #include "core/cfg_file.h"
@@ -14,7 +9,6 @@
 #include "core/file_utils.h"
 #include "core/line_file.h"
 #include "core/messages.h"
-#include "core/platform/jpeg_decode.h"
 #include "core/platform/resources.h"
 #include "core/resource_names.h"
 #include "core/text_utils.h"
@@ -23,6 +17,7 @@
 #include "engine/rules/rule_params.h"
 #include "render/display_info.h"
 #include "render/look_names.h"
+#include "render/picture_reader.h"
 
 std::array<QImage, kCardPictures> CardBitmaps;
 QImage CardBackBitmap;
@@ -114,33 +109,6 @@ void reportAddOnFailure(const std::string& what, const std::string& key) {
   fnDelFile(DataFolder + kRandomLookFile);
 }
 
-// Room for a 250-megapixel picture that is not a JPEG.
-constexpr qint64 kMaxWholePictureMegabytes = 1000;
-// The image reader reads no larger Windows bitmap.
-constexpr qint64 kLargestReadBitmap = 16384LL * 16384;
-
-bool isJpegFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) && file.read(3) == QByteArray("\xFF\xD8\xFF");
-}
-
-// The size a Windows bitmap's header declares, which the image reader does
-// not tell beyond the largest size it reads; invalid for other files.
-QSize declaredBitmapSize(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QByteArray head = file.read(26);
-  if (head.size() < 26 || !head.startsWith("BM")) return {};
-  const auto number = [&](int at) {
-    qint32 value = 0;
-    for (int i = 3; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(head[at + i]);
-    return value;
-  };
-  const qint32 width = number(18), height = number(22);
-  if (width <= 0 || height == 0 || height == std::numeric_limits<qint32>::min()) return {};
-  return {width, std::abs(height)};
-}
-
 void reportPictureFailure(const std::string& path, const std::string& missingText) {
   if (QFileInfo::exists(q(path))) fnShowInfoMsg("Image is not valid: " + path);
   else fnShowInfoMsg(missingText + path);
@@ -160,50 +128,6 @@ void loadStandardSuits() {
 }  // namespace
 
 QImage fnOpaque(const QImage& image) { return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32); }
-
-QImage fnLoadPictureFile(const std::string& path) {
-  QImageReader reader(q(path));
-  reader.setDecideFormatFromContent(true);
-  return fnOpaque(reader.read());
-}
-
-QImage fnLoadPicturePart(const std::string& path, QSize shown, std::string* refusal) {
-  refusal->clear();
-  const auto tooLarge = [&](QSize size) {
-    *refusal = "Image is too large to be shown (" + std::to_string(size.width()) + " x " +
-               std::to_string(size.height()) + " pixels): " + path;
-  };
-  const QString file = q(path);
-  if (isJpegFile(file)) {
-    QSize refused;
-    QImage part = fnOpaque(fnDecodeJpegFilePart(file, shown, &refused));
-    if (refused.isValid()) tooLarge(refused);
-    return part;
-  }
-  QImageReader reader(file);
-  reader.setDecideFormatFromContent(true);
-  const QSize size = reader.size();
-  if (const QSize declared = declaredBitmapSize(file); !size.isValid() && declared.isValid()) {
-    if (static_cast<qint64>(declared.width()) * declared.height() > kLargestReadBitmap) tooLarge(declared);
-    return QImage();
-  }
-  if (size.isValid()) {
-    // Readers of other kinds decode the whole picture before cutting the part.
-    const qint64 megabytes = (static_cast<qint64>(size.width()) * size.height() * 4 >> 20) + 1;
-    if (megabytes > kMaxWholePictureMegabytes) {
-      tooLarge(size);
-      return QImage();
-    }
-    if (size.width() > shown.width() || size.height() > shown.height())
-      reader.setClipRect(QRect(QPoint(0, 0), size.boundedTo(shown)));
-  }
-  // The limit is the whole program's: it is raised for this read only.
-  const int limit = QImageReader::allocationLimit();
-  if (size.isValid()) QImageReader::setAllocationLimit(std::max(limit, static_cast<int>(kMaxWholePictureMegabytes)));
-  QImage part = reader.read();
-  QImageReader::setAllocationLimit(limit);
-  return fnOpaque(part);
-}
 
 void fnLoadCardSet() {
   if (fnCfgFlag(m_CustomizedCardSet) || fnCfgFlag(m_AdditionalCardSet)) {

@@ -49,13 +49,5 @@ std::string fnCatalogValueOfKey(const std::string& key, const std::string& catal
 // "Garden (B)" gives "BGarden".
 std::string fnEntryToCatalogKey(const std::string& entry);
 
-// The picture of a file the player chose, 32-bit opaque; null when it is not
-// a readable picture.
-QImage fnLoadPictureFile(const std::string& path);
-// The part of such a picture that an area of `shown` shows from its top left
-// corner, read without holding much more than that part; null when it
-// cannot be had. A picture refused for its size sets *refusal to the message
-// that says so (else it is emptied).
-QImage fnLoadPicturePart(const std::string& path, QSize shown, std::string* refusal);
 // Pictures copied, stretched and cornered pixel by pixel use one format.
 QImage fnOpaque(const QImage& image);

@@ -20,6 +20,7 @@
 #include "render/card_images.h"
 #include "render/display_info.h"
 #include "render/look_names.h"
+#include "render/shown_pictures.h"
 
 namespace {
 
@@ -109,8 +110,10 @@ void fnPaintBackground(const TCanvas& canvas, int kind, int32_t colour, int32_t 
       const std::string name = fileOrKey.empty() ? fnReadLookPreference("Customized_Background") : fileOrKey;
       const std::string path = playerPicturePath(name);
       std::string refusal;
-      // Tiling copies it along the table: the table shows no more than its top left part.
-      const QImage picture = name.empty() ? QImage() : fnLoadPicturePart(path, QSize(width + 1, height + 1), &refusal);
+      // Tiling copies it along the table: the table shows no more than its top
+      // left part, as large as the screen at most until the table scrolls.
+      const QSize shown = QSize(width + 1, height + 1).expandedTo(QSize(fnScreenWidth() + 1, fnScreenHeight() + 1));
+      const QImage picture = name.empty() ? QImage() : fnShownPicturePart(path, shown, &refusal);
       if (picture.isNull()) {
         std::error_code error;
         if (!refusal.empty()) fnShowInfoMsg(refusal);
@@ -124,7 +127,7 @@ void fnPaintBackground(const TCanvas& canvas, int kind, int32_t colour, int32_t 
     }
     case bkAddOnPicture: {
       const std::string key = fileOrKey.empty() ? fnReadLookPreference("Additional_Background") : fileOrKey;
-      const QImage picture = key.empty() ? QImage() : fnOpaque(fnDecodeJpeg(fnAddOnBackgroundJpeg(q(key))));
+      const QImage picture = key.empty() ? QImage() : fnShownAddOnBackground(key);
       if (picture.isNull()) {
         fnShowInfoMsg("Error loading the Background: " + key + "\rPlease install again Corvanta Graphics Pack");
         fnDelFile(DataFolder + "Rnd_read.dat");
@@ -167,7 +170,7 @@ void fnTileBackground(QImage& target, int width, int height, const std::string& 
     else fnLoadNamedBitmap(tile, name);
   } else {
     std::string refusal;
-    tile = fnLoadPicturePart(name, QSize(width + 1, height + 1), &refusal);
+    tile = fnShownPicturePart(name, QSize(width + 1, height + 1), &refusal);
     if (tile.isNull()) fnShowInfoMsg(refusal.empty() ? "Image is not valid: " + name : refusal);
   }
   if (tile.isNull() || tile.width() <= 0 || tile.height() <= 0) return;

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
+#include <filesystem>
 #include <functional>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 
 #include "card_editors_fixture.h"
 #include "customize/card_single_editor.h"
+#include "support/picture_files.h"
 
 namespace {
 
@@ -32,7 +34,88 @@ class DeckEditorTest : public CardEditorsFixture {
     editor.findChild<QLineEdit*>("edtName")->setText(name);
   }
   static void pressOK(TfrmCustomizeCardSingle& editor) { editor.findChild<QPushButton*>("btnOK")->click(); }
+  // The working picture's size: the frame stops at its edges.
+  static QSize workingSize(TfrmCustomizeCardSingle& editor) {
+    editor.moveFrameTo({1 << 30, 1 << 30});
+    const QPoint edge = editor.framePosition();
+    editor.moveFrameTo({0, 0});
+    return {edge.x(), edge.y()};
+  }
+  static QString zoomShown(TfrmCustomizeCardSingle& editor) {
+    return editor.findChild<QComboBox*>("cboZoom")->currentText();
+  }
 };
+
+// Pictures beyond what the toolkit reads whole are taken as the table takes
+// them: whole when they fit the editor's room, reduced when not, the zoom box
+// telling the size; beyond any reduction refused for their size.
+TEST_F(DeckEditorTest, LargePicturesAreTakenReducedOrRefusedForTheirSize) {
+  const struct {
+    const char* name;
+    std::function<void(const std::string&)> make;
+    QSize working;     // empty when refused
+    const char* zoom;  // what the zoom box shows once taken
+  } cases[] = {
+      {"beyond-the-toolkit.bmp",
+       [](const std::string& path) { writeBlackBitmap(path, 7000, 5000); },
+       {7000, 5000},
+       "100%"},
+      {"beyond-the-whole-jpeg-cap.jpg",
+       [](const std::string& path) { writeJpeg(path, 9000, 8000); },
+       {6750, 6000},
+       "75%"},
+      {"beyond-any-reduction.bmp",
+       [](const std::string& path) {
+         writeBlackBitmap(path, 20000, 15000);
+         std::filesystem::resize_file(path, 54);
+       },
+       {},
+       nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = DataFolder + c.name;
+    ASSERT_NO_FATAL_FAILURE(c.make(path));
+    messages_.shown.clear();
+    TfrmCustomizeCardSingle editor;
+    editor.choosePictureFile = [path](QWidget*) { return QString::fromStdString(path); };
+    const bool taken = editor.ChooseAndLoadPicture();
+    if (c.working.isEmpty()) {
+      EXPECT_FALSE(taken);
+      EXPECT_EQ(messages_.shown,
+                std::vector<std::string>{"Image is too large to be shown (20000 x 15000 pixels): " + path});
+      continue;
+    }
+    ASSERT_TRUE(taken);
+    EXPECT_TRUE(messages_.shown.empty()) << messages_.shown.front();
+    EXPECT_EQ(workingSize(editor), c.working);
+    EXPECT_EQ(zoomShown(editor), c.zoom);
+    std::filesystem::remove(path);
+  }
+}
+
+// Zoom of a large photo: the working picture stays within a few hundred
+// megabytes, and the zoom box shows the zoom that was used.
+TEST_F(DeckEditorTest, ZoomOfALargePhotoStaysWithinItsRoomAndShowsTheZoomUsed) {
+  const std::string path = DataFolder + "photo.bmp";
+  ASSERT_NO_FATAL_FAILURE(writeBlackBitmap(path, 7000, 5000));
+  TfrmCustomizeCardSingle editor;
+  editor.choosePictureFile = [path](QWidget*) { return QString::fromStdString(path); };
+  ASSERT_TRUE(editor.ChooseAndLoadPicture());
+  editor.findChild<QComboBox*>("cboZoom")->setCurrentText("400%");
+  const QString shown = zoomShown(editor);
+  ASSERT_TRUE(shown.endsWith('%'));
+  const int used = shown.chopped(1).toInt();
+  EXPECT_GT(used, 100);
+  EXPECT_LT(used, 400);
+  const QSize working = workingSize(editor);
+  EXPECT_EQ(working, QSize(used * 7000 / 100, used * 5000 / 100));
+  EXPECT_LE(qint64(working.width()) * working.height() * 4, qint64(256) << 20);
+  // A smaller zoom is taken as typed.
+  editor.findChild<QComboBox*>("cboZoom")->setCurrentText("50%");
+  EXPECT_EQ(zoomShown(editor), "50%");
+  EXPECT_EQ(workingSize(editor), QSize(3500, 2500));
+}
 
 TEST_F(DeckEditorTest, FrameBeyondThePictureCopiesOnlyWhatLiesOnIt) {
   TfrmCustomizeCardSingle editor;

@@ -21,6 +21,7 @@
 #include "program_fixture.h"
 #include "shell/help/help_window.h"
 #include "render/surfaces.h"
+#include "support/picture_files.h"
 
 namespace {
 
@@ -116,20 +117,25 @@ TEST_F(CustomizeWindows, F1OpensTheHelpOfEachCustomizeWindow) {
   EXPECT_EQ(opened, (std::vector<std::string>{"1019.html", "1005.html", "2005.html"}));
 }
 
-// Zoom typed past the most: the box shows the most, whatever follows the number.
+// Zoom typed past the most: the box shows the most, whatever follows the
+// number; for a photo larger than the toolkit reads whole, the most its room
+// holds.
 TEST_F(CustomizeWindows, ADeckZoomTypedPastTheMostShowsTheMost) {
   startProgram();
-  const std::string picture = dataFolder() + "photo.bmp";
-  QImage image(60, 40, QImage::Format_RGB32);
-  image.fill(Qt::darkCyan);
-  ASSERT_TRUE(image.save(QString::fromStdString(picture), "BMP"));
   const struct {
     const char* typed;
     bool enter;
     const char* shown;
-  } cases[] = {{"500%", false, "400%"}, {"500%", true, "400%"}, {"9000", true, "400%"}, {"75%", true, "75%"}};
+    QSize photo;
+  } cases[] = {{"500%", false, "400%", {60, 40}},
+               {"500%", true, "400%", {60, 40}},
+               {"9000", true, "400%", {60, 40}},
+               {"75%", true, "75%", {60, 40}},
+               {"500%", false, "117%", {7000, 5000}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.typed) + (c.enter ? " Enter" : ""));
+    const std::string picture = dataFolder() + "photo.bmp";
+    ASSERT_NO_FATAL_FAILURE(writeBlackBitmap(picture, c.photo.width(), c.photo.height()));
     QString shown;
     answerNext({later([](QWidget* box) {
                   auto* customize = dynamic_cast<TfrmCustomize*>(box);

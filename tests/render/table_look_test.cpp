@@ -10,8 +10,6 @@
 #include <functional>
 #include <vector>
 
-#include <jpeglib.h>
-
 #include "core/cfg_register.h"
 #include "core/platform/resources.h"
 #include "core/resource_names.h"
@@ -19,7 +17,9 @@
 #include "render/card_images.h"
 #include "render/pile_marks.h"
 #include "render/table_background.h"
+#include "render/picture_reader.h"
 #include "shown_game_fixture.h"
+#include "support/picture_files.h"
 
 namespace {
 
@@ -124,40 +124,6 @@ TEST_F(TableLookTest, APictureNumberedFiveHundredOrMoreIsDrawnOnceNotTiled) {
   // The pictures never shrink by themselves: the next test gets the usual size.
   for (QImage* surface : {&FormImage, &TableBuffer, &BackgroundBitmap}) *surface = QImage();
   fnSizeSurfaces(1024, 768);
-}
-
-// A JPEG written a row at a time, as a camera's is: red in its top left
-// 100 x 100 corner, blue elsewhere; the test never holds the whole picture.
-void writeJpeg(const std::string& path, int width, int height, bool progressive = false) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(file, nullptr);
-  jpeg_compress_struct info;
-  jpeg_error_mgr errors;
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  jpeg_stdio_dest(&info, file);
-  info.image_width = static_cast<JDIMENSION>(width);
-  info.image_height = static_cast<JDIMENSION>(height);
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 80, TRUE);
-  if (progressive) jpeg_simple_progression(&info);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<JSAMPLE> row(static_cast<size_t>(width) * 3);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const bool corner = x < 100 && y < 100;
-      row[static_cast<size_t>(x) * 3] = corner ? 220 : 20;
-      row[static_cast<size_t>(x) * 3 + 1] = 20;
-      row[static_cast<size_t>(x) * 3 + 2] = corner ? 20 : 220;
-    }
-    JSAMPROW rows[] = {row.data()};
-    jpeg_write_scanlines(&info, rows, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  std::fclose(file);
 }
 
 // The file with the size its header declares changed (JPEG frame or bitmap

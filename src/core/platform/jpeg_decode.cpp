@@ -63,10 +63,25 @@ bool outOfMemory(const jpeg_decompress_struct& info) {
   return info.err->msg_code == JERR_OUT_OF_MEMORY || info.err->msg_code == JERR_NO_BACKING_STORE;
 }
 
+// What a decode is asked for: the picture reduced to eighths / 8 of its size
+// (rounded up), and of that an empty part for all of it (under the whole
+// picture's caps) or only the rows and columns of its top left part. No
+// image is only the header's size.
+struct TDecodeRequest {
+  QSize part;
+  int eighths = 8;
+  QImage* image = nullptr;
+  bool opaque32 = false;  // 32-bit opaque pixels, as the table draws them, in place of 24-bit RGB
+};
+
+// libjpeg's order of the bytes of a 32-bit opaque pixel.
+constexpr J_COLOR_SPACE kOpaque32 = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+
 // Only C objects live in this frame, so leaving it by longjmp skips no
-// destructor; `image` belongs to the caller. An empty part decodes the whole
-// picture; else only the rows and columns of its top left part are decoded.
-TDecodeOutcome decodeInto(void (*setSource)(j_decompress_ptr, void*), void* source, QSize part, QImage* image) {
+// destructor; the image belongs to the caller.
+TDecodeOutcome decodeInto(void (*setSource)(j_decompress_ptr, void*), void* source, const TDecodeRequest& request) {
+  const QSize part = request.part;
+  QImage* image = request.image;
   jpeg_decompress_struct info;
   TJpegErrors errors;
   TJpegProgress progress;
@@ -85,6 +100,11 @@ TDecodeOutcome decodeInto(void (*setSource)(j_decompress_ptr, void*), void* sour
   info.progress = &progress.base;
   setSource(&info, source);
   jpeg_read_header(&info, TRUE);
+  if (image == nullptr) {
+    const TDecodeOutcome header{TDecoded::Yes, sizeOf(info)};
+    jpeg_destroy_decompress(&info);
+    return header;
+  }
   const bool whole = part.isEmpty();
   // Before libjpeg or the picture allocate anything of the picture's size.
   if (whole && (info.image_width > kMaxJpegSide || info.image_height > kMaxJpegSide ||
@@ -98,9 +118,11 @@ TDecodeOutcome decodeInto(void (*setSource)(j_decompress_ptr, void*), void* sour
   info.mem->max_memory_to_use = kMaxJpegWorkBytes;
   // Print-shop pictures: libjpeg gives their inks, converted below.
   const bool inks = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
-  info.out_color_space = inks ? JCS_CMYK : JCS_RGB;
+  info.out_color_space = inks ? JCS_CMYK : request.opaque32 ? kOpaque32 : JCS_RGB;
   info.dct_method = JDCT_ISLOW;
   info.do_fancy_upsampling = TRUE;
+  info.scale_num = static_cast<unsigned>(std::clamp(request.eighths, 1, 8));
+  info.scale_denom = 8;
   jpeg_start_decompress(&info);
   JDIMENSION rows = info.output_height;
   if (!whole) {
@@ -110,7 +132,8 @@ TDecodeOutcome decodeInto(void (*setSource)(j_decompress_ptr, void*), void* sour
     if (width < info.output_width) jpeg_crop_scanline(&info, &left, &width);
     rows = std::min<JDIMENSION>(rows, static_cast<JDIMENSION>(part.height()));
   }
-  *image = QImage(static_cast<int>(info.output_width), static_cast<int>(rows), QImage::Format_RGB888);
+  *image = QImage(static_cast<int>(info.output_width), static_cast<int>(rows),
+                  request.opaque32 ? QImage::Format_RGB32 : QImage::Format_RGB888);
   if (image->isNull()) {  // too large to hold
     const TDecodeOutcome refused{TDecoded::TooLarge, sizeOf(info)};
     jpeg_destroy_decompress(&info);
@@ -124,8 +147,15 @@ TDecodeOutcome decodeInto(void (*setSource)(j_decompress_ptr, void*), void* sour
     JSAMPROW row = inks ? inkRow[0] : out;
     jpeg_read_scanlines(&info, &row, 1);
     // Stored inverted, as the programs that write them do.
-    for (JDIMENSION x = 0; inks && x < info.output_width; ++x, out += 3, row += 4)
-      for (int c = 0; c < 3; ++c) out[c] = static_cast<uchar>(row[c] * row[3] / 255);
+    for (JDIMENSION x = 0; inks && x < info.output_width; ++x, row += 4) {
+      const auto ink = [&](int c) { return static_cast<uchar>(row[c] * row[3] / 255); };
+      if (request.opaque32) {
+        reinterpret_cast<QRgb*>(out)[0] = qRgb(ink(0), ink(1), ink(2));
+        out += 4;
+      } else {
+        for (int c = 0; c < 3; ++c) *out++ = ink(c);
+      }
+    }
   }
   // The rows below the part stay unread: finishing would ask for them.
   if (whole) jpeg_finish_decompress(&info);
@@ -147,7 +177,7 @@ QImage fnDecodeJpeg(const QByteArray& data, bool* ok) {
   QImage image;
   const bool decoded =
       !data.isEmpty() &&
-      decodeInto(memorySource, const_cast<QByteArray*>(&data), QSize(), &image).decoded == TDecoded::Yes;
+      decodeInto(memorySource, const_cast<QByteArray*>(&data), {QSize(), 8, &image}).decoded == TDecoded::Yes;
   if (!decoded) image = QImage();
   if (ok) *ok = decoded;
   return image;
@@ -167,13 +197,28 @@ bool fnLoadJpegFile(QImage& bitmap, const QString& fileName) {
   return true;
 }
 
-QImage fnDecodeJpegFilePart(const QString& fileName, QSize part, QSize* tooLarge) {
-  if (tooLarge) *tooLarge = QSize();
+namespace {
+
+// The file's decode, or what it tells of a failure.
+TDecodeOutcome decodeFile(const QString& fileName, const TDecodeRequest& request) {
   std::FILE* file = std::fopen(QFile::encodeName(fileName).constData(), "rb");
-  if (!file) return QImage();
-  QImage image;
-  const TDecodeOutcome outcome = decodeInto(fileSource, file, part, &image);
+  if (!file) return {};
+  const TDecodeOutcome outcome = decodeInto(fileSource, file, request);
   std::fclose(file);
+  return outcome;
+}
+
+}  // namespace
+
+QSize fnJpegFileSize(const QString& fileName) {
+  const TDecodeOutcome header = decodeFile(fileName, {});
+  return header.decoded == TDecoded::Yes ? header.size : QSize();
+}
+
+QImage fnDecodeJpegFilePart(const QString& fileName, QSize part, QSize* tooLarge, int eighths) {
+  if (tooLarge) *tooLarge = QSize();
+  QImage image;
+  const TDecodeOutcome outcome = decodeFile(fileName, {part, eighths, &image, true});
   if (outcome.decoded != TDecoded::Yes) {
     if (tooLarge && outcome.decoded == TDecoded::TooLarge) *tooLarge = outcome.size;
     return QImage();

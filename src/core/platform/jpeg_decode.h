@@ -10,12 +10,18 @@
 // size is allocated).
 QImage fnDecodeJpeg(const QByteArray& data, bool* ok = nullptr);
 
-// The top left part of a JPEG file, at most `part` in size: only those rows
+// The picture's size as the file's header gives it; invalid when the file
+// is no JPEG or cannot be read.
+QSize fnJpegFileSize(const QString& fileName);
+
+// The top left part of a JPEG file, at most `part` in size, of the picture
+// reduced to eighths / 8 of its size (each side rounded up), 32-bit opaque
+// (no copy is made to draw it): only those rows
 // and columns are decoded, so a photo far larger than the part costs about
 // what the part does. A null image when the file cannot be read, is damaged
 // or would take too much memory to decode; in that last case *tooLarge
 // becomes the picture's size (else it is emptied).
-QImage fnDecodeJpegFilePart(const QString& fileName, QSize part, QSize* tooLarge = nullptr);
+QImage fnDecodeJpegFilePart(const QString& fileName, QSize part, QSize* tooLarge = nullptr, int eighths = 8);
 
 // Replaces bitmap with the picture of the file. A file that cannot be
 // decoded is reported ("Image is not valid: " + name) and leaves bitmap as
