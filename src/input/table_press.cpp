@@ -304,7 +304,8 @@ TPressOutcome fnTableMouseDown(TMouseButton button, bool ctrl, int x, int y) {
   StateInts[siLastMouseMove] = -1;
   if (MainGame.m_bSimulatedClick == 0) fnCallInputHook(hooks.hidePileTipPanels);
   TPress p{button, ctrl, x, y, {}};
-  if (!fnGetStateFlag(sfGameInProgress)) {
+  // A decided game whose end waits is in progress no more.
+  if (!fnGetStateFlag(sfGameInProgress) || fnEndPending()) {
     if (!p.right() || !ctrl) return {TPressRow::noGame, false};
     fnCallInputHook(hooks.showTablePopupMenu, x, y);
     return {TPressRow::popupMenu, false};

@@ -6,6 +6,10 @@
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
+#include <vector>
+
+#include "engine/game/end_game.h"
 
 namespace {
 
@@ -33,22 +37,47 @@ bool isInput(QEvent::Type type) {
   }
 }
 
-// A box the engine opens while it holds the block (a refusal explained, a
-// question) waits for the player's answer: its own input must pass, or the
-// program would wait for ever. The windows under it are shut by its modality.
-bool belongsToModalBox(QObject* watched) {
-  const QWidget* box = QApplication::activeModalWidget();
-  if (!box) return false;
-  if (watched->isWidgetType()) return static_cast<QWidget*>(watched)->window() == box;
-  if (watched->isWindowType()) return watched == box->windowHandle();
-  return false;
+bool gateShut() { return depth > 0 || fnEndPending(); }
+
+// The windows shown since the gate shut: a box the engine opens meanwhile (a
+// refusal explained, a question) and the windows of an end wait for the
+// player's answer, so their own input passes, or the program would wait for
+// ever. Every window already up when the gate shut stays deaf to the player
+// until it opens again, even the modal window that set off the transition.
+std::vector<QPointer<QObject>> shownWhileShut;
+
+bool shownSinceShut(QObject* watched) {
+  QObject* window = watched;
+  if (watched->isWidgetType()) window = static_cast<QWidget*>(watched)->window();
+  else if (!watched->isWindowType()) return false;
+  return std::ranges::any_of(shownWhileShut, [window](const QPointer<QObject>& shown) { return shown == window; });
+}
+
+void noteShownWindow(QObject* watched) {
+  if (!watched->isWidgetType()) return;
+  auto* widget = static_cast<QWidget*>(watched);
+  if (!widget->isWindow()) return;
+  shownWhileShut.emplace_back(widget);
+  if (QWindow* handle = widget->windowHandle()) shownWhileShut.emplace_back(handle);
 }
 
 class TBlockFilter : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (depth > 0 && isInput(event->type()) && !belongsToModalBox(watched)) return true;
+    if (!gateShut()) {
+      shownWhileShut.clear();
+      return QObject::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::Show) noteShownWindow(watched);
+    if (isInput(event->type()) && !visibleShownSinceShut(watched)) return true;
     return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  static bool visibleShownSinceShut(QObject* watched) {
+    if (!shownSinceShut(watched)) return false;
+    if (watched->isWidgetType()) return static_cast<QWidget*>(watched)->window()->isVisible();
+    return static_cast<QWindow*>(watched)->isVisible();
   }
 };
 
@@ -74,3 +103,7 @@ void fnBlockInput(bool block) {
 }
 
 bool fnInputBlocked() { return depth > 0; }
+
+bool fnInputReachesGame() { return !gateShut(); }
+
+void fnInstallInputGate() { installOnce(); }

@@ -7,3 +7,12 @@
 // Blocks nest: each fnBlockInput(true) is ended by one fnBlockInput(false).
 void fnBlockInput(bool block);
 bool fnInputBlocked();
+
+// The one gate between a game's transitions: while a deal, a move or a wait
+// runs (the block above), while a decided game's end waits for the input
+// that decided it, and while an end runs with its windows, no input of any
+// window of the program acts on a game. Only the windows shown since the
+// gate shut (the boxes and windows of that transition) hear the player.
+bool fnInputReachesGame();
+// Puts the gate in front of every window of the application, once.
+void fnInstallInputGate();

@@ -69,7 +69,10 @@ bool fnMainWindowCloseQuery() {
 
 void fnMainWindowClose() {
   LaterWindows.enableSeriesCommands(false);
-  fnEndGame();
+  {
+    const TEndInsideAction leave(TEndInsideAction::TAfter::nothing);
+    fnEndGame();
+  }
   LaterWindows.saveCardCounterOptions();
   LaterWindows.hideCardCounter();
   LaterWindows.hideFastSearch();

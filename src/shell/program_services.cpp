@@ -17,6 +17,7 @@
 #include "input/table_drag.h"
 #include "input/table_input.h"
 #include "input/table_press.h"
+#include "render/input_block.h"
 #include "render/table_drawing.h"
 #include "render/table_widget.h"
 #include "shell/main_window/card_counter.h"
@@ -127,6 +128,7 @@ void TProgramServices::connectWindow(QWidget* mainWindow, TTableWidget* table) {
   fnAddMainWindowPorts(frontEnd);
   fnStartFrontEnd(frontEnd);
   fnAttachTableInput(table);
+  fnInstallInputGate();
   fnInstallCribbagePanels(table);
   fnInstallOperatorBoxes(table);
   fnInstallMemoryEndWindow(mainWindow, fnNewGame, fnOpenGame, [] { LaterWindows.restartGame(); });

@@ -111,6 +111,8 @@ void fnPlayNextSeriesGame(bool skipCurrent) {
 bool fnQuitSeries(bool ask, bool reopenManager) {
   if (ask && SeriesPorts.confirm && !SeriesPorts.confirm("Quit this Series?")) return false;
   call(SeriesPorts.enableCommands, false);
+  // What the windows of the game's end chose follows the quit series and its cleared table.
+  TEndInsideAction quit;
   quitting = true;
   fnEndGame();
   quitting = false;
@@ -133,6 +135,7 @@ bool fnQuitSeries(bool ask, bool reopenManager) {
   }
   call(SeriesPorts.clearTable);
   endWithoutTotals();
+  if (quit.finish()) return true;
   if (reopenManager) call(SeriesPorts.openManager);
   return true;
 }

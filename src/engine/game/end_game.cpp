@@ -31,6 +31,12 @@ int inputDepth = 0;
 int waitingSerial = -1;
 // What a window of the running end chose to do once the end has returned.
 std::function<void()> chosenAfterEnd;
+// Larger actions that end the game as one of their steps, and those of them
+// after which no game goes on (see TEndInsideAction).
+int actionDepth = 0;
+int closingDepth = 0;
+// What a window of an end chose, kept until the outermost action lets go.
+std::function<void()> chosenAfterAction;
 
 constexpr char kCR[] = "\r";
 
@@ -207,17 +213,43 @@ bool fnEndGame() {
   chosenAfterEnd = nullptr;
   const bool won = endGameInProgress();
   ending = false;
-  if (const std::function<void()> chosen = std::exchange(chosenAfterEnd, nullptr)) {
-    chosen();
+  std::function<void()> chosen = std::exchange(chosenAfterEnd, nullptr);
+  if (!chosen) return won;
+  if (closingDepth > 0) return won;
+  if (actionDepth > 0) {
+    chosenAfterAction = std::move(chosen);
     return true;
   }
-  return won;
+  chosen();
+  return true;
 }
 
 void fnRunAfterGameEnd(std::function<void()> command) {
   if (!command) return;
   if (ending) chosenAfterEnd = std::move(command);
   else command();
+}
+
+bool fnEndOffersNextGame() { return closingDepth == 0; }
+
+bool fnEndPending() { return ending || fnEndGameWaiting(); }
+
+TEndInsideAction::TEndInsideAction(TEndInsideAction::TAfter after) : closes_(after == TAfter::nothing) {
+  ++actionDepth;
+  if (closes_) ++closingDepth;
+}
+
+TEndInsideAction::~TEndInsideAction() { finish(); }
+
+bool TEndInsideAction::finish() {
+  if (finished_) return false;
+  finished_ = true;
+  if (closes_) --closingDepth;
+  if (--actionDepth > 0) return false;
+  const std::function<void()> chosen = std::exchange(chosenAfterAction, nullptr);
+  if (!chosen) return false;
+  chosen();
+  return true;
 }
 
 // The clock's text is left as it was last shown: it is the time recorded.
@@ -233,6 +265,8 @@ bool fnAskQuitGame(const std::string& question) {
     fnShellServices().refreshWindows();
     if (choice == 1) hooks.playNextSeriesGame(true);
     if (choice != 2) return false;
+    // The command that asked leads on: a window of the series game's end offers nothing of its own.
+    const TEndInsideAction quit(TEndInsideAction::TAfter::nothing);
     hooks.quitSeries();
     return true;
   }

@@ -17,6 +17,35 @@ bool fnEndGame();
 // once when no end is running. The last choice of an end counts.
 void fnRunAfterGameEnd(std::function<void()> command);
 
+// Held by an action that ends the game as one of its steps (a change of
+// player, the quit of a series, closing the game, leaving the program). A
+// command chosen in a window of that end runs once the outermost action lets
+// go, after the action's own steps; where nothing goes on after the action,
+// the end's windows offer no command (fnEndOffersNextGame) and a choice is
+// dropped.
+class TEndInsideAction {
+ public:
+  enum class TAfter { chosenCommand, nothing };
+  explicit TEndInsideAction(TAfter after = TAfter::chosenCommand);
+  ~TEndInsideAction();
+  TEndInsideAction(const TEndInsideAction&) = delete;
+  TEndInsideAction& operator=(const TEndInsideAction&) = delete;
+  // Lets go now: true when a command chosen in the end ran, so the player
+  // has been led on.
+  bool finish();
+
+ private:
+  bool closes_;
+  bool finished_ = false;
+};
+
+// False while an end runs inside an action after which no game goes on.
+bool fnEndOffersNextGame();
+
+// A decided game's end waits for its input handler, or an end runs: the
+// player's input acts on no game meanwhile.
+bool fnEndPending();
+
 // The move that decides a game, won or lost, stops its clock here, at the
 // time it shows, before any box tells the result.
 void fnStopClockAtDecision();

@@ -113,6 +113,9 @@ class TMemoryEndWindow : public TMemoryEndView {
   void showResult(const TMemoryResult& result) override {
     TfrmMemoryEnd window(owner_);
     window.showResult(result);
+    // Ended by leaving the program or closing the game: nothing follows to choose.
+    if (!fnEndOffersNextGame())
+      for (QPushButton* button : {window.btnNew, window.btnOpen, window.btnRestart}) button->hide();
     window.exec();
     // The end of the game runs on when the window closes; the command follows it.
     if (const int chosen = window.chosenCommand(); chosen > 0)

@@ -161,7 +161,10 @@ void fnQuitGame() {
 }
 
 void fnCloseGame() {
-  fnEndGame();
+  {
+    const TEndInsideAction close(TEndInsideAction::TAfter::nothing);
+    fnEndGame();
+  }
   preparedGame = -1;
   fnWriteCfgField(m_GameCode, fnZeroPadInt(-1, 4));
   fnWriteCfgField(m_GameName, "");

@@ -304,12 +304,17 @@ void TfrmPlayers::reject() {
 }
 
 void fnShowPlayers() {
+  // A change of player ends the game: what a window of its end chose follows
+  // the cleared table. Opened from the chooser, the chooser leads on.
+  TfrmOpenGame* chooser = fnGameChooser();
+  const bool fromChooser = chooser && chooser->isVisible();
+  TEndInsideAction change(fromChooser ? TEndInsideAction::TAfter::nothing : TEndInsideAction::TAfter::chosenCommand);
   TfrmPlayers dialog(frmMain);
   dialog.exec();
   if (!dialog.m_bPlayerChanged) return;
   fnClearTable(true, true);
-  TfrmOpenGame* chooser = fnGameChooser();
-  if (!chooser || !chooser->isVisible()) fnOpenGame();
+  if (change.finish()) return;
+  if (!fromChooser) fnOpenGame();
 }
 
 bool fnPlayerNamesValid() {

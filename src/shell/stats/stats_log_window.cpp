@@ -188,6 +188,8 @@ void TfrmStatisLog::btnPlayClick() {
   // The windows stay while the player is asked: a modal window hidden inside
   // its own loop leaves that loop, and shown again it is gone at once.
   if (!fnAskQuitGame("")) return;
+  // The window starts one game: its button is off from here until the window closes.
+  btnPlay->setEnabled(false);
   m_bGameStarted = true;
   TfrmGameWon& won = fnGameWonDialog();
   const bool wonVisible = won.isVisible();

@@ -218,7 +218,12 @@ void TfrmStatisOverallDetails::btnPlayClick() {
   // its own loop leaves that loop, and shown again it is gone at once.
   TfrmGameWon& won = fnGameWonDialog();
   const bool wonVisible = won.isVisible();
-  if (!fnSelectGame(code, name, m_Player, true, kDrawNewNumber)) return;
+  // The window starts one game: its button is off while it starts it.
+  btnPlay->setEnabled(false);
+  if (!fnSelectGame(code, name, m_Player, true, kDrawNewNumber)) {
+    btnPlay->setEnabled(true);
+    return;
+  }
   m_bStartedGame = true;
   if (wonVisible) won.reject();
   fnCloseChooserAfterStart();

@@ -539,6 +539,8 @@ void TfrmStatistics::btnPlayClick() {
   const std::string name = bytes(text);
   const int code = MainGame.GameCodeOfName(name);
   if (!fnAskQuitGame("")) return;
+  // The window starts one game: its button is off from here until the window closes.
+  findChild<QPushButton*>("btnPlay")->setEnabled(false);
   // Opened from the game-won window, the game starts once that end is through.
   if (!fnEndGame())
     fnRunAfterGameEnd([code, name] { fnSelectGame(code, name, fnCurrentPlayer(), true, kDrawNewNumber); });
