@@ -231,6 +231,7 @@ struct TLargerAction {
   std::function<void(ProgramFixture&)> carryOut;
   bool leadsOn;
 };
+void PrintTo(const TLargerAction& row, std::ostream* out) { *out << row.name; }
 
 constexpr const char* kSecondPlayer = "Second";
 
@@ -276,6 +277,7 @@ struct TResultCommand {
   QPushButton* TfrmMemoryEnd::*button;
   int game;
 };
+void PrintTo(const TResultCommand& row, std::ostream* out) { *out << row.name; }
 
 const TResultCommand kResultCommands[] = {
     {"New", &TfrmMemoryEnd::btnNew, kAceToKing},
