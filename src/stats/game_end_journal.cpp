@@ -571,10 +571,12 @@ void fnDropGameEndJournalsOf(const std::string& player) {
   fnSyncFolder(DataFolder);
 }
 
-void fnDrawWaitingProgressionsFromLog() {
+void fnDrawWaitingProgressionsFromLog(const std::string& player) {
   for (const std::string& path : fnGameEndJournals()) {
     std::vector<std::string> lines;
-    if (!fnReadLineFile(path, lines) || lines.size() < jlFirstWriter || lines[jlProgressionSize] == kDrawnFromLog)
+    TStatLogLine line;
+    if (!fnReadLineFile(path, lines) || lines.size() < jlFirstWriter || lines[jlProgressionSize] == kDrawnFromLog ||
+        !fnParseStatLogLine(lines[jlLogLine], line) || (!player.empty() && line.player != player))
       continue;
     lines[jlProgressionSize] = kDrawnFromLog;
     if (!fnWriteLineFileAtomic(path, lines)) fnReportStatFailure(path);

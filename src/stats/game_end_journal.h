@@ -43,6 +43,7 @@ bool fnFinishGameEnd();
 std::vector<std::string> fnGameEndJournals();
 // Removes the waiting journals of a player whose statistics are deleted.
 void fnDropGameEndJournalsOf(const std::string& player);
-// The log was shortened and every progression file drawn from it again: the
-// waiting games' progression records are drawn from it too.
-void fnDrawWaitingProgressionsFromLog();
+// The log was shortened and every progression file drawn from it again, or
+// the player's missing file was drawn from it: the waiting games' (of that
+// player's, when one is given) progression records are drawn from it too.
+void fnDrawWaitingProgressionsFromLog(const std::string& player = "");

@@ -166,7 +166,8 @@ TEST_F(WaitingResultsTest, APlayerRenamedWhileAResultWaitsHasEachGameCountedOnce
   const TRenameResult renamed = fnRenameStatFiles("Player 1", "Ann");
   ASSERT_TRUE(renamed.ok) << renamed.failedFile;
   EXPECT_EQ(fnCurrentPlayer(), "Ann");
-  folderBack();
+  // The folder made anew, empty: the file is drawn from the log, once.
+  fs::create_directory(folder / "away");
   finish(false);
 
   EXPECT_FALSE(journalsLeft());
