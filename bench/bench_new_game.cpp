@@ -2,8 +2,8 @@
 // (its statistics, log, progression, hi-scores and settings written) and the
 // new deal is drawn. Timed from the key to the first change of the table
 // (its first paint), with the card flights and the sounds off, on a data
-// folder of its own; the argument is how long each sync of a file takes
-// (ms), as on a busy disk.
+// folder of its own; the arguments are how long each sync of a file takes
+// (ms), as on a busy disk, and how many games the log holds before.
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 #include <unistd.h>
@@ -24,11 +24,13 @@
 #include <thread>
 
 #include "core/cfg_register.h"
+#include "core/data_folder.h"
 #include "core/durable_files.h"
 #include "core/platform/folders.h"
 #include "core/state.h"
 #include "core/waits.h"
 #include "engine/board/main_game.h"
+#include "log_fixture.h"
 #include "render/table_widget.h"
 #include "shell/chooser/chooser_window.h"
 #include "shell/main_window/main_window.h"
@@ -100,6 +102,7 @@ void BM_NewGameEndingTheGameInProgress(benchmark::State& state) {
     state.SkipWithError("the window is not active");
     return;
   }
+  if (state.range(1) > 0) fnWriteBenchGames(DataFolder, static_cast<int>(state.range(1)));
   TFirstPaint firstPaint;
   window.table()->installEventFilter(&firstPaint);
   syncMs = static_cast<int>(state.range(0));
@@ -123,8 +126,11 @@ void BM_NewGameEndingTheGameInProgress(benchmark::State& state) {
   window.table()->removeEventFilter(&firstPaint);
 }
 BENCHMARK(BM_NewGameEndingTheGameInProgress)
-    ->Arg(0)
-    ->Arg(10)
+    ->ArgNames({"sync_ms", "logged"})
+    ->Args({0, 0})
+    ->Args({10, 0})
+    ->Args({0, 100000})
+    ->Args({10, 100000})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);

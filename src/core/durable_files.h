@@ -2,6 +2,7 @@
 // What keeps the player's files whole through a crash, a second copy of the
 // program and a file kept elsewhere behind a symbolic link.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/file_handle.h"
@@ -48,6 +49,16 @@ bool fnFlushSyncs(const std::string& leaveOut = {}, std::string* failed = nullpt
 // no window to call back (a wait host that takes no later calls) the syncs
 // run at once and `then` before this returns.
 void fnSyncLater(std::function<void(const std::string& failed)> then, const std::string& leaveOut = {});
+// Replaces an existing file as fnWriteFileAtomic does, but syncs the new
+// content, moves it into place and syncs the folder on the thread of
+// fnSyncLater, after everything handed over before, so that the window goes
+// on meanwhile; this program reads the new content from now on. A file not
+// there yet is written at once. False when the new content cannot be
+// written; a failure later is told as a failed write.
+bool fnWriteFileAtomicLater(const std::string& path, const std::string& bytes);
+// The new content of a file whose replace is still under way, or nullptr.
+std::shared_ptr<const std::string> fnPendingFileBytes(const std::string& path);
+
 // Waits until everything handed over is on the disk and its `then` has run:
 // before a change that must follow it, and before the program ends.
 void fnWaitForSyncs();

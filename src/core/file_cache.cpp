@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 
+#include "core/durable_files.h"
 #include "core/file_utils.h"
 
 namespace {
@@ -85,6 +86,7 @@ class TStatusCache {
 }  // namespace
 
 std::shared_ptr<const std::string> fnReadFileShared(const std::string& path) {
+  if (auto pending = fnPendingFileBytes(path)) return pending;
   static TStatusCache<std::shared_ptr<const std::string>> files;
   std::shared_ptr<const std::string> bytes;
   const bool read = !path.empty() && files.get(path, bytes,

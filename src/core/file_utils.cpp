@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <condition_variable>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <deque>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -189,6 +191,10 @@ TDateTime fnFileDateOrDefault(const std::string& name) {
 }
 
 bool fnReadFileBytes(const std::string& path, std::string& bytes) {
+  if (const auto pending = fnPendingFileBytes(path)) {
+    bytes = *pending;
+    return true;
+  }
   const TFileHandle file(fnOpenRegularFile(path, O_RDONLY));
   if (!file.isOpen()) return false;
   std::string content;
@@ -223,6 +229,8 @@ std::string fnWriteTarget(const std::string& path) {
 
 bool fnWriteFileAtomic(const std::string& given, const std::string& bytes) {
   const std::string path = fnWriteTarget(given);
+  // A later replace of the file would put older contents back.
+  if (fnPendingFileBytes(path)) fnWaitForSyncs();
   const fs::path target(path);
   const std::string folder = target.has_parent_path() ? fnWithTrailingSlash(target.parent_path().string()) : "";
   struct stat old {};
@@ -273,6 +281,8 @@ std::string pathOf(int fd) {
 // may point at the files.
 struct TSyncs {
   std::vector<int> files;
+  // New contents moved over their files once the files above are synced.
+  std::vector<std::pair<std::string, std::string>> renames;
   std::vector<std::string> folders;
 };
 
@@ -284,6 +294,11 @@ std::string syncAll(const TSyncs& syncs) {
     // A file removed meanwhile needs no sync.
     if (::fstat(fd, &st) == 0 && st.st_nlink > 0 && ::fsync(fd) != 0 && failed.empty()) failed = pathOf(fd);
     ::close(fd);
+  }
+  for (const auto& [from, to] : syncs.renames) {
+    if (failed.empty() && ::rename(from.c_str(), to.c_str()) == 0) continue;
+    if (failed.empty()) failed = to;
+    ::unlink(from.c_str());
   }
   for (const std::string& folder : syncs.folders)
     if (!syncFolderNow(folder) && failed.empty()) failed = folder;
@@ -449,22 +464,93 @@ bool fnFlushSyncs(const std::string& leaveOut, std::string* failed) {
   return failure.empty();
 }
 
-void fnSyncLater(std::function<void(const std::string& failed)> then, const std::string& leaveOut) {
+namespace {
+
+void handOver(TSyncs syncs, std::function<void(const std::string& failed)> then) {
   TWaitHost* host = fnWaitHost();
   if (!host || !host->takesLaterCalls()) {
     fnWaitForSyncs();
-    const std::string failed = syncAll(takeGathered(leaveOut));
+    const std::string failed = syncAll(syncs);
     runThen(then, failed);
     return;
   }
   auto sync = std::make_shared<TLaterSync>();
-  sync->syncs = takeGathered(leaveOut);
+  sync->syncs = std::move(syncs);
   sync->then = std::move(then);
   sync->host = host;
   TLaterSyncs& l = later();
   const std::lock_guard lock(l.mutex);
   l.queue.push_back(std::move(sync));
   keepWorking(l);
+}
+
+// The new contents of files replaced later, by the name they were given and
+// by the file written; read in their place until they are.
+struct TPendingReplaces {
+  std::mutex mutex;
+  std::map<std::string, std::shared_ptr<const std::string>> bytes;
+};
+
+TPendingReplaces& pendingReplaces() {
+  static TPendingReplaces* pending = new TPendingReplaces;
+  return *pending;
+}
+
+std::atomic<int> replacesPending{0};
+
+}  // namespace
+
+void fnSyncLater(std::function<void(const std::string& failed)> then, const std::string& leaveOut) {
+  handOver(takeGathered(leaveOut), std::move(then));
+}
+
+std::shared_ptr<const std::string> fnPendingFileBytes(const std::string& path) {
+  if (replacesPending.load() == 0) return nullptr;
+  TPendingReplaces& pending = pendingReplaces();
+  const std::lock_guard lock(pending.mutex);
+  const auto found = pending.bytes.find(path);
+  return found == pending.bytes.end() ? nullptr : found->second;
+}
+
+bool fnWriteFileAtomicLater(const std::string& given, const std::string& bytes) {
+  const std::string path = fnWriteTarget(given);
+  struct stat old {};
+  // A file made new is there at once for every look-up by name.
+  if (::stat(path.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return fnWriteFileAtomic(given, bytes);
+  const fs::path target(path);
+  const std::string folder = target.has_parent_path() ? fnWithTrailingSlash(target.parent_path().string()) : "";
+  std::string temp;
+  const int fd = createUniqueFile(folder, "." + target.filename().string() + ".", ".tmp", 0666, temp);
+  if (fd < 0) return false;
+  if (::fchmod(fd, old.st_mode & 07777) != 0 || !writeAll(fd, bytes)) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return false;
+  }
+  const auto shared = std::make_shared<const std::string>(bytes);
+  {
+    TPendingReplaces& pending = pendingReplaces();
+    const std::lock_guard lock(pending.mutex);
+    pending.bytes[given] = shared;
+    pending.bytes[path] = shared;
+    ++replacesPending;
+  }
+  TSyncs syncs;
+  syncs.files.push_back(fd);
+  syncs.renames.emplace_back(temp, path);
+  syncs.folders.push_back(folder.empty() ? "." : fnWithoutTrailingSlash(fs::path(folder).lexically_normal().string()));
+  handOver(std::move(syncs), [given, path, shared](const std::string& failed) {
+    {
+      TPendingReplaces& pending = pendingReplaces();
+      const std::lock_guard lock(pending.mutex);
+      for (const std::string& name : {given, path})
+        if (const auto found = pending.bytes.find(name); found != pending.bytes.end() && found->second == shared)
+          pending.bytes.erase(found);
+      --replacesPending;
+    }
+    tellFailure(failed);
+  });
+  return true;
 }
 
 void fnWaitForSyncs() {

@@ -16,6 +16,7 @@
 #include "core/build_constants.h"
 #include "core/cfg_file_size.h"
 #include "core/cfg_write_failure.h"
+#include "core/durable_files.h"
 #include "core/file_cache.h"
 #include "core/file_utils.h"
 #include "core/line_file.h"
@@ -328,7 +329,7 @@ bool TIniFile::update(Change change) {
   const std::string next = doc.bytes();
   if (next == old) return true;
   errno = 0;
-  if (fnWriteFileAtomic(path_, next)) return true;
+  if (later_ ? fnWriteFileAtomicLater(path_, next) : fnWriteFileAtomic(path_, next)) return true;
   fnNoteIniWriteFailure(path_, errno ? std::strerror(errno) : "it cannot be replaced");
   return false;
 }

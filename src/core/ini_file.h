@@ -72,10 +72,17 @@ class TIniFile {
   bool writeValues(const std::string& section, const TIniValues& values);
   bool eraseKey(const std::string& section, const std::string& key);
   bool eraseSection(const std::string& section);
+  // The writes from now on replace the file on a thread of their own
+  // (fnWriteFileAtomicLater): for what the window must not wait for.
+  TIniFile& replaceLater() {
+    later_ = true;
+    return *this;
+  }
 
  private:
   template <typename Change>
   bool update(Change change);
 
   std::string path_;
+  bool later_ = false;
 };

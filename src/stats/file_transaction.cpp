@@ -82,6 +82,8 @@ bool keepCopy(const std::string& path, std::string& backup) {
 TFileTransaction::~TFileTransaction() { discard(); }
 
 bool TFileTransaction::replace(const std::string& path, const std::string& bytes) {
+  // A replace still under way would put older contents back after the move.
+  if (fnPendingFileBytes(path) || fnPendingFileBytes(fnWriteTarget(path))) fnWaitForSyncs();
   if (markedReadOnly(path)) {
     failed_ = path;
     return false;

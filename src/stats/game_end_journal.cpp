@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/cfg_file.h"
 #include "core/cfg_register.h"
 #include "core/data_folder.h"
 #include "core/durable_files.h"
@@ -18,6 +19,7 @@
 #include "core/text_utils.h"
 #include "engine/board/main_game.h"
 #include "stats/damaged_journal.h"
+#include "stats/game_end_journal_check.h"
 #include "stats/game_stats.h"
 #include "stats/hi_scores.h"
 #include "stats/multi_player.h"
@@ -30,26 +32,6 @@
 std::function<void(int writer)> GameEndStep;
 
 namespace {
-
-// Lines of the journal: the random-deal flag; what the log, the progression
-// file, the game's record and its web values were before the game, so that
-// a writer whose mark the crash kept out is not run twice; the player's
-// multi-player totals ("-" outside the mode); the log line; then one line per
-// writer that ran. A log size that could not be read is "?" until the log
-// can be read. The progression size is no longer consulted: the player's
-// progression is drawn from the log again.
-enum {
-  jlRandomDeal,
-  jlLogSize,
-  jlProgressionSize,
-  jlStatRecord,
-  jlWebValues,
-  jlPlayerTotals,
-  jlLogLine,
-  jlFirstWriter
-};
-constexpr const char* kNoPlayerTotals = "-";
-constexpr const char* kUnknownSize = "?";
 
 bool journalOpen = false;
 // The journal the writers mark: the game that ends now, or one finished later.
@@ -157,6 +139,20 @@ std::string sizeText(const std::string& path) {
   }
 }
 
+std::string progressionFile(const std::string& player) { return DataFolder + fnStatPrgFileName(player); }
+
+// The progression file's size, or not known: also where the file, or the
+// folder a link leads into, is away for now.
+std::string progressionSizeText(const std::string& path) {
+  std::error_code error;
+  const auto status = std::filesystem::status(path, error);
+  if (error || status.type() != std::filesystem::file_type::regular) return kUnknownSize;
+  return sizeText(path);
+}
+
+// The replay drew the player's progression from the log.
+bool progressionDrawn = false;
+
 std::string statRecordOf(const TStatLogLine& line) {
   return fnFormatStatRecord(fnReadGameStats(nullptr, line.gameCode, line.player).record);
 }
@@ -241,6 +237,7 @@ std::string writerKey(int writer, const TStatLogLine& game) {
   const std::string ofGame = " " + std::to_string(game.gameCode) + " " + game.player;
   switch (writer) {
     case gwLog: return "log";
+    case gwProgression: return "progression " + game.player;
     case gwGameStats: return "record" + ofGame;
     case gwWebValues: return "web" + ofGame;
     case gwPlayerTotals: return "totals " + game.player;
@@ -252,6 +249,8 @@ std::string writerKey(int writer, const TStatLogLine& game) {
 std::pair<std::size_t, std::string> valueNow(int writer, const TStatLogLine& game) {
   switch (writer) {
     case gwLog: return {jlLogSize, sizeText(fnStatPath(kStatLogFile))};
+    case gwProgression:
+      return {jlProgressionSize, progressionDrawn ? kDrawnFromLog : progressionSizeText(progressionFile(game.player))};
     case gwGameStats: return {jlStatRecord, statRecordOf(game)};
     case gwWebValues: return {jlWebValues, webValuesOf(game)};
     default: return {jlPlayerTotals, playerTotalsOf(game.player)};
@@ -269,12 +268,15 @@ bool passOnAfterValue(TGameEndWriter writer) {
   const std::string key = writerKey(writer, game);
   if (key.empty()) return true;
   const auto [at, after] = valueNow(writer, game);
+  // A progression drawn from the log holds every game the log holds: the
+  // later games of the player are drawn from it too, whatever size they knew.
+  const bool drawnForAll = writer == gwProgression && progressionDrawn;
   bool changed = false;
   for (const std::string& path : laterJournals) {
     std::vector<std::string> lines;
     TStatLogLine other;
     if (!fnReadLineFile(path, lines) || lines.size() < jlFirstWriter || !fnParseStatLogLine(lines[jlLogLine], other) ||
-        writerKey(writer, other) != key || lines[at] != openLines[at])
+        writerKey(writer, other) != key || (lines[at] != openLines[at] && !drawnForAll))
       continue;
     lines[at] = after;
     if (!fnWriteLineFileAtomic(path, lines)) {
@@ -318,7 +320,7 @@ void fnBeginGameEndJournal(const TStatLogLine& line, bool randomDeal, bool multi
   const std::string totals = multiPlayer ? playerTotalsOf(line.player) : kNoPlayerTotals;
   openLines = {randomDeal ? "1" : "0",
                sizeText(fnStatPath(kStatLogFile)),
-               sizeText(fnStatPath(fnStatPrgFileName(line.player))),
+               progressionSizeText(progressionFile(line.player)),
                statRecordOf(line),
                webValuesOf(line),
                totals,
@@ -339,6 +341,35 @@ bool fnGameEndWriterMayRun(TGameEndWriter writer) {
   return key.empty() || (!allHeld && !heldKeys.contains(key));
 }
 
+namespace {
+
+// Every file the game wrote is synced once more, and without an error, before
+// the journal goes: the writes found in place may be in the system's cache
+// only, after a sync that failed or a crash of the system.
+bool dropJournal(const std::string& journal, const TStatLogLine& game, bool totals) {
+  std::vector<std::string> files = {fnStatPath(kStatLogFile),   progressionFile(game.player), fnStatPath(kStatFile),
+                                    fnStatPath(kWebValuesFile), fnStatPath(kHiScoreFile),     fnStatPath(kOverallFile)};
+  if (totals) files.push_back(fnCfgFilePath());
+  std::string failed;
+  for (const std::string& path : files) {
+    try {
+      const TFileHandle file = TFileHandle::openForRead(path);
+      if (file.isOpen() && !fnSyncFile(file) && failed.empty()) failed = path;
+    } catch (const TOpenError&) {
+      if (failed.empty()) failed = path;
+    }
+  }
+  if (failed.empty() && fnFlushSyncs(journal, &failed)) {
+    fnDelFile(journal);
+    fnSyncFolder(DataFolder);
+    return true;
+  }
+  fnReportStatFailure(failed);
+  return false;
+}
+
+}  // namespace
+
 void fnGameEndWriterDone(TGameEndWriter writer, bool written) {
   if (!journalOpen) return;
   if (written && !passOnAfterValue(writer)) written = false;
@@ -347,15 +378,7 @@ void fnGameEndWriterDone(TGameEndWriter writer, bool written) {
   const bool removing = writer == lastWriter && !writerFailed;
   if (!removing && written && !appendWriterMark(writer)) fnReportStatFailure(openJournal);
   if (removing && replaying) {
-    // Every file holds the game on the disk before the journal goes.
-    std::string failed;
-    if (fnFlushSyncs(openJournal, &failed)) {
-      fnDelFile(openJournal);
-      fnSyncFolder(DataFolder);
-    } else {
-      writerFailed = true;
-      fnReportStatFailure(failed);
-    }
+    if (!dropJournal(openJournal, openGame, lastWriter == gwPlayerTotals)) writerFailed = true;
   } else if (writer == lastWriter && !replaying) {
     // The journal covers the game's files: the window does not wait for
     // them, and the journal goes once they are on the disk.
@@ -392,6 +415,34 @@ bool learnLogSize() {
   return fnWriteLineFileAtomic(openJournal, openLines) && fnSyncFolder(DataFolder) && fnFlushSyncs();
 }
 
+// The record is appended when the file is still the size it was before the
+// game; a size not known then is learnt first, on the disk before the record
+// goes in. A file that is missing, or was to be drawn from a shortened log, is
+// drawn from the log, which holds the game once its writer has run.
+bool replayProgression(const TStatLogLine& line) {
+  progressionDrawn = false;
+  const std::string path = progressionFile(line.player);
+  std::string& before = openLines[jlProgressionSize];
+  std::error_code error;
+  const bool missing = std::filesystem::status(path, error).type() == std::filesystem::file_type::not_found;
+  if (before == kDrawnFromLog || missing) {
+    if (writerFailed) return false;
+    progressionDrawn = true;
+    return fnRedrawProgressionFile(line.player);
+  }
+  if (before == kUnknownSize) {
+    const std::string size = progressionSizeText(path);
+    if (size == kUnknownSize) {
+      fnReportStatFailure(path, "Open error: ");
+      return false;
+    }
+    before = size;
+    if (!fnWriteLineFileAtomic(openJournal, openLines) || !fnSyncFolder(DataFolder) || !fnFlushSyncs()) return false;
+  }
+  if (!appendedWhole(path, storedSize(before), 4)) fnAppendProgressRecord(line.won, line.date);
+  return true;
+}
+
 bool finishJournal(const std::string& path) {
   std::vector<std::string> lines;
   if (!fnReadLineFile(path, lines)) {
@@ -399,18 +450,13 @@ bool finishJournal(const std::string& path) {
     return false;
   }
   openJournal = path;
-  TStatLogLine line;
-  if (lines.size() < jlFirstWriter || !fnParseStatLogLine(lines[jlLogLine], line)) {
-    // Cut short while it was written: the game's first file was not reached.
-    fnDelFile(path);
-    return true;
-  }
-  // The player's name becomes part of a file name: one that leads out of
-  // the data folder is no journal this program wrote.
-  if (!fnIsPlainFileName(fnStatPrgFileName(line.player))) {
+  // Changed on the disk, it could write a game nobody played.
+  if (!fnGameEndJournalFault(lines, fnCfgPlayerNamesWithCurrent()).empty()) {
     fnSetAsideDamagedJournal(path);
     return true;
   }
+  TStatLogLine line;
+  fnParseStatLogLine(lines[jlLogLine], line);
   openLines = lines;
   openGame = line;
   std::set<int> done;
@@ -438,10 +484,7 @@ bool finishJournal(const std::string& path) {
           fnAppendStatLogText(text);
         return true;
       });
-    // The player's progression is drawn again from the log, which holds the
-    // game by now; drawn twice it is the same.
-    if (pending(gwProgression))
-      run(gwProgression, [&] { return !writerFailed && fnRedrawProgressionFile(line.player); });
+    if (pending(gwProgression)) run(gwProgression, [&] { return replayProgression(line); });
     // Every game changes its record; the web values change when their gate is open.
     if (pending(gwGameStats))
       run(gwGameStats, [&] {
@@ -483,10 +526,7 @@ bool finishJournal(const std::string& path) {
   }
   journalOpen = false;
   // What failed again waits for the next start.
-  if (!writerFailed) {
-    fnDelFile(path);
-    fnSyncFolder(DataFolder);
-  }
+  if (!writerFailed && entryThere(path)) dropJournal(path, line, lines[jlPlayerTotals] != kNoPlayerTotals);
   return true;
 }
 
@@ -512,4 +552,33 @@ bool fnFinishGameEnd() {
   journalsMayWait = std::filesystem::exists(journalPath(), error) || error || !waitingJournals().empty();
   replaying = false;
   return any;
+}
+
+std::vector<std::string> fnGameEndJournals() {
+  std::vector<std::string> journals = waitingJournals();
+  if (entryThere(journalPath())) journals.push_back(journalPath());
+  return journals;
+}
+
+void fnDropGameEndJournalsOf(const std::string& player) {
+  for (const std::string& path : fnGameEndJournals()) {
+    std::vector<std::string> lines;
+    TStatLogLine line;
+    if (fnReadLineFile(path, lines) && lines.size() > jlLogLine && fnParseStatLogLine(lines[jlLogLine], line) &&
+        line.player == player)
+      fnDelFile(path);
+  }
+  fnSyncFolder(DataFolder);
+}
+
+void fnDrawWaitingProgressionsFromLog(const std::string& player) {
+  for (const std::string& path : fnGameEndJournals()) {
+    std::vector<std::string> lines;
+    TStatLogLine line;
+    if (!fnReadLineFile(path, lines) || lines.size() < jlFirstWriter || lines[jlProgressionSize] == kDrawnFromLog ||
+        !fnParseStatLogLine(lines[jlLogLine], line) || (!player.empty() && line.player != player))
+      continue;
+    lines[jlProgressionSize] = kDrawnFromLog;
+    if (!fnWriteLineFileAtomic(path, lines)) fnReportStatFailure(path);
+  }
 }

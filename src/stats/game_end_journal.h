@@ -7,6 +7,7 @@
 // finishes an end of a game that a crash cut short, and the files agree again.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "stats/stat_log.h"
 
@@ -37,3 +38,12 @@ void fnGameEndWriterDone(TGameEndWriter writer, bool written = true);
 // settings register is left as it was. A journal that names a file outside
 // the data folder is set aside, untouched. False when there was none.
 bool fnFinishGameEnd();
+
+// The journals of the games whose results still wait, the oldest first.
+std::vector<std::string> fnGameEndJournals();
+// Removes the waiting journals of a player whose statistics are deleted.
+void fnDropGameEndJournalsOf(const std::string& player);
+// The log was shortened and every progression file drawn from it again, or
+// the player's missing file was drawn from it: the waiting games' (of that
+// player's, when one is given) progression records are drawn from it too.
+void fnDrawWaitingProgressionsFromLog(const std::string& player = "");

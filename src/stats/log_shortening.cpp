@@ -4,11 +4,13 @@
 
 #include "core/data_folder.h"
 #include "core/file_utils.h"
+#include "stats/game_end_journal.h"
 #include "stats/progression.h"
 #include "stats/stat_failures.h"
 #include "stats/stat_files.h"
 
 bool fnShortenStatLog(int keep) {
+  fnFinishGameEnd();
   const auto log = fnFindFileCaseInsensitive(DataFolder, kStatLogFile);
   if (!log) return true;
   std::string bytes;
@@ -30,10 +32,13 @@ bool fnShortenStatLog(int keep) {
     return false;
   }
   fnRebuildProgressionFiles();
+  fnDrawWaitingProgressionsFromLog();
   return true;
 }
 
 void fnClearStatLog() {
+  fnFinishGameEnd();
   if (const auto log = fnFindFileCaseInsensitive(DataFolder, kStatLogFile)) fnDelFile(*log);
   fnRebuildProgressionFiles();
+  fnDrawWaitingProgressionsFromLog();
 }

@@ -13,6 +13,7 @@
 #include "core/text_utils.h"
 #include "core/util_ini.h"
 #include "stats/file_transaction.h"
+#include "stats/game_end_journal.h"
 #include "stats/game_stats.h"
 #include "stats/hi_scores.h"
 #include "stats/player_names.h"
@@ -115,6 +116,9 @@ TRenameResult fnRenameStatFiles(const std::string& oldName, const std::string& n
   const std::string to = fnRTrimStr(newName);
   TRenameResult result;
   if (from == to) return result;
+  // Games still waiting are written first; those that still wait go on
+  // under the new name, so that no game counts under both.
+  fnFinishGameEnd();
   TFileTransaction change(DataFolder + kTransactionJournal);
   int done = 0;
   auto stage = [&](const std::optional<std::string>& path, const std::function<std::string(const std::string&)>& edit) {
@@ -135,6 +139,8 @@ TRenameResult fnRenameStatFiles(const std::string& oldName, const std::string& n
   stage(statFile(kHiScoreFile), [&](const std::string& b) { return fnRenameNameField(b, kRowNameColumn, from, to); });
   stage(statFile(kSeriesScoreFile),
         [&](const std::string& b) { return fnRenameNameField(b, kRowNameColumn, from, to); });
+  for (const std::string& journal : fnGameEndJournals())
+    stage(journal, [&](const std::string& b) { return fnRenameNameField(b, kLogNameColumn, from, to); });
   const std::string cfgPath = fnCfgFilePath();
   std::error_code error;
   if (std::filesystem::exists(cfgPath, error))
@@ -142,7 +148,9 @@ TRenameResult fnRenameStatFiles(const std::string& oldName, const std::string& n
   if (!result.ok) return result;
   if (fnIsUsablePlayerName(from) && fnIsUsablePlayerName(to)) {
     const std::string oldProgress = DataFolder + fnStatPrgFileName(from);
-    if (std::filesystem::exists(oldProgress, error)) change.rename(oldProgress, DataFolder + fnStatPrgFileName(to));
+    // A link into a folder that is away for now is renamed as it stands.
+    if (std::filesystem::symlink_status(oldProgress, error).type() != std::filesystem::file_type::not_found)
+      change.rename(oldProgress, DataFolder + fnStatPrgFileName(to));
   }
   if (!change.commit()) return {false, change.failedPath()};
   if (fnCurrentPlayer() == from) fnWriteCfgField(m_PlayerName, to);
@@ -164,6 +172,8 @@ bool fnLogLineInScope(const std::string& line, const TStatScope& scope) {
 }
 
 void fnResetStatistics(const TStatScope& scope) {
+  // A waiting game is written before the counts it changes are zeroed.
+  fnFinishGameEnd();
   const std::string player = zeroRecordKey(scope.player);
   if (const auto stat = statFile(kStatFile)) {
     const std::string path = *stat;
@@ -203,4 +213,10 @@ void fnClearAllValues() {
   fnClearScores(-1, "", true, true, "01");
   fnClearSeriesScores();
   fnDeleteProgressFiles();
+}
+
+void fnDeletePlayerStatistics(const std::string& player) {
+  fnFinishGameEnd();
+  fnDropGameEndJournalsOf(fnRTrimStr(player));
+  fnResetStatistics({-1, player, false, true});
 }

@@ -50,6 +50,10 @@ bool fnLogLineInScope(const std::string& line, const TStatScope& scope);
 // the log.
 void fnResetStatistics(const TStatScope& scope);
 
+// The statistics of a player who leaves the list: zeroed in every game, the
+// player's log lines removed, and no result of the player left waiting.
+void fnDeletePlayerStatistics(const std::string& player);
+
 // Everything of every player: statistics, session counters, hi-scores and
 // the overall score, series hi-scores and the progression files.
 void fnClearAllValues();

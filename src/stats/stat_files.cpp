@@ -6,6 +6,7 @@
 #include "core/data_folder.h"
 #include "core/file_utils.h"
 #include "core/text_utils.h"
+#include "stats/game_end_journal.h"
 #include "stats/player_names.h"
 #include "stats/progression.h"
 #include "stats/stat_damage.h"
@@ -45,7 +46,11 @@ bool fnEnsureStatFiles() {
   // A name the system cannot look up (a link to itself, too long a path) is
   // left to the progression writer, whose failure keeps the game pending.
   if (fnIsUsablePlayerName(player) && !std::filesystem::exists(path, error) && !error) {
-    if (fnGuardStatWrite(path, [&] { return fnWriteFileAtomic(path, ""); })) fnBuildProgressionFile();
+    if (fnGuardStatWrite(path, [&] { return fnWriteFileAtomic(path, ""); })) {
+      fnBuildProgressionFile();
+      // It holds every game of the log: a game still waiting is drawn from the log too.
+      fnDrawWaitingProgressionsFromLog(player);
+    }
   }
   return true;
 }

@@ -52,6 +52,7 @@ class GameEndSyncs : public ProgramFixture {
       const std::lock_guard lock(mutex_);
       ++synced[name];
       if (std::this_thread::get_id() == windowThread && !dealt) ++syncedByWindow[name];
+      if (std::this_thread::get_id() == windowThread && counting) ++syncedByWindowInAll[name];
     });
     const TFlightsNotWaited flights;
     QTest::keyClick(&window(), Qt::Key_Space);
@@ -62,6 +63,10 @@ class GameEndSyncs : public ProgramFixture {
     command("mnuNew").trigger();
     QTest::qWait(50);
     window().table()->removeEventFilter(&watch);
+    {
+      const std::lock_guard lock(mutex_);
+      counting = false;
+    }
     fnWaitForSyncs();
     fnOnEachSync(nullptr);
     EXPECT_TRUE(dealt);
@@ -87,6 +92,9 @@ class GameEndSyncs : public ProgramFixture {
   std::mutex mutex_;
   std::map<std::string, int> synced;
   std::map<std::string, int> syncedByWindow;
+  // From the command until the deal is on the table and the window waits.
+  std::map<std::string, int> syncedByWindowInAll;
+  bool counting = true;
   bool dealt = false;
 };
 
@@ -119,6 +127,22 @@ TEST_F(GameEndSyncs, TheNewDealWaitsForNoSyncTheJournalCovers) {
   for (const auto& [path, count] : syncedByWindow) byWindow += count;
   EXPECT_LE(byWindow, 2) << "the journal's new file and its folder entry";
   EXPECT_EQ(syncedByWindow[folder()], 1);
+}
+
+// The settings the new deal changes (its number, the game among the last
+// played) are synced while the player already plays: the window's thread
+// makes the journal's syncs alone, before the deal, and none after it.
+TEST_F(GameEndSyncs, TheWindowsThreadSyncsNothingButTheJournal) {
+  ASSERT_NO_FATAL_FAILURE(syncOneGameEnd());
+  int byWindow = 0;
+  for (const auto& [path, count] : syncedByWindowInAll) {
+    byWindow += count;
+    EXPECT_TRUE(path == folder() || path.find(".Stat_end.jnl.") != std::string::npos) << path;
+  }
+  EXPECT_LE(byWindow, 2);
+  int settings = 0;
+  for (const auto& [path, count] : synced) settings += path.find("/.Cfg.dat.") != std::string::npos ? count : 0;
+  EXPECT_GT(settings, 0) << "the deal's settings are on the disk";
 }
 
 }  // namespace

@@ -58,11 +58,15 @@ class GameEndJournalTest : public StatsTest {
     return f;
   }
 
+  // A journal is replayed for one of the players only.
   void enterMode(const TMode& mode) {
     restore({});
     MainGame.m_MultiPlayerTurn = mode.multiPlayer ? 1 : 0;
-    if (mode.multiPlayer)
-      folder.write("Cfg.dat", "[Multi_Player_Mode]\r\nPlayer_1=Player 1\r\nPlayer_2=Bob\r\nNum_Players=2\r\n");
+    const std::string players = "[Users]\r\nUser001=Player 1\r\nUser002=Bob\r\n";
+    folder.write("Cfg.dat", mode.multiPlayer ? players +
+                                                   "[Multi_Player_Mode]\r\nPlayer_1=Player 1\r\nPlayer_2=Bob\r\n"
+                                                   "Num_Players=2\r\n"
+                                             : players);
   }
 
   void restore(const std::map<std::string, std::string>& files) {

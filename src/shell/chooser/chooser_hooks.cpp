@@ -121,14 +121,17 @@ void fnConnectChooserCommands(TfrmMain& window) {
   fnConnectCustomGameCommands(window);
 }
 
+// Written once the deal is on the table: the window does not wait for the disk.
 void fnChooserAddRecentDealNumber(const std::string& number) {
   TIniFile prefs = fnCfgFile();
+  prefs.replaceLater();
   fnAddRecentDealNumber(prefs, fnTrimStr(number));
 }
 
 void fnChooserAddLastPlayedGame(int code) {
   if (code < 0) return;
   TIniFile prefs = fnCfgFile();
+  prefs.replaceLater();
   if (!fnAddLastPlayedGame(prefs, code)) return;
   if (TfrmOpenGame* chooser = fnGameChooser()) chooser->FillLastPlayedList(fnLastPlayedGames(prefs), -1);
   fnRefreshFastSearchRecents();

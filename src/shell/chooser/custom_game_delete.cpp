@@ -20,6 +20,7 @@
 #include "shell/catalogue/fast_search.h"
 #include "shell/later_windows.h"
 #include "shell/main_window/main_window.h"
+#include "stats/game_end_journal.h"
 #include "stats/hi_scores.h"
 #include "stats/progression.h"
 #include "stats/stat_files.h"
@@ -62,6 +63,8 @@ void removeProgressRecords(int code) {
 }  // namespace
 
 void fnClearCustomGameStatistics(int code) {
+  // A waiting game is written before the files it changes are rewritten.
+  fnFinishGameEnd();
   const std::string code4 = fnZeroPadInt(code, 4);
   const std::string statPath = fnStatPath(kStatFile);
   std::error_code error;

@@ -233,7 +233,7 @@ void TfrmPlayers::DeletePlayer() {
                      true))
     return;
   m_bListChanged = true;
-  fnResetStatistics({-1, name, false, true});
+  fnDeletePlayerStatistics(name);
   m_List.erase(std::find(m_List.begin(), m_List.end(), name));
   fillList(m_List.empty() ? std::string() : m_List.front());
 }
