@@ -72,6 +72,26 @@ bool writeAll(int fd, const std::string& bytes) {
   return true;
 }
 
+// The folder of a file, with its separator; empty for a bare name.
+std::string folderOf(const fs::path& target) {
+  return target.has_parent_path() ? fnWithTrailingSlash(target.parent_path().string()) : "";
+}
+
+// The new contents in a fresh file beside `path`, with the permissions the
+// player gave the file it replaces (`old`, when there is one): its open
+// descriptor and name, or -1 with nothing left behind.
+int writeBeside(const std::string& path, const std::string& bytes, const struct stat* old, std::string& temp) {
+  const fs::path target(path);
+  const int fd = createUniqueFile(folderOf(target), "." + target.filename().string() + ".", ".tmp", 0666, temp);
+  if (fd < 0) return -1;
+  if ((old && ::fchmod(fd, old->st_mode & 07777) != 0) || !writeAll(fd, bytes)) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return -1;
+  }
+  return fd;
+}
+
 bool isUniquePart(const std::string& text) {
   return text.size() == 8 &&
          std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); });
@@ -231,21 +251,18 @@ bool fnWriteFileAtomic(const std::string& given, const std::string& bytes) {
   const std::string path = fnWriteTarget(given);
   // A later replace of the file would put older contents back.
   if (fnPendingFileBytes(path)) fnWaitForSyncs();
-  const fs::path target(path);
-  const std::string folder = target.has_parent_path() ? fnWithTrailingSlash(target.parent_path().string()) : "";
   struct stat old {};
   const bool replacing = ::stat(path.c_str(), &old) == 0;
   if (replacing && !S_ISREG(old.st_mode)) return false;
 
   std::string temp;
-  const int fd = createUniqueFile(folder, "." + target.filename().string() + ".", ".tmp", 0666, temp);
+  const int fd = writeBeside(path, bytes, replacing ? &old : nullptr, temp);
   if (fd < 0) return false;
-  // The new file keeps the permissions the player gave the old one.
-  bool ok = (!replacing || ::fchmod(fd, old.st_mode & 07777) == 0) && writeAll(fd, bytes) && ::fsync(fd) == 0;
+  bool ok = ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
   if (!ok) ::unlink(temp.c_str());
-  return ok && fnSyncFolder(folder);
+  return ok && fnSyncFolder(folderOf(fs::path(path)));
 }
 
 int fnRemoveCrashLeftovers(const std::string& folder) {
@@ -517,16 +534,10 @@ bool fnWriteFileAtomicLater(const std::string& given, const std::string& bytes) 
   struct stat old {};
   // A file made new is there at once for every look-up by name.
   if (::stat(path.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return fnWriteFileAtomic(given, bytes);
-  const fs::path target(path);
-  const std::string folder = target.has_parent_path() ? fnWithTrailingSlash(target.parent_path().string()) : "";
   std::string temp;
-  const int fd = createUniqueFile(folder, "." + target.filename().string() + ".", ".tmp", 0666, temp);
+  const int fd = writeBeside(path, bytes, &old, temp);
   if (fd < 0) return false;
-  if (::fchmod(fd, old.st_mode & 07777) != 0 || !writeAll(fd, bytes)) {
-    ::close(fd);
-    ::unlink(temp.c_str());
-    return false;
-  }
+  const std::string folder = folderOf(fs::path(path));
   const auto shared = std::make_shared<const std::string>(bytes);
   {
     TPendingReplaces& pending = pendingReplaces();
