@@ -1,7 +1,6 @@
 #include "render/card_images.h"
 
 #include <QFileInfo>
-#include <QHash>
 
 #include "core/ascii_case.h"
 #include "core/cfg_file.h"
@@ -331,32 +330,15 @@ void fnRoundBackCorners() {
   for (const QPoint& p : points) back.setPixel(p, 0xffffffffu);
 }
 
-namespace {
-// Markers are drawn at every deal and every pile emptied: each is decoded
-// (and scaled) once for a library and a card size, then shared.
-QHash<QString, QImage> keptMarkers;
-
-QString markerKey(const std::string& name, QSize size) {
-  return QStringLiteral("%1|%2|%3x%4").arg(fnResourceLibrary().path(), q(name)).arg(size.width()).arg(size.height());
-}
-}  // namespace
-
 void fnLoadPileMarker(QImage& bitmap, const std::string& markerName) {
   const std::string suffix = fnPileMarkerSuffix(markerName);
   if (suffix.empty()) {
     fnShowInfoMsg("Error: " + markerName);
     return;
   }
-  const std::string name = fnMarkerPictureName(sizeLetter(), suffix);
-  const bool scaled = sizeLetter() == 'X';
-  const QString key = markerKey(name, scaled ? QSize(CardWidth, CardHeight) : QSize());
-  if (const auto kept = keptMarkers.constFind(key); kept != keptMarkers.cend()) {
-    bitmap = *kept;
-    return;
-  }
-  if (!fnLoadMarkerBitmap(bitmap, name)) return;
-  if (scaled) bitmap = bitmap.scaled(CardWidth, CardHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  keptMarkers.insert(key, bitmap);
+  fnLoadMarkerBitmap(bitmap, fnMarkerPictureName(sizeLetter(), suffix));
+  if (sizeLetter() == 'X' && !bitmap.isNull())
+    bitmap = bitmap.scaled(CardWidth, CardHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QPixmap>
 #include <QResource>
+#include <algorithm>
 
 #include "core/resource_file_check.h"
 #include "core/resource_names.h"
@@ -47,6 +48,7 @@ void TResourceLibrary::close() {
   QResource::unregisterResource(reinterpret_cast<const uchar*>(bytes_.constData()), root_);
   bytes_.clear();
   entries_.clear();
+  decoded_.clear();
   root_.clear();
   path_.clear();
 }
@@ -72,8 +74,11 @@ QByteArray TResourceLibrary::bytes(const QString& name) const {
 QImage TResourceLibrary::picture(const QString& name) const {
   const QString path = resourcePath(name);
   if (path.isEmpty()) return {};
+  if (const QImage* kept = decoded_.object(path)) return *kept;
   if (PictureDecoded) PictureDecoded(name);
-  return QImage(path);
+  const QImage image(path);
+  if (!image.isNull()) decoded_.insert(path, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes()));
+  return image;
 }
 
 std::optional<QCursor> TResourceLibrary::cursor(const QString& name) const {

@@ -4,6 +4,7 @@
 // The file is read whole and checked before Qt sees it; Qt then reads the
 // copy held here, so a file changed on disk later cannot reach it.
 #include <QByteArray>
+#include <QCache>
 #include <QCursor>
 #include <QHash>
 #include <QImage>
@@ -32,7 +33,8 @@ class TResourceLibrary {
   QStringList names() const;
   // The entry's bytes; empty when the library has no such entry.
   QByteArray bytes(const QString& name) const;
-  // Null when missing or not a picture.
+  // Null when missing or not a picture. Each is decoded once while the
+  // library is open (within a budget): the table draws them at every paint.
   QImage picture(const QString& name) const;
   // A cursor entry with the hot spot stored beside its picture.
   std::optional<QCursor> cursor(const QString& name) const;
@@ -45,4 +47,7 @@ class TResourceLibrary {
   QString root_;
   QByteArray bytes_;                 // registered with Qt while open
   QHash<QString, QString> entries_;  // lower-case name -> resource path
+  // The decoded pictures kept: markers, icons and faces, not every miniature.
+  static constexpr qsizetype kKeptPictureBytes = qsizetype{32} << 20;
+  mutable QCache<QString, QImage> decoded_{kKeptPictureBytes};  // resource path -> picture, cost in bytes
 };
