@@ -30,6 +30,13 @@ bool fnWriteLineFileAtomic(const std::string& path, const std::vector<std::strin
   return fnWriteFileAtomic(path, bytes);
 }
 
+std::string fnLineBreakBefore(const TFileHandle& file, std::int64_t size) {
+  if (size <= 0) return {};
+  const std::string last = file.readAt(size - 1, 1);
+  if (last == "\n") return {};
+  return last == "\r" ? "\n" : "\r\n";
+}
+
 std::string fnFindFileCaseless(const std::string& folder, const std::string& name) {
   return fnFindFileCaseInsensitive(folder, name).value_or(std::string());
 }

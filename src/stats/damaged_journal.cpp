@@ -16,16 +16,17 @@ bool fnIsPlainFileName(const std::string& name) {
   });
 }
 
-void fnSetAsideDamagedJournal(const std::string& path) {
+void fnSetAsideDamagedJournal(const std::string& path, const std::string& told) {
+  const std::string what = told.empty() ? "The journal " + path + " is damaged: nothing in it was done." : told;
   const std::string copy = fnDamagedCopyName(path);
   std::error_code error;
   std::filesystem::rename(path, copy, error);
   if (error) {
     // Never acted on again, even when no copy can be kept.
     fnDelFile(path);
-    fnShowInfoMsg("The journal " + path + " is damaged: nothing in it was done, and it could not be kept.");
+    fnShowInfoMsg(what + "\r\rThe journal could not be kept.");
     return;
   }
   fnSyncFolder(std::filesystem::path(path).parent_path().string());
-  fnShowInfoMsg("The journal " + path + " is damaged: nothing in it was done.\r\rIt is kept as " + copy + ".");
+  fnShowInfoMsg(what + "\r\rIt is kept as " + copy + ".");
 }

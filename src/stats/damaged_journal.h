@@ -9,5 +9,6 @@
 bool fnIsPlainFileName(const std::string& name);
 
 // Moves the journal to a ".damaged-" name beside it and tells the player
-// once; the journal is then gone from its place, so no later start acts on it.
-void fnSetAsideDamagedJournal(const std::string& path);
+// once `told` (by default, that nothing in it was done) and where it is kept;
+// the journal is then gone from its place, so no later start acts on it.
+void fnSetAsideDamagedJournal(const std::string& path, const std::string& told = {});

@@ -18,12 +18,15 @@
 #include "core/line_file.h"
 #include "core/text_utils.h"
 #include "engine/board/main_game.h"
+#include "stats/damaged_game_end.h"
 #include "stats/damaged_journal.h"
 #include "stats/game_end_journal_check.h"
+#include "stats/game_end_journal_file.h"
 #include "stats/game_stats.h"
 #include "stats/hi_scores.h"
 #include "stats/multi_player.h"
 #include "stats/overall_score.h"
+#include "stats/player_names.h"
 #include "stats/progression.h"
 #include "stats/stat_failures.h"
 #include "stats/stat_files.h"
@@ -110,9 +113,9 @@ void keepWaitingJournal() {
 // writer is checked again at the next start, as after a crash.
 void forgetWriterMarks(const std::string& journal) {
   std::vector<std::string> lines;
-  if (!fnReadLineFile(journal, lines) || lines.size() <= jlFirstWriter) return;
+  if (fnReadGameEndJournal(journal, lines) != TJournalState::Whole || lines.size() <= jlFirstWriter) return;
   lines.resize(jlFirstWriter);
-  if (!fnWriteLineFileAtomic(journal, lines)) fnReportStatFailure(journal);
+  if (!fnWriteGameEndJournal(journal, lines)) fnReportStatFailure(journal);
 }
 
 void step(int writer) {
@@ -176,6 +179,15 @@ bool appendedWhole(const std::string& path, std::int64_t sizeBefore, std::size_t
   return false;
 }
 
+// The line end an append at `size` wrote first, where the line before it had lost its own.
+std::size_t lineBreakLength(const std::string& path, std::int64_t size) {
+  try {
+    return fnLineBreakBefore(TFileHandle::openForRead(path), size).size();
+  } catch (const TOpenError&) {
+    return 0;
+  }
+}
+
 // A game of someone who is none of the mode's players changes no totals.
 std::string playerTotalsOf(const std::string& player) {
   const int number = fnMultiPlayerNumber(player);
@@ -186,13 +198,8 @@ std::string playerTotalsOf(const std::string& player) {
 }
 
 bool appendWriterMark(int writer) {
-  try {
-    const TFileHandle file = TFileHandle::openForWrite(openJournal);
-    openLines.push_back(std::to_string(writer));
-    return file.writeAt(file.size(), std::to_string(writer) + "\r\n") && fnSyncFile(file);
-  } catch (const TOpenError&) {
-    return false;
-  }
+  openLines.push_back(std::to_string(writer));
+  return fnAppendGameEndMark(openJournal, writer);
 }
 
 // The register as it was when the journal's game ended, for the writers that
@@ -275,11 +282,12 @@ bool passOnAfterValue(TGameEndWriter writer) {
   for (const std::string& path : laterJournals) {
     std::vector<std::string> lines;
     TStatLogLine other;
-    if (!fnReadLineFile(path, lines) || lines.size() < jlFirstWriter || !fnParseStatLogLine(lines[jlLogLine], other) ||
-        writerKey(writer, other) != key || (lines[at] != openLines[at] && !drawnForAll))
+    if (fnReadGameEndJournal(path, lines) != TJournalState::Whole || lines.size() < jlFirstWriter ||
+        !fnParseStatLogLine(lines[jlLogLine], other) || writerKey(writer, other) != key ||
+        (lines[at] != openLines[at] && !drawnForAll))
       continue;
     lines[at] = after;
-    if (!fnWriteLineFileAtomic(path, lines)) {
+    if (!fnWriteGameEndJournal(path, lines)) {
       passBroken = true;
       return false;
     }
@@ -328,7 +336,7 @@ void fnBeginGameEndJournal(const TStatLogLine& line, bool randomDeal, bool multi
   lastWriter = totals == kNoPlayerTotals ? gwHiScores : gwPlayerTotals;
   writerFailed = false;
   // A journal whose game still waits is never replaced.
-  journalOpen = !entryThere(openJournal) && fnWriteLineFileAtomic(openJournal, openLines);
+  journalOpen = !entryThere(openJournal) && fnWriteGameEndJournal(openJournal, openLines);
   if (!journalOpen) fnReportStatFailure(openJournal);
   // The journal is on the disk before the first file of the game changes.
   if (!fnFlushSyncs() && journalOpen) fnReportStatFailure(openJournal);
@@ -412,7 +420,7 @@ bool learnLogSize() {
     return false;
   }
   openLines[jlLogSize] = size;
-  return fnWriteLineFileAtomic(openJournal, openLines) && fnSyncFolder(DataFolder) && fnFlushSyncs();
+  return fnWriteGameEndJournal(openJournal, openLines) && fnSyncFolder(DataFolder) && fnFlushSyncs();
 }
 
 // The record is appended when the file is still the size it was before the
@@ -437,26 +445,31 @@ bool replayProgression(const TStatLogLine& line) {
       return false;
     }
     before = size;
-    if (!fnWriteLineFileAtomic(openJournal, openLines) || !fnSyncFolder(DataFolder) || !fnFlushSyncs()) return false;
+    if (!fnWriteGameEndJournal(openJournal, openLines) || !fnSyncFolder(DataFolder) || !fnFlushSyncs()) return false;
   }
-  if (!appendedWhole(path, storedSize(before), 4)) fnAppendProgressRecord(line.won, line.date);
+  if (!appendedWhole(path, storedSize(before), fnProgressAppendLength(storedSize(before))))
+    fnAppendProgressRecord(line.won, line.date);
   return true;
 }
 
 bool finishJournal(const std::string& path) {
   std::vector<std::string> lines;
-  if (!fnReadLineFile(path, lines)) {
+  const TJournalState state = fnReadGameEndJournal(path, lines);
+  if (state == TJournalState::Unreadable) {
     if (entryThere(path)) allHeld = true;
     return false;
   }
   openJournal = path;
   // Changed on the disk, it could write a game nobody played.
-  if (!fnGameEndJournalFault(lines, fnCfgPlayerNamesWithCurrent()).empty()) {
-    fnSetAsideDamagedJournal(path);
+  if (state == TJournalState::Damaged || !fnGameEndJournalFault(lines).empty()) {
+    fnSetAsideDamagedJournal(path, fnDamagedGameEndText(path, lines));
     return true;
   }
   TStatLogLine line;
   fnParseStatLogLine(lines[jlLogLine], line);
+  // The player's game, whatever became of the list (a preferences file
+  // garbled, lost or reset): the player is put back on it.
+  fnKeepOnPlayerList(line.player);
   openLines = lines;
   openGame = line;
   std::set<int> done;
@@ -480,8 +493,9 @@ bool finishJournal(const std::string& path) {
       run(gwLog, [&] {
         if (!learnLogSize()) return false;
         const std::string& text = lines[jlLogLine];
-        if (!appendedWhole(fnStatPath(kStatLogFile), storedSize(openLines[jlLogSize]), text.size() + 2))
-          fnAppendStatLogText(text);
+        const std::string log = fnStatPath(kStatLogFile);
+        const std::int64_t before = storedSize(openLines[jlLogSize]);
+        if (!appendedWhole(log, before, lineBreakLength(log, before) + text.size() + 2)) fnAppendStatLogText(text);
         return true;
       });
     if (pending(gwProgression)) run(gwProgression, [&] { return replayProgression(line); });
@@ -564,8 +578,9 @@ void fnDropGameEndJournalsOf(const std::string& player) {
   for (const std::string& path : fnGameEndJournals()) {
     std::vector<std::string> lines;
     TStatLogLine line;
-    if (fnReadLineFile(path, lines) && lines.size() > jlLogLine && fnParseStatLogLine(lines[jlLogLine], line) &&
-        line.player == player)
+    // A damaged one too: it is the player's all the same.
+    if (fnReadGameEndJournal(path, lines) != TJournalState::Unreadable && lines.size() > jlLogLine &&
+        fnParseStatLogLine(lines[jlLogLine], line) && line.player == player)
       fnDelFile(path);
   }
   fnSyncFolder(DataFolder);
@@ -575,10 +590,11 @@ void fnDrawWaitingProgressionsFromLog(const std::string& player) {
   for (const std::string& path : fnGameEndJournals()) {
     std::vector<std::string> lines;
     TStatLogLine line;
-    if (!fnReadLineFile(path, lines) || lines.size() < jlFirstWriter || lines[jlProgressionSize] == kDrawnFromLog ||
-        !fnParseStatLogLine(lines[jlLogLine], line) || (!player.empty() && line.player != player))
+    if (fnReadGameEndJournal(path, lines) != TJournalState::Whole || lines.size() < jlFirstWriter ||
+        lines[jlProgressionSize] == kDrawnFromLog || !fnParseStatLogLine(lines[jlLogLine], line) ||
+        (!player.empty() && line.player != player))
       continue;
     lines[jlProgressionSize] = kDrawnFromLog;
-    if (!fnWriteLineFileAtomic(path, lines)) fnReportStatFailure(path);
+    if (!fnWriteGameEndJournal(path, lines)) fnReportStatFailure(path);
   }
 }

@@ -50,7 +50,7 @@ bool isTimeOfDay(const std::string& time) {
          fnStrToIntDef(s, 99) < 60;
 }
 
-std::string logLineFault(const std::string& text, const std::vector<std::string>& players) {
+std::string logLineFault(const std::string& text) {
   TStatLogLine line;
   if (text.size() != static_cast<std::size_t>(kStatLogLineLength) || !fnParseStatLogLine(text, line) ||
       fnFormatStatLogLine(line) != text)
@@ -60,14 +60,13 @@ std::string logLineFault(const std::string& text, const std::vector<std::string>
   if (line.scoreKind != "01") return "the scoring kind \"" + line.scoreKind + "\" is not one this program knows";
   long long score = 0;
   if (!fnReadWholeNumber(line.score, score) || score < -99999 || score > 999999) return "its score is not a number";
-  if (!fnPlayerNameProblem(line.player).empty() || std::ranges::find(players, line.player) == players.end())
-    return "the player \"" + line.player + "\" is none of the players";
+  if (!fnPlayerNameProblem(line.player).empty()) return "the player's name is not one a player could type";
   return {};
 }
 
 }  // namespace
 
-std::string fnGameEndJournalFault(const std::vector<std::string>& lines, const std::vector<std::string>& players) {
+std::string fnGameEndJournalFault(const std::vector<std::string>& lines) {
   if (lines.size() < jlFirstWriter) return "it is cut short";
   if (lines[jlRandomDeal] != "0" && lines[jlRandomDeal] != "1") return "its random-deal mark is not 0 or 1";
   if (!isSize(lines[jlLogSize])) return "the size of the log is not a size";
@@ -82,7 +81,7 @@ std::string fnGameEndJournalFault(const std::vector<std::string>& lines, const s
   if (totals != kNoPlayerTotals && (!isNumbers(totals, 5, -999999999999LL, 999999999999LL) ||
                                     !isNumber(totals.substr(0, 1), 1, 3) || totals[1] != ' '))
     return "its multi-player totals are not those of a player";
-  if (std::string fault = logLineFault(lines[jlLogLine], players); !fault.empty()) return fault;
+  if (std::string fault = logLineFault(lines[jlLogLine]); !fault.empty()) return fault;
   for (std::size_t i = jlFirstWriter; i < lines.size(); ++i)
     if (lines[i].size() != 1 || !isNumber(lines[i], gwLog, gwPlayerTotals)) return "a line of its writers is not one";
   return {};

@@ -1,7 +1,7 @@
 #pragma once
 // The lines of a game-end journal, and the check a journal passes before it
 // is replayed: a journal is a file like any other, and one changed on the
-// disk must not write a game nobody played, or under a name nobody has.
+// disk must not write a game nobody played, or under a name nobody could type.
 #include <string>
 #include <vector>
 
@@ -26,6 +26,6 @@ inline constexpr const char* kUnknownSize = "?";
 inline constexpr const char* kDrawnFromLog = "L";
 inline constexpr const char* kNoPlayerTotals = "-";
 
-// Empty when the journal's lines are those a game's end writes, for one of
-// `players`; otherwise what is wrong with them.
-std::string fnGameEndJournalFault(const std::vector<std::string>& lines, const std::vector<std::string>& players);
+// Empty when the journal's lines are those a game's end writes, for a player
+// whose name could be typed; otherwise what is wrong with them.
+std::string fnGameEndJournalFault(const std::vector<std::string>& lines);

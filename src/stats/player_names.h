@@ -18,3 +18,7 @@ inline constexpr const char* kTooManyPlayers = "There can be at most 20 players.
 // Stores the list under User001..User020 (later keys emptied) and the current
 // player; false when the preferences could not be written.
 bool fnSavePlayerList(const std::vector<std::string>& players, const std::string& current);
+
+// Puts a player back at the end of the list (a preferences file garbled, lost
+// or reset) where there is room; the current player stays as stored.
+void fnKeepOnPlayerList(const std::string& player);

@@ -14,6 +14,7 @@
 #include "core/util_ini.h"
 #include "stats/file_transaction.h"
 #include "stats/game_end_journal.h"
+#include "stats/game_end_journal_file.h"
 #include "stats/game_stats.h"
 #include "stats/hi_scores.h"
 #include "stats/player_names.h"
@@ -140,7 +141,10 @@ TRenameResult fnRenameStatFiles(const std::string& oldName, const std::string& n
   stage(statFile(kSeriesScoreFile),
         [&](const std::string& b) { return fnRenameNameField(b, kRowNameColumn, from, to); });
   for (const std::string& journal : fnGameEndJournals())
-    stage(journal, [&](const std::string& b) { return fnRenameNameField(b, kLogNameColumn, from, to); });
+    stage(journal, [&](const std::string& b) {
+      return fnEditGameEndJournal(
+          b, [&](const std::string& text) { return fnRenameNameField(text, kLogNameColumn, from, to); });
+    });
   const std::string cfgPath = fnCfgFilePath();
   std::error_code error;
   if (std::filesystem::exists(cfgPath, error))

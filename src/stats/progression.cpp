@@ -25,6 +25,10 @@ namespace {
 constexpr int kPackBase = 33;
 constexpr int kWonMonth = 100;
 constexpr int kLostMonth = 50;
+constexpr std::int64_t kRecordSize = 4;
+// Closes a record cut inside: no month lies at byte 0, so the reader leaves
+// the record out.
+constexpr char kFiller = '\0';
 
 char byteOf(int value) { return static_cast<char>(static_cast<unsigned char>(value)); }
 int valueOf(char c) { return static_cast<unsigned char>(c); }
@@ -65,6 +69,10 @@ std::vector<TProgressRecord> fnUnpackProgressRecords(const std::string& bytes) {
   return records;
 }
 
+std::size_t fnProgressAppendLength(std::int64_t size) {
+  return static_cast<std::size_t>((kRecordSize - size % kRecordSize) % kRecordSize + kRecordSize);
+}
+
 namespace {
 // Said once a run with the other failed writes: after start-up's word on a
 // folder that cannot be written, not at all.
@@ -79,7 +87,8 @@ void fnAppendProgressRecord(bool won, const std::string& date) {
   try {
     const TFileHandle file = TFileHandle::openForWrite(*path);
     const std::int64_t end = file.size();
-    if (file.writeAt(end, record) && fnSyncFile(file)) return;
+    const std::string filler(fnProgressAppendLength(end) - record.size(), kFiller);
+    if (file.writeAt(end, filler + record) && fnSyncFile(file)) return;
     file.truncate(end);
   } catch (const TOpenError&) {
   }

@@ -2,6 +2,8 @@
 // The progression file of a player: four bytes per finished game, oldest
 // first, no line breaks. Bytes 1-2 the game code's two digit pairs + 33,
 // byte 3 the two-digit year + 33, byte 4 the month + 100 (won) or + 50 (lost).
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,8 +22,11 @@ std::vector<TProgressRecord> fnUnpackProgressRecords(const std::string& bytes);
 
 // Appends the record of the game just ended to the current player's file
 // (gated like the log). The file is not created here; a file that cannot be
-// opened shows "Open error: " + its path.
+// opened shows "Open error: " + its path. A record cut inside is first closed
+// with bytes the reader leaves out, so that every record keeps its place.
 void fnAppendProgressRecord(bool won, const std::string& date);
+// The bytes that append adds to a file `size` bytes long.
+std::size_t fnProgressAppendLength(std::int64_t size);
 
 // Builds the current player's file anew from the log (nothing without a log).
 void fnBuildProgressionFile();

@@ -5,6 +5,7 @@
 #include "core/durable_files.h"
 #include "core/file_handle.h"
 #include "core/file_utils.h"
+#include "core/line_file.h"
 #include "core/state.h"
 #include "core/text_utils.h"
 #include "stats/stat_failures.h"
@@ -58,7 +59,7 @@ void fnAppendStatLogText(const std::string& text) {
     fnCreateEmptyFile(path);
     const TFileHandle file = TFileHandle::openForWrite(path);
     const std::int64_t end = file.size();
-    if (file.writeAt(end, text + "\r\n") && fnSyncFile(file)) return true;
+    if (file.writeAt(end, fnLineBreakBefore(file, end) + text + "\r\n") && fnSyncFile(file)) return true;
     // A cut line would shift every later line's columns.
     file.truncate(end);
     return false;

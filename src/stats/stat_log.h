@@ -28,8 +28,9 @@ bool fnParseStatLogLine(const std::string& text, TStatLogLine& line);
 // The line of the game just ended: the game, player, score, deal and moves
 // come from the register and the engine's counters.
 TStatLogLine fnStatLogLineOfGame(bool won, int seconds, const std::string& timeOfDay, const std::string& date);
-// Appends a formatted line with its line end, synced; a line that cannot be
-// written whole is taken off again and reported.
+// Appends a formatted line with its line end, synced, on a line of its own
+// when the log's last line lost its end; a line that cannot be written whole
+// is taken off again and reported.
 void fnAppendStatLogText(const std::string& text);
 
 // Appends the line of the game just ended (gated); the game, player, score,

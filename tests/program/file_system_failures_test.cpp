@@ -27,6 +27,7 @@
 #include "shell/main_window/current_game.h"
 #include "shell/saved/saved_game_commands.h"
 #include "stats/game_end_journal.h"
+#include "stats/game_end_journal_file.h"
 #include "stats/game_stats.h"
 #include "stats/hi_scores.h"
 #include "stats/stat_files.h"
@@ -146,7 +147,7 @@ const TFailure kFailures[] = {
          fs::remove(folder + name);
          fs::create_directory(folder + name);
        }
-       fnWriteLineFileAtomic(folder + kGameEndJournal + ".waiting-999",
+       fnWriteGameEndJournal(folder + kGameEndJournal + ".waiting-999",
                              {"0", "?", "0", kZeroStatRecord, "0 0", "-", fnFormatStatLogLine(olderGame())});
      },
      false,

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <tuple>
 
-#include "core/line_file.h"
+#include "stats/game_end_journal_file.h"
 #include "stats/game_stats.h"
 #include "stats/multi_player.h"
 #include "stats/overall_score.h"
@@ -160,12 +160,11 @@ TEST_F(GameEndJournalTest, AWriterThatRanBeforeTheCrashKeptItsMarkOutRunsOnce) {
     SCOPED_TRACE(testing::Message() << "killed before the mark of writer " << k);
     restore(before);
     ASSERT_NO_FATAL_FAILURE(endGameKilledAfter(k));
-    std::vector<std::string> journal = fnSplitLines(read(kGameEndJournal));
+    std::vector<std::string> journal;
+    ASSERT_EQ(fnReadGameEndJournal(folder / kGameEndJournal, journal), TJournalState::Whole);
     ASSERT_EQ(journal.back(), std::to_string(k));
     journal.pop_back();
-    std::string bytes;
-    for (const std::string& line : journal) bytes += line + "\r\n";
-    folder.write(kGameEndJournal, bytes);
+    ASSERT_TRUE(fnWriteGameEndJournal(folder / kGameEndJournal, journal));
     EXPECT_TRUE(fnFinishGameEnd());
     EXPECT_EQ(files(), expected);
   }

@@ -8,6 +8,7 @@
 #include "core/line_file.h"
 #include "stats/file_transaction.h"
 #include "stats/game_end_journal.h"
+#include "stats/game_end_journal_file.h"
 #include "stats/stat_log.h"
 #include "stats_fixture.h"
 
@@ -114,7 +115,7 @@ TEST_F(JournalPathsTest, AGameEndJournalWhosePlayerLeadsOutOfTheFolderChangesNot
     line.score = "40";
     line.dealNumber = "1234567";
     const auto dataBefore = filesOf(folder);
-    ASSERT_TRUE(fnWriteLineFileAtomic(
+    ASSERT_TRUE(fnWriteGameEndJournal(
         folder / kGameEndJournal, {"1", "0", "0", "000000 000000 000000 000000 000000 000000 000000000000 000000000000",
                                    "0 0", "-", fnFormatStatLogLine(line)}));
     EXPECT_TRUE(fnFinishGameEnd());

@@ -11,6 +11,7 @@
 #include "core/durable_files.h"
 #include "core/line_file.h"
 #include "stats/game_end_journal.h"
+#include "stats/game_end_journal_file.h"
 #include "stats/game_stats.h"
 #include "stats/players.h"
 #include "stats/progression.h"
@@ -84,11 +85,11 @@ class WaitingResultsTest : public StatsTest {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    std::vector<std::string> lines = fnSplitLines(read(kGameEndJournal));
-    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    std::vector<std::string> lines;
+    ASSERT_EQ(fnReadGameEndJournal(folder / kGameEndJournal, lines), TJournalState::Whole);
     ASSERT_EQ(lines.back(), std::to_string(writer));
     lines.pop_back();
-    ASSERT_TRUE(fnWriteLineFileAtomic(folder / kGameEndJournal, lines));
+    ASSERT_TRUE(fnWriteGameEndJournal(folder / kGameEndJournal, lines));
   }
 
   long long won(const std::string& player) { return fnReadGameStats(nullptr, 18, player).record.won; }
