@@ -26,9 +26,9 @@ void TSpecialGames::drawTableIndicators() {
     fnDrawCribbageCaptions();
     fnShowCribbagePanels();
   }
+  // The panel only: scoring a grid also settles whether it is won, which is the move's work.
   if (fnSpecialHas(hkPokerSquareScore)) {
     fnDrawPokerPanel();
-    fnDrawPokerSquareScore(-1);
   } else {
     MainGame.m_PanelX = -1;
   }
@@ -37,7 +37,6 @@ void TSpecialGames::drawTableIndicators() {
   // The game decided by the five foundations' total shows the total to make.
   if (fnCurrentSpecialTraits().win == winFiveFoundationSum) fnTableCaptions().drawSumTarget(fnGetTargetTotal());
   fnPlaceOperatorBoxes(1);
-  if (fnSpecialHas(ruleLostWithKingsOnPile13)) fnCycleMatchedPile(kKingsPile);
 }
 
 void TSpecialGames::drawFoundationNextCards() { fnDrawFoundationNextCards(); }
@@ -49,6 +48,11 @@ void TSpecialGames::drawPileCardCounts() { fnDrawPileCardCounts(); }
 void TSpecialGames::drawFoundationSuits(int foundation) { fnDrawFoundationSuits(foundation); }
 void TSpecialGames::drawPokerSquareScore(int mode, int card) { fnDrawPokerSquareScore(card); }
 void TSpecialGames::moveTopCardToBottom(int pile) { fnMoveTopCardToBottom(pile); }
+
+void TSpecialGames::playOnDealtBoard() {
+  // The deal turns up the top of the last numbered pile only.
+  if (fnSpecialHas(ruleLostWithKingsOnPile13)) fnCycleMatchedPile(kKingsPile);
+}
 bool TSpecialGames::isTopSumNinetyOne() { return fnIsTopSumNinetyOne(); }
 bool TSpecialGames::checkFoundationsFull() { return fnCheckFoundationsFull(); }
 

@@ -40,6 +40,7 @@ class TSpecialGames : public TSpecialGameRules {
   void drawFoundationSuits(int foundation) override;
   void drawPokerSquareScore(int mode, int card) override;
   void moveTopCardToBottom(int pile) override;
+  void playOnDealtBoard() override;
   bool isTopSumNinetyOne() override;
   bool checkFoundationsFull() override;
   bool checkSecondRowFilled() override;

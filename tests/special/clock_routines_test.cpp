@@ -2,9 +2,11 @@
 // single games.
 #include "special/clock_routines.h"
 
+#include "engine/board/board_snapshot.h"
 #include "engine/board/card_table.h"
 #include "engine/board/undo_history.h"
 #include "engine/legality_fixture.h"
+#include "special/special_games.h"
 
 namespace {
 
@@ -45,6 +47,39 @@ TEST_F(ClockTest, AClockPileWhoseOwnCardLiesOnAFaceDownCardCyclesAgain) {
   fnCycleMatchedPile(1);
   EXPECT_EQ(pile(2), "002005006");
   EXPECT_FALSE(fnIsCardFaceDown(6));
+}
+
+// Pile 13's King on top: drawing the table leaves every pile and face as it
+// was; a deal that turns the King up over backs plays on from it.
+TEST_F(ClockTest, DrawingNeverPlaysOnAndADealtKingDoes) {
+  struct TCase {
+    const char* name;
+    const char* board;
+    std::initializer_list<int> down;
+    const char* dealtPile13;  // nullptr: no deal leaves such a board
+  };
+  const TCase cases[] = {
+      {"KingOverBacks", "T1=20.21 T2=22 T13=5.6.13", {20, 21, 5, 6}, "013005006"},
+      {"KingOverItsOwnPlayedCards", "T1=20.21 T2=22 T13=26.39.13", {20, 21}, nullptr},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    fnSetTestParams({{rpSpecialGameCode, 40}, {rpTableauCount, 13}});
+    fnSetTestBoard(c.board);
+    faceDown(c.down);
+    TBoardSnapshot before, after;
+    fnPilesToStrings(before);
+    TSpecialGames games;
+    games.drawTableIndicators();
+    games.drawTableIndicators();
+    fnPilesToStrings(after);
+    EXPECT_EQ(after, before);
+    if (c.dealtPile13 == nullptr) continue;
+    games.playOnDealtBoard();
+    EXPECT_EQ(pile(13), c.dealtPile13);
+    EXPECT_FALSE(fnIsCardFaceDown(6));
+    EXPECT_EQ(pile(1), "020021") << "play stays on pile 13";
+  }
 }
 
 TEST_F(ClockTest, TheFoundationsFullTestAsksEveryTableauPileButTheLast) {

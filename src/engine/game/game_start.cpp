@@ -180,6 +180,8 @@ bool fnStartGame(bool deal, bool animate, int numberSource, bool noDraw) {
   shell.refreshTimeLabel();
   view.showMoveCount(StateInts[siMoveCount] + StateInts[siUndoCount]);
   if (!noDraw) drawTable(animate);
+  // Played on once the dealt cards lie on the table, where its steps are drawn.
+  if (deal) fnSpecialGames().playOnDealtBoard();
   // The lists of the settings file are written once the deal is on the table.
   shell.addRecentDealNumber(fnCurrentDealNumber());
   shell.addLastPlayedGame(fnStrToIntDef(fnReadCfgField(m_GameCode), -1));

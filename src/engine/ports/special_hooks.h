@@ -114,6 +114,9 @@ class TSpecialGameHooks {
   virtual void hideCribbagePanel() {}
   // Games played by drag and drop only switch point-and-click off.
   virtual void forceDragModeForGame() {}
+  // The dealt board's own follow-up: a numbered pile that shows its own
+  // number plays on, as after a move.
+  virtual void playOnDealtBoard() {}
 
   // --- Presses on the table before any drag.
   // A press on a tableau card (and the waste card of the games that select
