@@ -160,6 +160,9 @@ TEST_F(CustomizeWindows, ADeckZoomTypedPastTheMostShowsTheMost) {
                 [&](QWidget* box) {
                   auto* zoom = box->findChild<QComboBox*>("cboZoom");
                   if (zoom == nullptr) return cancel(box);
+                  // Typed as the player types: into the focused box, whose list completes it.
+                  QApplication::setActiveWindow(box);
+                  zoom->lineEdit()->setFocus();
                   zoom->lineEdit()->selectAll();
                   QTest::keyClicks(zoom->lineEdit(), c.typed);
                   if (c.enter) QTest::keyClick(zoom->lineEdit(), Qt::Key_Return);
