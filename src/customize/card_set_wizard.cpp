@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -360,6 +361,12 @@ void TfrmCustomizeCardSetAdd1::btnBackClick() {
 
 std::string fnRunCardSetWizard(QWidget* owner, const QImage& background, const std::string& preselected) {
   TfrmCustomizeCardSetAdd1 wizard(owner, background, preselected);
-  wizard.exec();
+  // A wizard the editor finished ends hidden, and a hidden dialog's exec()
+  // would never return: the wizard's end is waited for instead.
+  QEventLoop loop;
+  QObject::connect(&wizard, &QDialog::finished, &loop, &QEventLoop::quit);
+  wizard.setWindowModality(Qt::ApplicationModal);
+  wizard.show();
+  loop.exec(QEventLoop::DialogExec);
   return wizard.m_SetName;
 }

@@ -177,6 +177,9 @@ void TfrmCustomizeCardSingle::buildWindow() {
   cboZoom->setEditable(true);
   cboZoom->addItems({"25%", "50%", "75%", "100%", "200%", "400%"});
   cboZoom->setCurrentText("100%");
+  // A zoom cut to what the room holds rewrites the text being typed; a
+  // completion of the list's entries would then carry on from the wrong text.
+  cboZoom->setCompleter(nullptr);
   tools->addWidget(cboZoom);
   chkTile = new QCheckBox("Tile", this);
   chkTile->setObjectName("chkTile");

@@ -123,6 +123,7 @@ void TSkinData::setActive(bool active) {
 void TSkinData::clearSkin() {
   setActive(false);
   sheet_ = {};
+  resource_.clear();
   archive_.reset();
 }
 
@@ -138,8 +139,13 @@ bool TSkinData::loadFromArchive(std::unique_ptr<TResourceLibrary> archive, const
   std::unique_ptr<TResourceLibrary> previous = std::move(archive_);
   archive_ = std::move(archive);
   sheet_ = std::move(sheet);
+  resource_ = resourceName;
   if (active_) show();
   return true;
+}
+
+bool TSkinData::holds(const QString& archiveFile, const QString& resourceName) const {
+  return archive_ && archive_->path() == archiveFile && resource_ == resourceName;
 }
 
 bool fnLoadSkinFromArchive(const std::string& archiveFile, const std::string& listFile, const std::string& skinName) {
@@ -149,6 +155,7 @@ bool fnLoadSkinFromArchive(const std::string& archiveFile, const std::string& li
   }
   std::string resource;
   if (!fnFindSkinResource(listFile, skinName, resource)) return false;
+  if (SkinData1().holds(q(archiveFile), q(resource))) return true;
   auto archive = std::make_unique<TResourceLibrary>();
   if (!archive->open(q(archiveFile))) return false;
   return SkinData1().loadFromArchive(std::move(archive), q(resource));

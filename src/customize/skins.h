@@ -40,6 +40,9 @@ class TSkinData {
   // Loads the skin of that resource name from an open archive, which the
   // component keeps while the skin may be shown; false when it is missing.
   bool loadFromArchive(std::unique_ptr<TResourceLibrary> archive, const QString& resourceName);
+  // Whether that skin of that archive file is the one loaded: loading it
+  // again would only style every window anew.
+  bool holds(const QString& archiveFile, const QString& resourceName) const;
   QColor statusColor() const { return sheet_.statusColor; }
   const QString& styleSheet() const { return sheet_.styleSheet; }
 
@@ -47,6 +50,7 @@ class TSkinData {
   void show();
   bool active_ = false;
   TSkinSheet sheet_;
+  QString resource_;
   std::unique_ptr<TResourceLibrary> archive_;
 };
 

@@ -1,5 +1,6 @@
 // The windows of Customize as the program opens them from its menu.
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -15,8 +16,10 @@
 #include "customize/animations_page.h"
 #include "customize/card_set_editor.h"
 #include "customize/card_set_wizard.h"
+#include "customize/card_single_editor.h"
 #include "customize/customize_dialog.h"
 #include "customize/customize_pages.h"
+#include "customize/custom_pictures.h"
 #include "customize/options_advanced.h"
 #include "program_fixture.h"
 #include "shell/help/help_window.h"
@@ -131,12 +134,17 @@ TEST_F(CustomizeWindows, ADeckZoomTypedPastTheMostShowsTheMost) {
                {"500%", true, "400%", {60, 40}},
                {"9000", true, "400%", {60, 40}},
                {"75%", true, "75%", {60, 40}},
-               {"500%", false, "117%", {7000, 5000}}};
+               {"500%", false, "117%", {7000, 5000}},
+               // The list's own entries: what the box completes must not undo the cut.
+               {"400%", false, "117%", {7000, 5000}},
+               {"400%", true, "117%", {7000, 5000}},
+               {"200", true, "117%", {7000, 5000}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.typed) + (c.enter ? " Enter" : ""));
     const std::string picture = dataFolder() + "photo.bmp";
     ASSERT_NO_FATAL_FAILURE(writeBlackBitmap(picture, c.photo.width(), c.photo.height()));
     QString shown;
+    QSize working;
     answerNext({later([](QWidget* box) {
                   auto* customize = dynamic_cast<TfrmCustomize*>(box);
                   if (customize == nullptr) return cancel(box);
@@ -152,14 +160,24 @@ TEST_F(CustomizeWindows, ADeckZoomTypedPastTheMostShowsTheMost) {
                 [&](QWidget* box) {
                   auto* zoom = box->findChild<QComboBox*>("cboZoom");
                   if (zoom == nullptr) return cancel(box);
+                  // Typed as the player types: into the focused box, whose list completes it.
+                  QApplication::setActiveWindow(box);
+                  zoom->lineEdit()->setFocus();
                   zoom->lineEdit()->selectAll();
                   QTest::keyClicks(zoom->lineEdit(), c.typed);
                   if (c.enter) QTest::keyClick(zoom->lineEdit(), Qt::Key_Return);
                   shown = zoom->currentText();
+                  if (auto* editor = qobject_cast<TfrmCustomizeCardSingle*>(box)) {
+                    // The frame stops at the working picture's far edges.
+                    editor->moveFrameTo({1 << 30, 1 << 30});
+                    working = {editor->framePosition().x(), editor->framePosition().y()};
+                  }
                   cancel(box);
                 }});
     command("mnuCustomize").trigger();
     EXPECT_EQ(shown, c.shown);
+    const int used = QString(c.shown).chopped(1).toInt();
+    EXPECT_EQ(working, QSize(used * c.photo.width() / 100, used * c.photo.height() / 100)) << "the zoom shown is used";
   }
 }
 
@@ -229,6 +247,91 @@ TEST_F(CustomizeWindows, TheCardSetEditorHidesTheWizardAtEverySize) {
     EXPECT_TRUE(editorShown);
     EXPECT_FALSE(wizardShownUnderEditor);
     EXPECT_TRUE(wizardBack);
+  }
+}
+
+// A set the wizard makes or modifies is listed on the Cards page and
+// selected there as soon as the wizard closes.
+TEST_F(CustomizeWindows, TheWizardsSetIsListedAndSelectedOnTheCardsPage) {
+  startProgram();
+  const struct {
+    const char* choice;
+    const char* name;
+  } steps[] = {{"chkNew", "Mine"}, {"chkModify", "Mine"}, {"chkNew", "Other"}, {"chkModify", "Mine"}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(std::string(step.choice) + " " + step.name);
+    const bool modify = std::string(step.choice) == "chkModify";
+    QStringList listed;
+    QString selected;
+    answerNext({later([&](QWidget* box) {
+                  auto* customize = dynamic_cast<TfrmCustomize*>(box);
+                  if (customize == nullptr) return cancel(box);
+                  QWidget* page = customize->page(kCardsPage);
+                  page->findChild<QPushButton*>("btnCustomizedCardsSetAdd")->click();
+                  auto* tree = page->findChild<QTreeWidget*>("trvCards");
+                  for (QTreeWidgetItem* item : tree->findItems("*", Qt::MatchWildcard | Qt::MatchRecursive))
+                    if (item->childCount() == 0 && item->parent() && item->parent()->text(0) == "Customized")
+                      listed << item->text(0);
+                  if (tree->currentItem()) selected = tree->currentItem()->text(0);
+                  cancel(box);
+                }),
+                later([&](QWidget* box) {
+                  auto* wizard = qobject_cast<TfrmCustomizeCardSetAdd1*>(box);
+                  if (wizard == nullptr) return cancel(box);
+                  wizard->btnNextClick();
+                  wizard->findChild<QRadioButton*>(step.choice)->click();
+                  wizard->btnNextClick();
+                  if (modify) {
+                    auto* sets = wizard->findChild<QTreeWidget*>("trvCards");
+                    const auto found = sets->findItems(step.name, Qt::MatchExactly | Qt::MatchRecursive);
+                    if (found.size() == 1) sets->setCurrentItem(found[0]);
+                  }
+                  wizard->btnNextClick();
+                }),
+                later([&](QWidget* box) {
+                  auto* editor = qobject_cast<TfrmCustomizeCardSet*>(box);
+                  if (editor == nullptr) return cancel(box);
+                  editor->findChild<QPushButton*>("btnNext")->click();
+                }),
+                [&](QWidget* box) {
+                  auto* save = qobject_cast<TfrmCustomizeCardSetSave*>(box);
+                  if (save == nullptr) return cancel(box);
+                  save->edtName->setText(step.name);
+                  save->btnFinishClick();
+                }});
+    command("mnuCustomize").trigger();
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(fnCustomCardSetPath(step.name))));
+    EXPECT_TRUE(listed.contains(step.name)) << listed.join(", ").toStdString();
+    EXPECT_EQ(selected, step.name);
+  }
+}
+
+// With a skin on, Customize closed without a change leaves the window's look
+// as it was: the menu bar's font and places, and where the table lies.
+TEST_F(CustomizeWindows, CustomizeClosedWithoutAChangeLeavesTheSkinnedWindowAsItWas) {
+  writeDataFile("Cfg.dat", "[Preference]\r\nUse_Skins=Y\r\nSkin_name=Slate\r\n");
+  startProgram();
+  ASSERT_FALSE(qApp->styleSheet().isEmpty()) << "the skin is on";
+  QMenuBar* bar = window().menuBar();
+  const auto look = [&] {
+    QApplication::processEvents();
+    std::vector<int> shown{QFontInfo(bar->font()).pixelSize(), bar->sizeHint().height()};
+    for (QAction* item : bar->actions())
+      if (item->isVisible()) shown.push_back(bar->actionGeometry(item).right());
+    const QPoint corner = table().mapTo(&window(), QPoint(0, 0));
+    shown.insert(shown.end(), {corner.x(), corner.y(), table().height()});
+    return shown;
+  };
+  const std::vector<int> before = look();
+  for (const bool ok : {true, false, true}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    answerNext({[ok](QWidget* box) {
+      auto* customize = dynamic_cast<TfrmCustomize*>(box);
+      if (customize == nullptr) return cancel(box);
+      (ok ? customize->btnOK : customize->btnCancel)->click();
+    }});
+    command("mnuCustomize").trigger();
+    EXPECT_EQ(look(), before);
   }
 }
 

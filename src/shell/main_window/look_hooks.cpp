@@ -30,8 +30,9 @@ void fnConnectLookHooks(TfrmMain& window) {
       if (QAction* item = main->findChild<QAction*>(name)) item->setEnabled(!skinned);
   };
   SkinHost.setStatusBarColor = [main](const QColor& colour) {
-    main->statusBar()->setStyleSheet(colour.isValid() ? "QStatusBar { background-color: " + colour.name() + "; }"
-                                                      : QString());
+    const QString sheet = colour.isValid() ? "QStatusBar { background-color: " + colour.name() + "; }" : QString();
+    // The same sheet again would style the bar anew for nothing.
+    if (main->statusBar()->styleSheet() != sheet) main->statusBar()->setStyleSheet(sheet);
   };
   SkinHost.recreateChooser = [] { LaterWindows.createGameChooser(); };
   SkinHost.refreshWindows = [] { fnShellServices().refreshWindows(); };
