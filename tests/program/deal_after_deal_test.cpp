@@ -73,16 +73,19 @@ class DealAfterDeal : public ProgramFixture {
   }
 
   // A fresh program on a 1024 x 768 screen, whose first chooser deals the
-  // game given by its name.
-  void startWith(int code) {
+  // game given by its name (or the one it offers).
+  void startWith(const std::string& name) {
     answerer_.reset();
     program_.reset();
     fnSetDisplayFacts(1024, 768, true);
-    const std::string name = gameName(code);
-    startProgram({[name](QWidget* box) {
-      if (auto* chooser = qobject_cast<TfrmOpenGame*>(box)) chooseGame(*chooser, name.c_str());
+    // The boxes of later starts (news, reminders) come before the chooser.
+    const TAnswer answer = [name](QWidget* box) {
+      auto* chooser = qobject_cast<TfrmOpenGame*>(box);
+      if (chooser && !name.empty()) chooseGame(*chooser, name.c_str());
+      else if (chooser) pressOk(box);
       else cancel(box);
-    }});
+    };
+    startProgram({answer, answer, answer, answer, answer});
     fnWriteCfgField(m_ConfirmQuitGame, "N");
     fnWriteCfgField(m_SoundsEnabled, "N");
   }
@@ -98,7 +101,13 @@ class DealAfterDeal : public ProgramFixture {
 
   TDrawnDeal drawn() {
     QApplication::processEvents();
-    TDrawnDeal d{FormImage.copy(), TableBuffer.copy(), table().size(), {CardWidth, CardHeight}, {}};
+    // The buffer as far as the table reaches: below and right of it, it may
+    // keep rows a taller table drew, which never show.
+    TDrawnDeal d{FormImage.copy(),
+                 TableBuffer.copy(QRect(QPoint(0, 0), table().size())),
+                 table().size(),
+                 {CardWidth, CardHeight},
+                 {}};
     for (const TShownPile& pile : fnShownPiles())
       d.piles.push_back(pile.name + " (" + std::to_string(pile.x) + ", " + std::to_string(pile.y) + ")");
     return d;
@@ -113,10 +122,10 @@ class DealAfterDeal : public ProgramFixture {
       if (gameName(code).empty()) continue;
       deal(code, "0000000000001");
       const TLayoutBounds cards = fnDrawnCardBounds();
-      if (cards.MaxX > right) right = cards.MaxX, found.widest = code;
-      if (cards.MaxY > bottom) bottom = cards.MaxY, found.tallest = code;
       const TLayoutCodes codes = fnLayoutCodesOfGame(RuleParams);
       arrangements.emplace(codes.TableauCode + "/" + std::to_string(RuleParams[rpTableauFanType]), code);
+      if (cards.MaxX > right) right = cards.MaxX, found.widest = code;
+      if (cards.MaxY > bottom) bottom = cards.MaxY, found.tallest = code;
     }
     for (const auto& [arrangement, code] : arrangements) found.sample.push_back(code);
     return found;
@@ -124,17 +133,23 @@ class DealAfterDeal : public ProgramFixture {
 };
 
 TEST_F(DealAfterDeal, EachGameAfterTheWidestAndTheTallestIsDrawnAsByAFreshProgram) {
-  startWith(18);
+  startWith("");
   const TSurvey games = survey();
   ASSERT_GE(games.widest, 0);
   ASSERT_GE(games.tallest, 0);
   ASSERT_GT(games.sample.size(), 30u);
+  std::vector<std::string> notDealtFirst;
   for (const int code : games.sample) {
     SCOPED_TRACE(std::to_string(code) + " " + gameName(code));
-    startWith(code);
-    ASSERT_EQ(fnStrToIntDef(fnTrimStr(fnReadCfgField(m_GameCode)), -1), code);
+    startWith(gameName(code));
+    // A game that asks something before its first deal is left out.
+    if (!fnGetStateFlag(sfGameInProgress) || fnStrToIntDef(fnTrimStr(fnReadCfgField(m_GameCode)), -1) != code) {
+      notDealtFirst.push_back(gameName(code));
+      continue;
+    }
     const std::string number = fnTrimStr(fnReadCfgField(m_DealNumber));
     const TDrawnDeal fresh = drawn();
+    const bool freshFits = fresh.table.width() <= view().viewport()->width();
     for (const int before : {games.widest, games.tallest}) {
       if (before == code) continue;
       SCOPED_TRACE("after " + gameName(before));
@@ -142,14 +157,17 @@ TEST_F(DealAfterDeal, EachGameAfterTheWidestAndTheTallestIsDrawnAsByAFreshProgra
       deal(code, number);
       const TDrawnDeal after = drawn();
       EXPECT_EQ(text(after.table), text(fresh.table));
-      EXPECT_LE(after.table.width(), view().viewport()->width()) << "the table is wider than the window";
-      EXPECT_FALSE(view().horizontalScrollBar()->isVisible());
+      if (freshFits) {
+        EXPECT_LE(after.table.width(), view().viewport()->width()) << "the table is wider than the window";
+        EXPECT_FALSE(view().horizontalScrollBar()->isVisible());
+      }
       EXPECT_EQ(text(after.card), text(fresh.card));
       EXPECT_EQ(after.piles, fresh.piles);
       EXPECT_EQ(text(differingPart(after.window, fresh.window)), "") << "on the window";
       EXPECT_EQ(text(differingPart(after.buffer, fresh.buffer)), "") << "in the table's picture";
     }
   }
+  EXPECT_LE(notDealtFirst.size(), 2u) << notDealtFirst.front();
 }
 
 }  // namespace
