@@ -72,6 +72,11 @@ void fnRememberShownPiles() {
   shownReserves = ReservePiles;
 }
 
+void fnForgetShownPiles() {
+  shownTableau.clear();
+  shownReserves.clear();
+}
+
 void fnRememberShownPile(const std::string& name) {
   const TShownPile p = shownPileOf(name);
   if (p.board) (*p.shown)[static_cast<size_t>(p.index)] = (*p.board)[static_cast<size_t>(p.index)];

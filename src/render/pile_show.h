@@ -7,6 +7,8 @@
 
 // After a full drawing: the buffer shows the board as it stands.
 void fnRememberShownPiles();
+// Before any drawing: the buffer shows no pile.
+void fnForgetShownPiles();
 // After a lift: the buffer shows this pile as it stands now.
 void fnRememberShownPile(const std::string& name);
 

@@ -78,6 +78,12 @@ void fnSizeSurfaces(int windowWidth, int windowHeight) {
   growTo(BackgroundBitmap, windowWidth, windowHeight);
 }
 
+void fnResetSurfaces(int windowWidth, int windowHeight) {
+  TableBuffer = QImage();
+  BackgroundBitmap = QImage();
+  fnSizeSurfaces(windowWidth, windowHeight);
+}
+
 void fnGrowSurfacesTo(int height) {
   growTo(TableBuffer, TableBuffer.width(), height);
   growTo(BackgroundBitmap, BackgroundBitmap.width(), height);

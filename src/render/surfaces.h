@@ -38,6 +38,9 @@ int fnScrollPosition();
 // Sizes the three pictures: the window picture to the window, the buffer and
 // the background to at least that size (they never shrink here).
 void fnSizeSurfaces(int windowWidth, int windowHeight);
+// The buffer and the background blank and of the window's size, as before
+// any drawing; the window picture takes that size.
+void fnResetSurfaces(int windowWidth, int windowHeight);
 // The buffer and the background grow at their bottom to at least that height
 // (a taller table).
 void fnGrowSurfacesTo(int height);

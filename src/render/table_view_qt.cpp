@@ -19,6 +19,7 @@
 #include "render/table_captions_qt.h"
 #include "render/table_drawing.h"
 #include "render/table_texts.h"
+#include "render/window_services.h"
 
 void fnShowBuffer() { fnShowBufferChanges(); }
 
@@ -117,5 +118,7 @@ void TRenderedTableView::drawColumnSums() { fnDrawColumnSums(); }
 void TRenderedTableView::loadCardSet() { fnLoadCardSet(); }
 
 void TRenderedTableView::hideBoardScrollBar() { fnHideBoardScrollBar(); }
+
+void TRenderedTableView::startFreshTable() { fnStartFreshTable(); }
 
 void TRenderedTableView::waitUntilTableDrawn() { fnUpdateWindow(); }

@@ -23,6 +23,7 @@ class TRenderedTableView : public TTableView {
 
   void loadCardSet() override;
   void hideBoardScrollBar() override;
+  void startFreshTable() override;
   void waitUntilTableDrawn() override;
 
   // The executor's moves (table_view_moves.cpp).

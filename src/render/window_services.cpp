@@ -8,6 +8,7 @@
 #include "core/hook_slots.h"
 #include "core/platform/folders.h"
 #include "core/state.h"
+#include "engine/board/main_game.h"
 #include "engine/ports/shell_services.h"
 #include "engine/game/table_preparation.h"
 #include "engine/ports/placement_service.h"
@@ -17,6 +18,7 @@
 #include "render/board_scroll.h"
 #include "render/display_info.h"
 #include "render/input_block.h"
+#include "render/pile_show.h"
 #include "render/surfaces.h"
 #include "render/table_drawing.h"
 #include "render/table_widget.h"
@@ -109,6 +111,14 @@ TWindowServices fnWindowServices(QWidget* table) {
   // Empty, the drawing adjusts the table's own scroll bar.
   fnLeaveHookEmpty(&fnTableHooks().adjustScrollBar);
   return {&shell, &screen};
+}
+
+void fnStartFreshTable() {
+  if (auto* table = dynamic_cast<TTableWidget*>(tableWidget.data())) table->setNeededWidth(0);
+  fnHideBoardScrollBar();
+  MainGame.m_LowestDrawnY = 0;
+  fnResetSurfaces(tableSize().width(), tableSize().height());
+  fnForgetShownPiles();
 }
 
 bool fnWidenTableForCards() {

@@ -20,3 +20,7 @@ TWindowServices fnWindowServices(QWidget* table);
 // the table is laid out and drawn again, as wide as they need. False when
 // they fit, or without a table window.
 bool fnWidenTableForCards();
+
+// The table forgets the last game: as large as the view of it, at its top
+// with no scroll bar, its pictures blank and of that size.
+void fnStartFreshTable();

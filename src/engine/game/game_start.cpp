@@ -71,6 +71,9 @@ bool dealNewGame(int numberSource, bool keepNumber) {
     if (!fnPrepareTable()) return false;
   } else {
     fnBackupPileRules(true);
+    // Placed when the table was prepared, so placed again.
+    std::string reason;
+    fnLayOutFreshTable(reason);
   }
   fnSetStateFlag(sfClockRunning, false);
   fnShellServices().showClockText(zeroClockText());

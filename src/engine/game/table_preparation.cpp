@@ -37,6 +37,12 @@ bool fnComputePileLayout(std::string& reason) {
   return fnPlacementService().placePiles(area, reason);
 }
 
+bool fnLayOutFreshTable(std::string& reason) {
+  fnTableView().startFreshTable();
+  fnMarkPilesNotPlaced();
+  return fnComputePileLayout(reason);
+}
+
 void fnApplyCardSizeForScreen() {
   const std::string sizeBefore = fnReadCfgField(m_CardSize);
   if (fnCfgReadString("Preference", "Automatic_Card_Size", "Y") == "Y")
@@ -63,7 +69,7 @@ bool fnPrepareTable() {
 
   fnComputeCardOffsets();
   std::string reason;
-  if (fnComputePileLayout(reason)) return true;
+  if (fnLayOutFreshTable(reason)) return true;
   fnShowInfoMsg("The piles of game " + fnTrimStr(fnReadCfgField(m_GameCode)) + " cannot be placed: " + reason);
   return false;
 }

@@ -15,3 +15,8 @@ void fnApplyCardSizeForScreen();
 // Places every pile for the main window, or for the chooser's preview in
 // preview mode. False, with the reason, when the layout cannot be placed.
 bool fnComputePileLayout(std::string& reason);
+
+// Every pile placed for the window's size alone, on a table that forgets the
+// last game's size, scroll range and pictures, as at a fresh start: every
+// new table and every deal lays its game out through here.
+bool fnLayOutFreshTable(std::string& reason);

@@ -64,6 +64,9 @@ class TTableView {
   virtual void loadCardSet();
   // Scrolls the table to the top and hides its scroll bar.
   virtual void hideBoardScrollBar() {}
+  // The table as a fresh start has it before its first game: as large as
+  // the window, unscrolled, nothing of an earlier game drawn or sized on it.
+  virtual void startFreshTable() {}
   // Draws the empty board of the card counter when its window is visible.
   virtual void drawCardCounterBoard() {}
   // Processes window messages until the drawing of the table is done.

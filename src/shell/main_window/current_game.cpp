@@ -109,6 +109,9 @@ bool fnSelectGame(int code, const std::string& name, const std::string& player, 
   fnUpdateMainCaption();
   if (gameChanges || code != preparedGame) {
     preparedGame = -1;
+    // The ended game's cards would widen the new layout: the new table is
+    // laid out empty, as at a fresh start.
+    fnClearTable(false, true);
     if (!fnPrepareTable()) return true;
     preparedGame = code;
   }

@@ -1,0 +1,173 @@
+// A game dealt right after another is laid out and drawn as a fresh program
+// draws it: nothing of the game before (its table's width, its scroll range,
+// the pictures of its cards) survives the deal. The games dealt before are
+// the widest and the tallest ones, found by laying every game out.
+#include <QScrollArea>
+#include <QScrollBar>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/cfg_register.h"
+#include "core/text_utils.h"
+#include "engine/board/card_metrics.h"
+#include "engine/board/main_game.h"
+#include "engine/game/game_start.h"
+#include "engine/rules/rule_params.h"
+#include "layout/layout_codes.h"
+#include "layout/shown_piles.h"
+#include "player_steps.h"
+#include "program_fixture.h"
+#include "render/display_info.h"
+#include "render/surfaces.h"
+#include "shell/main_window/current_game.h"
+
+namespace {
+
+// What the player sees of a deal, and where the table put its piles.
+struct TDrawnDeal {
+  QImage window;
+  QImage buffer;
+  QSize table;
+  QSize card;
+  std::vector<std::string> piles;
+};
+
+// The box around the pixels in which two pictures of one size differ.
+QRect differingPart(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return QRect(QPoint(0, 0), a.size().expandedTo(b.size()));
+  QRect part;
+  for (int y = 0; y < a.height(); ++y) {
+    const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+    const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+    for (int x = 0; x < a.width(); ++x)
+      if (rowA[x] != rowB[x]) part |= QRect(x, y, 1, 1);
+  }
+  return part;
+}
+
+std::string text(const QRect& rect) {
+  if (rect.isEmpty()) return "";
+  return "x " + std::to_string(rect.left()) + "-" + std::to_string(rect.right()) + ", y " + std::to_string(rect.top()) +
+         "-" + std::to_string(rect.bottom()) + " of the table";
+}
+
+std::string text(const QSize& size) { return std::to_string(size.width()) + "x" + std::to_string(size.height()); }
+
+std::string gameName(int code) { return fnRTrimStr(MainGame.GameNameOfCode(code)); }
+
+// The games the survey found: the widest, the tallest, and one game of each
+// arrangement of the tableau (its layout code and the way its piles fan):
+// every game would take a fresh program each, too long under the sanitizers.
+struct TSurvey {
+  int widest = -1;
+  int tallest = -1;
+  std::vector<int> sample;
+};
+
+class DealAfterDeal : public ProgramFixture {
+ protected:
+  void TearDown() override {
+    ProgramFixture::TearDown();
+    fnSetDisplayFacts(0, 0, true);
+  }
+
+  // A fresh program on a 1024 x 768 screen, whose first chooser deals the
+  // game given by its name (or the one it offers).
+  void startWith(const std::string& name) {
+    answerer_.reset();
+    program_.reset();
+    fnSetDisplayFacts(1024, 768, true);
+    // The boxes of later starts (news, reminders) come before the chooser.
+    const TAnswer answer = [name](QWidget* box) {
+      auto* chooser = qobject_cast<TfrmOpenGame*>(box);
+      if (chooser && !name.empty()) chooseGame(*chooser, name.c_str());
+      else if (chooser) pressOk(box);
+      else cancel(box);
+    };
+    startProgram({answer, answer, answer, answer, answer});
+    fnWriteCfgField(m_ConfirmQuitGame, "N");
+    fnWriteCfgField(m_SoundsEnabled, "N");
+  }
+
+  QScrollArea& view() { return *window().findChild<QScrollArea*>("scrTable"); }
+
+  void deal(int code, const std::string& number) {
+    const TFlightsNotWaited flights;
+    fnWriteCfgField(m_DealNumber, number);
+    ASSERT_TRUE(fnSelectGame(code, gameName(code), fnTrimStr(fnReadCfgField(m_PlayerName)), false, kStoredNumber));
+    QApplication::processEvents();
+  }
+
+  TDrawnDeal drawn() {
+    QApplication::processEvents();
+    // The buffer as far as the table reaches: below and right of it, it may
+    // keep rows a taller table drew, which never show.
+    TDrawnDeal d{FormImage.copy(),
+                 TableBuffer.copy(QRect(QPoint(0, 0), table().size())),
+                 table().size(),
+                 {CardWidth, CardHeight},
+                 {}};
+    for (const TShownPile& pile : fnShownPiles())
+      d.piles.push_back(pile.name + " (" + std::to_string(pile.x) + ", " + std::to_string(pile.y) + ")");
+    return d;
+  }
+
+  // Every game laid out in turn: how far its drawn cards reach.
+  TSurvey survey() {
+    TSurvey found;
+    int right = 0, bottom = 0;
+    std::map<std::string, int> arrangements;
+    for (int code = 0; code < static_cast<int>(MainGame.m_Catalogue.size()); ++code) {
+      if (gameName(code).empty()) continue;
+      deal(code, "0000000000001");
+      const TLayoutBounds cards = fnDrawnCardBounds();
+      const TLayoutCodes codes = fnLayoutCodesOfGame(RuleParams);
+      arrangements.emplace(codes.TableauCode + "/" + std::to_string(RuleParams[rpTableauFanType]), code);
+      if (cards.MaxX > right) right = cards.MaxX, found.widest = code;
+      if (cards.MaxY > bottom) bottom = cards.MaxY, found.tallest = code;
+    }
+    for (const auto& [arrangement, code] : arrangements) found.sample.push_back(code);
+    return found;
+  }
+};
+
+TEST_F(DealAfterDeal, EachGameAfterTheWidestAndTheTallestIsDrawnAsByAFreshProgram) {
+  startWith("");
+  const TSurvey games = survey();
+  ASSERT_GE(games.widest, 0);
+  ASSERT_GE(games.tallest, 0);
+  ASSERT_GT(games.sample.size(), 30u);
+  std::vector<std::string> notDealtFirst;
+  for (const int code : games.sample) {
+    SCOPED_TRACE(std::to_string(code) + " " + gameName(code));
+    startWith(gameName(code));
+    // A game that asks something before its first deal is left out.
+    if (!fnGetStateFlag(sfGameInProgress) || fnStrToIntDef(fnTrimStr(fnReadCfgField(m_GameCode)), -1) != code) {
+      notDealtFirst.push_back(gameName(code));
+      continue;
+    }
+    const std::string number = fnTrimStr(fnReadCfgField(m_DealNumber));
+    const TDrawnDeal fresh = drawn();
+    const bool freshFits = fresh.table.width() <= view().viewport()->width();
+    for (const int before : {games.widest, games.tallest}) {
+      if (before == code) continue;
+      SCOPED_TRACE("after " + gameName(before));
+      deal(before, "0000000000002");
+      deal(code, number);
+      const TDrawnDeal after = drawn();
+      EXPECT_EQ(text(after.table), text(fresh.table));
+      if (freshFits) {
+        EXPECT_LE(after.table.width(), view().viewport()->width()) << "the table is wider than the window";
+        EXPECT_FALSE(view().horizontalScrollBar()->isVisible());
+      }
+      EXPECT_EQ(text(after.card), text(fresh.card));
+      EXPECT_EQ(after.piles, fresh.piles);
+      EXPECT_EQ(text(differingPart(after.window, fresh.window)), "") << "on the window";
+      EXPECT_EQ(text(differingPart(after.buffer, fresh.buffer)), "") << "in the table's picture";
+    }
+  }
+  EXPECT_LE(notDealtFirst.size(), 2u) << notDealtFirst.front();
+}
+
+}  // namespace
