@@ -168,9 +168,13 @@ void fnCloseGame() {
   preparedGame = -1;
   fnWriteCfgField(m_GameCode, fnZeroPadInt(-1, 4));
   fnWriteCfgField(m_GameName, "");
+  // Nothing of the closed game stays to be shown: neither its number, nor
+  // its cards, score and time.
+  fnWriteCfgField(m_DealNumber, "");
   fnUpdateMainCaption();
+  WindowEffects.hideCribbagePanels();
+  fnClearTable(true, true);
   WindowEffects.setGameOpen(false);
-  paintBareTable();
 }
 
 void fnHoldAndExitCommand() {
