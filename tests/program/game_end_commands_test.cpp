@@ -1,7 +1,8 @@
 // A game started from a window of a game's end starts once that end is
 // through: its cards are on the table, a press plays, its clock counts from
 // nought, and the game that ended is written once. And whatever decides a
-// game stops its clock at that move: the boxes that follow add no time.
+// game stops its clock at that move: the boxes that follow add no time,
+// and offer none of the commands of a game in progress.
 #include <QLabel>
 #include <QMessageBox>
 #include <QToolButton>
@@ -183,13 +184,17 @@ TEST_P(DecidingMoves, TheClockStopsAtTheDecidingMove) {
   ASSERT_EQ(atTheMove, "0:01:15");
 
   // Under the first box the player waits; the clock's ticks come and go.
+  // The game is over already: nothing offers to restart it or take a move back.
   QString firstBox;
   std::string underTheBox;
+  std::vector<std::string> onUnderTheBox;
   answerNext({[&](QWidget* box) {
     firstBox = box->windowTitle();
     passSeconds(3);
     QTest::qWait(3000);
     underTheBox = clock();
+    for (const char* name : {"mnuRestartGame", "mnuUndo", "mnuPause", "mnuSave", "mnuHoldAndExit"})
+      if (command(name).isEnabled()) onUnderTheBox.push_back(name);
     answerOther(box);
   }});
   playLine(*this, lines.back());
@@ -197,6 +202,8 @@ TEST_P(DecidingMoves, TheClockStopsAtTheDecidingMove) {
       QTest::qWaitFor([] { return !fnGetStateFlag(sfGameInProgress) && !QApplication::activeModalWidget(); }, 20000));
   ASSERT_FALSE(firstBox.isEmpty()) << "no box told the result";
   EXPECT_EQ(underTheBox, atTheMove) << "the clock ran under " << firstBox.toStdString();
+  EXPECT_EQ(onUnderTheBox, std::vector<std::string>{})
+      << "commands of a game in progress under " << firstBox.toStdString();
   const std::vector<TStatLogLine> logged = loggedGames();
   ASSERT_FALSE(logged.empty());
   EXPECT_EQ(logged.back().gameCode, row.game);

@@ -4,6 +4,7 @@
 // whatever input waits behind it; and a command chosen in the window of an
 // end that runs inside a larger action follows that whole action.
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -319,6 +320,7 @@ TEST_P(EndInsideAnAction, TheChosenGameFollowsTheWholeAction) {
   ASSERT_EQ(fnUndoStepCount(), 1);
   const std::string number = fnTrimStr(fnReadCfgField(m_DealNumber));
   const size_t loggedBefore = loggedGames().size();
+  passSeconds(7);
 
   bool offered = false, shown = false;
   answerNext(
@@ -341,6 +343,13 @@ TEST_P(EndInsideAnAction, TheChosenGameFollowsTheWholeAction) {
     EXPECT_FALSE(fnGetStateFlag(sfClockRunning)) << "a clock runs over no game";
     for (const char* name : {"mnuNew", "mnuRestartGame", "mnuPause", "mnuQuitGame", "mnuSave"})
       EXPECT_FALSE(command(name).isEnabled()) << name;
+    // Nor its number, time or score.
+    EXPECT_FALSE(window().windowTitle().contains(QString::fromStdString(number)))
+        << window().windowTitle().toStdString();
+    EXPECT_EQ(clock(), "0:00:00");
+    const auto score = window().scorePanel()->findChildren<QLabel*>();
+    ASSERT_EQ(score.size(), 2);
+    EXPECT_EQ(score[1]->text(), "");
     return;
   }
   ASSERT_TRUE(fnGetStateFlag(sfGameInProgress)) << "a bare table after " << chosen.name;

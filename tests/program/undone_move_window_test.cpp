@@ -1,15 +1,22 @@
 // A move taken back in the program's window no longer counts towards a
-// loss: Hidden Forty back at its deal after a drag and Undo goes on.
+// loss: Hidden Forty back at its deal after a drag and Undo goes on. And a
+// step that counts no move, the first card of a memory pair, is offered to
+// Undo as soon as it is turned.
 #include <QMessageBox>
+#include <QToolBar>
+#include <QToolButton>
 #include <string>
 #include <vector>
 
 #include "core/cfg_register.h"
 #include "core/text_utils.h"
 #include "engine/board/board_piles.h"
+#include "engine/board/board_queries.h"
+#include "engine/board/card_table.h"
 #include "engine/board/main_game.h"
 #include "engine/game/game_start.h"
 #include "program_fixture.h"
+#include "end_game_steps.h"
 #include "shell/main_window/current_game.h"
 
 namespace {
@@ -42,6 +49,46 @@ TEST_F(UndoneMoveWindow, HiddenFortyBackAtItsDealIsNotLost) {
   EXPECT_EQ(TableauPiles[1], second) << "the refused drop moved a card";
   EXPECT_TRUE(said.empty()) << said.front();
   EXPECT_TRUE(fnGetStateFlag(sfGameInProgress));
+}
+
+// Every toolbar button of the command shows its state.
+bool buttonsEnabled(TfrmMain& window, const char* command) {
+  bool any = false;
+  for (QToolBar* bar : window.findChildren<QToolBar*>())
+    if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(window.action(command)))) {
+      any = true;
+      if (!button->isEnabled()) return false;
+    }
+  return any;
+}
+
+TEST_F(UndoneMoveWindow, TheFirstCardOfAMemoryPairCanBeTakenBack) {
+  struct TRow {
+    const char* name;
+    int code;
+  };
+  startProgram();
+  fnWriteCfgField(m_ConfirmQuitGame, "N");
+  for (const TRow& row : {TRow{"Pairs", 95}, TRow{"Concentration", 90}}) {
+    SCOPED_TRACE(row.name);
+    deal(row.code, "0000000000001");
+    ASSERT_EQ(StateInts[siMoveCount], 0);
+    ASSERT_FALSE(command("mnuUndo").isEnabled());
+    const int card = fnTopCardOf(TableauPiles, 0);
+    ASSERT_TRUE(fnIsCardFaceDown(card));
+    click(*this, topCardOf(1));
+    ASSERT_FALSE(fnIsCardFaceDown(card)) << "the press turned no card";
+    EXPECT_EQ(StateInts[siMoveCount], 0) << "one card of a pair is no move";
+    EXPECT_TRUE(command("mnuUndo").isEnabled());
+    EXPECT_TRUE(buttonsEnabled(window(), "mnuUndo"));
+
+    QApplication::setActiveWindow(&window());
+    QTest::keyClick(&window(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::qWait(20);
+    EXPECT_TRUE(fnIsCardFaceDown(card)) << "Ctrl+Z left the card up";
+    EXPECT_FALSE(command("mnuUndo").isEnabled());
+    EXPECT_TRUE(command("mnuRedo").isEnabled());
+  }
 }
 
 }  // namespace

@@ -115,17 +115,25 @@ TEST_F(CustomGamesWindowsTest, TheAddDialogDropsItsPlaceholderAndOrganizeStoresO
   EXPECT_EQ(fnReadFavorites(fnCfgFile()).size(), 3u);
 }
 
-TEST_F(CustomGamesWindowsTest, TheGameNumberDialogWantsDigitsAndIgnoresZero) {
+TEST_F(CustomGamesWindowsTest, TheGameNumberDialogWantsDigitsAndRefusesZero) {
   TfrmSelectGameNumber dialog;
   const std::string before = fnTrimStr(fnReadCfgField(m_DealNumber));
-  for (const char* typed : {"4x2", "000", "0"}) {
+  // Each refusal says why, and the dialog stays open with nothing dealt.
+  const std::pair<const char*, const char*> refused[] = {
+      {"4x2", "Numbers only are required."},    {"4 2", "Numbers only are required."},
+      {"000", "Select a correct game number."}, {"0", "Select a correct game number."},
+      {"", "Select a correct game number."},    {"   ", "Select a correct game number."},
+  };
+  for (const auto& [typed, message] : refused) {
+    messages.shown.clear();
     dialog.cboNumbers->setEditText(typed);
     dialog.btnOkClick();
+    EXPECT_EQ(messages.shown, std::vector<std::string>{message}) << "'" << typed << "'";
+    EXPECT_EQ(dialog.result(), 0) << "'" << typed << "'";
   }
-  EXPECT_EQ(std::count(messages.shown.begin(), messages.shown.end(), "Numbers only are required."), 1);
-  EXPECT_EQ(dialog.result(), 0);
   EXPECT_EQ(fnTrimStr(fnReadCfgField(m_DealNumber)), before);
 
+  messages.shown.clear();
   dialog.TabbedNotebook1->setCurrentIndex(1);
   dialog.btnOkClick();
   EXPECT_TRUE(said("Select a correct game number.")) << "no log, no row";

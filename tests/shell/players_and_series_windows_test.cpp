@@ -236,4 +236,25 @@ TEST_F(PlayersAndSeriesTest, TheSeriesWindowsFollowTheGameBeingPlayed) {
   EXPECT_FALSE(end.btnNext->isEnabled());
 }
 
+// Every time of the series shows whole, however long the game took.
+TEST_F(PlayersAndSeriesTest, TheSeriesSituationShowsEachTimeWhole) {
+  ASSERT_TRUE(fnStartSeries(2, false, {}).ok);
+  ASSERT_TRUE(fnRecordSeriesResult(90, true, 0, "01", "10"));
+  ASSERT_TRUE(fnRecordSeriesResult(94, false, 3725, "01", "30"));
+  ASSERT_TRUE(fnRecordSeriesResult(95, true, 35999, "01", "30"));
+  TfrmSeriesSituation situation;
+  situation.show();
+  constexpr int kTime = 4;
+  TSortGrid* grid = situation.stgLog;
+  QStringList times;
+  for (int row = 0; row < 3; ++row) {
+    const QString time = grid->CellText(row, kTime);
+    times << time;
+    // Drawn two pixels into its cell, in the cell's font.
+    const int end = 2 + QFontMetrics(grid->GetCellFormat(kTime, row).font).horizontalAdvance(time);
+    EXPECT_LT(end, grid->columnWidth(kTime)) << time.toStdString();
+  }
+  EXPECT_EQ(times, QStringList({"0:00:00", "1:02:05", "9:59:59"}));
+}
+
 }  // namespace

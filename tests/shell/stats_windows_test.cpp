@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTabWidget>
+#include <QtCharts/QAbstractBarSeries>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
@@ -138,6 +139,41 @@ TEST_F(StatsWindowsTest, StatisticsGameTabComparesThePlayerWithThePublishedChanc
   EXPECT_EQ(text(&window, "lblGameTotTotal"), "0");
   EXPECT_FALSE(window.lblAverageGameYours->font().bold());
   EXPECT_TRUE(window.game.picture->isVisible());
+  column = saved;
+}
+
+// The bars of a chance chart, the player's first.
+std::vector<double> chanceBars(QChartView* view) {
+  std::vector<double> values;
+  for (QAbstractSeries* series : view->chart()->series())
+    if (auto* bars = qobject_cast<QAbstractBarSeries*>(series))
+      for (QBarSet* set : bars->barSets()) values.push_back(set->at(0));
+  return values;
+}
+
+// Without a published chance nobody's average is 0 %: none is shown.
+TEST_F(StatsWindowsTest, AGameWithoutAPublishedChanceShowsNoAverage) {
+  const int index = MainGame.CatalogIndexOfCode(18);
+  ASSERT_GE(index, 0);
+  TRuleParams& column = GameRuleColumns[static_cast<std::size_t>(index)];
+  const TRuleParams saved = column;
+  column[517] = 0;
+  column[518] = 0;
+  play({false});
+  TfrmStatistics window;
+  window.show();
+  ASSERT_EQ(window.cboGames->currentText(), "Spider");
+  EXPECT_EQ(text(&window, "lblGameChanceOfWinning"), "");
+  EXPECT_EQ(text(&window, "lblAverageGame"), "");
+  EXPECT_EQ(text(&window, "lblAverageGameYours"), "0 %");
+  EXPECT_FALSE(window.shownAverage.has_value());
+  EXPECT_EQ(chanceBars(window.GraphSer), std::vector<double>{0});
+
+  column[517] = 1;
+  column[518] = 4;
+  window.ShowGameStats();
+  EXPECT_EQ(text(&window, "lblAverageGame"), "25 %");
+  EXPECT_EQ(chanceBars(window.GraphSer), (std::vector<double>{0, 25}));
   column = saved;
 }
 

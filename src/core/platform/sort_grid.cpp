@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 namespace {
 
@@ -214,6 +215,16 @@ QString TSortGrid::HeaderCaption(int column) const {
   const QFontMetrics metrics(horizontalHeader()->font());
   return fnFitHeaderCaption(text, columnWidth(column) - 1 - 2 * margin,
                             [&](const QString& caption) { return metrics.horizontalAdvance(caption); });
+}
+
+void TSortGrid::FitColumnToTexts(int column) {
+  // The cells draw their text two pixels in and leave three after it.
+  constexpr int kMargins = 2 + 3;
+  int width = columnWidth(column);
+  for (int row = 0; row < rowCount(); ++row)
+    width = std::max(width,
+                     QFontMetrics(GetCellFormat(column, row).font).horizontalAdvance(CellText(row, column)) + kMargins);
+  setColumnWidth(column, width);
 }
 
 void TSortGrid::BeginUpdate() {

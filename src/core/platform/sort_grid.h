@@ -61,6 +61,8 @@ class TSortGrid : public QTableView {
   TCellFormat GetCellFormat(int column, int row) const;
   // The header text of a column as drawn: shortened with ".." when too wide.
   QString HeaderCaption(int column) const;
+  // Widens a column until every text of it shows whole in its cell's font.
+  void FitColumnToTexts(int column);
 
   // A sort in progress: hourglass, the parent's painting held.
   void BeginUpdate();

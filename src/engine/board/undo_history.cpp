@@ -11,6 +11,7 @@
 #include "engine/rules/rule_params.h"
 #include "engine/board/seq_lists.h"
 #include "engine/ports/special_hooks.h"
+#include "engine/ports/table_view.h"
 #include "engine/rules/special_traits.h"
 
 namespace {
@@ -38,11 +39,13 @@ void appendSnapshot(const THistory& history) {
   for (int g = 0; g < 4; ++g)
     for (int i = 0; i < kLinesPerStep[g]; ++i) history.lists[g]->push_back(std::move(*line++));
   fnSeqListAppend(history.seqList, "");
+  fnTableView().historyChanged();
 }
 
 void clearHistory(const THistory& history) {
   for (TSnapshotList* list : history.lists) list->clear();
   fnSeqListClear(history.seqList);
+  fnTableView().historyChanged();
 }
 
 // A damaged saved game may leave the lists short; a step is laid out only
@@ -69,6 +72,7 @@ bool restoreStep(const THistory& history, bool undo) {
   }
   for (int g = 1; g < 4; ++g)
     for (int i = kLinesPerStep[g] - 1; i >= 0; --i) fnPopPileRow(*kGroups[g], *history.lists[g], i);
+  fnTableView().historyChanged();
   return adjusted;
 }
 
@@ -113,6 +117,7 @@ void fnDropUndoSteps(int n) {
     }
     fnSeqListDropPrevious(kUndoList);
   }
+  fnTableView().historyChanged();
 }
 
 void fnDropUndoStepBeforeLast(int n) { fnDropUndoSteps(n); }
@@ -124,6 +129,7 @@ void fnPopUndoStep() {
     list.resize(list.size() - static_cast<size_t>(kLinesPerStep[g]));
   }
   fnSeqListDropLast(kUndoList);
+  fnTableView().historyChanged();
 }
 
 bool fnLastTableauSnapshot(TPileGroup& piles) {

@@ -29,6 +29,8 @@ bool ending = false;
 int inputDepth = 0;
 // The serial of the game whose end waits for the input handler, or -1.
 int waitingSerial = -1;
+// The serial of the game a move has decided, or -1.
+int decidedSerial = -1;
 // What a window of the running end chose to do once the end has returned.
 std::function<void()> chosenAfterEnd;
 // Larger actions that end the game as one of their steps, and those of them
@@ -253,7 +255,15 @@ bool TEndInsideAction::finish() {
 }
 
 // The clock's text is left as it was last shown: it is the time recorded.
-void fnStopClockAtDecision() { fnSetStateFlag(sfClockRunning, false); }
+void fnStopClockAtDecision() {
+  fnSetStateFlag(sfClockRunning, false);
+  if (decidedSerial == serial) return;
+  decidedSerial = serial;
+  // The commands of a running game go off before any box tells the result.
+  fnShellServices().gameStateChanged();
+}
+
+bool fnGameDecided() { return decidedSerial == serial && fnGetStateFlag(sfGameInProgress); }
 
 bool fnAskQuitGame(const std::string& question) {
   if (fnGetStateFlag(sfAnimating)) return false;
@@ -296,7 +306,10 @@ TEndGameAfterInput::~TEndGameAfterInput() { --inputDepth; }
 
 bool fnEndGameWaiting() { return waitingSerial >= 0 && waitingSerial == serial; }
 
-void fnForgetWaitingEnd() { waitingSerial = -1; }
+void fnForgetWaitingEnd() {
+  waitingSerial = -1;
+  decidedSerial = -1;
+}
 
 void fnEndWaitingGame() {
   if (!fnEndGameWaiting()) return;

@@ -49,6 +49,8 @@ bool fnEndPending();
 // The move that decides a game, won or lost, stops its clock here, at the
 // time it shows, before any box tells the result.
 void fnStopClockAtDecision();
+// A move has decided the running game, whose end may not have run yet.
+bool fnGameDecided();
 
 // Held while a press, a release or a key of the player is handled.
 class TEndGameAfterInput {
@@ -63,7 +65,8 @@ class TEndGameAfterInput {
 bool fnEndGameWaiting();
 // Ends the game whose end waited, unless it has ended meanwhile.
 void fnEndWaitingGame();
-// A game starts: no end of an earlier one waits any longer.
+// A game starts: no end of an earlier one waits any longer, and nothing has
+// decided it yet.
 void fnForgetWaitingEnd();
 
 // Whether a command may abandon the running game; an empty question asks

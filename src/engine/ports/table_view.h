@@ -53,6 +53,9 @@ class TTableView {
   virtual void showBusyCursor(bool busy) {}
   // The moves label shows this count, repainted at once.
   virtual void showMoveCount(int moves) {}
+  // A step went onto or off the undo or redo history (a card turned up
+  // counts no move but may be taken back).
+  virtual void historyChanged() {}
   // Forgets the hints shown; unless all, the last one is kept outside the demonstration.
   virtual void resetHintHistory(bool all) { fnTutorPort().resetHintHistory(all); }
   // Recounts the card counter when its window is visible.

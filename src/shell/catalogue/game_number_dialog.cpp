@@ -197,11 +197,17 @@ void TfrmSelectGameNumber::btnOkClick() {
     return;
   }
   const std::string digits = number.toLatin1().toStdString();
-  if (!fnIsAllDigits(digits)) {
+  const bool blank = number.trimmed().isEmpty();
+  if (!blank && !fnIsAllDigits(digits)) {
     fnShowInfoMsg("Numbers only are required.");
     return;
   }
-  if (digits.empty() || fnIsAllZeros(digits)) return;
+  // No deal has the number 0: the player is told, and the box stays open.
+  if (blank || fnIsAllZeros(digits)) {
+    fnShowInfoMsg("Select a correct game number.");
+    cboNumbers->setFocus();
+    return;
+  }
   const std::string dealNumber = fnRightChars(std::string(kNumberDigits, '0') + digits, kNumberDigits);
   const std::string game = name.toLatin1().toStdString();
 

@@ -1,5 +1,6 @@
 #include "shell/help/help_window.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
 #include <QPointer>
@@ -45,9 +46,18 @@ QToolBar* makeToolBar(QWidget* parent) {
   return bar;
 }
 
+// A modal window blocks every window but its own: the help it opens (the
+// chooser's rules, a dialog's Help) must be its own to answer while it is up.
+QWidget* ownerNow() {
+  QWidget* modal = QApplication::activeModalWidget();
+  return modal ? modal : frmMain;
+}
+
 void showPage(int topic) {
+  QWidget* owner = ownerNow();
+  if (window && window->parentWidget() != owner) window->setParent(owner, window->windowFlags());
   if (!window) {
-    window = new QDialog(frmMain, Qt::Window);
+    window = new QDialog(owner, Qt::Window);
     window->setObjectName("frmHelp");
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->resize(560, 620);

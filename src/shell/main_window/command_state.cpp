@@ -42,8 +42,9 @@ struct TGameState {
   static TGameState now() {
     TGameState s;
     s.open = gameOpen;
-    // A won game whose end waits for the input handler is over already.
-    s.inProgress = s.open && fnGetStateFlag(sfGameInProgress) && !fnEndGameWaiting();
+    // A decided game whose end waits (for the input handler, behind the box
+    // that tells its result) is over already.
+    s.inProgress = s.open && fnGetStateFlag(sfGameInProgress) && !fnEndGameWaiting() && !fnGameDecided();
     s.paused = fnIsPaused();
     s.undoStep = fnUndoStepCount() > 0;
     s.redoStep = !RedoStock.empty();

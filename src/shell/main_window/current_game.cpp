@@ -17,7 +17,6 @@
 #include "engine/game/end_game.h"
 #include "engine/game/game_start.h"
 #include "engine/game/table_preparation.h"
-#include "engine/ports/table_view.h"
 #include "shell/later_windows.h"
 #include "shell/main_window/command_state.h"
 #include "shell/main_window/pile_info_panels.h"
@@ -53,11 +52,6 @@ std::string dataFile(const char* name) { return DataFolder + name; }
 bool fileExists(const std::string& path) {
   std::error_code error;
   return std::filesystem::exists(path, error);
-}
-
-void paintBareTable() {
-  fnTableView().paintChosenBackground();
-  fnTableView().copyBufferToForm();
 }
 
 }  // namespace
@@ -171,9 +165,13 @@ void fnCloseGame() {
   preparedGame = -1;
   fnWriteCfgField(m_GameCode, fnZeroPadInt(-1, 4));
   fnWriteCfgField(m_GameName, "");
+  // Nothing of the closed game stays to be shown: neither its number, nor
+  // its cards, score and time.
+  fnWriteCfgField(m_DealNumber, "");
   fnUpdateMainCaption();
+  WindowEffects.hideCribbagePanels();
+  fnClearTable(true, true);
   WindowEffects.setGameOpen(false);
-  paintBareTable();
 }
 
 void fnHoldAndExitCommand() {

@@ -88,6 +88,8 @@ void TMainWindowTableView::showMoveCount(int moves) {
   fnUpdateCommandStateSoon();
 }
 
+void TMainWindowTableView::historyChanged() { fnUpdateCommandStateSoon(); }
+
 void TMainWindowTableView::beep() { QApplication::beep(); }
 
 void TMainWindowTableView::showBusyCursor(bool busy) {

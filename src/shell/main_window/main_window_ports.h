@@ -7,6 +7,7 @@
 class TMainWindowTableView : public TRenderedTableView {
  public:
   void showMoveCount(int moves) override;
+  void historyChanged() override;
   void beep() override;
   void showBusyCursor(bool busy) override;
   void playWinningAnimation() override;

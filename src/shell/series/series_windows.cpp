@@ -231,6 +231,9 @@ void TfrmSeriesSituation::LoadSituation() {
     stgLog->selectRow(played - 1);
     fnSetGridCell(stgLog, played - 1, 2, fnLatin1(fnReadCfgField(m_Score)));
   }
+  // A time is as wide as its font makes it ("0:00:00", "10:00:00").
+  constexpr int kTimeColumn = 4;
+  stgLog->FitColumnToTexts(kTimeColumn);
   lblStart->setText(QString::number(run.played));
   lblTo->setText(QString::number(stgLog->rowCount()));
   lblTotScore->setText(QString::number(total + currentScore()));

@@ -96,8 +96,10 @@ void fnFillBarChart(QChartView* view, const std::vector<TChartBar>& bars, const 
   }
 }
 
-void fnFillChanceChart(QChartView* view, double yours, double average) {
-  fnFillBarChart(view, {{yours, kOwnColor, QString()}, {average, kAverageColor, QString()}}, {});
+void fnFillChanceChart(QChartView* view, double yours, std::optional<double> average) {
+  std::vector<TChartBar> bars{{yours, kOwnColor, QString()}};
+  if (average) bars.push_back({*average, kAverageColor, QString()});
+  fnFillBarChart(view, bars, {});
 }
 
 void fnFillProgressChart(QChartView* view, const TProgressLine& line) {

@@ -4,6 +4,7 @@
 // the percentage won.
 #include <QColor>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "stats/progression_chart.h"
@@ -29,8 +30,9 @@ struct TBarChartStyle {
 };
 void fnFillBarChart(QChartView* view, const std::vector<TChartBar>& bars, const TBarChartStyle& style);
 
-// Two bars: the player's percentage and the average, 0 to 100.
-void fnFillChanceChart(QChartView* view, double yours, double average);
+// Two bars: the player's percentage and the average, 0 to 100; without an
+// average (a game with no published figure) the player's bar alone.
+void fnFillChanceChart(QChartView* view, double yours, std::optional<double> average);
 
 // The line of percentages; labels at the first, middle and last point.
 void fnFillProgressChart(QChartView* view, const TProgressLine& line);

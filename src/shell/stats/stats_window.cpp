@@ -408,13 +408,14 @@ void TfrmStatistics::ShowGameStats() {
   const std::vector<int> chance = fnReadGameParams(m_SelectedGame, {517, 518});
   const int w = std::max(0, chance[0]);
   const int n = std::max(0, chance[1]);
-  const double average = fnPercentOf(w, n - w);
+  // A game without a published chance has no average to compare with.
+  const std::optional<double> average = n > 0 ? std::optional(fnPercentOf(w, n - w)) : std::nullopt;
   shownYours = view.percentWon;
-  shownAverage = static_cast<int>(average);
+  shownAverage = average ? std::optional<double>(static_cast<int>(*average)) : std::nullopt;
   fnFillChanceChart(GraphSer, shownYours, shownAverage);
-  lblAverageGame->setText(fnPercentText(average) + " %");
+  lblAverageGame->setText(average ? fnPercentText(*average) + " %" : QString());
   lblAverageGameYours->setText(fnPercentText(view.percentWon) + " %");
-  setBold(lblAverageGameYours, view.percentWon > average);
+  setBold(lblAverageGameYours, average && view.percentWon > *average);
   const TChanceText chanceText = fnChanceOfWinningText(m_SelectedGame, w, n);
   lblWonChanceOfWinning->setText(latin1(chanceText.wonCaption));
   lblGameChanceOfWinning->setText(latin1(chanceText.chance));

@@ -3,6 +3,7 @@
 // chance of winning and progression ("Game"), the totals over the whole
 // catalogue ("Total") and a filtered list of the catalogue games ("List").
 #include <QDialog>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,9 +63,10 @@ class TfrmStatistics : public QDialog {
   int m_SelectedGame = -1;
   bool m_bTotalShown = false;
   bool m_bListShown = false;
-  // The chart values last shown: the player's and the average bar.
+  // The chart values last shown: the player's and the average bar (none
+  // for a game without a published chance).
   double shownYours = 0;
-  double shownAverage = 0;
+  std::optional<double> shownAverage;
 
  protected:
   void showEvent(QShowEvent* event) override;
