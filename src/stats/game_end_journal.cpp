@@ -331,7 +331,7 @@ void fnBeginGameEndJournal(const TStatLogLine& line, bool randomDeal, bool multi
   journalOpen = !entryThere(openJournal) && fnWriteLineFileAtomic(openJournal, openLines);
   if (!journalOpen) fnReportStatFailure(openJournal);
   // The journal is on the disk before the first file of the game changes.
-  if (!fnFlushSyncs() && journalOpen) fnReportStatFailure(openJournal);
+  if (!fnFlushSyncsButMadeFiles() && journalOpen) fnReportStatFailure(openJournal);
   step(gwNone);
 }
 
