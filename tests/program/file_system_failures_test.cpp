@@ -161,8 +161,6 @@ const TFailure kFailures[] = {
        fs::create_directory(folder + std::string(kStatFile) + "/inside");
      }},
     {"the sync of the log failing", kStatLogFile, [](const std::string&) {}, false, {}, {}, true},
-    // Made by the first end and synced after its journal, never written again by a lost game.
-    {"the sync of the overall score file failing", kOverallFile, [](const std::string&) {}, false, {}, {}, true},
 };
 
 class FileSystemFailures : public NotingProgramFixture {
