@@ -1,13 +1,19 @@
-// F2 in the program while a game is in progress: the game in progress ends
-// (its statistics, log, progression, hi-scores and settings written) and the
-// new deal is drawn. Timed from the key to the first change of the table
-// (its first paint), with the card flights and the sounds off, on a data
-// folder of its own; the arguments are how long each sync of a file takes
-// (ms), as on a busy disk, and how many games the log holds before.
+// A new deal in the program, timed from the player's key or click to the
+// first change of the table (its first paint), with the card flights and
+// the sounds off, on a data folder of its own; `sync_ms` is how long each
+// sync of a file takes, as on a busy disk.
+// - F2 while a game is in progress: the game ends (its statistics, log,
+//   progression, hi-scores and settings written) and the new deal is drawn;
+//   `logged` is how many games the log holds before.
+// - The same in a data folder with no statistics files yet: the end makes
+//   them.
+// - OK in the chooser with no game in progress, the choice new to the
+//   settings file, as at a first start.
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -18,14 +24,18 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 
+#include "core/cfg_file.h"
 #include "core/cfg_register.h"
 #include "core/data_folder.h"
 #include "core/durable_files.h"
+#include "core/file_utils.h"
 #include "core/platform/folders.h"
 #include "core/state.h"
 #include "core/waits.h"
@@ -55,14 +65,6 @@ extern "C" int fsync(int fd) {
 
 namespace {
 
-// The chooser of the first start is confirmed, any other window closed.
-void answerBoxes() {
-  QWidget* box = QApplication::activeModalWidget();
-  if (auto* chooser = qobject_cast<TfrmOpenGame*>(box)) chooser->btnOK->click();
-  else if (auto* message = qobject_cast<QMessageBox*>(box)) message->accept();
-  else if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->reject();
-}
-
 // The moment the table is first painted after `armed`.
 class TFirstPaint : public QObject {
  public:
@@ -86,44 +88,93 @@ void playAMove(TfrmMain& window) {
   QApplication::processEvents();
 }
 
-void BM_NewGameEndingTheGameInProgress(benchmark::State& state) {
-  QTimer answerer;
-  QObject::connect(&answerer, &QTimer::timeout, &answerBoxes);
-  answerer.start(5);
-  TProgram program;
-  TfrmMain& window = program.window();
-  window.resize(1024, 768);
-  while (fnGetStateFlag(sfFirstActivation) || QApplication::activeModalWidget()) QApplication::processEvents();
-  for (const CfgField off : {m_CardsAnimate, m_DealAnimation, m_RedealAnimation, m_SoundsEnabled, m_ConfirmQuitGame})
-    fnWriteCfgField(off, "N");
-  // The key goes to the window the player looks at.
-  window.activateWindow();
-  if (!QTest::qWaitForWindowActive(&window)) {
-    state.SkipWithError("the window is not active");
-    return;
+// The program on the benchmark's data folder, its first chooser confirmed,
+// the table watched for its first paint: the player's next step waits for
+// the disk to take the last one.
+class TNewDealBench {
+ public:
+  explicit TNewDealBench(benchmark::State& state) : state_(state) {
+    QObject::connect(&answerer_, &QTimer::timeout, [this] { answer(); });
+    answerer_.start(5);
+    program_.window().resize(1024, 768);
+    while (fnGetStateFlag(sfFirstActivation) || QApplication::activeModalWidget()) QApplication::processEvents();
+    for (const CfgField off : {m_CardsAnimate, m_DealAnimation, m_RedealAnimation, m_SoundsEnabled, m_ConfirmQuitGame})
+      fnWriteCfgField(off, "N");
+    // The key goes to the window the player looks at.
+    window().activateWindow();
+    ready_ = QTest::qWaitForWindowActive(&window());
+    if (!ready_) state.SkipWithError("the window is not active");
+    window().table()->installEventFilter(&firstPaint_);
   }
+  ~TNewDealBench() {
+    fnWaitForSyncs();
+    syncMs = 0;
+    window().table()->removeEventFilter(&firstPaint_);
+  }
+  TNewDealBench(const TNewDealBench&) = delete;
+  TNewDealBench& operator=(const TNewDealBench&) = delete;
+
+  bool ready() const { return ready_; }
+  TfrmMain& window() { return program_.window(); }
+
+  // Times `step` from `pressed` (set by the step, or its start) to the first
+  // paint of a new deal; false once there is none.
+  bool timeDeal(const std::function<void()>& step) {
+    fnWaitForSyncs();
+    const std::string before = fnReadCfgField(m_DealNumber);
+    firstPaint_.arm();
+    pressed_ = TFirstPaint::Clock::now();
+    step();
+    QApplication::processEvents();
+    if (fnReadCfgField(m_DealNumber) == before || !fnGetStateFlag(sfGameInProgress) || !firstPaint_.painted()) {
+      state_.SkipWithError("no new deal");
+      return false;
+    }
+    state_.SetIterationTime(std::chrono::duration<double>(*firstPaint_.painted() - pressed_).count());
+    return true;
+  }
+
+  // The chooser, when it comes up, is confirmed; the clock starts at its OK,
+  // once the disk has taken what came before.
+  void timeFromChoosersOk() { chooserStartsClock_ = true; }
+
+ private:
+  void answer() {
+    QWidget* box = QApplication::activeModalWidget();
+    if (auto* chooser = qobject_cast<TfrmOpenGame*>(box)) {
+      if (chooserStartsClock_) {
+        fnWaitForSyncs();
+        firstPaint_.arm();
+        pressed_ = TFirstPaint::Clock::now();
+      }
+      chooser->btnOK->click();
+    } else if (auto* message = qobject_cast<QMessageBox*>(box)) {
+      message->accept();
+    } else if (auto* dialog = qobject_cast<QDialog*>(box)) {
+      dialog->reject();
+    }
+  }
+
+  benchmark::State& state_;
+  QTimer answerer_;
+  TProgram program_;
+  TFirstPaint firstPaint_;
+  TFirstPaint::Clock::time_point pressed_;
+  bool chooserStartsClock_ = false;
+  bool ready_ = false;
+};
+
+void BM_NewGameEndingTheGameInProgress(benchmark::State& state) {
+  TNewDealBench bench(state);
+  if (!bench.ready()) return;
   if (state.range(1) > 0) fnWriteBenchGames(DataFolder, static_cast<int>(state.range(1)));
-  TFirstPaint firstPaint;
-  window.table()->installEventFilter(&firstPaint);
   syncMs = static_cast<int>(state.range(0));
   for (auto _ : state) {
     // The player's next move comes after the disk took the last game.
     fnWaitForSyncs();
-    playAMove(window);
-    const std::string before = fnReadCfgField(m_DealNumber);
-    firstPaint.arm();
-    const auto pressed = TFirstPaint::Clock::now();
-    QTest::keyClick(&window, Qt::Key_F2);
-    QApplication::processEvents();
-    if (fnReadCfgField(m_DealNumber) == before || !fnGetStateFlag(sfGameInProgress) || !firstPaint.painted()) {
-      state.SkipWithError("no new deal");
-      break;
-    }
-    state.SetIterationTime(std::chrono::duration<double>(*firstPaint.painted() - pressed).count());
+    playAMove(bench.window());
+    if (!bench.timeDeal([&] { QTest::keyClick(&bench.window(), Qt::Key_F2); })) break;
   }
-  fnWaitForSyncs();
-  syncMs = 0;
-  window.table()->removeEventFilter(&firstPaint);
 }
 BENCHMARK(BM_NewGameEndingTheGameInProgress)
     ->ArgNames({"sync_ms", "logged"})
@@ -131,6 +182,66 @@ BENCHMARK(BM_NewGameEndingTheGameInProgress)
     ->Args({10, 0})
     ->Args({0, 100000})
     ->Args({10, 100000})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
+
+// The statistics files of the data folder, as a first end finds them: none.
+void removeStatisticsFiles() {
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(DataFolder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name.starts_with("Stat") || name.starts_with("STAT") || name.starts_with("Series_")) {
+      std::error_code ignored;
+      std::filesystem::remove(it->path(), ignored);
+    }
+  }
+}
+
+void BM_FirstGameEndInANewDataFolder(benchmark::State& state) {
+  TNewDealBench bench(state);
+  if (!bench.ready()) return;
+  syncMs = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    fnWaitForSyncs();
+    removeStatisticsFiles();
+    playAMove(bench.window());
+    if (!bench.timeDeal([&] { QTest::keyClick(&bench.window(), Qt::Key_F2); })) break;
+  }
+}
+BENCHMARK(BM_FirstGameEndInANewDataFolder)
+    ->ArgNames({"sync_ms"})
+    ->Arg(0)
+    ->Arg(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
+
+// The chosen game not in the settings file yet, as at a first start; the
+// view and the place the chooser opens on are kept, so that it opens on the
+// same game.
+void forgetTheChoice() {
+  TIniDocument prefs = fnCfgFile().document();
+  for (const char* key : {"Game", "Game_Name", "Game_TreeNum", "Open_Show_Won_Lost"}) prefs.eraseKey("Preference", key);
+  fnWriteFileAtomic(fnCfgFilePath(), prefs.bytes());
+}
+
+void BM_DealFromTheChoosersOk(benchmark::State& state) {
+  TNewDealBench bench(state);
+  if (!bench.ready()) return;
+  bench.timeFromChoosersOk();
+  syncMs = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    fnWaitForSyncs();
+    forgetTheChoice();
+    // Quitting the deal leaves the table to the chooser.
+    if (!bench.timeDeal([&] { bench.window().action("mnuQuitGame")->trigger(); })) break;
+  }
+}
+BENCHMARK(BM_DealFromTheChoosersOk)
+    ->ArgNames({"sync_ms"})
+    ->Arg(0)
+    ->Arg(10)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);

@@ -41,6 +41,17 @@ class TSyncBatch {
 // `failed` then names what. A file removed meanwhile is left out, and so is
 // `leaveOut` (a journal about to be removed), which stays gathered.
 bool fnFlushSyncs(const std::string& leaveOut = {}, std::string* failed = nullptr);
+// The same, but the files the batch made new (fnMakeFileInBatch) stay
+// gathered: a journal that can make them again goes on the disk first, and
+// they after it, with the changes it covers.
+bool fnFlushSyncsButMadeFiles();
+
+// Makes a file not there yet holding `bytes`, whole or not at all for every
+// reader, as fnWriteFileAtomic does; inside a batch its contents are synced
+// with the batch's, after it shows, so that the window does not wait for
+// them. An existing file is replaced by fnWriteFileAtomic. False when it
+// cannot be written.
+bool fnMakeFileInBatch(const std::string& path, const std::string& bytes);
 
 // Hands what the batch gathered so far (but `leaveOut`) to a thread of its
 // own, which syncs it after everything handed over before; `then` runs on

@@ -322,10 +322,14 @@ std::string syncAll(const TSyncs& syncs) {
   return failed;
 }
 
+using TFileIdentity = std::pair<dev_t, ino_t>;
+
 // The syncs a batch gathered, each file by its identity.
 struct TGatheredSyncs {
   int batches = 0;
-  std::vector<std::pair<std::pair<dev_t, ino_t>, int>> files;
+  std::vector<std::pair<TFileIdentity, int>> files;
+  // Files the batch made new, among `files`.
+  std::vector<TFileIdentity> made;
   std::vector<std::string> folders;
 };
 
@@ -346,17 +350,20 @@ bool gatherFile(int fd) {
   return true;
 }
 
-// Takes what was gathered out of the batch, but the file `leaveOut`.
-TSyncs takeGathered(const std::string& leaveOut) {
+// Takes what was gathered out of the batch, but the file `leaveOut` and,
+// when asked, the files the batch made new.
+TSyncs takeGathered(const std::string& leaveOut, bool keepMade = false) {
   TGatheredSyncs& from = gathered();
   struct stat left {};
   const bool leaving = !leaveOut.empty() && ::stat(leaveOut.c_str(), &left) == 0;
   TSyncs syncs;
   std::erase_if(from.files, [&](const auto& file) {
     if (leaving && file.first == std::pair{left.st_dev, left.st_ino}) return false;
+    if (keepMade && std::ranges::find(from.made, file.first) != from.made.end()) return false;
     syncs.files.push_back(file.second);
     return true;
   });
+  if (!keepMade) from.made.clear();
   syncs.folders = std::move(from.folders);
   from.folders.clear();
   return syncs;
@@ -479,6 +486,24 @@ bool fnFlushSyncs(const std::string& leaveOut, std::string* failed) {
   const std::string failure = syncAll(takeGathered(leaveOut));
   if (failed) *failed = failure;
   return failure.empty();
+}
+
+bool fnFlushSyncsButMadeFiles() { return syncAll(takeGathered({}, true)).empty(); }
+
+bool fnMakeFileInBatch(const std::string& given, const std::string& bytes) {
+  const std::string path = fnWriteTarget(given);
+  struct stat old {};
+  if (gathered().batches == 0 || ::stat(path.c_str(), &old) == 0) return fnWriteFileAtomic(given, bytes);
+  std::string temp;
+  const int fd = writeBeside(path, bytes, nullptr, temp);
+  if (fd < 0) return false;
+  struct stat made {};
+  bool ok = ::fstat(fd, &made) == 0 && gatherFile(fd);
+  if (ok) gathered().made.emplace_back(made.st_dev, made.st_ino);
+  ok = (::close(fd) == 0) && ok;
+  ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
+  if (!ok) ::unlink(temp.c_str());
+  return ok && fnSyncFolder(folderOf(fs::path(path)));
 }
 
 namespace {

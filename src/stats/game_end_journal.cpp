@@ -339,7 +339,7 @@ void fnBeginGameEndJournal(const TStatLogLine& line, bool randomDeal, bool multi
   journalOpen = !entryThere(openJournal) && fnWriteGameEndJournal(openJournal, openLines);
   if (!journalOpen) fnReportStatFailure(openJournal);
   // The journal is on the disk before the first file of the game changes.
-  if (!fnFlushSyncs() && journalOpen) fnReportStatFailure(openJournal);
+  if (!fnFlushSyncsButMadeFiles() && journalOpen) fnReportStatFailure(openJournal);
   step(gwNone);
 }
 

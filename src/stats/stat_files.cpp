@@ -4,6 +4,7 @@
 
 #include "core/cfg_register.h"
 #include "core/data_folder.h"
+#include "core/durable_files.h"
 #include "core/file_utils.h"
 #include "core/text_utils.h"
 #include "stats/game_end_journal.h"
@@ -20,7 +21,7 @@ void createWithHeader(const char* name, const std::string& header) {
     fnRestartUnreadableStatFile(path, header);
     return;
   }
-  fnGuardStatWrite(path, [&] { return fnWriteFileAtomic(path, header); });
+  fnGuardStatWrite(path, [&] { return fnMakeFileInBatch(path, header); });
 }
 
 }  // namespace
@@ -46,7 +47,7 @@ bool fnEnsureStatFiles() {
   // A name the system cannot look up (a link to itself, too long a path) is
   // left to the progression writer, whose failure keeps the game pending.
   if (fnIsUsablePlayerName(player) && !std::filesystem::exists(path, error) && !error) {
-    if (fnGuardStatWrite(path, [&] { return fnWriteFileAtomic(path, ""); })) {
+    if (fnGuardStatWrite(path, [&] { return fnMakeFileInBatch(path, ""); })) {
       fnBuildProgressionFile();
       // It holds every game of the log: a game still waiting is drawn from the log too.
       fnDrawWaitingProgressionsFromLog(player);

@@ -1,6 +1,9 @@
 #include "stats/web_values.h"
 
+#include <algorithm>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "core/data_folder.h"
 #include "core/encoders.h"
@@ -79,7 +82,12 @@ int fnUpdateInternetGameValues(int gameCode, const std::string& player, bool won
       fnScrambleStatValue(fnBuildCheckedValue(TValueKind::GameScore, wonCount, wonKey(gameCode)));
   const std::string lostValue =
       fnScrambleStatValue(fnBuildCheckedValue(TValueKind::GameTime, lostCount, lostKey(gameCode)));
+  const std::vector<std::string> players = fnReadIniSections(path);
   fnGuardStatWrite(path, [&] {
+    // A player's first values are appended in one section: the file is not
+    // replaced, so the window does not wait for the disk.
+    if (std::ranges::find(players, player) == players.end())
+      return fnAppendIniSection(nullptr, path, player, {wonKey(gameCode), lostKey(gameCode)}, {wonValue, lostValue});
     return fnStoreStatValue(path, player, wonKey(gameCode), wonValue) &&
            fnStoreStatValue(path, player, lostKey(gameCode), lostValue);
   });

@@ -1,22 +1,32 @@
 // A new deal that ends the game in progress syncs each file the end of the
-// game changed once, and the data folder no more than its journal needs.
+// game changed once, and the data folder no more than its journal needs; the
+// window's thread syncs the journal alone, whatever leads to the deal.
 #include <unistd.h>
 
 #include <QApplication>
 #include <QEvent>
 #include <QTest>
+#include <functional>
 #include <map>
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <thread>
 
 #include "core/build_constants.h"
 #include "core/durable_files.h"
+#include "player_steps.h"
 #include "program_fixture.h"
 #include "render/table_widget.h"
 #include "support/change_kill.h"
 
 namespace {
+
+std::string pathOf(int fd) {
+  char path[4096];
+  const ssize_t length = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), path, sizeof path - 1);
+  return length > 0 ? std::string(path, static_cast<std::size_t>(length)) : "?";
+}
 
 class GameEndSyncs : public ProgramFixture {
  protected:
@@ -46,9 +56,7 @@ class GameEndSyncs : public ProgramFixture {
     fnWaitForSyncs();
     const auto windowThread = std::this_thread::get_id();
     fnOnEachSync([this, windowThread](int fd) {
-      char path[4096];
-      const ssize_t length = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), path, sizeof path - 1);
-      const std::string name = length > 0 ? std::string(path, static_cast<std::size_t>(length)) : "?";
+      const std::string name = pathOf(fd);
       const std::lock_guard lock(mutex_);
       ++synced[name];
       if (std::this_thread::get_id() == windowThread && !dealt) ++syncedByWindow[name];
@@ -143,6 +151,117 @@ TEST_F(GameEndSyncs, TheWindowsThreadSyncsNothingButTheJournal) {
   int settings = 0;
   for (const auto& [path, count] : synced) settings += path.find("/.Cfg.dat.") != std::string::npos ? count : 0;
   EXPECT_GT(settings, 0) << "the deal's settings are on the disk";
+}
+
+// What the player does, and the syncs of it counted on the window's thread
+// from the player's click or key until the window waits for the next one.
+class WindowThreadSyncs;
+
+struct TWindowSyncsRow {
+  const char* name;
+  std::function<void(WindowThreadSyncs&)> play;
+  // Files the action writes, each synced by the worker.
+  std::vector<const char*> written;
+};
+
+void PrintTo(const TWindowSyncsRow& row, std::ostream* out) { *out << row.name; }
+
+class WindowThreadSyncs : public GameEndSyncs, public ::testing::WithParamInterface<TWindowSyncsRow> {
+ public:
+  using GameEndSyncs::endAGame;
+  void countFromNow() {
+    const auto windowThread = std::this_thread::get_id();
+    fnOnEachSync([this, windowThread](int fd) {
+      const std::string name = pathOf(fd);
+      const std::lock_guard lock(mutex_);
+      ++synced[name];
+      if (std::this_thread::get_id() == windowThread && counting) ++syncedByWindowInAll[name];
+    });
+  }
+  void stopCounting() {
+    QTest::qWait(50);
+    {
+      const std::lock_guard lock(mutex_);
+      counting = false;
+    }
+    fnWaitForSyncs();
+    fnOnEachSync(nullptr);
+  }
+  // A move, and the game ends with New game.
+  void endWithANewDeal() {
+    const TFlightsNotWaited flights;
+    QTest::keyClick(&window(), Qt::Key_Space);
+    QApplication::processEvents();
+    countFromNow();
+    command("mnuNew").trigger();
+  }
+};
+
+const TWindowSyncsRow kWindowSyncsRows[] = {
+    {"TheChoosersOkAtTheFirstStart",
+     [](WindowThreadSyncs& t) {
+       t.startProgram({[&t](QWidget* box) {
+         t.countFromNow();
+         ProgramFixture::pressOk(box);
+       }});
+     },
+     {"Cfg.dat"}},
+    {"TheChoosersOkForAnotherGameAfterAQuit",
+     [](WindowThreadSyncs& t) {
+       ASSERT_NO_FATAL_FAILURE(t.startProgram());
+       t.answerNext({ProgramFixture::later([&t](QWidget* box) {
+         auto* chooser = expectBox<TfrmOpenGame>(box);
+         if (!chooser) return;
+         t.countFromNow();
+         chooseGame(*chooser, "Klondike");
+       })});
+       {
+         const TFlightsNotWaited flights;
+         t.command("mnuQuitGame").trigger();
+         EXPECT_TRUE(
+             QTest::qWaitFor([] { return storedGame() == kKlondike && fnGetStateFlag(sfGameInProgress); }, 5000));
+       }
+     },
+     {"Cfg.dat"}},
+    {"TheFirstEndInANewDataFolder",
+     [](WindowThreadSyncs& t) {
+       ASSERT_NO_FATAL_FAILURE(t.startProgram());
+       t.endWithANewDeal();
+     },
+     {"Stat.dat", "Stat_scr.dat", "Series_scr.dat", "STAT_GLO.DAT", "Stat_log.dat", "Stat_uni.dat",
+      "Stat_prg_Player 1.dat", "Cfg.dat"}},
+    {"ALaterEnd",
+     [](WindowThreadSyncs& t) {
+       ASSERT_NO_FATAL_FAILURE(t.startProgram());
+       t.endAGame();
+       fnWaitForSyncs();
+       t.endWithANewDeal();
+     },
+     {"Stat.dat", "Stat_log.dat", "Stat_uni.dat", "Stat_prg_Player 1.dat", "Cfg.dat"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Actions, WindowThreadSyncs, ::testing::ValuesIn(kWindowSyncsRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The settings and statistics an action writes reach the disk through the
+// worker; the window's thread syncs at most a game's journal and its entry,
+// before the deal.
+TEST_P(WindowThreadSyncs, SyncNothingButAJournalOnTheWindowsThread) {
+  ASSERT_NO_FATAL_FAILURE(GetParam().play(*this));
+  stopCounting();
+  int byWindow = 0;
+  for (const auto& [path, count] : syncedByWindowInAll) {
+    byWindow += count;
+    EXPECT_TRUE(path == folder() || path.find(".Stat_end.jnl.") != std::string::npos) << path;
+  }
+  EXPECT_LE(byWindow, 2);
+  for (const char* name : GetParam().written) {
+    // A replaced file is synced under the name of its new contents.
+    int count = synced[dataFolder() + name];
+    for (const auto& [path, times] : synced)
+      if (path.starts_with(dataFolder() + "." + name + ".")) count += times;
+    EXPECT_GT(count, 0) << name;
+  }
 }
 
 }  // namespace

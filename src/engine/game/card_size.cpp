@@ -48,9 +48,18 @@ struct TKeptKey {
 };
 constexpr TKeptKey kKeptKeys[] = {{kCustomizedSet, kCustomizedSetKept}, {kAdditionalSet, kAdditionalSetKept}};
 
+// One replace of the settings, on the sync thread: the deal does not wait
+// for the disk.
+void writeLater(const TIniValues& values) {
+  TIniFile prefs = fnCfgFile();
+  prefs.replaceLater().writeValues(kPreference, values);
+}
+
 void keepPlayersChoice() {
   for (const auto& f : kKeptFields) fnWriteCfgField(f.kept, fnReadCfgField(f.live));
-  for (const auto& k : kKeptKeys) fnCfgWriteString(kPreference, k.kept, fnCfgReadString(kPreference, k.live, ""));
+  TIniValues kept;
+  for (const auto& k : kKeptKeys) kept.emplace_back(k.kept, fnCfgReadString(kPreference, k.live, ""));
+  writeLater(kept);
 }
 
 void restorePlayersChoice() {
@@ -59,10 +68,12 @@ void restorePlayersChoice() {
       fnWriteCfgField(f.live, fnReadCfgField(f.kept));
       fnWriteCfgField(f.kept, "");
     }
+    TIniValues restored;
     for (const auto& k : kKeptKeys) {
-      fnCfgWriteString(kPreference, k.live, fnCfgReadString(kPreference, k.kept, ""));
-      fnCfgWriteString(kPreference, k.kept, "");
+      restored.emplace_back(k.live, fnCfgReadString(kPreference, k.kept, ""));
+      restored.emplace_back(k.kept, "");
     }
+    writeLater(restored);
   }
   fnShellServices().setCustomizeEnabled(true);
 }

@@ -110,8 +110,10 @@ TGameResult resultOf(bool won, int seconds) {
 }
 
 void writeRecords(TEndGameHooks& hooks, const TGameResult& result) {
-  // Each file the records change is synced once, not at each of its writes.
+  // Each file the records change is synced once, not at each of its writes;
+  // the files a first end makes are synced with them, after the journal.
   const TSyncBatch syncs;
+  hooks.ensureStatFiles();
   hooks.appendStatLog(result);
   hooks.appendProgressRecord(result);
   hooks.updateGameStats(result);
@@ -161,7 +163,6 @@ bool endGameInProgress() {
   settleScoredGame(code);
   fnTableView().showBusyCursor(true);
   hooks.hideInfoPanels();
-  hooks.ensureStatFiles();
   if (RuleParams[rpTargetScore] != 0) fnSetStateFlag(sfGameWon, storedScore() >= RuleParams[rpTargetScore]);
 
   const bool won = fnGetStateFlag(sfGameWon);

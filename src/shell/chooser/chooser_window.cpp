@@ -23,6 +23,7 @@
 #include "shell/chooser/chooser_hooks.h"
 #include "shell/main_window/command_state.h"
 #include "shell/main_window/current_game.h"
+#include "shell/main_window/current_game_prefs.h"
 #include "shell/help/help_window.h"
 
 TChooserActions ChooserActions;
@@ -385,10 +386,11 @@ void TfrmOpenGame::btnOKClick() {
   m_SelectedCode = selected.code;
   m_SelectedName = selected.name;
   if (!MainGame.CheckScreenForGame(selected.code, ChooserActions.screenWidth())) return;
-  TIniFile prefs = fnCfgFile();
-  fnSaveCurrentGamePrefs(prefs, selected.code, selected.name, selected.parentCode, selected.absoluteIndex,
-                         selected.treeNumber);
-  prefs.writeString("Preference", "Open_Show_Won_Lost", chkWonLost->isChecked() ? "Y" : "N");
+  // One replace of the settings, on the sync thread: the deal does not wait for the disk.
+  TIniValues choice = fnCurrentGamePrefs(selected.code, selected.name, selected.parentCode, selected.absoluteIndex,
+                                         selected.treeNumber);
+  choice.emplace_back("Open_Show_Won_Lost", chkWonLost->isChecked() ? "Y" : "N");
+  fnCfgFile().replaceLater().writeValues("Preference", choice);
   hide();
   m_bGameChosen = true;
   accept();

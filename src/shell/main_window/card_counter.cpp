@@ -261,13 +261,14 @@ void TfrmCardCounter::LoadOptions() {
 
 void TfrmCardCounter::SaveOptions() {
   const auto flag = [](bool on) { return std::string(on ? "Y" : "N"); };
-  fnCfgWriteString("Preference", "CardCounter_Stock", flag(mnuStock->isChecked()));
-  fnCfgWriteString("Preference", "CardCounter_Tableau", flag(mnuTableau->isChecked()));
-  fnCfgWriteString("Preference", "CardCounter_Inverse", flag(mnuInverted->isChecked()));
-  fnCfgWriteInteger("Preference", "CardCounter_Left", x());
-  fnCfgWriteInteger("Preference", "CardCounter_Top", y());
-  fnCfgWriteString("Preference", "CardCounter_Visible", flag(isVisible()));
-  fnCfgWriteString("Preference", "CardCounter_HighLight", flag(mnuHighLight->isChecked()));
+  // One replace of the settings, on the sync thread.
+  fnCfgFile().replaceLater().writeValues("Preference", {{"CardCounter_Stock", flag(mnuStock->isChecked())},
+                                                        {"CardCounter_Tableau", flag(mnuTableau->isChecked())},
+                                                        {"CardCounter_Inverse", flag(mnuInverted->isChecked())},
+                                                        {"CardCounter_Left", std::to_string(x())},
+                                                        {"CardCounter_Top", std::to_string(y())},
+                                                        {"CardCounter_Visible", flag(isVisible())},
+                                                        {"CardCounter_HighLight", flag(mnuHighLight->isChecked())}});
 }
 
 void TfrmCardCounter::RestoreHighlightedCard() {

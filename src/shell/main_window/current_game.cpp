@@ -19,6 +19,7 @@
 #include "engine/game/table_preparation.h"
 #include "shell/later_windows.h"
 #include "shell/main_window/command_state.h"
+#include "shell/main_window/current_game_prefs.h"
 #include "shell/main_window/pile_info_panels.h"
 #include "shell/main_window/window_effects.h"
 
@@ -74,12 +75,16 @@ void fnUpdateMainCaption() {
   if (captionWindow->windowTitle() != caption) captionWindow->setWindowTitle(caption);
 }
 
+TIniValues fnCurrentGamePrefs(int code, const std::string& name, int treeNum, int treePos, int treeType) {
+  return {{"Game", std::to_string(code)},
+          {"Game_Name", name},
+          {"Game_TreeNum", std::to_string(treeNum)},
+          {"Game_TreePos", std::to_string(treePos)},
+          {"Game_TreeType", std::to_string(treeType)}};
+}
+
 void fnSaveCurrentGamePrefs(TIniFile& ini, int code, const std::string& name, int treeNum, int treePos, int treeType) {
-  ini.writeInteger("Preference", "Game", code);
-  ini.writeString("Preference", "Game_Name", name);
-  ini.writeInteger("Preference", "Game_TreeNum", treeNum);
-  ini.writeInteger("Preference", "Game_TreePos", treePos);
-  ini.writeInteger("Preference", "Game_TreeType", treeType);
+  ini.writeValues("Preference", fnCurrentGamePrefs(code, name, treeNum, treePos, treeType));
 }
 
 bool fnSelectGame(int code, const std::string& name, const std::string& player, bool remember, int numberMode) {
@@ -91,9 +96,12 @@ bool fnSelectGame(int code, const std::string& name, const std::string& player, 
   if (fnEndGame()) return true;
 
   if (gameChanges || playerChanges) fnClearSessionCounters();
+  // The settings are replaced on the sync thread: the deal does not wait for the disk.
+  TIniFile prefs = fnCfgFile();
+  prefs.replaceLater();
   if (playerChanges) {
     fnWriteCfgField(m_PlayerName, player);
-    fnCfgWriteString("Preference", "UserDefault", player);
+    prefs.writeString("Preference", "UserDefault", player);
     fnUpdateMainCaption();
     if (LaterWindows.chooserShowsWonLost()) LaterWindows.refreshChooserMarks();
   }
@@ -116,10 +124,7 @@ bool fnSelectGame(int code, const std::string& name, const std::string& player, 
   }
   fnStartGame(true, true, numberMode, false);
   fnUpdateMainCaption();
-  if (remember) {
-    TIniFile prefs = fnCfgFile();
-    fnSaveCurrentGamePrefs(prefs, code, name, -30, -1, -1);
-  }
+  if (remember) fnSaveCurrentGamePrefs(prefs, code, name, -30, -1, -1);
   return true;
 }
 
