@@ -343,6 +343,18 @@ void fnBeginGameEndJournal(const TStatLogLine& line, bool randomDeal, bool multi
   step(gwNone);
 }
 
+std::vector<std::string> fnGameEndWriterFiles(TGameEndWriter writer, const std::string& player) {
+  switch (writer) {
+    case gwLog: return {kStatLogFile};
+    case gwProgression: return {fnStatPrgFileName(player)};
+    case gwGameStats: return {kStatFile};
+    case gwWebValues: return {kWebValuesFile};
+    case gwHiScores: return {kHiScoreFile, kOverallFile};
+    case gwPlayerTotals: return {fnCfgFilePath()};
+    default: return {};
+  }
+}
+
 bool fnGameEndWriterMayRun(TGameEndWriter writer) {
   if (!journalOpen) return true;
   const std::string key = writerKey(writer, openGame);
@@ -479,7 +491,7 @@ bool finishJournal(const std::string& path) {
   const auto run = [&line](TGameEndWriter writer, const std::function<bool()>& write) {
     bool written = false;
     if (fnGameEndWriterMayRun(writer)) {
-      const TStatWriteWatch watch;
+      const TStatWriteWatch watch(fnGameEndWriterFiles(writer, line.player));
       written = write() && !watch.failed();
     }
     if (!written && !writerKey(writer, line).empty()) heldKeys.insert(writerKey(writer, line));
@@ -566,6 +578,25 @@ bool fnFinishGameEnd() {
   journalsMayWait = std::filesystem::exists(journalPath(), error) || error || !waitingJournals().empty();
   replaying = false;
   return any;
+}
+
+void fnSettleGameEndJournals(const TGameEndClear& clear) {
+  fnFinishGameEnd();
+  for (const std::string& path : fnGameEndJournals()) {
+    std::vector<std::string> lines;
+    TStatLogLine game;
+    if (!fnReadLineFile(path, lines) || lines.size() < jlFirstWriter || !fnParseStatLogLine(lines[jlLogLine], game) ||
+        (clear.gameCode >= 0 && game.gameCode != clear.gameCode) ||
+        (!clear.player.empty() && game.player != fnRTrimStr(clear.player)))
+      continue;
+    openJournal = path;
+    openLines = lines;
+    // Marked as written: the clear leaves the file as if the game had been.
+    for (const TGameEndWriter writer : clear.writers)
+      if (std::find(lines.begin() + jlFirstWriter, lines.end(), std::to_string(writer)) == lines.end() &&
+          !appendWriterMark(writer))
+        fnReportStatFailure(path);
+  }
 }
 
 std::vector<std::string> fnGameEndJournals() {

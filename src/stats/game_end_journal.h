@@ -27,6 +27,9 @@ void fnBeginGameEndJournal(const TStatLogLine& line, bool randomDeal, bool multi
 // change for the game of the journal: it then waits in the journal behind
 // that game, so that no game's results overtake an earlier one's.
 bool fnGameEndWriterMayRun(TGameEndWriter writer);
+// The files a writer changes for a game of the player: it failed only when
+// one of them could not be written.
+std::vector<std::string> fnGameEndWriterFiles(TGameEndWriter writer, const std::string& player);
 // Notes that a writer ran, and whether it wrote all it had to; the last one
 // removes the journal unless a writer failed, whose work then waits in the
 // journal for the next start. Nothing without a journal begun in this run.
@@ -38,6 +41,18 @@ void fnGameEndWriterDone(TGameEndWriter writer, bool written = true);
 // settings register is left as it was. A journal that names a file outside
 // the data folder is set aside, untouched. False when there was none.
 bool fnFinishGameEnd();
+
+// What a clear takes out of the files: the results of some writers, for a
+// game (-1 all) and a player (empty all).
+struct TGameEndClear {
+  std::vector<TGameEndWriter> writers;
+  int gameCode = -1;
+  std::string player;
+};
+// Runs before a clear: the waiting games are written first, and what still
+// waits of what the clear takes out is given up, so that no game the clear
+// took out comes back when its results are written later.
+void fnSettleGameEndJournals(const TGameEndClear& clear);
 
 // The journals of the games whose results still wait, the oldest first.
 std::vector<std::string> fnGameEndJournals();

@@ -11,6 +11,7 @@
 #include "core/util_ini.h"
 #include "engine/board/main_game.h"
 #include "engine/rules/rule_loader.h"
+#include "stats/game_end_journal.h"
 #include "stats/overall_score.h"
 #include "stats/series_store.h"
 #include "stats/stat_damage.h"
@@ -205,6 +206,7 @@ void fnRemovePlayerHiScores(int code, const std::string& player, const std::stri
 }
 
 void fnClearScores(int code, const std::string& player, bool allPlayers, bool allGames, const std::string& prefix) {
+  fnSettleGameEndJournals({{gwHiScores}, allGames ? -1 : code, allPlayers ? "" : player});
   const auto path = fnFindFileCaseInsensitive(DataFolder, kHiScoreFile);
   if (!path) return;
   if (allGames && allPlayers) {

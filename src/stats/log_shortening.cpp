@@ -37,7 +37,8 @@ bool fnShortenStatLog(int keep) {
 }
 
 void fnClearStatLog() {
-  fnFinishGameEnd();
+  // A waiting game's progression record is drawn from the cleared log with the others.
+  fnSettleGameEndJournals({{gwLog}, -1, ""});
   if (const auto log = fnFindFileCaseInsensitive(DataFolder, kStatLogFile)) fnDelFile(*log);
   fnRebuildProgressionFiles();
   fnDrawWaitingProgressionsFromLog();

@@ -177,7 +177,8 @@ bool fnLogLineInScope(const std::string& line, const TStatScope& scope) {
 
 void fnResetStatistics(const TStatScope& scope) {
   // A waiting game is written before the counts it changes are zeroed.
-  fnFinishGameEnd();
+  fnSettleGameEndJournals(
+      {{gwLog, gwGameStats, gwWebValues}, scope.allGames ? -1 : scope.gameCode, scope.allPlayers ? "" : scope.player});
   const std::string player = zeroRecordKey(scope.player);
   if (const auto stat = statFile(kStatFile)) {
     const std::string path = *stat;
@@ -212,6 +213,7 @@ void fnResetStatistics(const TStatScope& scope) {
 }
 
 void fnClearAllValues() {
+  fnSettleGameEndJournals({{gwLog, gwProgression, gwGameStats, gwWebValues, gwHiScores}, -1, ""});
   fnResetStatistics({-1, "", true, true});
   fnClearSessionCounters();
   fnClearScores(-1, "", true, true, "01");

@@ -1,5 +1,7 @@
 #include "stats/stat_failures.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -9,7 +11,18 @@
 namespace {
 
 bool failureSaid = false;
-int failuresReported = 0;
+// The files of the failures reported while a writer is watched, in turn.
+std::vector<std::string> reportedFiles;
+int watches = 0;
+// A report's own message: its file is noted above.
+bool reporting = false;
+
+std::string lowerName(const std::string& path) {
+  std::string name = std::filesystem::path(path).filename().string();
+  for (char& c : name)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return name;
+}
 
 bool isStoreFailure(const std::string& message) {
   return message.rfind("Write error on file", 0) == 0 || message == "Error creating temp file." ||
@@ -44,8 +57,11 @@ class TFailureCatcher : public TMessageService {
 void fnSetStatFailureSaid(bool said) { failureSaid = said; }
 
 void fnReportStatFailure(const std::string& path, const char* what) {
-  ++failuresReported;
-  if (!std::exchange(failureSaid, true)) fnShowInfoMsg(what + path);
+  if (watches > 0) reportedFiles.push_back(lowerName(path));
+  if (std::exchange(failureSaid, true)) return;
+  reporting = true;
+  fnShowInfoMsg(what + path);
+  reporting = false;
 }
 
 bool fnGuardStatWrite(const std::string& path, const std::function<bool()>& write) {
@@ -69,7 +85,7 @@ class TStatWriteWatch::TCatcher : public TMessageService {
  public:
   explicit TCatcher(TMessageService& next) : next_(next) {}
   void showInfo(const std::string& message) override {
-    if (isStoreFailure(message) || message.rfind("Open error", 0) == 0) failed = true;
+    if (!reporting && (isStoreFailure(message) || message.rfind("Open error", 0) == 0)) failed = true;
     next_.showInfo(message);
   }
   void showError(const std::string& title, const std::string& message) override { next_.showError(title, message); }
@@ -84,11 +100,23 @@ class TStatWriteWatch::TCatcher : public TMessageService {
   bool failed = false;
 };
 
-TStatWriteWatch::TStatWriteWatch()
-    : reportsBefore_(failuresReported), catcher_(std::make_unique<TCatcher>(fnMessages())) {
+TStatWriteWatch::TStatWriteWatch(std::vector<std::string> ownFiles)
+    : reportsBefore_(reportedFiles.size()),
+      ownFiles_(std::move(ownFiles)),
+      catcher_(std::make_unique<TCatcher>(fnMessages())) {
+  for (std::string& name : ownFiles_) name = lowerName(name);
+  ++watches;
   fnSetMessageService(catcher_.get());
 }
 
-TStatWriteWatch::~TStatWriteWatch() { fnSetMessageService(&catcher_->next_); }
+TStatWriteWatch::~TStatWriteWatch() {
+  fnSetMessageService(&catcher_->next_);
+  if (--watches == 0) reportedFiles.clear();
+}
 
-bool TStatWriteWatch::failed() const { return catcher_->failed || failuresReported != reportsBefore_; }
+bool TStatWriteWatch::failed() const {
+  if (catcher_->failed) return true;
+  for (std::size_t i = reportsBefore_; i < reportedFiles.size(); ++i)
+    if (ownFiles_.empty() || std::ranges::find(ownFiles_, reportedFiles[i]) != ownFiles_.end()) return true;
+  return false;
+}

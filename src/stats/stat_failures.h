@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 // True: the player has been told already (false starts a new run's count).
 void fnSetStatFailureSaid(bool said);
@@ -20,10 +21,12 @@ void fnReportStatFailure(const std::string& path, const char* what = "Write erro
 bool fnGuardStatWrite(const std::string& path, const std::function<bool()>& write);
 
 // Watches the writes of one writer of the end of a game: failed() once it
-// reported a failure (said or not) or showed a store's failure message.
+// reported a failure (said or not) or showed a store's failure message. Given
+// the writer's own files (names, any letter case), a failure reported for
+// another file, such as one the writer makes sure of on the way, is not its own.
 class TStatWriteWatch {
  public:
-  TStatWriteWatch();
+  explicit TStatWriteWatch(std::vector<std::string> ownFiles = {});
   ~TStatWriteWatch();
   TStatWriteWatch(const TStatWriteWatch&) = delete;
   TStatWriteWatch& operator=(const TStatWriteWatch&) = delete;
@@ -31,6 +34,7 @@ class TStatWriteWatch {
 
  private:
   class TCatcher;
-  int reportsBefore_;
+  std::size_t reportsBefore_;
+  std::vector<std::string> ownFiles_;
   std::unique_ptr<TCatcher> catcher_;
 };

@@ -28,7 +28,7 @@ namespace {
 void runWriter(TGameEndWriter writer, const std::function<void()>& write) {
   bool written = false;
   if (fnGameEndWriterMayRun(writer)) {
-    const TStatWriteWatch watch;
+    const TStatWriteWatch watch(fnGameEndWriterFiles(writer, fnCurrentPlayer()));
     write();
     written = !watch.failed();
   }
@@ -74,7 +74,7 @@ void TStatsEndHooks::recordHiScore(const TGameResult& result) {
   // The table is written before its window opens, and a crash while the
   // window is up must not enter the result again.
   const THiScoreWindows windows = HiScoreWindows;
-  auto watch = std::make_unique<TStatWriteWatch>();
+  auto watch = std::make_unique<TStatWriteWatch>(fnGameEndWriterFiles(gwHiScores, result.player));
   const auto done = [&watch] {
     if (!watch) return;
     const bool written = !watch->failed();
