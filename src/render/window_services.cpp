@@ -117,7 +117,8 @@ void fnStartFreshTable() {
   if (auto* table = dynamic_cast<TTableWidget*>(tableWidget.data())) table->setNeededWidth(0);
   fnHideBoardScrollBar();
   MainGame.m_LowestDrawnY = 0;
-  fnResetSurfaces(tableSize().width(), tableSize().height());
+  // A table not sized yet keeps its pictures: the first resize makes them.
+  if (!tableSize().isEmpty()) fnResetSurfaces(tableSize().width(), tableSize().height());
   fnForgetShownPiles();
 }
 

@@ -585,8 +585,8 @@ void fnSettleGameEndJournals(const TGameEndClear& clear) {
   for (const std::string& path : fnGameEndJournals()) {
     std::vector<std::string> lines;
     TStatLogLine game;
-    if (!fnReadLineFile(path, lines) || lines.size() < jlFirstWriter || !fnParseStatLogLine(lines[jlLogLine], game) ||
-        (clear.gameCode >= 0 && game.gameCode != clear.gameCode) ||
+    if (fnReadGameEndJournal(path, lines) != TJournalState::Whole || lines.size() < jlFirstWriter ||
+        !fnParseStatLogLine(lines[jlLogLine], game) || (clear.gameCode >= 0 && game.gameCode != clear.gameCode) ||
         (!clear.player.empty() && game.player != fnRTrimStr(clear.player)))
       continue;
     openJournal = path;

@@ -54,11 +54,12 @@ TEST_F(TablePreparationTest, GameWithoutCatalogueColumnIsRefusedAndChangesNothin
   scatterPiles();
   capture_.messages.shown.clear();
 
+  const int placed = placement_.calls;
   fnWriteCfgField(m_GameCode, "999");
   EXPECT_FALSE(fnPrepareTable());
   EXPECT_EQ(RuleParams, rules);
   EXPECT_EQ(board(), dealt);
-  EXPECT_EQ(placement_.calls, 1);
+  EXPECT_EQ(placement_.calls, placed);
   EXPECT_EQ(TableauX[39], 500);
   EXPECT_EQ(capture_.messages.shown, std::vector<std::string>{"Game 999 is not in the game catalogue."});
 }

@@ -8,6 +8,7 @@
 #include "core/line_file.h"
 #include "stats/game_end_journal.h"
 #include "stats/game_end_journal_check.h"
+#include "stats/game_end_journal_file.h"
 #include "stats/log_shortening.h"
 #include "stats/overall_score.h"
 #include "stats/players.h"
@@ -102,8 +103,8 @@ class ClearWhileWaitingTest : public StatsTest {
   }
 
   std::vector<std::string> journalLines() const {
-    std::vector<std::string> lines = fnSplitLines(read(kGameEndJournal));
-    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    std::vector<std::string> lines;
+    EXPECT_EQ(fnReadGameEndJournal(folder.folder() + kGameEndJournal, lines), TJournalState::Whole);
     return lines;
   }
 
