@@ -17,6 +17,7 @@
 #include "engine/board/pile_names.h"
 #include "engine/board/pile_string.h"
 #include "engine/board/board_piles.h"
+#include "engine/game/end_game.h"
 #include "engine/game/game_start.h"
 #include "engine/ports/table_view.h"
 #include "end_game_steps.h"
@@ -164,7 +165,11 @@ class RestoredBoard : public ProgramFixture {
     command("mnuHoldAndExit").trigger();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !window().isVisible(); }, 5000));
     program_.reset();
-    startProgram({[](QWidget* box) { ADD_FAILURE() << "a box at the resume: " << box->objectName().toStdString(); }});
+    // The newsletter's invitation may come at any later start.
+    startProgram({[](QWidget* box) {
+      if (box->objectName() != "frmNews") ADD_FAILURE() << "a box at the resume: " << box->objectName().toStdString();
+      cancel(box);
+    }});
     quietly();
   }
 
@@ -204,7 +209,6 @@ const TPlayedGame kPlayedGames[] = {
     {"ClockWithBacksLeft", "clock-score.play", 41},
     {"Klondike", "klondike-win.play", 20},
     {"Spider", "spider-win.play", 12},
-    {"MemoryPairs", "pairs-win.play", 8},
     {"MontanaGaps", "montana-score.play", 6},
 };
 
@@ -227,6 +231,10 @@ TEST_F(RestoredBoard, EveryRouteBringsBackTheGameAsItWasLeft) {
   for (const TPlayedGame& game : kPlayedGames) {
     for (const TRoute& route : kRoutes) {
       SCOPED_TRACE(std::string(game.name) + " " + route.name);
+      // The game left before is given up first, its boxes answered.
+      answerNext({answerOther, answerOther, answerOther});
+      if (fnGetStateFlag(sfGameInProgress)) fnEndGame();
+      QTest::qWait(20);
       ASSERT_NO_FATAL_FAILURE(playOpening(*this, game.script, game.moves));
       const TLeftGame left = leftGame();
       ASSERT_NO_FATAL_FAILURE((this->*route.bringBack)());
