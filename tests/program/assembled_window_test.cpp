@@ -218,9 +218,7 @@ const TFaultRow kFaults[] = {
     {"CtrlRightClickOpensTheTableMenu",
      [](ProgramFixture& f) {
        f.startProgram();
-       QTest::mousePress(&f.table(), Qt::RightButton, Qt::ControlModifier, emptyTablePoint(f));
-       EXPECT_TRUE(QTest::qWaitFor([&] { return f.window().tablePopupMenu()->isVisible(); }, 1000));
-       f.window().tablePopupMenu()->close();
+       EXPECT_TRUE(tableMenuOpensAtCtrlRightClick(f));
      }},
     {"AutoPlayOfTheEmptyPreferencesIsOnAndWrittenBack",
      [](ProgramFixture& f) {
@@ -372,9 +370,7 @@ const TFaultRow kFaults[] = {
        QTest::qWait(50);
        EXPECT_EQ(managers, 2) << "the manager comes back after the message";
        EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
-       QTest::mousePress(&f.table(), Qt::RightButton, Qt::ControlModifier, emptyTablePoint(f));
-       EXPECT_TRUE(QTest::qWaitFor([&] { return f.window().tablePopupMenu()->isVisible(); }, 1000));
-       f.window().tablePopupMenu()->close();
+       EXPECT_TRUE(tableMenuOpensAtCtrlRightClick(f));
      }},
     {"PlayThisGameInTheChoosersStatisticsListClosesTheChooser",
      [](ProgramFixture& f) {

@@ -43,12 +43,22 @@ inline void holdGameAndStartAgain(ProgramFixture& f) {
   holdGameAndRestart(f);
 }
 
+// Ctrl+right press on the empty table: whether its menu came up. The menu is
+// closed and the button let go, or later clicks of the same process would be
+// taken as moves of a button still held.
+inline bool tableMenuOpensAtCtrlRightClick(ProgramFixture& f) {
+  const QPoint at = emptyTablePoint(f);
+  QTest::mousePress(&f.table(), Qt::RightButton, Qt::ControlModifier, at);
+  const bool shown = QTest::qWaitFor([&] { return f.window().tablePopupMenu()->isVisible(); }, 1000);
+  f.window().tablePopupMenu()->close();
+  QTest::mouseRelease(&f.table(), Qt::RightButton, Qt::ControlModifier, at);
+  return shown;
+}
+
 // The main window takes the mouse: no modal window is left over it.
 inline void expectResponsive(ProgramFixture& f) {
   EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
-  QTest::mousePress(&f.table(), Qt::RightButton, Qt::ControlModifier, emptyTablePoint(f));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return f.window().tablePopupMenu()->isVisible(); }, 1000));
-  f.window().tablePopupMenu()->close();
+  EXPECT_TRUE(tableMenuOpensAtCtrlRightClick(f));
 }
 
 inline constexpr int kKlondike = 0;

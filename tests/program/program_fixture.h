@@ -61,6 +61,8 @@ class ProgramFixture : public ::testing::Test {
   }
 
   void TearDown() override {
+    // A button left held would turn the clicks of later tests into moves.
+    EXPECT_EQ(QGuiApplication::mouseButtons(), Qt::NoButton) << "a mouse button is left held";
     answerer_.reset();
     program_.reset();
     fnSetProgramFolder("");

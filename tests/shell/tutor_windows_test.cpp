@@ -50,6 +50,7 @@ TEST_F(TutorWindowsTest, TheArrowComesWithMAndGoesWithAPressOrTheThirdTick) {
   QTest::mousePress(window_->table(), Qt::LeftButton, {}, QPoint(5, 700));
   EXPECT_FALSE(fnHintArrowShown());
   EXPECT_EQ(MainGame.m_TutorState, 0);
+  QTest::mouseRelease(window_->table(), Qt::LeftButton, {}, QPoint(5, 700));
 
   window_->action("mnuTutorSuggestMove")->trigger();
   ASSERT_TRUE(fnHintArrowShown());
