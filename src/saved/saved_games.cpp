@@ -1,7 +1,9 @@
 #include "saved/saved_games.h"
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 
 #include "core/card_codes.h"
 #include "core/cfg_file.h"
@@ -53,9 +55,23 @@ void followFoundationBase() {
       RuleParams[rpTableauEmptyRule(i)] = static_cast<int16_t>(below);
 }
 
+// A memory game's misses lie neither on the board nor in the history: the
+// saved score, which they lowered, gives them back.
+void restoreMissesOfScore(const std::optional<int>& saved) {
+  if (!saved || !fnGetStateFlag(sfGameInProgress)) return;
+  MainGame.m_TurnDownCount = 0;
+  const int none = fnComputeScore();
+  MainGame.m_TurnDownCount = 1;
+  const int perMiss = none - fnComputeScore();
+  const int lost = none - *saved;
+  const bool counted = perMiss > 0 && lost > 0 && lost % perMiss == 0 && lost / perMiss <= INT16_MAX;
+  MainGame.m_TurnDownCount = static_cast<int16_t>(counted ? lost / perMiss : 0);
+  if (counted) fnUpdateScore();
+}
+
 // The start of the game on the board as it stands, and what the history
 // says about it.
-void startOnBoard(bool gameChanged) {
+void startOnBoard(bool gameChanged, const std::optional<int>& savedScore) {
   fnTableView().showBusyCursor(true);
   if (gameChanged) fnClearSessionCounters();
   fnApplyGameAutoplay(currentGameCode());
@@ -63,6 +79,7 @@ void startOnBoard(bool gameChanged) {
   fnStartGame(false, false, kStoredNumber, false);
   MainGame.m_MoveStep = static_cast<int16_t>(UndoStock.empty() ? 0 : 2);
   fnRestoreCountersOfLog();
+  restoreMissesOfScore(savedScore);
 }
 
 bool boardDecided() { return fnIsGameWon() || fnBoardLosesAtScore(fnComputeScore()); }
@@ -144,7 +161,7 @@ TLoadOutcome fnLoadSavedGame(const std::string& path, std::string& error, TLoade
     error = kGameAlreadyOver;
     return TLoadOutcome::Over;
   }
-  startOnBoard(gameChanged);
+  startOnBoard(gameChanged, game.score);
   return TLoadOutcome::Started;
 }
 

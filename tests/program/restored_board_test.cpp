@@ -210,6 +210,7 @@ const TPlayedGame kPlayedGames[] = {
     {"Klondike", "klondike-win.play", 20},
     {"Spider", "spider-win.play", 12},
     {"MontanaGaps", "montana-score.play", 6},
+    {"MemoryPairs", "pairs-win.play", 8},
 };
 
 struct TRoute {
