@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTest>
 #include <functional>
 #include <map>
 #include <string>
@@ -82,8 +83,13 @@ TEST_F(MenuBarTest, RandomTypeItemsCarryTheirTypeAsTag) {
   for (const auto& [name, tag] : cases) EXPECT_EQ(window_->action(name)->property("tag").toInt(), tag) << name;
 }
 
+// The bar keeps its height under a hint: the table below the menus would
+// otherwise be laid out again, and its cards jump, at every menu opened.
 TEST_F(MenuBarTest, HintWithLeadingBlankCoversThePanelsOthersLeaveThem) {
   QStatusBar* bar = window_->statusBar();
+  window_->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+  const int height = bar->height();
   struct {
     QString hint;
     QString shown;
@@ -98,6 +104,8 @@ TEST_F(MenuBarTest, HintWithLeadingBlankCoversThePanelsOthersLeaveThem) {
     QStatusTipEvent tip(c.hint);
     QApplication::sendEvent(window_.get(), &tip);
     EXPECT_EQ(bar->currentMessage(), c.shown) << c.hint.toStdString();
+    QApplication::processEvents();
+    EXPECT_EQ(bar->height(), height) << c.hint.toStdString();
   }
 }
 

@@ -15,7 +15,12 @@ void TfrmMain::buildStatusBar() {
   bar->setFont(font);
   statusPanels_ = new TStatusPanels(bar);
   statusPanels_->setObjectName("sbStatusPanels");
-  // A normal widget: a menu hint covers it while the menus are browsed.
+  // A normal widget: a menu hint covers it while the menus are browsed. It
+  // keeps its room meanwhile, or the bar would shrink and the table under the
+  // menus be laid out again.
+  QSizePolicy policy = statusPanels_->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  statusPanels_->setSizePolicy(policy);
   bar->addWidget(statusPanels_, 1);
 }
 
