@@ -2,7 +2,6 @@
 // while that window is up: its buttons, its links and Escape. Events go
 // through the window system, which holds back what a modal window blocks.
 #include <QAction>
-#include <QTextBlock>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <string>
@@ -10,6 +9,7 @@
 #include "player_steps.h"
 #include "program_fixture.h"
 #include "shell/help/help_window.h"
+#include "support/help_links.h"
 
 namespace {
 
@@ -33,17 +33,9 @@ void pressHelpButton(const char* name) {
 
 // The first link of the shown page that leads to target.
 void clickLink(const QString& target) {
-  QTextBrowser* browser = fnHelpBrowser();
-  for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next())
-    for (auto it = block.begin(); !it.atEnd(); ++it)
-      if (it.fragment().charFormat().anchorHref() == target) {
-        QTextCursor cursor(browser->document());
-        cursor.setPosition(it.fragment().position() + 1);
-        browser->setTextCursor(cursor);
-        browser->ensureCursorVisible();
-        return clickInWindow(browser->viewport(), browser->cursorRect(cursor).center());
-      }
-  ADD_FAILURE() << "no link to " << target.toStdString();
+  const std::optional<QPoint> at = shownHelpLink(target);
+  if (!at) return ADD_FAILURE() << "no link to " << target.toStdString();
+  clickInWindow(fnHelpBrowser()->viewport(), *at);
 }
 
 void pressEscape() {

@@ -8,13 +8,13 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QRegularExpression>
-#include <QTextBlock>
 #include <QTextBrowser>
 #include <QToolBar>
 
 #include "main_window_fixture.h"
 #include "shell/main_window/main_menu_table.h"
 #include "shell/help/help_window.h"
+#include "support/help_links.h"
 #include "support/test_paths.h"
 
 namespace {
@@ -35,20 +35,9 @@ class HelpTest : public TMainWindowFixture {
   static QString shownPage() { return fnHelpBrowser() ? fnHelpBrowser()->source().fileName() : QString(); }
   // Clicks the first link of the shown page that leads to `target`.
   static void clickLink(const QString& target) {
-    QTextBrowser* browser = fnHelpBrowser();
-    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next())
-      for (auto it = block.begin(); !it.atEnd(); ++it)
-        if (it.fragment().charFormat().anchorHref() == target) {
-          QTextCursor cursor(browser->document());
-          cursor.setPosition(it.fragment().position() + 1);
-          browser->ensureCursorVisible();
-          browser->setTextCursor(cursor);
-          browser->ensureCursorVisible();
-          const QPoint at = browser->cursorRect(cursor).center();
-          QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, at);
-          return;
-        }
-    ADD_FAILURE() << "no link to " << target.toStdString();
+    const std::optional<QPoint> at = shownHelpLink(target);
+    if (!at) return ADD_FAILURE() << "no link to " << target.toStdString();
+    QTest::mouseClick(fnHelpBrowser()->viewport(), Qt::LeftButton, {}, *at);
   }
 };
 
