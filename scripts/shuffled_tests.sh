@@ -11,12 +11,18 @@ seeds=("$@")
 export QT_QPA_PLATFORM=offscreen
 runs=()
 unreadable=0
-# The longest binaries first (by the times CTest noted), so that no long one
-# starts last and runs alone.
+# The longest binaries first, so that no long one starts last and runs alone:
+# by the times CTest noted, or before any run (a fresh clone) by how many
+# shards CTest splits each binary into.
 costs="$build/Testing/Temporary/CTestCostData.txt"
+listed=$(ctest --test-dir "$build" -N 2>/dev/null | awk '/Test +#/ { print $3 }')
 binaries=$(for binary in "$build"/tests/test_*; do
   name=$(basename "$binary")
-  cost=$( [ -f "$costs" ] && awk -v n="$name" 'index($1, n ".") == 1 { s += $3 } END { print s + 0 }' "$costs" || echo 0)
+  if [ -f "$costs" ]; then
+    cost=$(awk -v n="$name" 'index($1, n ".") == 1 { s += $3 } END { print s + 0 }' "$costs")
+  else
+    cost=$(awk -v n="$name" 'index($0, n ".") == 1 { s += 1 } END { print s + 0 }' <<<"$listed")
+  fi
   echo "$cost $binary"
 done | sort -rn | cut -d' ' -f2-)
 for binary in $binaries; do
