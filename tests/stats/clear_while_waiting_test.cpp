@@ -6,6 +6,7 @@
 
 #include "core/durable_files.h"
 #include "core/line_file.h"
+#include "stats/custom_game_statistics.h"
 #include "stats/game_end_journal.h"
 #include "stats/game_end_journal_check.h"
 #include "stats/game_end_journal_file.h"
@@ -29,6 +30,13 @@ void failSyncsOf(const std::string& name) {
     return fs::read_symlink("/proc/self/fd/" + std::to_string(fd), error).filename() == name;
   });
 }
+
+// What keeps the game's results waiting through the clear, and what ends it.
+struct TFault {
+  const char* name;
+  std::function<void(const TTempFolder&)> begin;
+  std::function<void(const TTempFolder&)> end;
+};
 
 class ClearWhileWaitingTest : public StatsTest {
  protected:
@@ -92,7 +100,7 @@ class ClearWhileWaitingTest : public StatsTest {
     if (told.contains(kWebValuesFile)) {
       std::string values;
       for (const char* player : {"Player 1", "Bob"})
-        for (int code : {2, 18}) {
+        for (int code : {2, 18, 8000}) {
           const TWebGameValues web = fnReadInternetGameValues(code, player);
           values += std::string(player) + " " + std::to_string(code) + ": " + std::to_string(web.won) + " " +
                     std::to_string(web.lost) + "\n";
@@ -108,14 +116,60 @@ class ClearWhileWaitingTest : public StatsTest {
     return lines;
   }
 
+  // The game ends and the clear follows, once with the results written at
+  // once, once with them waiting through the clear behind the fault: the
+  // files tell the same after the waiting results are written.
+  template <class End, class Fault>
+  void expectSameAsAtOnce(const End& game, const Fault& fault, const std::function<void()>& clear) {
+    const auto play = [&] {
+      const TSyncBatch syncs;
+      finish(game.won, game.score);
+    };
+    restore(base);
+    fnSetStatFailureSaid(false);
+    play();
+    if (game.won) ASSERT_NE(read(kHiScoreFile).find("2500"), std::string::npos);
+    clear();
+    ASSERT_EQ(fnGameEndJournals().size(), 0u);
+    const auto atOnce = statistics();
+
+    restore(base);
+    fnSetStatFailureSaid(false);
+    fault.begin(folder);
+    play();
+    ASSERT_EQ(fnGameEndJournals().size(), 1u);
+    clear();
+    fault.end(folder);
+    fnFinishGameEnd();
+    EXPECT_EQ(fnGameEndJournals().size(), 0u);
+    EXPECT_EQ(statistics(), atOnce);
+  }
+
   std::map<std::string, std::pair<std::string, std::string>> base;
 };
 
-// What keeps the game's results waiting through the clear, and what ends it.
-struct TFault {
+// How the games end in the tables below.
+struct TEnd {
   const char* name;
-  std::function<void(const TTempFolder&)> begin;
-  std::function<void(const TTempFolder&)> end;
+  bool won;
+  int score;
+};
+const TEnd kEnds[] = {{"a lost game", false, -104}, {"a won game that enters the hi-score table", true, 2500}};
+
+void linkProgression(const TTempFolder& t) {
+  fs::create_directory(t / "away");
+  fs::rename(t / kProgression, t / (std::string("away/") + kProgression));
+  fs::create_symlink(std::string("away/") + kProgression, t / kProgression);
+  fs::rename(t / "away", t / "gone");
+}
+
+const TFault kFaults[] = {
+    {"the progression file behind a link into a folder moved away", linkProgression,
+     [](const TTempFolder& t) { fs::rename(t / "gone", t / "away"); }},
+    {"every sync of the log failing", [](const TTempFolder&) { failSyncsOf(kStatLogFile); },
+     [](const TTempFolder&) { fnFailSyncs(nullptr); }},
+    {"every sync of the progression file failing", [](const TTempFolder&) { failSyncsOf(kProgression); },
+     [](const TTempFolder&) { fnFailSyncs(nullptr); }},
 };
 
 TEST_F(ClearWhileWaitingTest, AClearWhileAResultWaitsLeavesWhatItLeavesAfterAnEndWrittenAtOnce) {
@@ -140,53 +194,36 @@ TEST_F(ClearWhileWaitingTest, AClearWhileAResultWaitsLeavesWhatItLeavesAfterAnEn
       {"All values", [] { fnClearAllValues(); }},
       {"Log values only", [] { fnClearStatLog(); }},
   };
+  for (const auto& clear : clears)
+    for (const TEnd& game : kEnds)
+      for (const TFault& fault : kFaults) {
+        SCOPED_TRACE(testing::Message() << clear.name << "; " << game.name << "; " << fault.name);
+        expectSameAsAtOnce(game, fault, clear.clear);
+      }
+}
+
+// The statistics of a custom game deleted while its result waits: they stay
+// deleted once the result is written, and its web values count the game.
+TEST_F(ClearWhileWaitingTest, DeletingACustomGameWhileItsResultWaitsLeavesWhatItLeavesAfterAnEndWrittenAtOnce) {
+  std::string store = "[R-0301]\r\n8000" + fnPadRightStr("My Spider", 50) + "0018\r\n";
+  for (int line = 0; line < 29; ++line) store += "\r\n";
+  folder.write("GAM_CUST.DAT", store);
+  // Another player's game of it before: the player's own file may be away
+  // through the deletion.
+  choose("Bob", 8000, "My Spider");
+  finish(true, 900);
+  choose("Player 1", 8000, "My Spider");
+  base = files();
   const struct {
     const char* name;
-    bool won;
-    int score;
-  } games[] = {{"a lost game", false, -104}, {"a won game that enters the hi-score table", true, 2500}};
-  const auto linkProgression = [](const TTempFolder& t) {
-    fs::create_directory(t / "away");
-    fs::rename(t / kProgression, t / (std::string("away/") + kProgression));
-    fs::create_symlink(std::string("away/") + kProgression, t / kProgression);
-    fs::rename(t / "away", t / "gone");
-  };
-  const TFault faults[] = {
-      {"the progression file behind a link into a folder moved away", linkProgression,
-       [](const TTempFolder& t) { fs::rename(t / "gone", t / "away"); }},
-      {"every sync of the log failing", [](const TTempFolder&) { failSyncsOf(kStatLogFile); },
-       [](const TTempFolder&) { fnFailSyncs(nullptr); }},
-      {"every sync of the progression file failing", [](const TTempFolder&) { failSyncsOf(kProgression); },
-       [](const TTempFolder&) { fnFailSyncs(nullptr); }},
-  };
-  for (const auto& clear : clears)
-    for (const auto& game : games)
-      for (const auto& fault : faults) {
-        SCOPED_TRACE(testing::Message() << clear.name << "; " << game.name << "; " << fault.name);
-        const auto play = [&] {
-          const TSyncBatch syncs;
-          finish(game.won, game.score);
-        };
-        // At once: the end, then the clear.
-        restore(base);
-        fnSetStatFailureSaid(false);
-        play();
-        if (game.won) ASSERT_NE(read(kHiScoreFile).find("2500"), std::string::npos);
-        clear.clear();
-        ASSERT_EQ(fnGameEndJournals().size(), 0u);
-        const auto atOnce = statistics();
-
-        // The results wait through the clear; then they are written.
-        restore(base);
-        fnSetStatFailureSaid(false);
-        fault.begin(folder);
-        play();
-        ASSERT_EQ(fnGameEndJournals().size(), 1u);
-        clear.clear();
-        fault.end(folder);
-        fnFinishGameEnd();
-        EXPECT_EQ(fnGameEndJournals().size(), 0u);
-        EXPECT_EQ(statistics(), atOnce);
+    int code;
+  } deletions[] = {{"the game played", 8000}, {"another custom game", 8001}};
+  for (const auto& deletion : deletions)
+    for (const TEnd& game : kEnds)
+      for (const TFault& fault : kFaults) {
+        SCOPED_TRACE(testing::Message() << deletion.name << "; " << game.name << "; " << fault.name);
+        expectSameAsAtOnce(game, fault, [&deletion] { fnClearCustomGameStatistics(deletion.code); });
+        if (deletion.code == 8000) EXPECT_EQ(read(kHiScoreFile).find(game.won ? "2500" : "-104"), std::string::npos);
       }
 }
 
