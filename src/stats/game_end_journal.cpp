@@ -188,6 +188,10 @@ std::size_t lineBreakLength(const std::string& path, std::int64_t size) {
   }
 }
 
+std::string scoreKindOf(const TStatLogLine& line) { return line.scoreKind.empty() ? "01" : line.scoreKind; }
+
+std::string hiScoresOf(const TStatLogLine& line) { return fnHiScoreTableMark(line.gameCode, scoreKindOf(line)); }
+
 // A game of someone who is none of the mode's players changes no totals.
 std::string playerTotalsOf(const std::string& player) {
   const int number = fnMultiPlayerNumber(player);
@@ -238,8 +242,8 @@ class TGameEndRegister {
 };
 
 // What a writer changes for the game, where a before-value tells whether the
-// game is in it: the log, the game's record and web values, the player's
-// totals. Empty for writers that tell it otherwise.
+// game is in it: the log, the game's record, web values and hi-score table,
+// the player's totals. Empty for writers that tell it otherwise.
 std::string writerKey(int writer, const TStatLogLine& game) {
   const std::string ofGame = " " + std::to_string(game.gameCode) + " " + game.player;
   switch (writer) {
@@ -247,6 +251,7 @@ std::string writerKey(int writer, const TStatLogLine& game) {
     case gwProgression: return "progression " + game.player;
     case gwGameStats: return "record" + ofGame;
     case gwWebValues: return "web" + ofGame;
+    case gwHiScores: return "hi-scores " + std::to_string(game.gameCode) + " " + scoreKindOf(game);
     case gwPlayerTotals: return "totals " + game.player;
     default: return {};
   }
@@ -260,6 +265,7 @@ std::pair<std::size_t, std::string> valueNow(int writer, const TStatLogLine& gam
       return {jlProgressionSize, progressionDrawn ? kDrawnFromLog : progressionSizeText(progressionFile(game.player))};
     case gwGameStats: return {jlStatRecord, statRecordOf(game)};
     case gwWebValues: return {jlWebValues, webValuesOf(game)};
+    case gwHiScores: return {jlHiScores, hiScoresOf(game)};
     default: return {jlPlayerTotals, playerTotalsOf(game.player)};
   }
 }
@@ -301,11 +307,6 @@ bool passOnAfterValue(TGameEndWriter writer) {
   return true;
 }
 
-bool holdsRow(const THiScoreResult& result) {
-  const std::vector<std::string> rows = fnReadHiScoreRows(true, result.code, result.prefix);
-  return std::ranges::find(rows, fnFormatHiScoreRow(fnHiScoreEntryOf(result))) != rows.end();
-}
-
 }  // namespace
 
 void fnBeginGameEndJournal(const TStatLogLine& line, bool randomDeal, bool multiPlayer) {
@@ -331,6 +332,7 @@ void fnBeginGameEndJournal(const TStatLogLine& line, bool randomDeal, bool multi
                progressionSizeText(progressionFile(line.player)),
                statRecordOf(line),
                webValuesOf(line),
+               hiScoresOf(line),
                totals,
                fnFormatStatLogLine(line)};
   lastWriter = totals == kNoPlayerTotals ? gwHiScores : gwPlayerTotals;
@@ -528,19 +530,20 @@ bool finishJournal(const std::string& path) {
     THiScoreResult entry;
     entry.code = line.gameCode;
     entry.player = line.player;
-    entry.prefix = line.scoreKind.empty() ? "01" : line.scoreKind;
+    entry.prefix = scoreKindOf(line);
     entry.score = fnStrToIntDef(line.score, 0);
     entry.seconds = line.seconds;
     entry.date = line.date;
     entry.timeOfDay = line.timeOfDay;
     entry.deal = line.dealNumber;
     entry.won = line.won;
-    // The row is there already when the crash came after the table was
-    // written: only the overall score is brought up to date.
+    // A table changed since the game ended holds its row already, or was
+    // changed by hand, cut or lost: its row is not entered again. The overall
+    // score keeps each game's best, which a second time leaves as it is.
     if (pending(gwHiScores))
       run(gwHiScores, [&] {
-        if (holdsRow(entry)) fnUpdateOverallScore(entry.code, entry.player, entry.score, entry.seconds, false);
-        else fnRecordHiScore(entry);
+        if (hiScoresOf(line) == openLines[jlHiScores]) fnRecordHiScore(entry);
+        else fnUpdateOverallScore(entry.code, entry.player, entry.score, entry.seconds, false);
         return true;
       });
     if (totalsDue && pending(gwPlayerTotals))
