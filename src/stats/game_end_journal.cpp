@@ -440,7 +440,9 @@ bool learnLogSize() {
 // The record is appended when the file is still the size it was before the
 // game; a size not known then is learnt first, on the disk before the record
 // goes in. A file that is missing, or was to be drawn from a shortened log, is
-// drawn from the log, which holds the game once its writer has run.
+// drawn from the log, which holds the game once its writer has run; a missing
+// file takes the game all the same where a clear of the statistics took its
+// line out, as that clear keeps the progression.
 bool replayProgression(const TStatLogLine& line) {
   progressionDrawn = false;
   const std::string path = progressionFile(line.player);
@@ -450,7 +452,9 @@ bool replayProgression(const TStatLogLine& line) {
   if (before == kDrawnFromLog || missing) {
     if (writerFailed) return false;
     progressionDrawn = true;
-    return fnRedrawProgressionFile(line.player);
+    // A file drawn again after the log was cleared or shortened holds what
+    // the log holds, as every other player's file does.
+    return fnRedrawProgressionFile(line.player, before == kDrawnFromLog ? std::string() : openLines[jlLogLine]);
   }
   if (before == kUnknownSize) {
     const std::string size = progressionSizeText(path);

@@ -13,6 +13,7 @@
 #include "stats/log_shortening.h"
 #include "stats/overall_score.h"
 #include "stats/players.h"
+#include "stats/progression.h"
 #include "stats/web_values.h"
 #include "stats_fixture.h"
 #include "support/change_kill.h"
@@ -42,7 +43,9 @@ class ClearWhileWaitingTest : public StatsTest {
  protected:
   void SetUp() override {
     StatsTest::SetUp();
-    folder.write("Cfg.dat", "[Users]\r\nUser001=Player 1\r\nUser002=Bob\r\n[Preference]\r\nUserDefault=Player 1\r\n");
+    folder.write(
+        "Cfg.dat",
+        "[Users]\r\nUser001=Player 1\r\nUser002=Bob\r\nUser003=Carol\r\n[Preference]\r\nUserDefault=Player 1\r\n");
     // Games before: some the clears take out, some they keep. The player's
     // Spider record is the zero record a clear leaves.
     choose("Bob", 18, "Spider");
@@ -172,34 +175,60 @@ const TFault kFaults[] = {
      [](const TTempFolder&) { fnFailSyncs(nullptr); }},
 };
 
+struct TClear {
+  const char* name;
+  std::function<void()> clear;
+};
+const TClear kClears[] = {
+    {"Statistics values only, all players and games",
+     [] {
+       fnResetStatistics({-1, "", true, true});
+     }},
+    {"Statistics values only, the player's Spider",
+     [] {
+       fnResetStatistics({18, "Player 1", false, false});
+     }},
+    {"Statistics values only, another player's",
+     [] {
+       fnResetStatistics({-1, "Bob", false, true});
+     }},
+    {"Hi-Scores values only, all players and games", [] { fnClearScores(-1, "", true, true, "01"); }},
+    {"Hi-Scores values only, the player's Spider", [] { fnClearScores(18, "Player 1", false, false, "01"); }},
+    {"All values", [] { fnClearAllValues(); }},
+    {"Log values only", [] { fnClearStatLog(); }},
+};
+
 TEST_F(ClearWhileWaitingTest, AClearWhileAResultWaitsLeavesWhatItLeavesAfterAnEndWrittenAtOnce) {
-  const struct {
-    const char* name;
-    std::function<void()> clear;
-  } clears[] = {
-      {"Statistics values only, all players and games",
-       [] {
-         fnResetStatistics({-1, "", true, true});
-       }},
-      {"Statistics values only, the player's Spider",
-       [] {
-         fnResetStatistics({18, "Player 1", false, false});
-       }},
-      {"Statistics values only, another player's",
-       [] {
-         fnResetStatistics({-1, "Bob", false, true});
-       }},
-      {"Hi-Scores values only, all players and games", [] { fnClearScores(-1, "", true, true, "01"); }},
-      {"Hi-Scores values only, the player's Spider", [] { fnClearScores(18, "Player 1", false, false, "01"); }},
-      {"All values", [] { fnClearAllValues(); }},
-      {"Log values only", [] { fnClearStatLog(); }},
-  };
-  for (const auto& clear : clears)
+  for (const TClear& clear : kClears)
     for (const TEnd& game : kEnds)
       for (const TFault& fault : kFaults) {
         SCOPED_TRACE(testing::Message() << clear.name << "; " << game.name << "; " << fault.name);
         expectSameAsAtOnce(game, fault, clear.clear);
       }
+}
+
+// A player's first game whose progression file could not be made, and a
+// clear that takes its log line out while its record waits: the file drawn
+// from the log later holds the game, as the file the clear kept would.
+TEST_F(ClearWhileWaitingTest, AFirstGameWhoseProgressionCouldNotBeMadeKeepsItsRecordThroughAClear) {
+  constexpr const char* kFirst = "Stat_prg_Carol.dat";
+  choose("Carol", 18, "Spider");
+  base = files();
+  ASSERT_FALSE(base.contains(kFirst));
+  const TFault unmade = {"the progression file behind a link into a folder not there",
+                         [](const TTempFolder& t) { fs::create_symlink(std::string("away/") + kFirst, t / kFirst); },
+                         [](const TTempFolder& t) {
+                           std::error_code error;
+                           fs::remove(t / kFirst, error);
+                         }};
+  for (const TClear& clear : kClears)
+    for (const TEnd& game : kEnds) {
+      SCOPED_TRACE(testing::Message() << clear.name << "; " << game.name);
+      expectSameAsAtOnce(game, unmade, clear.clear);
+    }
+  // Carol's games taken out of the log, the record waiting: it is in the file.
+  expectSameAsAtOnce(kEnds[0], unmade, [] { fnResetStatistics({-1, "Carol", false, true}); });
+  EXPECT_EQ(read(kFirst), fnPackProgressRecord(18, "20040315", false));
 }
 
 // The statistics of a custom game deleted while its result waits: they stay
