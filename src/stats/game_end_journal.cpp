@@ -132,9 +132,17 @@ std::int64_t fileSize(const std::string& path) {
 
 std::int64_t storedSize(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
 
+// A link whose file is away for now (its folder moved, a disk not there):
+// the file is not missing, its value is not known.
+bool awayForNow(const std::string& path) {
+  std::error_code error;
+  return entryThere(path) && std::filesystem::status(path, error).type() == std::filesystem::file_type::not_found;
+}
+
 // The size as the journal holds it: a file missing is empty, one that cannot
-// be read has a size not known.
+// be read, or is away for now, has a size not known.
 std::string sizeText(const std::string& path) {
+  if (awayForNow(path)) return kUnknownSize;
   try {
     return std::to_string(TFileHandle::openForRead(path).size());
   } catch (const TOpenError&) {
@@ -158,6 +166,11 @@ bool progressionDrawn = false;
 
 std::string statRecordOf(const TStatLogLine& line) {
   return fnFormatStatRecord(fnReadGameStats(nullptr, line.gameCode, line.player).record);
+}
+
+// The record as the journal holds it: not known while the file is away.
+std::string statRecordText(const TStatLogLine& line) {
+  return awayForNow(fnStatPath(kStatFile)) ? kUnknownSize : statRecordOf(line);
 }
 
 std::string webValuesOf(const TStatLogLine& line) {
@@ -330,7 +343,7 @@ void fnBeginGameEndJournal(const TStatLogLine& line, bool randomDeal, bool multi
   openLines = {randomDeal ? "1" : "0",
                sizeText(fnStatPath(kStatLogFile)),
                progressionSizeText(progressionFile(line.player)),
-               statRecordOf(line),
+               statRecordText(line),
                webValuesOf(line),
                hiScoresOf(line),
                totals,
@@ -423,18 +436,23 @@ void fnGameEndWriterDone(TGameEndWriter writer, bool written) {
 
 namespace {
 
-// A log size the game's end could not read is the log's size now, on the disk
-// before the line is appended: the line was not, as the log could not be
-// written either.
-bool learnLogSize() {
-  if (openLines[jlLogSize] != kUnknownSize) return true;
-  const std::string size = sizeText(fnStatPath(kStatLogFile));
-  if (size == kUnknownSize) {
-    fnReportStatFailure(fnStatPath(kStatLogFile));
+// A value the game's end could not read (a size, a record) is the value now,
+// on the disk before the writer changes it: the writer did not, as its file
+// could not be written either.
+bool learnValue(std::size_t at, const std::string& path, const std::function<std::string()>& now) {
+  if (openLines[at] != kUnknownSize) return true;
+  const std::string value = now();
+  if (value == kUnknownSize) {
+    fnReportStatFailure(path);
     return false;
   }
-  openLines[jlLogSize] = size;
+  openLines[at] = value;
   return fnWriteGameEndJournal(openJournal, openLines) && fnSyncFolder(DataFolder) && fnFlushSyncs();
+}
+
+bool learnLogSize() {
+  const std::string log = fnStatPath(kStatLogFile);
+  return learnValue(jlLogSize, log, [&log] { return sizeText(log); });
 }
 
 // The record is appended when the file is still the size it was before the
@@ -520,6 +538,7 @@ bool finishJournal(const std::string& path) {
     // Every game changes its record; the web values change when their gate is open.
     if (pending(gwGameStats))
       run(gwGameStats, [&] {
+        if (!learnValue(jlStatRecord, fnStatPath(kStatFile), [&line] { return statRecordText(line); })) return false;
         if (statRecordOf(line) == openLines[jlStatRecord]) fnUpdateGameStats(line.won);
         return true;
       });

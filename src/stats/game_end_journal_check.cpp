@@ -73,8 +73,9 @@ std::string fnGameEndJournalFault(const std::vector<std::string>& lines) {
   if (!isSize(lines[jlProgressionSize]) && lines[jlProgressionSize] != kDrawnFromLog)
     return "the size of the progression file is not a size";
   const std::string& record = lines[jlStatRecord];
-  if (record.size() != std::string(kZeroStatRecord).size() || fnIsDamagedStatRecord(record) ||
-      fnFormatStatRecord(fnParseStatRecord(record)) != record)
+  if (record != kUnknownSize &&
+      (record.size() != std::string(kZeroStatRecord).size() || fnIsDamagedStatRecord(record) ||
+       fnFormatStatRecord(fnParseStatRecord(record)) != record))
     return "its game record is not one Stat.dat holds";
   if (!isNumbers(lines[jlWebValues], 2, 0, 999999999)) return "its web values are not two numbers";
   const std::string& table = lines[jlHiScores];

@@ -21,7 +21,7 @@ enum TGameEndJournalLine {
   jlFirstWriter
 };
 
-// A size that could not be read when the game ended.
+// A size, or a record, that could not be read when the game ended.
 inline constexpr const char* kUnknownSize = "?";
 // The progression file is drawn from the log when the game is replayed: the
 // log was shortened while the game waited.

@@ -10,8 +10,7 @@
 #include "core/text_utils.h"
 #include "stats/game_end_journal.h"
 #include "stats/overall_score.h"
-#include "stats_fixture.h"
-#include "support/change_kill.h"
+#include "waiting_fixture.h"
 
 namespace fs = std::filesystem;
 
@@ -20,39 +19,26 @@ namespace {
 // The waiting game's row: its score, seconds, date and time of day.
 constexpr const char* kGameRow = "002500 000060 20040315 10:20:30";
 
-class WaitingHiScoresTest : public StatsTest {
+class WaitingHiScoresTest : public WaitingTest {
  protected:
   void SetUp() override {
-    StatsTest::SetUp();
-    folder.write("Cfg.dat", "[Users]\r\nUser001=Player 1\r\nUser002=Bob\r\n[Preference]\r\nUserDefault=Player 1\r\n");
+    WaitingTest::SetUp();
     OverallNotices.showChangeData = [this](const std::string& player, long long, long long) {
       notices.push_back(player);
     };
   }
   void TearDown() override {
-    GameEndStep = nullptr;
-    fnFailSyncs(nullptr);
     OverallNotices = {};
-    StatsTest::TearDown();
+    WaitingTest::TearDown();
   }
 
   void clean() {
-    for (const auto& entry : fs::directory_iterator(folder.folder()))
-      if (entry.path().filename() != "Cfg.dat") fs::remove_all(entry.path());
-    fnSetStatFailureSaid(false);
+    clearFolder();
     notices.clear();
     choose("Bob", 18, "Spider");
     finish(true, 800, 60, fnLocalMoment(2004, 3, 14, 9));
     choose("Player 1", 18, "Spider");
     finish(true, 1500, 60, fnLocalMoment(2004, 3, 14, 9, 30));
-  }
-
-  // The file kept in a folder of its own behind a link, the folder then away.
-  void linkAway(const std::string& name) {
-    fs::create_directory(folder / "away");
-    fs::rename(folder / name, folder / ("away/" + name));
-    fs::create_symlink("away/" + name, folder / name);
-    fs::rename(folder / "away", folder / "gone");
   }
 
   // The rows of the Spider table a player put there: no default row.
@@ -89,11 +75,7 @@ TEST_F(WaitingHiScoresTest, AChangedFileNeverCountsTheWaitingGameTwiceNorDropsAn
   // What keeps the hi-score writer's work waiting. The folder's sync failing
   // leaves the row and the overall score written, a file away its own part
   // undone and the other written.
-  const struct {
-    const char* name;
-    std::function<void()> begin;
-    std::function<void()> end;
-  } faults[] = {
+  const TWaitFault faults[] = {
       {"the folder's syncs failing once the row is written",
        [] {
          GameEndStep = [](int writer) {
@@ -109,9 +91,9 @@ TEST_F(WaitingHiScoresTest, AChangedFileNeverCountsTheWaitingGameTwiceNorDropsAn
          fnFailSyncs(nullptr);
        }},
       {"the hi-scores behind a link into a folder moved away", [this] { linkAway(kHiScoreFile); },
-       [this] { fs::rename(folder / "gone", folder / "away"); }},
+       [this] { folderBack(); }},
       {"the overall score behind a link into a folder moved away", [this] { linkAway(kOverallFile); },
-       [this] { fs::rename(folder / "gone", folder / "away"); }},
+       [this] { folderBack(); }},
   };
   const struct {
     const char* name;
