@@ -132,9 +132,17 @@ std::int64_t fileSize(const std::string& path) {
 
 std::int64_t storedSize(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
 
+// A link whose file is away for now (its folder moved, a disk not there):
+// the file is not missing, its value is not known.
+bool awayForNow(const std::string& path) {
+  std::error_code error;
+  return entryThere(path) && std::filesystem::status(path, error).type() == std::filesystem::file_type::not_found;
+}
+
 // The size as the journal holds it: a file missing is empty, one that cannot
-// be read has a size not known.
+// be read, or is away for now, has a size not known.
 std::string sizeText(const std::string& path) {
+  if (awayForNow(path)) return kUnknownSize;
   try {
     return std::to_string(TFileHandle::openForRead(path).size());
   } catch (const TOpenError&) {
@@ -158,6 +166,11 @@ bool progressionDrawn = false;
 
 std::string statRecordOf(const TStatLogLine& line) {
   return fnFormatStatRecord(fnReadGameStats(nullptr, line.gameCode, line.player).record);
+}
+
+// The record as the journal holds it: not known while the file is away.
+std::string statRecordText(const TStatLogLine& line) {
+  return awayForNow(fnStatPath(kStatFile)) ? kUnknownSize : statRecordOf(line);
 }
 
 std::string webValuesOf(const TStatLogLine& line) {
@@ -187,6 +200,10 @@ std::size_t lineBreakLength(const std::string& path, std::int64_t size) {
     return 0;
   }
 }
+
+std::string scoreKindOf(const TStatLogLine& line) { return line.scoreKind.empty() ? "01" : line.scoreKind; }
+
+std::string hiScoresOf(const TStatLogLine& line) { return fnHiScoreTableMark(line.gameCode, scoreKindOf(line)); }
 
 // A game of someone who is none of the mode's players changes no totals.
 std::string playerTotalsOf(const std::string& player) {
@@ -238,8 +255,8 @@ class TGameEndRegister {
 };
 
 // What a writer changes for the game, where a before-value tells whether the
-// game is in it: the log, the game's record and web values, the player's
-// totals. Empty for writers that tell it otherwise.
+// game is in it: the log, the game's record, web values and hi-score table,
+// the player's totals. Empty for writers that tell it otherwise.
 std::string writerKey(int writer, const TStatLogLine& game) {
   const std::string ofGame = " " + std::to_string(game.gameCode) + " " + game.player;
   switch (writer) {
@@ -247,6 +264,7 @@ std::string writerKey(int writer, const TStatLogLine& game) {
     case gwProgression: return "progression " + game.player;
     case gwGameStats: return "record" + ofGame;
     case gwWebValues: return "web" + ofGame;
+    case gwHiScores: return "hi-scores " + std::to_string(game.gameCode) + " " + scoreKindOf(game);
     case gwPlayerTotals: return "totals " + game.player;
     default: return {};
   }
@@ -260,6 +278,7 @@ std::pair<std::size_t, std::string> valueNow(int writer, const TStatLogLine& gam
       return {jlProgressionSize, progressionDrawn ? kDrawnFromLog : progressionSizeText(progressionFile(game.player))};
     case gwGameStats: return {jlStatRecord, statRecordOf(game)};
     case gwWebValues: return {jlWebValues, webValuesOf(game)};
+    case gwHiScores: return {jlHiScores, hiScoresOf(game)};
     default: return {jlPlayerTotals, playerTotalsOf(game.player)};
   }
 }
@@ -301,11 +320,6 @@ bool passOnAfterValue(TGameEndWriter writer) {
   return true;
 }
 
-bool holdsRow(const THiScoreResult& result) {
-  const std::vector<std::string> rows = fnReadHiScoreRows(true, result.code, result.prefix);
-  return std::ranges::find(rows, fnFormatHiScoreRow(fnHiScoreEntryOf(result))) != rows.end();
-}
-
 }  // namespace
 
 void fnBeginGameEndJournal(const TStatLogLine& line, bool randomDeal, bool multiPlayer) {
@@ -329,8 +343,9 @@ void fnBeginGameEndJournal(const TStatLogLine& line, bool randomDeal, bool multi
   openLines = {randomDeal ? "1" : "0",
                sizeText(fnStatPath(kStatLogFile)),
                progressionSizeText(progressionFile(line.player)),
-               statRecordOf(line),
+               statRecordText(line),
                webValuesOf(line),
+               hiScoresOf(line),
                totals,
                fnFormatStatLogLine(line)};
   lastWriter = totals == kNoPlayerTotals ? gwHiScores : gwPlayerTotals;
@@ -421,24 +436,31 @@ void fnGameEndWriterDone(TGameEndWriter writer, bool written) {
 
 namespace {
 
-// A log size the game's end could not read is the log's size now, on the disk
-// before the line is appended: the line was not, as the log could not be
-// written either.
-bool learnLogSize() {
-  if (openLines[jlLogSize] != kUnknownSize) return true;
-  const std::string size = sizeText(fnStatPath(kStatLogFile));
-  if (size == kUnknownSize) {
-    fnReportStatFailure(fnStatPath(kStatLogFile));
+// A value the game's end could not read (a size, a record) is the value now,
+// on the disk before the writer changes it: the writer did not, as its file
+// could not be written either.
+bool learnValue(std::size_t at, const std::string& path, const std::function<std::string()>& now) {
+  if (openLines[at] != kUnknownSize) return true;
+  const std::string value = now();
+  if (value == kUnknownSize) {
+    fnReportStatFailure(path);
     return false;
   }
-  openLines[jlLogSize] = size;
+  openLines[at] = value;
   return fnWriteGameEndJournal(openJournal, openLines) && fnSyncFolder(DataFolder) && fnFlushSyncs();
+}
+
+bool learnLogSize() {
+  const std::string log = fnStatPath(kStatLogFile);
+  return learnValue(jlLogSize, log, [&log] { return sizeText(log); });
 }
 
 // The record is appended when the file is still the size it was before the
 // game; a size not known then is learnt first, on the disk before the record
 // goes in. A file that is missing, or was to be drawn from a shortened log, is
-// drawn from the log, which holds the game once its writer has run.
+// drawn from the log, which holds the game once its writer has run; a missing
+// file takes the game all the same where a clear of the statistics took its
+// line out, as that clear keeps the progression.
 bool replayProgression(const TStatLogLine& line) {
   progressionDrawn = false;
   const std::string path = progressionFile(line.player);
@@ -448,7 +470,9 @@ bool replayProgression(const TStatLogLine& line) {
   if (before == kDrawnFromLog || missing) {
     if (writerFailed) return false;
     progressionDrawn = true;
-    return fnRedrawProgressionFile(line.player);
+    // A file drawn again after the log was cleared or shortened holds what
+    // the log holds, as every other player's file does.
+    return fnRedrawProgressionFile(line.player, before == kDrawnFromLog ? std::string() : openLines[jlLogLine]);
   }
   if (before == kUnknownSize) {
     const std::string size = progressionSizeText(path);
@@ -514,6 +538,7 @@ bool finishJournal(const std::string& path) {
     // Every game changes its record; the web values change when their gate is open.
     if (pending(gwGameStats))
       run(gwGameStats, [&] {
+        if (!learnValue(jlStatRecord, fnStatPath(kStatFile), [&line] { return statRecordText(line); })) return false;
         if (statRecordOf(line) == openLines[jlStatRecord]) fnUpdateGameStats(line.won);
         return true;
       });
@@ -528,19 +553,20 @@ bool finishJournal(const std::string& path) {
     THiScoreResult entry;
     entry.code = line.gameCode;
     entry.player = line.player;
-    entry.prefix = line.scoreKind.empty() ? "01" : line.scoreKind;
+    entry.prefix = scoreKindOf(line);
     entry.score = fnStrToIntDef(line.score, 0);
     entry.seconds = line.seconds;
     entry.date = line.date;
     entry.timeOfDay = line.timeOfDay;
     entry.deal = line.dealNumber;
     entry.won = line.won;
-    // The row is there already when the crash came after the table was
-    // written: only the overall score is brought up to date.
+    // A table changed since the game ended holds its row already, or was
+    // changed by hand, cut or lost: its row is not entered again. The overall
+    // score keeps each game's best, which a second time leaves as it is.
     if (pending(gwHiScores))
       run(gwHiScores, [&] {
-        if (holdsRow(entry)) fnUpdateOverallScore(entry.code, entry.player, entry.score, entry.seconds, false);
-        else fnRecordHiScore(entry);
+        if (hiScoresOf(line) == openLines[jlHiScores]) fnRecordHiScore(entry);
+        else fnUpdateOverallScore(entry.code, entry.player, entry.score, entry.seconds, false);
         return true;
       });
     if (totalsDue && pending(gwPlayerTotals))

@@ -5,21 +5,23 @@
 #include <string>
 #include <vector>
 
-// The random-deal flag; what the log, the progression file, the game's record
-// and its web values were before the game; the player's multi-player totals
-// ("-" outside the mode); the log line; then one line per writer that ran.
+// The random-deal flag; what the log, the progression file, the game's record,
+// its web values and its hi-score table were before the game; the player's
+// multi-player totals ("-" outside the mode); the log line; then one line
+// per writer that ran.
 enum TGameEndJournalLine {
   jlRandomDeal,
   jlLogSize,
   jlProgressionSize,
   jlStatRecord,
   jlWebValues,
+  jlHiScores,
   jlPlayerTotals,
   jlLogLine,
   jlFirstWriter
 };
 
-// A size that could not be read when the game ended.
+// A size, or a record, that could not be read when the game ended.
 inline constexpr const char* kUnknownSize = "?";
 // The progression file is drawn from the log when the game is replayed: the
 // log was shortened while the game waited.

@@ -1,12 +1,15 @@
 #include "stats/hi_scores.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 
 #include "core/cfg_file.h"
 #include "core/cfg_register.h"
 #include "core/data_folder.h"
 #include "core/file_utils.h"
 #include "core/messages.h"
+#include "core/sealed_lines.h"
 #include "core/text_utils.h"
 #include "core/util_ini.h"
 #include "engine/board/main_game.h"
@@ -173,6 +176,21 @@ int fnRecordHiScore(const THiScoreResult& result) {
     HiScoreWindows.showSeriesHiScores(false, place, message, -1);
   }
   return place;
+}
+
+std::string fnHiScoreTableMark(int code, const std::string& prefix) {
+  const std::vector<std::string>& defaults = fnDefaultHiScoreNames();
+  std::uint32_t crc = 0;
+  for (const std::string& row : fnReadHiScoreRows(true, code, prefix)) {
+    const std::string name = rowName(row);
+    if (fnIsEmptyHiScoreRow(row) ||
+        (name.rfind("* ", 0) == 0 && std::ranges::find(defaults, name.substr(2)) != defaults.end()))
+      continue;
+    crc = fnCrc32(row + "\n", crc);
+  }
+  char text[9];
+  std::snprintf(text, sizeof text, "%08x", crc);
+  return text;
 }
 
 void fnClearGameHiScores(int code, const std::string& prefix) {

@@ -46,6 +46,11 @@ THiScoreEntry fnHiScoreEntryOf(const THiScoreResult& result);
 // unless the player switched it off.
 int fnRecordHiScore(const THiScoreResult& result);
 
+// What a game's end changes in the game's table, as a mark: the rows
+// players put there, so that the default rows made for an empty table leave
+// it as it was.
+std::string fnHiScoreTableMark(int code, const std::string& prefix);
+
 // Twenty empty rows (a deleted custom game).
 void fnClearGameHiScores(int code, const std::string& prefix);
 // Removes the player's rows (or all rows) of a game table, taking each

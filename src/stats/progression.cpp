@@ -1,6 +1,8 @@
 #include "stats/progression.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <optional>
@@ -97,25 +99,36 @@ void fnAppendProgressRecord(bool won, const std::string& date) {
 
 namespace {
 
-// Each player's records in the log, in log order; nothing when the log is
-// there but cannot be read.
-std::optional<std::map<std::string, std::string>> readRecordsFromLog(const std::set<std::string>& players) {
-  std::map<std::string, std::string> bytes;
+// Visits the lines of the log that are games of the players, in log order;
+// false when the log is there but cannot be read.
+bool visitLog(const std::set<std::string>& players,
+              const std::function<void(const std::string& text, const TStatLogLine& line)>& visit) {
   const auto log = fnFindFileCaseInsensitive(DataFolder, kStatLogFile);
-  if (!log) return bytes;
+  if (!log) return true;
   TFileHandle file;
   try {
     file = TFileHandle::openForRead(*log);
   } catch (const TOpenError&) {
-    return std::nullopt;
+    return false;
   }
   TLineReader lines(file);
   std::string text;
   while (lines.next(text)) {
     TStatLogLine line;
-    if (!fnParseStatLogLine(text, line) || line.gameCode < 0 || !players.contains(line.player)) continue;
-    bytes[line.player] += fnPackProgressRecord(line.gameCode, line.date, line.won);
+    if (fnParseStatLogLine(text, line) && line.gameCode >= 0 && players.contains(line.player)) visit(text, line);
   }
+  return true;
+}
+
+std::string recordOf(const TStatLogLine& line) { return fnPackProgressRecord(line.gameCode, line.date, line.won); }
+
+// Each player's records in the log, in log order; nothing when the log is
+// there but cannot be read.
+std::optional<std::map<std::string, std::string>> readRecordsFromLog(const std::set<std::string>& players) {
+  std::map<std::string, std::string> bytes;
+  if (!visitLog(players,
+                [&bytes](const std::string&, const TStatLogLine& line) { bytes[line.player] += recordOf(line); }))
+    return std::nullopt;
   return bytes;
 }
 
@@ -132,16 +145,29 @@ void fnBuildProgressionFile() {
   if (!fnWriteFileAtomic(*path, recordsFromLog({player})[player])) fnReportStatFailure(*path, kOpenError);
 }
 
-bool fnRedrawProgressionFile(const std::string& player) {
+bool fnRedrawProgressionFile(const std::string& player, const std::string& waitingLine) {
   const auto path = progressionPath(player);
   if (!path) return true;
-  const auto records = readRecordsFromLog({player});
-  if (!records) return false;
-  const auto found = records->find(player);
+  // The moment each game ended, and its record.
+  std::vector<std::pair<std::string, std::string>> games;
+  bool waitingLogged = false;
+  const bool read = visitLog({player}, [&](const std::string& text, const TStatLogLine& line) {
+    games.emplace_back(line.date + line.timeOfDay, recordOf(line));
+    waitingLogged = waitingLogged || text == waitingLine;
+  });
+  if (!read) return false;
+  TStatLogLine waiting;
+  if (!waitingLogged && fnParseStatLogLine(waitingLine, waiting) && waiting.player == player) {
+    const std::string moment = waiting.date + waiting.timeOfDay;
+    const auto at = std::ranges::find_if(games, [&moment](const auto& game) { return game.first > moment; });
+    games.emplace(at, moment, recordOf(waiting));
+  }
+  std::string bytes;
+  for (const auto& game : games) bytes += game.second;
   // A name the system cannot look up (a link to itself) is left as it is.
   std::error_code error;
   static_cast<void>(std::filesystem::exists(*path, error));
-  if (!error && fnWriteFileAtomic(*path, found == records->end() ? std::string() : found->second)) return true;
+  if (!error && fnWriteFileAtomic(*path, bytes)) return true;
   fnReportStatFailure(*path, kOpenError);
   return false;
 }

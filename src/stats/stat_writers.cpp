@@ -59,6 +59,10 @@ void TStatsEndHooks::updateInternetGameValues(const TGameResult& result) {
 }
 
 void TStatsEndHooks::recordHiScore(const TGameResult& result) {
+  if (!fnGameEndWriterMayRun(gwHiScores)) {
+    fnGameEndWriterDone(gwHiScores, false);
+    return;
+  }
   const TStatMoment moment = fnStatMoment(result.when);
   THiScoreResult entry;
   entry.isGame = true;

@@ -147,8 +147,10 @@ const TFailure kFailures[] = {
          fs::remove(folder + name);
          fs::create_directory(folder + name);
        }
-       fnWriteGameEndJournal(folder + kGameEndJournal + ".waiting-999",
-                             {"0", "?", "0", kZeroStatRecord, "0 0", "-", fnFormatStatLogLine(olderGame())});
+       // Before the game, an empty hi-score table.
+       fnWriteGameEndJournal(
+           folder + kGameEndJournal + ".waiting-999",
+           {"0", "?", "0", kZeroStatRecord, "0 0", "00000000", "-", fnFormatStatLogLine(olderGame())});
      },
      false,
      [](const std::string& folder) {

@@ -6,12 +6,14 @@
 
 #include "core/durable_files.h"
 #include "core/line_file.h"
+#include "stats/custom_game_statistics.h"
 #include "stats/game_end_journal.h"
 #include "stats/game_end_journal_check.h"
 #include "stats/game_end_journal_file.h"
 #include "stats/log_shortening.h"
 #include "stats/overall_score.h"
 #include "stats/players.h"
+#include "stats/progression.h"
 #include "stats/web_values.h"
 #include "stats_fixture.h"
 #include "support/change_kill.h"
@@ -30,11 +32,20 @@ void failSyncsOf(const std::string& name) {
   });
 }
 
+// What keeps the game's results waiting through the clear, and what ends it.
+struct TFault {
+  const char* name;
+  std::function<void(const TTempFolder&)> begin;
+  std::function<void(const TTempFolder&)> end;
+};
+
 class ClearWhileWaitingTest : public StatsTest {
  protected:
   void SetUp() override {
     StatsTest::SetUp();
-    folder.write("Cfg.dat", "[Users]\r\nUser001=Player 1\r\nUser002=Bob\r\n[Preference]\r\nUserDefault=Player 1\r\n");
+    folder.write(
+        "Cfg.dat",
+        "[Users]\r\nUser001=Player 1\r\nUser002=Bob\r\nUser003=Carol\r\n[Preference]\r\nUserDefault=Player 1\r\n");
     // Games before: some the clears take out, some they keep. The player's
     // Spider record is the zero record a clear leaves.
     choose("Bob", 18, "Spider");
@@ -92,7 +103,7 @@ class ClearWhileWaitingTest : public StatsTest {
     if (told.contains(kWebValuesFile)) {
       std::string values;
       for (const char* player : {"Player 1", "Bob"})
-        for (int code : {2, 18}) {
+        for (int code : {2, 18, 8000}) {
           const TWebGameValues web = fnReadInternetGameValues(code, player);
           values += std::string(player) + " " + std::to_string(code) + ": " + std::to_string(web.won) + " " +
                     std::to_string(web.lost) + "\n";
@@ -108,85 +119,140 @@ class ClearWhileWaitingTest : public StatsTest {
     return lines;
   }
 
+  // The game ends and the clear follows, once with the results written at
+  // once, once with them waiting through the clear behind the fault: the
+  // files tell the same after the waiting results are written.
+  template <class End, class Fault>
+  void expectSameAsAtOnce(const End& game, const Fault& fault, const std::function<void()>& clear) {
+    const auto play = [&] {
+      const TSyncBatch syncs;
+      finish(game.won, game.score);
+    };
+    restore(base);
+    fnSetStatFailureSaid(false);
+    play();
+    if (game.won) ASSERT_NE(read(kHiScoreFile).find("2500"), std::string::npos);
+    clear();
+    ASSERT_EQ(fnGameEndJournals().size(), 0u);
+    const auto atOnce = statistics();
+
+    restore(base);
+    fnSetStatFailureSaid(false);
+    fault.begin(folder);
+    play();
+    ASSERT_EQ(fnGameEndJournals().size(), 1u);
+    clear();
+    fault.end(folder);
+    fnFinishGameEnd();
+    EXPECT_EQ(fnGameEndJournals().size(), 0u);
+    EXPECT_EQ(statistics(), atOnce);
+  }
+
   std::map<std::string, std::pair<std::string, std::string>> base;
 };
 
-// What keeps the game's results waiting through the clear, and what ends it.
-struct TFault {
+// How the games end in the tables below.
+struct TEnd {
   const char* name;
-  std::function<void(const TTempFolder&)> begin;
-  std::function<void(const TTempFolder&)> end;
+  bool won;
+  int score;
+};
+const TEnd kEnds[] = {{"a lost game", false, -104}, {"a won game that enters the hi-score table", true, 2500}};
+
+void linkProgression(const TTempFolder& t) {
+  fs::create_directory(t / "away");
+  fs::rename(t / kProgression, t / (std::string("away/") + kProgression));
+  fs::create_symlink(std::string("away/") + kProgression, t / kProgression);
+  fs::rename(t / "away", t / "gone");
+}
+
+const TFault kFaults[] = {
+    {"the progression file behind a link into a folder moved away", linkProgression,
+     [](const TTempFolder& t) { fs::rename(t / "gone", t / "away"); }},
+    {"every sync of the log failing", [](const TTempFolder&) { failSyncsOf(kStatLogFile); },
+     [](const TTempFolder&) { fnFailSyncs(nullptr); }},
+    {"every sync of the progression file failing", [](const TTempFolder&) { failSyncsOf(kProgression); },
+     [](const TTempFolder&) { fnFailSyncs(nullptr); }},
+};
+
+struct TClear {
+  const char* name;
+  std::function<void()> clear;
+};
+const TClear kClears[] = {
+    {"Statistics values only, all players and games",
+     [] {
+       fnResetStatistics({-1, "", true, true});
+     }},
+    {"Statistics values only, the player's Spider",
+     [] {
+       fnResetStatistics({18, "Player 1", false, false});
+     }},
+    {"Statistics values only, another player's",
+     [] {
+       fnResetStatistics({-1, "Bob", false, true});
+     }},
+    {"Hi-Scores values only, all players and games", [] { fnClearScores(-1, "", true, true, "01"); }},
+    {"Hi-Scores values only, the player's Spider", [] { fnClearScores(18, "Player 1", false, false, "01"); }},
+    {"All values", [] { fnClearAllValues(); }},
+    {"Log values only", [] { fnClearStatLog(); }},
 };
 
 TEST_F(ClearWhileWaitingTest, AClearWhileAResultWaitsLeavesWhatItLeavesAfterAnEndWrittenAtOnce) {
-  const struct {
-    const char* name;
-    std::function<void()> clear;
-  } clears[] = {
-      {"Statistics values only, all players and games",
-       [] {
-         fnResetStatistics({-1, "", true, true});
-       }},
-      {"Statistics values only, the player's Spider",
-       [] {
-         fnResetStatistics({18, "Player 1", false, false});
-       }},
-      {"Statistics values only, another player's",
-       [] {
-         fnResetStatistics({-1, "Bob", false, true});
-       }},
-      {"Hi-Scores values only, all players and games", [] { fnClearScores(-1, "", true, true, "01"); }},
-      {"Hi-Scores values only, the player's Spider", [] { fnClearScores(18, "Player 1", false, false, "01"); }},
-      {"All values", [] { fnClearAllValues(); }},
-      {"Log values only", [] { fnClearStatLog(); }},
-  };
-  const struct {
-    const char* name;
-    bool won;
-    int score;
-  } games[] = {{"a lost game", false, -104}, {"a won game that enters the hi-score table", true, 2500}};
-  const auto linkProgression = [](const TTempFolder& t) {
-    fs::create_directory(t / "away");
-    fs::rename(t / kProgression, t / (std::string("away/") + kProgression));
-    fs::create_symlink(std::string("away/") + kProgression, t / kProgression);
-    fs::rename(t / "away", t / "gone");
-  };
-  const TFault faults[] = {
-      {"the progression file behind a link into a folder moved away", linkProgression,
-       [](const TTempFolder& t) { fs::rename(t / "gone", t / "away"); }},
-      {"every sync of the log failing", [](const TTempFolder&) { failSyncsOf(kStatLogFile); },
-       [](const TTempFolder&) { fnFailSyncs(nullptr); }},
-      {"every sync of the progression file failing", [](const TTempFolder&) { failSyncsOf(kProgression); },
-       [](const TTempFolder&) { fnFailSyncs(nullptr); }},
-  };
-  for (const auto& clear : clears)
-    for (const auto& game : games)
-      for (const auto& fault : faults) {
+  for (const TClear& clear : kClears)
+    for (const TEnd& game : kEnds)
+      for (const TFault& fault : kFaults) {
         SCOPED_TRACE(testing::Message() << clear.name << "; " << game.name << "; " << fault.name);
-        const auto play = [&] {
-          const TSyncBatch syncs;
-          finish(game.won, game.score);
-        };
-        // At once: the end, then the clear.
-        restore(base);
-        fnSetStatFailureSaid(false);
-        play();
-        if (game.won) ASSERT_NE(read(kHiScoreFile).find("2500"), std::string::npos);
-        clear.clear();
-        ASSERT_EQ(fnGameEndJournals().size(), 0u);
-        const auto atOnce = statistics();
+        expectSameAsAtOnce(game, fault, clear.clear);
+      }
+}
 
-        // The results wait through the clear; then they are written.
-        restore(base);
-        fnSetStatFailureSaid(false);
-        fault.begin(folder);
-        play();
-        ASSERT_EQ(fnGameEndJournals().size(), 1u);
-        clear.clear();
-        fault.end(folder);
-        fnFinishGameEnd();
-        EXPECT_EQ(fnGameEndJournals().size(), 0u);
-        EXPECT_EQ(statistics(), atOnce);
+// A player's first game whose progression file could not be made, and a
+// clear that takes its log line out while its record waits: the file drawn
+// from the log later holds the game, as the file the clear kept would.
+TEST_F(ClearWhileWaitingTest, AFirstGameWhoseProgressionCouldNotBeMadeKeepsItsRecordThroughAClear) {
+  constexpr const char* kFirst = "Stat_prg_Carol.dat";
+  choose("Carol", 18, "Spider");
+  base = files();
+  ASSERT_FALSE(base.contains(kFirst));
+  const TFault unmade = {"the progression file behind a link into a folder not there",
+                         [](const TTempFolder& t) { fs::create_symlink(std::string("away/") + kFirst, t / kFirst); },
+                         [](const TTempFolder& t) {
+                           std::error_code error;
+                           fs::remove(t / kFirst, error);
+                         }};
+  for (const TClear& clear : kClears)
+    for (const TEnd& game : kEnds) {
+      SCOPED_TRACE(testing::Message() << clear.name << "; " << game.name);
+      expectSameAsAtOnce(game, unmade, clear.clear);
+    }
+  // Carol's games taken out of the log, the record waiting: it is in the file.
+  expectSameAsAtOnce(kEnds[0], unmade, [] { fnResetStatistics({-1, "Carol", false, true}); });
+  EXPECT_EQ(read(kFirst), fnPackProgressRecord(18, "20040315", false));
+}
+
+// The statistics of a custom game deleted while its result waits: they stay
+// deleted once the result is written, and its web values count the game.
+TEST_F(ClearWhileWaitingTest, DeletingACustomGameWhileItsResultWaitsLeavesWhatItLeavesAfterAnEndWrittenAtOnce) {
+  std::string store = "[R-0301]\r\n8000" + fnPadRightStr("My Spider", 50) + "0018\r\n";
+  for (int line = 0; line < 29; ++line) store += "\r\n";
+  folder.write("GAM_CUST.DAT", store);
+  // Another player's game of it before: the player's own file may be away
+  // through the deletion.
+  choose("Bob", 8000, "My Spider");
+  finish(true, 900);
+  choose("Player 1", 8000, "My Spider");
+  base = files();
+  const struct {
+    const char* name;
+    int code;
+  } deletions[] = {{"the game played", 8000}, {"another custom game", 8001}};
+  for (const auto& deletion : deletions)
+    for (const TEnd& game : kEnds)
+      for (const TFault& fault : kFaults) {
+        SCOPED_TRACE(testing::Message() << deletion.name << "; " << game.name << "; " << fault.name);
+        expectSameAsAtOnce(game, fault, [&deletion] { fnClearCustomGameStatistics(deletion.code); });
+        if (deletion.code == 8000) EXPECT_EQ(read(kHiScoreFile).find(game.won ? "2500" : "-104"), std::string::npos);
       }
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/cfg_file.h"
 #include "core/line_file.h"
+#include "stats/game_end_journal_check.h"
 #include "stats/game_end_journal.h"
 #include "stats/game_end_journal_file.h"
 #include "stats/game_stats.h"
@@ -102,31 +103,39 @@ std::string changed(std::string line, std::size_t at, const std::string& text) {
 TEST_F(JournalChecksumTest, AJournalChangedAtAnyFieldIsSetAsideAndTheGameNamed) {
   const auto data = endKilledAfter(gwNone);
   const std::vector<std::string> lines = fnSplitLines(data.at(kGameEndJournal));
-  ASSERT_EQ(lines.size(), 8u);
-  ASSERT_EQ(lines[6].substr(112, 4), "Lost");
+  ASSERT_EQ(lines.size(), std::size_t{jlFirstWriter} + 1);
+  ASSERT_EQ(lines[jlLogLine].substr(112, 4), "Lost");
   const struct {
     const char* name;
     std::size_t line;
     std::function<std::string(const std::string&)> change;
     const char* shown;
   } changes[] = {
-      {"the result, Lost to Won", 6, [](const std::string& l) { return changed(l, 112, "Won "); }, ", won."},
-      {"the score", 6, [](const std::string& l) { return changed(l, 120, "99"); }, ", lost."},
-      {"the deal number", 6, [](const std::string& l) { return changed(l, 127, "7654321"); }, "number 7654321,"},
-      {"the time", 6, [](const std::string& l) { return changed(l, 15, "31"); }, "at 10:20:31 "},
-      {"the seconds played", 6, [](const std::string& l) { return changed(l, 18, "000061"); }, "Spider"},
-      {"another player's name", 6, [](const std::string& l) { return changed(l, 81, "Bob     "); }, "by Bob,"},
-      {"the game code, the name kept", 6, [](const std::string& l) { return changed(l, 25, "0019"); }, "Spider"},
-      {"a NUL in the name", 6, [](const std::string& l) { return changed(l, 84, std::string(1, '\0')); },
+      {"the result, Lost to Won", jlLogLine, [](const std::string& l) { return changed(l, 112, "Won "); }, ", won."},
+      {"the score", jlLogLine, [](const std::string& l) { return changed(l, 120, "99"); }, ", lost."},
+      {"the deal number", jlLogLine, [](const std::string& l) { return changed(l, 127, "7654321"); },
+       "number 7654321,"},
+      {"the time", jlLogLine, [](const std::string& l) { return changed(l, 15, "31"); }, "at 10:20:31 "},
+      {"the seconds played", jlLogLine, [](const std::string& l) { return changed(l, 18, "000061"); }, "Spider"},
+      {"another player's name", jlLogLine, [](const std::string& l) { return changed(l, 81, "Bob     "); }, "by Bob,"},
+      {"the game code, the name kept", jlLogLine, [](const std::string& l) { return changed(l, 25, "0019"); },
+       "Spider"},
+      {"a NUL in the name", jlLogLine, [](const std::string& l) { return changed(l, 84, std::string(1, '\0')); },
        "by Pla?er 1,"},
-      {"the random-deal mark", 0, [](const std::string& l) { return l == "1" ? "0" : "1"; }, "Spider"},
-      {"the log's size", 1, [](const std::string&) { return "0"; }, "Spider"},
-      {"the progression file's size", 2, [](const std::string& l) { return l == "8" ? "4" : "8"; }, "Spider"},
-      {"the game's record", 3, [](const std::string& l) { return changed(l, 5, l[5] == '1' ? "2" : "1"); }, "Spider"},
-      {"the web values", 4, [](const std::string&) { return "5 5"; }, "Spider"},
-      {"the multi-player totals", 5, [](const std::string&) { return "1 0 0 0 0"; }, "the multi-player totals."},
-      {"a writer's mark added", 7, [](const std::string& l) { return "5\r\n" + l; }, "statistics and the web values."},
-      {"its checksum taken off", 7, [](const std::string&) { return ""; }, "Spider"},
+      {"the random-deal mark", jlRandomDeal, [](const std::string& l) { return l == "1" ? "0" : "1"; }, "Spider"},
+      {"the log's size", jlLogSize, [](const std::string&) { return "0"; }, "Spider"},
+      {"the progression file's size", jlProgressionSize, [](const std::string& l) { return l == "8" ? "4" : "8"; },
+       "Spider"},
+      {"the game's record", jlStatRecord, [](const std::string& l) { return changed(l, 5, l[5] == '1' ? "2" : "1"); },
+       "Spider"},
+      {"the web values", jlWebValues, [](const std::string&) { return "5 5"; }, "Spider"},
+      {"the hi-score mark", jlHiScores, [](const std::string& l) { return l == "00000000" ? "00000001" : "00000000"; },
+       "Spider"},
+      {"the multi-player totals", jlPlayerTotals, [](const std::string&) { return "1 0 0 0 0"; },
+       "the multi-player totals."},
+      {"a writer's mark added", jlFirstWriter, [](const std::string& l) { return "5\r\n" + l; },
+       "statistics and the web values."},
+      {"its checksum taken off", jlFirstWriter, [](const std::string&) { return ""; }, "Spider"},
   };
   for (const auto& c : changes) {
     SCOPED_TRACE(c.name);
@@ -199,12 +208,14 @@ TEST_F(JournalChecksumTest, AJournalWhoseChecksumHoldsButWhoseLinesNoGameEndWrit
     std::size_t at;
     std::string text;
   } changes[] = {
-      {"a NUL in the name", 6, 84, std::string(1, '\0')},
-      {"a slash in the name", 6, 84, "/"},
-      {"the scoring kind", 6, 117, "02"},
-      {"the month", 6, 4, "13"},
-      {"a number in the record", 3, 0, "x"},
-      {"the random-deal mark", 0, 0, "2"},
+      {"a NUL in the name", jlLogLine, 84, std::string(1, '\0')},
+      {"a slash in the name", jlLogLine, 84, "/"},
+      {"the scoring kind", jlLogLine, 117, "02"},
+      {"the month", jlLogLine, 4, "13"},
+      {"a number in the record", jlStatRecord, 0, "x"},
+      {"the random-deal mark", jlRandomDeal, 0, "2"},
+      {"a letter of the hi-score mark no hex digit", jlHiScores, 0, "g"},
+      {"a hi-score mark in capitals", jlHiScores, 0, "ABCDEFAB"},
   };
   for (const auto& c : changes) {
     SCOPED_TRACE(c.name);

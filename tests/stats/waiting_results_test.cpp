@@ -11,6 +11,7 @@
 #include "core/durable_files.h"
 #include "core/line_file.h"
 #include "stats/game_end_journal.h"
+#include "stats/game_end_journal_check.h"
 #include "stats/game_end_journal_file.h"
 #include "stats/game_stats.h"
 #include "stats/players.h"
@@ -236,22 +237,24 @@ TEST_F(WaitingResultsTest, AJournalChangedOnTheDiskIsSetAsideAndNothingIsReplaye
     std::size_t line;
     std::function<std::string(const std::string&)> change;
   } changes[] = {
-      {"the scoring kind", 6, [&](const std::string& l) { return logLine(l, 117, "02"); }},
-      {"a byte of the player's name", 6, [&](const std::string& l) { return logLine(l, 85, "%"); }},
-      {"the player's name, another player's", 6, [&](const std::string& l) { return logLine(l, 81, "Eve     "); }},
-      {"the game code", 6, [&](const std::string& l) { return logLine(l, 25, "-001"); }},
-      {"the month", 6, [&](const std::string& l) { return logLine(l, 4, "13"); }},
-      {"the hour", 6, [&](const std::string& l) { return logLine(l, 9, "25"); }},
-      {"the score", 6, [&](const std::string& l) { return logLine(l, 120, "4x"); }},
-      {"the log line a byte short", 6, [](const std::string& l) { return l.substr(0, l.size() - 1); }},
-      {"the log line a byte long", 6, [](const std::string& l) { return l + "0"; }},
-      {"the log size", 1, [](const std::string&) { return "12a"; }},
-      {"the progression size", 2, [](const std::string&) { return "-4"; }},
-      {"the record a byte short", 3, [](const std::string& l) { return l.substr(1); }},
-      {"a number of the record", 3, [](const std::string& l) { return "00000x" + l.substr(6); }},
-      {"the web values", 4, [](const std::string&) { return "1 1 1"; }},
-      {"the random-deal mark", 0, [](const std::string&) { return "2"; }},
-      {"a writer's mark", 7, [](const std::string&) { return "9"; }},
+      {"the scoring kind", jlLogLine, [&](const std::string& l) { return logLine(l, 117, "02"); }},
+      {"a byte of the player's name", jlLogLine, [&](const std::string& l) { return logLine(l, 85, "%"); }},
+      {"the player's name, another player's", jlLogLine,
+       [&](const std::string& l) { return logLine(l, 81, "Eve     "); }},
+      {"the game code", jlLogLine, [&](const std::string& l) { return logLine(l, 25, "-001"); }},
+      {"the month", jlLogLine, [&](const std::string& l) { return logLine(l, 4, "13"); }},
+      {"the hour", jlLogLine, [&](const std::string& l) { return logLine(l, 9, "25"); }},
+      {"the score", jlLogLine, [&](const std::string& l) { return logLine(l, 120, "4x"); }},
+      {"the log line a byte short", jlLogLine, [](const std::string& l) { return l.substr(0, l.size() - 1); }},
+      {"the log line a byte long", jlLogLine, [](const std::string& l) { return l + "0"; }},
+      {"the log size", jlLogSize, [](const std::string&) { return "12a"; }},
+      {"the progression size", jlProgressionSize, [](const std::string&) { return "-4"; }},
+      {"the record a byte short", jlStatRecord, [](const std::string& l) { return l.substr(1); }},
+      {"a number of the record", jlStatRecord, [](const std::string& l) { return "00000x" + l.substr(6); }},
+      {"the web values", jlWebValues, [](const std::string&) { return "1 1 1"; }},
+      {"the hi-score mark", jlHiScores, [](const std::string& l) { return l + "0"; }},
+      {"the random-deal mark", jlRandomDeal, [](const std::string&) { return "2"; }},
+      {"a writer's mark", jlFirstWriter, [](const std::string&) { return "9"; }},
   };
   for (const auto& c : changes) {
     SCOPED_TRACE(c.name);

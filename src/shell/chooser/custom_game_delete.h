@@ -7,7 +7,3 @@
 // Mode 1 is the chooser's wording when the game is being played. False when
 // the player declines (or the store could not be saved).
 bool fnDeleteGame(int code, int mode, const std::string& name);
-
-// The statistics part alone: Stat.dat's section, the log's lines and every
-// listed player's progression records of the game, and its hi-score table.
-void fnClearCustomGameStatistics(int code);
