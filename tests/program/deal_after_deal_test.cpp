@@ -196,4 +196,35 @@ TEST_F(DealAfterDeal, AFreshTableFillsTheViewAtOnce) {
   }
 }
 
+// Counts the paints of a widget made while another one shows.
+class TPaintsUnder : public QObject {
+ public:
+  TPaintsUnder(QWidget& painted, const QWidget& shown) : shown_(shown) { painted.installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && shown_.isVisible()) ++count;
+    return false;
+  }
+
+ private:
+  const QWidget& shown_;
+};
+
+// The panels of a game with rounds go with it: the next game's cards are not
+// dealt under them.
+TEST_F(DealAfterDeal, TheRoundsPanelGoesBeforeTheNextGameIsDealt) {
+  startWith("");
+  window().resize(1024, 768);
+  deal(MainGame.GameCodeOfName("Cribbage Solitaire"), "0000000000002");
+  auto* rounds = table().findChild<QWidget*>("pnlCribbage2");
+  ASSERT_NE(rounds, nullptr);
+  ASSERT_TRUE(rounds->isVisible());
+  const TPaintsUnder paints(table(), *rounds);
+  deal(MainGame.GameCodeOfName("Pyramid"), "0000000000003");
+  EXPECT_FALSE(rounds->isVisible());
+  EXPECT_EQ(paints.count, 0);
+}
+
 }  // namespace
