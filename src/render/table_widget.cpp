@@ -78,6 +78,17 @@ void TTableWidget::setNeededWidth(int needed) {
   layingOut_ = false;
 }
 
+void TTableWidget::fitViewNow() {
+  setNeededWidth(0);
+  const QWidget* port = scrollView(this);
+  if (!port) return;
+  // The view shows or hides its bars in a queued call; the fresh layout
+  // that follows places the piles, so this resize lays nothing out.
+  layingOut_ = true;
+  QCoreApplication::sendPostedEvents(port->parentWidget(), QEvent::MetaCall);
+  layingOut_ = false;
+}
+
 void TTableWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   fnSizeSurfaces(width(), height());

@@ -21,6 +21,9 @@ class TTableWidget : public QWidget {
   // layout places them, so the table and its pictures follow at once, with
   // no other layout.
   void setNeededWidth(int width);
+  // Back to the view's width for a fresh table, the view's bar for a wider
+  // table gone at once: the next layout measures the view as it stays.
+  void fitViewNow();
   // The size the table takes in a view of that size.
   QSize sizeForView(const QSize& view) const { return {std::max(view.width(), needed_), view.height()}; }
 

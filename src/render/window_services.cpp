@@ -114,7 +114,7 @@ TWindowServices fnWindowServices(QWidget* table) {
 }
 
 void fnStartFreshTable() {
-  if (auto* table = dynamic_cast<TTableWidget*>(tableWidget.data())) table->setNeededWidth(0);
+  if (auto* table = dynamic_cast<TTableWidget*>(tableWidget.data())) table->fitViewNow();
   fnHideBoardScrollBar();
   MainGame.m_LowestDrawnY = 0;
   // A table not sized yet keeps its pictures: the first resize makes them.

@@ -21,6 +21,7 @@
 #include "program_fixture.h"
 #include "render/display_info.h"
 #include "render/surfaces.h"
+#include "render/window_services.h"
 #include "shell/main_window/current_game.h"
 
 namespace {
@@ -45,20 +46,6 @@ QRect differingPart(const QImage& a, const QImage& b) {
       if (rowA[x] != rowB[x]) part |= QRect(x, y, 1, 1);
   }
   return part;
-}
-
-// The picture with the place of every pile's base card blanked, depth
-// strips around it included.
-QImage outsidePiles(const QImage& picture) {
-  constexpr int kStrips = 15;
-  QImage outside = picture.copy();
-  for (const TShownPile& pile : fnShownPiles())
-    for (int y = std::max(0, pile.y - kStrips); y < std::min(outside.height(), pile.y + CardHeight + kStrips); ++y) {
-      auto* row = reinterpret_cast<QRgb*>(outside.scanLine(y));
-      for (int x = std::max(0, pile.x - kStrips); x < std::min(outside.width(), pile.x + CardWidth + kStrips); ++x)
-        row[x] = 0;
-    }
-  return outside;
 }
 
 std::string text(const QRect& rect) {
@@ -178,16 +165,66 @@ TEST_F(DealAfterDeal, EachGameAfterTheWidestAndTheTallestIsDrawnAsByAFreshProgra
       }
       EXPECT_EQ(text(after.card), text(fresh.card));
       EXPECT_EQ(after.piles, fresh.piles);
-      // Nothing of the game before left in the pictures. Stacks' depth
-      // strips may still come out a pixel apart after some games, though the
-      // board and every place are the same: only what lies outside every
-      // pile's place is compared.
-      EXPECT_EQ(text(differingPart(outsidePiles(after.window), outsidePiles(fresh.window))), "") << "on the window";
-      EXPECT_EQ(text(differingPart(outsidePiles(after.buffer), outsidePiles(fresh.buffer))), "")
-          << "in the table's picture";
+      // Nothing of the game before left in the pictures.
+      EXPECT_EQ(text(differingPart(after.window, fresh.window)), "") << "on the window";
+      EXPECT_EQ(text(differingPart(after.buffer, fresh.buffer)), "") << "in the table's picture";
     }
   }
   EXPECT_LE(notDealtFirst.size(), 2u) << notDealtFirst.front();
+}
+
+// A deal's table fills the view before anything else happens: a view that
+// kept the bar of a wider game until later would have the new game laid out
+// on a shorter table first, its cards flying from those places.
+TEST_F(DealAfterDeal, AFreshTableFillsTheViewAtOnce) {
+  struct TCase {
+    const char* before;
+    QSize window;
+  };
+  const TCase cases[] = {{"Cribbage Solitaire", {800, 800}}, {"Spider", {560, 600}}};
+  startWith("");
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::string(c.before) + " in " + text(c.window));
+    window().resize(c.window);
+    QApplication::processEvents();
+    deal(MainGame.GameCodeOfName(c.before), "0000000000002");
+    ASSERT_TRUE(view().horizontalScrollBar()->isVisible()) << "the game before fits the window";
+    fnStartFreshTable();
+    EXPECT_FALSE(view().horizontalScrollBar()->isVisible());
+    EXPECT_EQ(text(table().size()), text(view().size()));
+    EXPECT_EQ(text(view().viewport()->size()), text(view().size()));
+  }
+}
+
+// Counts the paints of a widget made while another one shows.
+class TPaintsUnder : public QObject {
+ public:
+  TPaintsUnder(QWidget& painted, const QWidget& shown) : shown_(shown) { painted.installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && shown_.isVisible()) ++count;
+    return false;
+  }
+
+ private:
+  const QWidget& shown_;
+};
+
+// The panels of a game with rounds go with it: the next game's cards are not
+// dealt under them.
+TEST_F(DealAfterDeal, TheRoundsPanelGoesBeforeTheNextGameIsDealt) {
+  startWith("");
+  window().resize(1024, 768);
+  deal(MainGame.GameCodeOfName("Cribbage Solitaire"), "0000000000002");
+  auto* rounds = table().findChild<QWidget*>("pnlCribbage2");
+  ASSERT_NE(rounds, nullptr);
+  ASSERT_TRUE(rounds->isVisible());
+  const TPaintsUnder paints(table(), *rounds);
+  deal(MainGame.GameCodeOfName("Pyramid"), "0000000000003");
+  EXPECT_FALSE(rounds->isVisible());
+  EXPECT_EQ(paints.count, 0);
 }
 
 }  // namespace

@@ -111,8 +111,10 @@ bool fnSelectGame(int code, const std::string& name, const std::string& player, 
   fnUpdateMainCaption();
   if (gameChanges || code != preparedGame) {
     preparedGame = -1;
-    // The ended game's cards would widen the new layout: the new table is
-    // laid out empty, as at a fresh start.
+    // The ended game's cards would widen the new layout, and its panels
+    // would cover the new deal: the new table is laid out empty, as at a
+    // fresh start.
+    WindowEffects.hideCribbagePanels();
     fnClearTable(false, true);
     if (!fnPrepareTable()) return true;
     preparedGame = code;
