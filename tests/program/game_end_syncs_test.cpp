@@ -162,6 +162,9 @@ struct TWindowSyncsRow {
   std::function<void(WindowThreadSyncs&)> play;
   // Files the action writes, each synced by the worker.
   std::vector<const char*> written;
+  // Files the action replaces whole, each once however many of their values
+  // it changes.
+  std::vector<const char*> replacedOnce = {"Cfg.dat"};
 };
 
 void PrintTo(const TWindowSyncsRow& row, std::ostream* out) { *out << row.name; }
@@ -261,6 +264,19 @@ TEST_P(WindowThreadSyncs, SyncNothingButAJournalOnTheWindowsThread) {
     for (const auto& [path, times] : synced)
       if (path.starts_with(dataFolder() + "." + name + ".")) count += times;
     EXPECT_GT(count, 0) << name;
+  }
+}
+
+// Each replace syncs the new content under a name of its own before it is
+// moved into place: one such name per replace.
+TEST_P(WindowThreadSyncs, ReplaceEachSettingsFileOncePerAction) {
+  ASSERT_NO_FATAL_FAILURE(GetParam().play(*this));
+  stopCounting();
+  for (const char* name : GetParam().replacedOnce) {
+    int replaces = 0;
+    for (const auto& [path, times] : synced)
+      if (path.starts_with(dataFolder() + "." + name + ".")) replaces += times;
+    EXPECT_EQ(replaces, 1) << name;
   }
 }
 
