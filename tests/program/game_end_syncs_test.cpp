@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTest>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -14,7 +15,9 @@
 #include <thread>
 
 #include "core/build_constants.h"
+#include "core/cfg_file.h"
 #include "core/durable_files.h"
+#include "stats/stat_files.h"
 #include "player_steps.h"
 #include "program_fixture.h"
 #include "render/table_widget.h"
@@ -241,6 +244,40 @@ const TWindowSyncsRow kWindowSyncsRows[] = {
        t.endWithANewDeal();
      },
      {"Stat.dat", "Stat_log.dat", "Stat_uni.dat", "Stat_prg_Player 1.dat", "Cfg.dat"}},
+    // The new player's progression is drawn from the log the first player's
+    // game left.
+    {"ANewPlayersFirstEndWithALog",
+     [](WindowThreadSyncs& t) {
+       ASSERT_NO_FATAL_FAILURE(t.startProgram());
+       t.endAGame();
+       fnWaitForSyncs();
+       ASSERT_TRUE(fnCfgWriteString("Users", "User002", "Ann"));
+       t.answerNext({ProgramFixture::later([](QWidget* box) {
+         auto* chooser = expectBox<TfrmOpenGame>(box);
+         if (!chooser) return;
+         chooser->cboPlayers->setCurrentIndex(chooser->cboPlayers->findText("Ann"));
+         chooseGame(*chooser, "Klondike");
+       })});
+       {
+         const TFlightsNotWaited flights;
+         t.command("mnuQuitGame").trigger();
+         ASSERT_TRUE(
+             QTest::qWaitFor([] { return fnCurrentPlayer() == "Ann" && fnGetStateFlag(sfGameInProgress); }, 5000));
+       }
+       fnWaitForSyncs();
+       ASSERT_FALSE(std::filesystem::exists(t.dataFolder() + "Stat_prg_Ann.dat"));
+       t.endWithANewDeal();
+     },
+     {"Stat.dat", "Stat_log.dat", "Stat_uni.dat", "Stat_prg_Ann.dat", "Cfg.dat"}},
+    {"TheStatisticsWindowInAFreshDataFolder",
+     [](WindowThreadSyncs& t) {
+       ASSERT_NO_FATAL_FAILURE(t.startProgram());
+       fnWaitForSyncs();
+       t.answerNext({ProgramFixture::later(ProgramFixture::cancel)});
+       t.countFromNow();
+       t.command("mnuGameStatistics").trigger();
+     },
+     {"Cfg.dat"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Actions, WindowThreadSyncs, ::testing::ValuesIn(kWindowSyncsRows),
