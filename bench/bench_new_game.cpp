@@ -65,20 +65,27 @@ extern "C" int fsync(int fd) {
 
 namespace {
 
-// The moment the table is first painted after `armed`.
+// The moment the table is first painted with a deal other than the one
+// it had when armed: paints of the table left before (the chooser going,
+// the ended game's last state) are not the new deal.
 class TFirstPaint : public QObject {
  public:
   using Clock = std::chrono::steady_clock;
-  void arm() { painted_.reset(); }
+  void arm() {
+    dealBefore_ = fnReadCfgField(m_DealNumber);
+    painted_.reset();
+  }
   std::optional<Clock::time_point> painted() const { return painted_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && !painted_) painted_ = Clock::now();
+    if (event->type() == QEvent::Paint && !painted_ && fnReadCfgField(m_DealNumber) != dealBefore_)
+      painted_ = Clock::now();
     return QObject::eventFilter(watched, event);
   }
 
  private:
+  std::string dealBefore_;
   std::optional<Clock::time_point> painted_;
 };
 

@@ -67,6 +67,19 @@ void fnSyncLater(std::function<void(const std::string& failed)> then, const std:
 // there yet is written at once. False when the new content cannot be
 // written; a failure later is told as a failed write.
 bool fnWriteFileAtomicLater(const std::string& path, const std::string& bytes);
+// While one lives, the replaces above of one file are joined: the newest
+// content is moved into place once, when the last one ends, and read in the
+// meantime. One action of the player replaces each file once.
+class TJoinedReplaces {
+ public:
+  TJoinedReplaces();
+  ~TJoinedReplaces();
+  TJoinedReplaces(const TJoinedReplaces&) = delete;
+  TJoinedReplaces& operator=(const TJoinedReplaces&) = delete;
+};
+// Before a change of the file that does not go through its replace: the
+// replace held or under way is on the disk first.
+void fnSettleReplace(const std::string& path);
 // The new content of a file whose replace is still under way, or nullptr.
 std::shared_ptr<const std::string> fnPendingFileBytes(const std::string& path);
 

@@ -250,7 +250,7 @@ std::string fnWriteTarget(const std::string& path) {
 bool fnWriteFileAtomic(const std::string& given, const std::string& bytes) {
   const std::string path = fnWriteTarget(given);
   // A later replace of the file would put older contents back.
-  if (fnPendingFileBytes(path)) fnWaitForSyncs();
+  fnSettleReplace(path);
   struct stat old {};
   const bool replacing = ::stat(path.c_str(), &old) == 0;
   if (replacing && !S_ISREG(old.st_mode)) return false;
@@ -554,28 +554,37 @@ std::shared_ptr<const std::string> fnPendingFileBytes(const std::string& path) {
   return found == pending.bytes.end() ? nullptr : found->second;
 }
 
-bool fnWriteFileAtomicLater(const std::string& given, const std::string& bytes) {
-  const std::string path = fnWriteTarget(given);
-  struct stat old {};
-  // A file made new is there at once for every look-up by name.
-  if (::stat(path.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return fnWriteFileAtomic(given, bytes);
+namespace {
+
+// A replace of a file whose new content is written beside it, to be moved
+// into place on the sync thread.
+struct TLaterReplace {
+  std::string given;
+  std::string path;
+  int fd = -1;
   std::string temp;
-  const int fd = writeBeside(path, bytes, &old, temp);
-  if (fd < 0) return false;
-  const std::string folder = folderOf(fs::path(path));
-  const auto shared = std::make_shared<const std::string>(bytes);
-  {
-    TPendingReplaces& pending = pendingReplaces();
-    const std::lock_guard lock(pending.mutex);
-    pending.bytes[given] = shared;
-    pending.bytes[path] = shared;
-    ++replacesPending;
-  }
+  std::shared_ptr<const std::string> bytes;
+};
+
+// The replaces made while a TJoinedReplaces lives: the newest of each file.
+struct THeldReplaces {
+  int scopes = 0;
+  std::vector<TLaterReplace> files;
+};
+
+THeldReplaces& heldReplaces() {
+  static THeldReplaces held;
+  return held;
+}
+
+void handOverReplace(TLaterReplace replace) {
+  const std::string folder = folderOf(fs::path(replace.path));
   TSyncs syncs;
-  syncs.files.push_back(fd);
-  syncs.renames.emplace_back(temp, path);
+  syncs.files.push_back(replace.fd);
+  syncs.renames.emplace_back(replace.temp, replace.path);
   syncs.folders.push_back(folder.empty() ? "." : fnWithoutTrailingSlash(fs::path(folder).lexically_normal().string()));
-  handOver(std::move(syncs), [given, path, shared](const std::string& failed) {
+  handOver(std::move(syncs), [given = replace.given, path = replace.path,
+                              shared = replace.bytes](const std::string& failed) {
     {
       TPendingReplaces& pending = pendingReplaces();
       const std::lock_guard lock(pending.mutex);
@@ -586,6 +595,67 @@ bool fnWriteFileAtomicLater(const std::string& given, const std::string& bytes) 
     }
     tellFailure(failed);
   });
+}
+
+// Hands over the held replace of `path`, if there is one.
+void releaseHeldReplace(const std::string& path) {
+  auto& files = heldReplaces().files;
+  const auto found = std::ranges::find(files, path, &TLaterReplace::path);
+  if (found == files.end()) return;
+  TLaterReplace replace = std::move(*found);
+  files.erase(found);
+  handOverReplace(std::move(replace));
+}
+
+}  // namespace
+
+TJoinedReplaces::TJoinedReplaces() { ++heldReplaces().scopes; }
+
+TJoinedReplaces::~TJoinedReplaces() {
+  THeldReplaces& held = heldReplaces();
+  if (--held.scopes > 0) return;
+  std::vector<TLaterReplace> files = std::move(held.files);
+  held.files.clear();
+  for (TLaterReplace& replace : files) handOverReplace(std::move(replace));
+}
+
+void fnSettleReplace(const std::string& path) {
+  releaseHeldReplace(path);
+  if (fnPendingFileBytes(path)) fnWaitForSyncs();
+}
+
+bool fnWriteFileAtomicLater(const std::string& given, const std::string& bytes) {
+  const std::string path = fnWriteTarget(given);
+  struct stat old {};
+  // A file made new is there at once for every look-up by name.
+  if (::stat(path.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return fnWriteFileAtomic(given, bytes);
+  TLaterReplace replace;
+  replace.given = given;
+  replace.path = path;
+  replace.fd = writeBeside(path, bytes, &old, replace.temp);
+  if (replace.fd < 0) return false;
+  replace.bytes = std::make_shared<const std::string>(bytes);
+  auto& held = heldReplaces();
+  const auto earlier = std::ranges::find(held.files, path, &TLaterReplace::path);
+  const bool joined = held.scopes > 0 && earlier != held.files.end();
+  {
+    TPendingReplaces& pending = pendingReplaces();
+    const std::lock_guard lock(pending.mutex);
+    if (joined) pending.bytes.erase(earlier->given);
+    pending.bytes[given] = replace.bytes;
+    pending.bytes[path] = replace.bytes;
+    if (!joined) ++replacesPending;
+  }
+  if (joined) {
+    // The newer content takes the place of the one not moved yet.
+    ::close(earlier->fd);
+    ::unlink(earlier->temp.c_str());
+    *earlier = std::move(replace);
+  } else if (held.scopes > 0) {
+    held.files.push_back(std::move(replace));
+  } else {
+    handOverReplace(std::move(replace));
+  }
   return true;
 }
 

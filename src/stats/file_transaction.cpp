@@ -83,7 +83,8 @@ TFileTransaction::~TFileTransaction() { discard(); }
 
 bool TFileTransaction::replace(const std::string& path, const std::string& bytes) {
   // A replace still under way would put older contents back after the move.
-  if (fnPendingFileBytes(path) || fnPendingFileBytes(fnWriteTarget(path))) fnWaitForSyncs();
+  fnSettleReplace(path);
+  fnSettleReplace(fnWriteTarget(path));
   if (markedReadOnly(path)) {
     failed_ = path;
     return false;

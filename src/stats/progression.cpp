@@ -138,11 +138,9 @@ std::map<std::string, std::string> recordsFromLog(const std::set<std::string>& p
 
 }  // namespace
 
-void fnBuildProgressionFile() {
-  const std::string player = fnCurrentPlayer();
-  const auto path = progressionPath(player);
-  if (!fnFindFileCaseInsensitive(DataFolder, kStatLogFile) || !path) return;
-  if (!fnWriteFileAtomic(*path, recordsFromLog({player})[player])) fnReportStatFailure(*path, kOpenError);
+std::string fnProgressionFromLog(const std::string& player) {
+  if (!fnFindFileCaseInsensitive(DataFolder, kStatLogFile)) return {};
+  return recordsFromLog({player})[player];
 }
 
 bool fnRedrawProgressionFile(const std::string& player, const std::string& waitingLine) {

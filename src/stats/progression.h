@@ -28,8 +28,9 @@ void fnAppendProgressRecord(bool won, const std::string& date);
 // The bytes that append adds to a file `size` bytes long.
 std::size_t fnProgressAppendLength(std::int64_t size);
 
-// Builds the current player's file anew from the log (nothing without a log).
-void fnBuildProgressionFile();
+// The records of the player's games in the log (none without a log), as the
+// player's file holds them.
+std::string fnProgressionFromLog(const std::string& player);
 
 // Makes the player's file hold exactly the player's games of the log; false
 // when the log is there but cannot be read, or the file cannot be written

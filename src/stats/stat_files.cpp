@@ -35,6 +35,9 @@ std::string fnStatPrgFileName(const std::string& player) {
 }
 
 bool fnEnsureStatFiles() {
+  // The files made are synced by the worker, with what the caller's batch
+  // gathers, never on the window's thread.
+  const TSyncBatch syncs;
   const std::string versionHeader = "[Version]\r\nVersion=0300\r\n";
   createWithHeader(kStatFile, versionHeader);
   createWithHeader(kHiScoreFile, versionHeader);
@@ -47,11 +50,9 @@ bool fnEnsureStatFiles() {
   // A name the system cannot look up (a link to itself, too long a path) is
   // left to the progression writer, whose failure keeps the game pending.
   if (fnIsUsablePlayerName(player) && !std::filesystem::exists(path, error) && !error) {
-    if (fnGuardStatWrite(path, [&] { return fnMakeFileInBatch(path, ""); })) {
-      fnBuildProgressionFile();
-      // It holds every game of the log: a game still waiting is drawn from the log too.
+    // It holds every game of the log: a game still waiting is drawn from the log too.
+    if (fnGuardStatWrite(path, [&] { return fnMakeFileInBatch(path, fnProgressionFromLog(player)); }))
       fnDrawWaitingProgressionsFromLog(player);
-    }
   }
   return true;
 }

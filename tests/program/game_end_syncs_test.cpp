@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTest>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -14,7 +15,9 @@
 #include <thread>
 
 #include "core/build_constants.h"
+#include "core/cfg_file.h"
 #include "core/durable_files.h"
+#include "stats/stat_files.h"
 #include "player_steps.h"
 #include "program_fixture.h"
 #include "render/table_widget.h"
@@ -162,6 +165,9 @@ struct TWindowSyncsRow {
   std::function<void(WindowThreadSyncs&)> play;
   // Files the action writes, each synced by the worker.
   std::vector<const char*> written;
+  // Files the action replaces whole, each once however many of their values
+  // it changes.
+  std::vector<const char*> replacedOnce = {"Cfg.dat"};
 };
 
 void PrintTo(const TWindowSyncsRow& row, std::ostream* out) { *out << row.name; }
@@ -238,6 +244,40 @@ const TWindowSyncsRow kWindowSyncsRows[] = {
        t.endWithANewDeal();
      },
      {"Stat.dat", "Stat_log.dat", "Stat_uni.dat", "Stat_prg_Player 1.dat", "Cfg.dat"}},
+    // The new player's progression is drawn from the log the first player's
+    // game left.
+    {"ANewPlayersFirstEndWithALog",
+     [](WindowThreadSyncs& t) {
+       ASSERT_NO_FATAL_FAILURE(t.startProgram());
+       t.endAGame();
+       fnWaitForSyncs();
+       ASSERT_TRUE(fnCfgWriteString("Users", "User002", "Ann"));
+       t.answerNext({ProgramFixture::later([](QWidget* box) {
+         auto* chooser = expectBox<TfrmOpenGame>(box);
+         if (!chooser) return;
+         chooser->cboPlayers->setCurrentIndex(chooser->cboPlayers->findText("Ann"));
+         chooseGame(*chooser, "Klondike");
+       })});
+       {
+         const TFlightsNotWaited flights;
+         t.command("mnuQuitGame").trigger();
+         ASSERT_TRUE(
+             QTest::qWaitFor([] { return fnCurrentPlayer() == "Ann" && fnGetStateFlag(sfGameInProgress); }, 5000));
+       }
+       fnWaitForSyncs();
+       ASSERT_FALSE(std::filesystem::exists(t.dataFolder() + "Stat_prg_Ann.dat"));
+       t.endWithANewDeal();
+     },
+     {"Stat.dat", "Stat_log.dat", "Stat_uni.dat", "Stat_prg_Ann.dat", "Cfg.dat"}},
+    {"TheStatisticsWindowInAFreshDataFolder",
+     [](WindowThreadSyncs& t) {
+       ASSERT_NO_FATAL_FAILURE(t.startProgram());
+       fnWaitForSyncs();
+       t.answerNext({ProgramFixture::later(ProgramFixture::cancel)});
+       t.countFromNow();
+       t.command("mnuGameStatistics").trigger();
+     },
+     {"Cfg.dat"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Actions, WindowThreadSyncs, ::testing::ValuesIn(kWindowSyncsRows),
@@ -261,6 +301,19 @@ TEST_P(WindowThreadSyncs, SyncNothingButAJournalOnTheWindowsThread) {
     for (const auto& [path, times] : synced)
       if (path.starts_with(dataFolder() + "." + name + ".")) count += times;
     EXPECT_GT(count, 0) << name;
+  }
+}
+
+// Each replace syncs the new content under a name of its own before it is
+// moved into place: one such name per replace.
+TEST_P(WindowThreadSyncs, ReplaceEachSettingsFileOncePerAction) {
+  ASSERT_NO_FATAL_FAILURE(GetParam().play(*this));
+  stopCounting();
+  for (const char* name : GetParam().replacedOnce) {
+    int replaces = 0;
+    for (const auto& [path, times] : synced)
+      if (path.starts_with(dataFolder() + "." + name + ".")) replaces += times;
+    EXPECT_EQ(replaces, 1) << name;
   }
 }
 

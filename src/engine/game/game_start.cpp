@@ -6,6 +6,7 @@
 
 #include "core/cfg_file.h"
 #include "core/cfg_register.h"
+#include "core/durable_files.h"
 #include "core/messages.h"
 #include "core/sounds.h"
 #include "core/state.h"
@@ -186,8 +187,11 @@ bool fnStartGame(bool deal, bool animate, int numberSource, bool noDraw) {
   // Played on once the dealt cards lie on the table, where its steps are drawn.
   if (deal) fnSpecialGames().playOnDealtBoard();
   // The lists of the settings file are written once the deal is on the table.
-  shell.addRecentDealNumber(fnCurrentDealNumber());
-  shell.addLastPlayedGame(fnStrToIntDef(fnReadCfgField(m_GameCode), -1));
+  {
+    const TJoinedReplaces oneReplace;
+    shell.addRecentDealNumber(fnCurrentDealNumber());
+    shell.addLastPlayedGame(fnStrToIntDef(fnReadCfgField(m_GameCode), -1));
+  }
   if (!fnGetStateFlag(sfClockRunning)) {
     fnSetStateTime(stGameStart, TStateClock::now());
     fnSetStateFlag(sfClockRunning, true);

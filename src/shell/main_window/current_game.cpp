@@ -9,6 +9,7 @@
 #include "core/cfg_file.h"
 #include "core/cfg_register.h"
 #include "core/data_folder.h"
+#include "core/durable_files.h"
 #include "core/messages.h"
 #include "core/sounds.h"
 #include "core/state.h"
@@ -93,6 +94,8 @@ bool fnSelectGame(int code, const std::string& name, const std::string& player, 
   const bool playerChanges = player != fnTrimStr(fnReadCfgField(m_PlayerName));
   if (!gameChanges && !playerChanges && fnGetStateFlag(sfGameInProgress)) return false;
   if (!fnAskQuitGame("")) return false;
+  // The end's and the deal's settings go to the disk in one replace.
+  const TJoinedReplaces oneReplace;
   if (fnEndGame()) return true;
 
   if (gameChanges || playerChanges) fnClearSessionCounters();
@@ -132,6 +135,7 @@ bool fnSelectGame(int code, const std::string& name, const std::string& player, 
 
 void fnNewGame() {
   if (!fnAskQuitGame("")) return;
+  const TJoinedReplaces oneReplace;
   if (fnEndGame()) return;
   {
     TBusyCursor busy;
@@ -143,6 +147,8 @@ void fnNewGame() {
 
 void fnOpenGame() {
   const std::string player = fnTrimStr(fnReadCfgField(m_PlayerName));
+  // The choice the chooser's OK stores and the deal's settings: one replace.
+  const TJoinedReplaces oneReplace;
   const TChosenGame chosen = LaterWindows.runGameChooser();
   fnWriteCfgField(m_PlayerName, player);
   if (chosen.chosen) fnSelectGame(chosen.code, chosen.name, chosen.player, false, kDrawNewNumber);

@@ -234,8 +234,10 @@ TfrmStatistics::TfrmStatistics(QWidget* parent) : QDialog(parent) {
   });
 }
 
+// Replaced on the sync thread: closing the window does not wait for the disk.
 TfrmStatistics::~TfrmStatistics() {
-  fnCfgWriteString("Preference", "Show_Stat_Progression", chkProgression->isChecked() ? "Y" : "N");
+  fnCfgFile().replaceLater().writeString("Preference", "Show_Stat_Progression",
+                                         chkProgression->isChecked() ? "Y" : "N");
 }
 
 QWidget* TfrmStatistics::buildGamePage() {
