@@ -17,6 +17,7 @@
 #include "core/platform/resources.h"
 #include "core/sounds.h"
 #include "core/state.h"
+#include "customize/skins.h"
 #include "engine/game/end_game.h"
 #include "engine/play/auto_play.h"
 #include "render/surfaces.h"
@@ -237,6 +238,9 @@ TProgram::~TProgram() {
   parts_->window->removeEventFilter(&parts_->life);
   fnSetCaptionWindow(nullptr);
   WindowEffects = {};
+  // A skin styles the whole application, not the window: it ends with the
+  // program, and a program started after it in the same process starts plain.
+  SkinData1().clearSkin();
   fnReleaseDataFolder();
 }
 
