@@ -157,6 +157,20 @@ TEST_F(OwnedHelpWindow, TheHelpAnswersAboveAModalWindowOpenedAfterIt) {
     EXPECT_TRUE(seen.modalAnswered);
     closeHelp();
   }
+
+  // The help a modal window opened outlives it and answers once it closes.
+  answerNext({later([](QWidget* box) {
+    pressF1In(box);
+    cancel(box);
+  })});
+  command("mnuGameStatistics").trigger();
+  ASSERT_TRUE(
+      QTest::qWaitFor([this] { return answerer_->allAnswered() && !QApplication::activeModalWidget(); }, 10000));
+  ASSERT_TRUE(helpWindow() && helpWindow()->isVisible()) << "the help went with the statistics";
+  pressHelpButton("actHelpContents");
+  EXPECT_EQ(shownPage(), "4012.html");
+  pressEscape();
+  EXPECT_FALSE(helpWindow() && helpWindow()->isVisible());
   expectResponsive(*this);
 }
 
