@@ -42,7 +42,9 @@ class THelpOwner : public QObject {
   }
 
  private:
-  // The modal window on top, or the help's own owner when none is up.
+  // The modal window on top, or the help's own owner when none is up. A
+  // modal window lets its transients through; made its child instead, the
+  // help would go with it.
   void follow() {
     QWindow* handle = help_->windowHandle();
     if (!handle) return;
