@@ -1,14 +1,22 @@
-// The help a modal window opens (the chooser's Rules) answers the player
-// while that window is up: its buttons, its links and Escape. Events go
-// through the window system, which holds back what a modal window blocks.
+// The help answers the player above whatever modal window is up, whether
+// that window opened the help or came after it: its buttons, its links and
+// Escape. Events go through the window system, which holds back what a
+// modal window blocks. F1 in a window opens that window's own page.
 #include <QAction>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QToolBar>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "player_steps.h"
 #include "program_fixture.h"
 #include "shell/help/help_window.h"
+#include "shell/series/series_windows.h"
+#include "shell/stats/stats_overall.h"
+#include "shell/stats/stats_window.h"
+#include "stats/overall_score.h"
 #include "support/help_links.h"
 
 namespace {
@@ -41,6 +49,175 @@ void clickLink(const QString& target) {
 void pressEscape() {
   QTest::keyClick(helpWindow()->windowHandle(), Qt::Key_Escape);
   QTest::qWait(20);
+}
+
+// F1 pressed in a window, through the window system as the player's key.
+void pressF1In(QWidget* window) {
+  window->activateWindow();
+  QTest::qWaitForWindowActive(window);
+  QTest::keyClick(window->windowHandle(), Qt::Key_F1);
+  QTest::qWait(20);
+}
+
+void closeHelp() {
+  if (helpWindow()) helpWindow()->close();
+  QTest::qWait(20);
+}
+
+// What the player saw of the help and of the modal window opened after it.
+struct TOverModal {
+  std::string opened;
+  std::string afterContents;
+  bool closedByEscape = false;
+  bool modalStillUp = false;
+  bool modalAnswered = false;
+};
+
+// In the help: Contents, then Escape; then Escape in the modal window,
+// which closes it if it still takes the keys.
+ProgramFixture::TAnswer useHelpOver(TOverModal& seen) {
+  return ProgramFixture::later([&seen](QWidget* box) {
+    seen.opened = shownPage().toStdString();
+    if (!helpWindow() || !helpWindow()->isVisible()) return ProgramFixture::cancel(box);
+    pressHelpButton("actHelpContents");
+    seen.afterContents = shownPage().toStdString();
+    pressEscape();
+    seen.closedByEscape = !helpWindow() || !helpWindow()->isVisible();
+    seen.modalStillUp = box->isVisible() && QApplication::activeModalWidget() == box;
+    QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
+    QTest::qWait(20);
+    seen.modalAnswered = !box->isVisible();
+    if (!seen.modalAnswered) ProgramFixture::cancel(box);
+  });
+}
+
+// Opens the help and, after it, a modal window whose answer is given.
+using TOpenHelpThenModal = std::function<void(OwnedHelpWindow&, ProgramFixture::TAnswer overModal)>;
+
+struct THelpBeforeModalRow {
+  const char* name;
+  TOpenHelpThenModal open;
+  std::string opened;
+};
+
+// The window up when the help opens: its Help, then its modal window.
+template <typename TBox>
+ProgramFixture::TAnswer helpThenModal(std::function<void(TBox*)> openHelp, std::function<void(TBox*)> openModal) {
+  return ProgramFixture::later([openHelp, openModal](QWidget* box) {
+    auto* shown = expectBox<TBox>(box);
+    if (!shown) return;
+    openHelp(shown);
+    if (!helpWindow() || !QTest::qWaitForWindowExposed(helpWindow())) ADD_FAILURE() << "its Help opened no window";
+    openModal(shown);
+    ProgramFixture::cancel(box);
+  });
+}
+
+TEST_F(OwnedHelpWindow, TheHelpAnswersAboveAModalWindowOpenedAfterIt) {
+  const std::vector<THelpBeforeModalRow> rows = {
+      {"F1 then F3",
+       [](OwnedHelpWindow& f, ProgramFixture::TAnswer overModal) {
+         pressF1In(&f.window());
+         f.answerNext({std::move(overModal)});
+         f.command("mnuSelect").trigger();
+       },
+       "3018.html"},
+      {"the Overall Score's ? then Details",
+       [](OwnedHelpWindow& f, ProgramFixture::TAnswer overModal) {
+         fnUpdateOverallScore(kKlondike, fnTrimStr(fnReadCfgField(m_PlayerName)), 50, 60, false);
+         f.answerNext({helpThenModal<TfrmStatisOverall>(
+                           [](TfrmStatisOverall* ranking) { ranking->findChild<QPushButton*>("btnAiuto")->click(); },
+                           [](TfrmStatisOverall* ranking) { ranking->btnDetails->click(); }),
+                       std::move(overModal)});
+         f.command("mnuOverallScore").trigger();
+       },
+       "4022.html"},
+      {"the statistics' help then Clear values",
+       [](OwnedHelpWindow& f, ProgramFixture::TAnswer overModal) {
+         f.answerNext({helpThenModal<TfrmStatistics>([](TfrmStatistics* statistics) { pressF1In(statistics); },
+                                                     [](TfrmStatistics* statistics) {
+                                                       statistics->findChild<QAction*>("mnuClearstatistics")->trigger();
+                                                     }),
+                       std::move(overModal)});
+         f.command("mnuGameStatistics").trigger();
+       },
+       "4008.html"},
+  };
+  startProgram();
+  for (const THelpBeforeModalRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    TOverModal seen;
+    row.open(*this, useHelpOver(seen));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return answerer_->allAnswered() && !QApplication::activeModalWidget(); }, 10000));
+    EXPECT_EQ(seen.opened, row.opened);
+    EXPECT_EQ(seen.afterContents, "4012.html");
+    EXPECT_TRUE(seen.closedByEscape);
+    EXPECT_TRUE(seen.modalStillUp);
+    EXPECT_TRUE(seen.modalAnswered);
+    closeHelp();
+  }
+
+  // The help a modal window opened outlives it and answers once it closes.
+  answerNext({later([](QWidget* box) {
+    pressF1In(box);
+    cancel(box);
+  })});
+  command("mnuGameStatistics").trigger();
+  ASSERT_TRUE(
+      QTest::qWaitFor([this] { return answerer_->allAnswered() && !QApplication::activeModalWidget(); }, 10000));
+  ASSERT_TRUE(helpWindow() && helpWindow()->isVisible()) << "the help went with the statistics";
+  pressHelpButton("actHelpContents");
+  EXPECT_EQ(shownPage(), "4012.html");
+  pressEscape();
+  EXPECT_FALSE(helpWindow() && helpWindow()->isVisible());
+  expectResponsive(*this);
+}
+
+TEST_F(OwnedHelpWindow, F1InEachWindowOpensThatWindowsOwnPage) {
+  struct TRow {
+    const char* window;
+    std::function<void(OwnedHelpWindow&)> open;  // a window that is not modal
+    const char* command;                         // or the command of a modal one
+    const char* page;
+  };
+  const std::vector<TRow> rows = {
+      {"frmCardCounter", [](OwnedHelpWindow& f) { f.command("mnuCardCounter").trigger(); }, nullptr, "1022.html"},
+      {"frmSeriesDisplay", [](OwnedHelpWindow&) { fnSeriesDisplay().show(); }, nullptr, "5982.html"},
+      {"frmFastSearch", [](OwnedHelpWindow& f) { f.command("mnuGamesFastSearch").trigger(); }, nullptr, "4043.html"},
+      {"frmOpenGame", nullptr, "mnuOpen", "4015.html"},
+      {"frmAbout", nullptr, "mnuAbout", "2005.html"},
+      {"frmTips", nullptr, "mnuTips", "4018.html"},
+  };
+  startProgram();
+  for (const TRow& row : rows) {
+    SCOPED_TRACE(row.window);
+    std::string opened;
+    const auto pressF1 = [&opened](QWidget* window) {
+      pressF1In(window);
+      opened = shownPage().toStdString();
+      closeHelp();
+    };
+    if (row.open) {
+      row.open(*this);
+      QWidget* window = nullptr;
+      for (QWidget* each : QApplication::topLevelWidgets())
+        if (each->objectName() == row.window && each->isVisible()) window = each;
+      ASSERT_NE(window, nullptr);
+      pressF1(window);
+      window->close();
+    } else {
+      answerNext({later([&](QWidget* box) {
+        EXPECT_EQ(box->objectName(), row.window);
+        pressF1(box);
+        cancel(box);
+      })});
+      command(row.command).trigger();
+      ASSERT_TRUE(
+          QTest::qWaitFor([this] { return answerer_->allAnswered() && !QApplication::activeModalWidget(); }, 10000));
+    }
+    EXPECT_EQ(opened, row.page);
+  }
 }
 
 TEST_F(OwnedHelpWindow, TheChoosersRulesAnswerWhileTheChooserIsUp) {

@@ -70,6 +70,7 @@ TfrmFastSearch::TfrmFastSearch(QWidget* owner) : C_TAdvancedForm(owner) {
   setObjectName("frmFastSearch");
   setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
   setWindowTitle("Games FastSearch");
+  setProperty("helpContext", 4043);
   resize(kClientWidth, kClientHeight);
 
   trvFastSearch = new QTreeWidget(this);

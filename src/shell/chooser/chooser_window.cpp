@@ -84,6 +84,7 @@ class TTreeKeys : public QObject {
 TfrmOpenGame::TfrmOpenGame(QWidget* owner) : C_TAdvancedForm(owner) {
   setObjectName("frmOpenGame");
   setWindowTitle("Open a game");
+  setProperty("helpContext", 4015);
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   loadPictures();
   LoadMiniatures();

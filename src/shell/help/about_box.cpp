@@ -63,6 +63,7 @@ QString TfrmAbout::versionLine() {
 TfrmAbout::TfrmAbout(QWidget* owner) : C_TAdvancedForm(owner) {
   setObjectName("frmAbout");
   setWindowTitle(QString::fromLatin1(fnExpandTextMacros("About [Program]").c_str()));
+  setProperty("helpContext", 2005);
 
   auto* panel = new QLabel(this);
   panel->setObjectName("imgProduct");

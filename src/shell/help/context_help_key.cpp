@@ -5,12 +5,27 @@
 
 #include "shell/help/help_window.h"
 
-bool TContextHelpKey::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1)
-    return QObject::eventFilter(watched, event);
+namespace {
+
+int windowTopic(QObject* watched) {
   auto* widget = qobject_cast<QWidget*>(watched);
-  const int topic = widget ? widget->window()->property("helpContext").toInt() : 0;
+  return widget ? widget->window()->property("helpContext").toInt() : 0;
+}
+
+}  // namespace
+
+bool TContextHelpKey::eventFilter(QObject* watched, QEvent* event) {
+  const bool override = event->type() == QEvent::ShortcutOverride;
+  if ((!override && event->type() != QEvent::KeyPress) || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1)
+    return QObject::eventFilter(watched, event);
+  const int topic = windowTopic(watched);
   if (topic <= 0) return QObject::eventFilter(watched, event);
+  // A tool window shares its owner's shortcuts: claimed here, F1 comes to
+  // the window as a key instead of running the main window's Rules.
+  if (override) {
+    event->accept();
+    return true;
+  }
   fnShowHelpTopic(topic);
   return true;
 }

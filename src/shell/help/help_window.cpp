@@ -1,6 +1,5 @@
 #include "shell/help/help_window.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
 #include <QPointer>
@@ -13,6 +12,7 @@
 #include "core/platform/folders.h"
 #include "core/text_utils.h"
 #include "shell/chooser/custom_rules_card.h"
+#include "shell/help/help_owner.h"
 #include "shell/main_window/main_window.h"
 
 namespace {
@@ -46,18 +46,10 @@ QToolBar* makeToolBar(QWidget* parent) {
   return bar;
 }
 
-// A modal window blocks every window but its own: the help it opens (the
-// chooser's rules, a dialog's Help) must be its own to answer while it is up.
-QWidget* ownerNow() {
-  QWidget* modal = QApplication::activeModalWidget();
-  return modal ? modal : frmMain;
-}
-
 void showPage(int topic) {
-  QWidget* owner = ownerNow();
-  if (window && window->parentWidget() != owner) window->setParent(owner, window->windowFlags());
   if (!window) {
-    window = new QDialog(owner, Qt::Window);
+    window = new QDialog(frmMain, Qt::Window);
+    fnFollowModalWindows(window);
     window->setObjectName("frmHelp");
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->resize(560, 620);

@@ -57,6 +57,7 @@ QPixmap fnNewsletterPicture() {
 TfrmNews::TfrmNews(QWidget* owner) : C_TAdvancedForm(owner) {
   setObjectName("frmNews");
   setWindowTitle("Newsletter");
+  setProperty("helpContext", 4017);
   lblDesc1 = new QLabel(
       QString::fromLatin1(fnExpandTextMacros("If you'd like to be informed of [Program] updates and new releases via "
                                              "E-Mail, please sign up for the Corvanta Newsletter.")
@@ -104,6 +105,7 @@ void TfrmNews::btnSendClick() {
 TfrmNews2::TfrmNews2(QWidget* owner) : C_TAdvancedForm(owner), m_Mailbox(build::kNewsletterMailbox) {
   setObjectName("frmNews2");
   setWindowTitle("Free Newsletter!");
+  setProperty("helpContext", 4017);
   edtName = new QLineEdit(this);
   edtName->setObjectName("edtName");
   edtEmail = new QLineEdit(this);
@@ -166,6 +168,7 @@ void TfrmNews2::btnOKClick() {
 TfrmReminderUpgrade::TfrmReminderUpgrade(QWidget* owner) : C_TAdvancedForm(owner) {
   setObjectName("frmReminderUpgrade");
   setWindowTitle("Corvanta Upgrades Reminder");
+  setProperty("helpContext", 2005);
   auto* icon = new QLabel(this);
   icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, this).pixmap(32, 32));
   icon->setAlignment(Qt::AlignTop);

@@ -51,6 +51,7 @@ QPixmap tipPicture() {
 TfrmTips::TfrmTips(QWidget* owner) : C_TAdvancedForm(owner) {
   setObjectName("frmTips");
   setWindowTitle("Tip of the Day");
+  setProperty("helpContext", 4018);
 
   auto* picture = new QLabel(this);
   picture->setFixedSize(kPictureWidth, kPictureHeight);

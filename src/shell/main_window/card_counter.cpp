@@ -69,6 +69,7 @@ TfrmCardCounter::TfrmCardCounter(QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint) {
   setObjectName("frmCardCounter");
   setWindowTitle("Card Counter");
+  setProperty("helpContext", 1022);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);

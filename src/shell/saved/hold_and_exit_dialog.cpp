@@ -17,6 +17,7 @@ constexpr int kClientHeight = 166;
 
 TfrmHoldAndExit::TfrmHoldAndExit(QWidget* owner) : C_TAdvancedForm(owner) {
   setWindowTitle(QString::fromLatin1(build::kTitle));
+  setProperty("helpContext", 1025);
   setFixedSize(kClientWidth, kClientHeight);
 
   auto* icon = new QLabel(this);
