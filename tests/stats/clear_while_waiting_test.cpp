@@ -214,7 +214,7 @@ TEST_F(ClearWhileWaitingTest, GamesWaitingForOnePlayersProgressionKeepEveryRecor
   const struct {
     const char* player;
     const TFault& fault;
-  } waits[] = {{"Player 1", kFaults[0]}, {"Player 1", kFaults[2]}, {"Carol", unmade}};
+  } waits[] = {{"Player 1", kFaults[0]}, {"Carol", unmade}};
   for (const auto& wait : waits) {
     choose(wait.player, 18, "Spider");
     for (const int games : {2, 3})

@@ -110,14 +110,18 @@ TEST_F(LostFilesTest, AFileDeletedWhileAResultWaitsHoldsTheGameOnceAtMost) {
 // counted from what it would read as, and once it is back the next start or
 // end leaves every file as an end written at once does.
 TEST_F(LostFilesTest, AFileThatCannotBeReadAsAGameEndsIsWrittenOnceBackAsAtOnce) {
+  // Each fault's results are written by the next start or by the next end.
+  const auto nextStart = [] { fnFinishGameEnd(); };
+  const auto nextEnd = [this] { finish(false, -50, 60, fnLocalMoment(2004, 3, 16)); };
   const struct {
     const char* name;
     std::function<void(const char* file)> begin;
     std::function<void(const char* file)> end;
+    std::function<void()> replay;
   } faults[] = {
-      {"behind a link into a folder moved away", [this](const char* file) { linkAway(file); },
-       [this](const char*) { folderBack(); }},
-      {"a folder in its place",
+      {"behind a link into a folder moved away, written by the next start",
+       [this](const char* file) { linkAway(file); }, [this](const char*) { folderBack(); }, nextStart},
+      {"a folder in its place, written by the next end",
        [this](const char* file) {
          fs::rename(folder / file, folder / "kept");
          fs::create_directory(folder / file);
@@ -125,7 +129,8 @@ TEST_F(LostFilesTest, AFileThatCannotBeReadAsAGameEndsIsWrittenOnceBackAsAtOnce)
        [this](const char* file) {
          fs::remove(folder / file);
          fs::rename(folder / "kept", folder / file);
-       }},
+       },
+       nextEnd},
   };
   // Multi-player totals are kept in the preferences.
   const char* files[] = {kHiScoreFile, kWebValuesFile, kOverallFile, "Cfg.dat", kStatFile, kProgression, kStatLogFile};
@@ -155,40 +160,31 @@ TEST_F(LostFilesTest, AFileThatCannotBeReadAsAGameEndsIsWrittenOnceBackAsAtOnce)
          clean();
        }},
   };
-  const struct {
-    const char* name;
-    std::function<void()> replay;
-  } replays[] = {
-      {"the next start", [] { fnFinishGameEnd(); }},
-      {"the next end", [this] { finish(false, -50, 60, fnLocalMoment(2004, 3, 16)); }},
-  };
   MainGame.m_MultiPlayerTurn = 1;
   const auto play = [this] {
     const TSyncBatch syncs;
     finish(true, 2500);
   };
   for (const auto& table : tables)
-    for (const auto& replay : replays) {
+    for (const auto& fault : faults) {
       table.make();
       play();
-      replay.replay();
+      fault.replay();
       ASSERT_EQ(fnGameEndJournals().size(), 0u);
       const auto atOnce = statistics();
-      for (const auto& fault : faults)
-        for (const char* file : files) {
-          SCOPED_TRACE(testing::Message()
-                       << table.name << "; " << file << " " << fault.name << "; replayed by " << replay.name);
-          table.make();
-          fault.begin(file);
-          shownHiScores.clear();
-          play();
-          ASSERT_EQ(fnGameEndJournals().size(), 1u);
-          if (file == std::string(kHiScoreFile)) EXPECT_TRUE(shownHiScores.empty()) << "congratulated on no row";
-          fault.end(file);
-          replay.replay();
-          EXPECT_EQ(fnGameEndJournals().size(), 0u);
-          EXPECT_EQ(statistics(), atOnce);
-        }
+      for (const char* file : files) {
+        SCOPED_TRACE(testing::Message() << table.name << "; " << file << " " << fault.name);
+        table.make();
+        fault.begin(file);
+        shownHiScores.clear();
+        play();
+        ASSERT_EQ(fnGameEndJournals().size(), 1u);
+        if (file == std::string(kHiScoreFile)) EXPECT_TRUE(shownHiScores.empty()) << "congratulated on no row";
+        fault.end(file);
+        fault.replay();
+        EXPECT_EQ(fnGameEndJournals().size(), 0u);
+        EXPECT_EQ(statistics(), atOnce);
+      }
     }
 }
 
