@@ -320,12 +320,11 @@ bool passOnAfterValue(TGameEndWriter writer) {
         !fnParseStatLogLine(lines[jlLogLine], other) || writerKey(writer, other) != key ||
         (lines[at] != openLines[at] && !drawnForAll))
       continue;
+    // A game whose record went into the file drawn has had its writer run:
+    // drawn again, the file would lose the records put beside the log's.
     const std::string mark = std::to_string(writer);
     if (!drawnForAll || !drawnWith.contains(path)) lines[at] = after;
-    else if (std::find(lines.begin() + jlFirstWriter, lines.end(), mark) == lines.end())
-      // Its record is in the file drawn: drawn again, the file would lose the
-      // records inserted beside the log's.
-      lines.push_back(mark);
+    else if (std::find(lines.begin() + jlFirstWriter, lines.end(), mark) == lines.end()) lines.push_back(mark);
     if (!fnWriteGameEndJournal(path, lines)) {
       passBroken = true;
       return false;
@@ -479,9 +478,8 @@ void fnGameEndWriterDone(TGameEndWriter writer, bool written) {
 namespace {
 
 // A value the game's end could not read (a size, a record, a table's mark)
-// is the value now,
-// on the disk before the writer changes it: the writer did not, as its file
-// could not be written either.
+// is the value now, on the disk before the writer changes it: the writer did
+// not, as its file could not be written either.
 bool learnValue(std::size_t at, const std::string& path, const std::function<std::string()>& now) {
   if (openLines[at] != kUnknownSize) return true;
   const std::string value = now();
@@ -585,11 +583,9 @@ bool finishJournal(const std::string& path) {
     if (!written && !writerKey(writer, line).empty()) heldKeys.insert(writerKey(writer, line));
     fnGameEndWriterDone(writer, written);
   };
-  // A value not known as the game ended is the value now, as its writer
-  // could not write either.
-  const auto learnt = [](TGameEndWriter writer, const std::function<std::string()>& now) {
+  const auto learnt = [&line](TGameEndWriter writer) {
     const auto [at, path] = readValueOf(writer);
-    return learnValue(at, path, now);
+    return learnValue(at, path, [&] { return valueNow(writer, line).second; });
   };
   {
     const TGameEndRegister the(line, lines[jlRandomDeal] == "1");
@@ -608,13 +604,13 @@ bool finishJournal(const std::string& path) {
     // Every game changes its record; the web values change when their gate is open.
     if (pending(gwGameStats))
       run(gwGameStats, [&] {
-        if (!learnt(gwGameStats, [&line] { return statRecordText(line); })) return false;
+        if (!learnt(gwGameStats)) return false;
         if (statRecordOf(line) == openLines[jlStatRecord]) fnUpdateGameStats(line.won);
         return true;
       });
     if (pending(gwWebValues))
       run(gwWebValues, [&] {
-        if (!learnt(gwWebValues, [&line] { return webValuesText(line); })) return false;
+        if (!learnt(gwWebValues)) return false;
         if (webValuesOf(line) == openLines[jlWebValues])
           fnUpdateInternetGameValues(line.gameCode, line.player, line.won, false);
         return true;
@@ -636,14 +632,14 @@ bool finishJournal(const std::string& path) {
     // score keeps each game's best, which a second time leaves as it is.
     if (pending(gwHiScores))
       run(gwHiScores, [&] {
-        if (!learnt(gwHiScores, [&line] { return hiScoresText(line); })) return false;
+        if (!learnt(gwHiScores)) return false;
         if (hiScoresOf(line) == openLines[jlHiScores]) fnRecordHiScore(entry);
         else fnUpdateOverallScore(entry.code, entry.player, entry.score, entry.seconds, false);
         return true;
       });
     if (totalsDue && pending(gwPlayerTotals))
       run(gwPlayerTotals, [&] {
-        if (!learnt(gwPlayerTotals, [&line] { return playerTotalsText(line.player); })) return false;
+        if (!learnt(gwPlayerTotals)) return false;
         if (playerTotalsOf(line.player) == openLines[jlPlayerTotals])
           fnUpdatePlayerTotals(line.player, line.won, entry.score, line.seconds);
         return true;
