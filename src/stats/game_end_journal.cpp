@@ -29,6 +29,7 @@
 #include "stats/player_names.h"
 #include "stats/progression.h"
 #include "stats/stat_failures.h"
+#include "stats/stat_file_reach.h"
 #include "stats/stat_files.h"
 #include "stats/web_values.h"
 
@@ -132,17 +133,16 @@ std::int64_t fileSize(const std::string& path) {
 
 std::int64_t storedSize(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
 
-// A link whose file is away for now (its folder moved, a disk not there):
-// the file is not missing, its value is not known.
-bool awayForNow(const std::string& path) {
-  std::error_code error;
-  return entryThere(path) && std::filesystem::status(path, error).type() == std::filesystem::file_type::not_found;
+// A value as the journal holds it: not known while its file is there but
+// cannot be read (a link into a folder that is away, a read that fails).
+std::string knownOr(const std::string& path, const std::function<std::string()>& value) {
+  return fnStatFileUnreachable(path) ? kUnknownSize : value();
 }
 
 // The size as the journal holds it: a file missing is empty, one that cannot
 // be read, or is away for now, has a size not known.
 std::string sizeText(const std::string& path) {
-  if (awayForNow(path)) return kUnknownSize;
+  if (fnStatFileUnreachable(path)) return kUnknownSize;
   try {
     return std::to_string(TFileHandle::openForRead(path).size());
   } catch (const TOpenError&) {
@@ -161,21 +161,26 @@ std::string progressionSizeText(const std::string& path) {
   return sizeText(path);
 }
 
-// The replay drew the player's progression from the log.
+// The replay drew the player's progression from the log, and the later
+// journals whose games went into it beside the log's.
 bool progressionDrawn = false;
+std::set<std::string> drawnWith;
 
 std::string statRecordOf(const TStatLogLine& line) {
   return fnFormatStatRecord(fnReadGameStats(nullptr, line.gameCode, line.player).record);
 }
 
-// The record as the journal holds it: not known while the file is away.
 std::string statRecordText(const TStatLogLine& line) {
-  return awayForNow(fnStatPath(kStatFile)) ? kUnknownSize : statRecordOf(line);
+  return knownOr(fnStatPath(kStatFile), [&line] { return statRecordOf(line); });
 }
 
 std::string webValuesOf(const TStatLogLine& line) {
   const TWebGameValues values = fnReadInternetGameValues(line.gameCode, line.player);
   return std::to_string(values.won) + " " + std::to_string(values.lost);
+}
+
+std::string webValuesText(const TStatLogLine& line) {
+  return knownOr(fnStatPath(kWebValuesFile), [&line] { return webValuesOf(line); });
 }
 
 // Bytes appended after sizeBefore, written whole: a cut append is taken off
@@ -205,6 +210,10 @@ std::string scoreKindOf(const TStatLogLine& line) { return line.scoreKind.empty(
 
 std::string hiScoresOf(const TStatLogLine& line) { return fnHiScoreTableMark(line.gameCode, scoreKindOf(line)); }
 
+std::string hiScoresText(const TStatLogLine& line) {
+  return knownOr(fnStatPath(kHiScoreFile), [&line] { return hiScoresOf(line); });
+}
+
 // A game of someone who is none of the mode's players changes no totals.
 std::string playerTotalsOf(const std::string& player) {
   const int number = fnMultiPlayerNumber(player);
@@ -212,6 +221,12 @@ std::string playerTotalsOf(const std::string& player) {
   const TPlayerTotals t = fnReadPlayerTotals(number);
   return std::to_string(number) + " " + std::to_string(t.score) + " " + std::to_string(t.played) + " " +
          std::to_string(t.won) + " " + std::to_string(t.seconds);
+}
+
+// The mode's players are in the same file: a player of the mode is not told
+// from someone else while it cannot be read.
+std::string playerTotalsText(const std::string& player) {
+  return knownOr(fnCfgFilePath(), [&player] { return playerTotalsOf(player); });
 }
 
 bool appendWriterMark(int writer) {
@@ -276,10 +291,10 @@ std::pair<std::size_t, std::string> valueNow(int writer, const TStatLogLine& gam
     case gwLog: return {jlLogSize, sizeText(fnStatPath(kStatLogFile))};
     case gwProgression:
       return {jlProgressionSize, progressionDrawn ? kDrawnFromLog : progressionSizeText(progressionFile(game.player))};
-    case gwGameStats: return {jlStatRecord, statRecordOf(game)};
-    case gwWebValues: return {jlWebValues, webValuesOf(game)};
-    case gwHiScores: return {jlHiScores, hiScoresOf(game)};
-    default: return {jlPlayerTotals, playerTotalsOf(game.player)};
+    case gwGameStats: return {jlStatRecord, statRecordText(game)};
+    case gwWebValues: return {jlWebValues, webValuesText(game)};
+    case gwHiScores: return {jlHiScores, hiScoresText(game)};
+    default: return {jlPlayerTotals, playerTotalsText(game.player)};
   }
 }
 
@@ -305,7 +320,11 @@ bool passOnAfterValue(TGameEndWriter writer) {
         !fnParseStatLogLine(lines[jlLogLine], other) || writerKey(writer, other) != key ||
         (lines[at] != openLines[at] && !drawnForAll))
       continue;
-    lines[at] = after;
+    // A game whose record went into the file drawn has had its writer run:
+    // drawn again, the file would lose the records put beside the log's.
+    const std::string mark = std::to_string(writer);
+    if (!drawnForAll || !drawnWith.contains(path)) lines[at] = after;
+    else if (std::find(lines.begin() + jlFirstWriter, lines.end(), mark) == lines.end()) lines.push_back(mark);
     if (!fnWriteGameEndJournal(path, lines)) {
       passBroken = true;
       return false;
@@ -339,13 +358,13 @@ void fnBeginGameEndJournal(const TStatLogLine& line, bool randomDeal, bool multi
   openJournal = journalPath();
   openGame = line;
   laterJournals.clear();
-  const std::string totals = multiPlayer ? playerTotalsOf(line.player) : kNoPlayerTotals;
+  const std::string totals = multiPlayer ? playerTotalsText(line.player) : kNoPlayerTotals;
   openLines = {randomDeal ? "1" : "0",
                sizeText(fnStatPath(kStatLogFile)),
                progressionSizeText(progressionFile(line.player)),
                statRecordText(line),
-               webValuesOf(line),
-               hiScoresOf(line),
+               webValuesText(line),
+               hiScoresText(line),
                totals,
                fnFormatStatLogLine(line)};
   lastWriter = totals == kNoPlayerTotals ? gwHiScores : gwPlayerTotals;
@@ -370,10 +389,32 @@ std::vector<std::string> fnGameEndWriterFiles(TGameEndWriter writer, const std::
   }
 }
 
+namespace {
+
+// The journal's line of a writer that changes its file from what it reads
+// there, and that file.
+std::pair<std::size_t, std::string> readValueOf(TGameEndWriter writer) {
+  switch (writer) {
+    case gwGameStats: return {jlStatRecord, fnStatPath(kStatFile)};
+    case gwWebValues: return {jlWebValues, fnStatPath(kWebValuesFile)};
+    case gwHiScores: return {jlHiScores, fnStatPath(kHiScoreFile)};
+    case gwPlayerTotals: return {jlPlayerTotals, fnCfgFilePath()};
+    default: return {jlFirstWriter, {}};
+  }
+}
+
+}  // namespace
+
 bool fnGameEndWriterMayRun(TGameEndWriter writer) {
   if (!journalOpen) return true;
   const std::string key = writerKey(writer, openGame);
-  return key.empty() || (!allHeld && !heldKeys.contains(key));
+  if (!key.empty() && (allHeld || heldKeys.contains(key))) return false;
+  // A file that could not be read as the game ended is not written from what
+  // it would read as: the result waits until the value is learnt.
+  const auto [at, path] = readValueOf(writer);
+  if (replaying || at >= openLines.size() || openLines[at] != kUnknownSize) return true;
+  fnReportStatFailure(path);
+  return false;
 }
 
 namespace {
@@ -436,9 +477,9 @@ void fnGameEndWriterDone(TGameEndWriter writer, bool written) {
 
 namespace {
 
-// A value the game's end could not read (a size, a record) is the value now,
-// on the disk before the writer changes it: the writer did not, as its file
-// could not be written either.
+// A value the game's end could not read (a size, a record, a table's mark)
+// is the value now, on the disk before the writer changes it: the writer did
+// not, as its file could not be written either.
 bool learnValue(std::size_t at, const std::string& path, const std::function<std::string()>& now) {
   if (openLines[at] != kUnknownSize) return true;
   const std::string value = now();
@@ -448,6 +489,25 @@ bool learnValue(std::size_t at, const std::string& path, const std::function<std
   }
   openLines[at] = value;
   return fnWriteGameEndJournal(openJournal, openLines) && fnSyncFolder(DataFolder) && fnFlushSyncs();
+}
+
+// The log line of the game replayed and of the player's later games whose
+// records wait to be appended, the oldest first: the file drawn holds them
+// all, and the later games' records are not appended again.
+std::vector<std::string> waitingWithLaterGames(const std::string& player) {
+  std::vector<std::string> waiting = {openLines[jlLogLine]};
+  for (const std::string& path : laterJournals) {
+    std::vector<std::string> lines;
+    TStatLogLine other;
+    if (fnReadGameEndJournal(path, lines) != TJournalState::Whole || lines.size() < jlFirstWriter ||
+        !fnParseStatLogLine(lines[jlLogLine], other) || other.player != player ||
+        lines[jlProgressionSize] == kDrawnFromLog ||
+        std::find(lines.begin() + jlFirstWriter, lines.end(), std::to_string(gwProgression)) != lines.end())
+      continue;
+    waiting.push_back(lines[jlLogLine]);
+    drawnWith.insert(path);
+  }
+  return waiting;
 }
 
 bool learnLogSize() {
@@ -463,6 +523,7 @@ bool learnLogSize() {
 // line out, as that clear keeps the progression.
 bool replayProgression(const TStatLogLine& line) {
   progressionDrawn = false;
+  drawnWith.clear();
   const std::string path = progressionFile(line.player);
   std::string& before = openLines[jlProgressionSize];
   std::error_code error;
@@ -472,7 +533,8 @@ bool replayProgression(const TStatLogLine& line) {
     progressionDrawn = true;
     // A file drawn again after the log was cleared or shortened holds what
     // the log holds, as every other player's file does.
-    return fnRedrawProgressionFile(line.player, before == kDrawnFromLog ? std::string() : openLines[jlLogLine]);
+    if (before == kDrawnFromLog) return fnRedrawProgressionFile(line.player);
+    return fnRedrawProgressionFile(line.player, waitingWithLaterGames(line.player));
   }
   if (before == kUnknownSize) {
     const std::string size = progressionSizeText(path);
@@ -521,6 +583,10 @@ bool finishJournal(const std::string& path) {
     if (!written && !writerKey(writer, line).empty()) heldKeys.insert(writerKey(writer, line));
     fnGameEndWriterDone(writer, written);
   };
+  const auto learnt = [&line](TGameEndWriter writer) {
+    const auto [at, path] = readValueOf(writer);
+    return learnValue(at, path, [&] { return valueNow(writer, line).second; });
+  };
   {
     const TGameEndRegister the(line, lines[jlRandomDeal] == "1");
     journalOpen = true;
@@ -538,12 +604,13 @@ bool finishJournal(const std::string& path) {
     // Every game changes its record; the web values change when their gate is open.
     if (pending(gwGameStats))
       run(gwGameStats, [&] {
-        if (!learnValue(jlStatRecord, fnStatPath(kStatFile), [&line] { return statRecordText(line); })) return false;
+        if (!learnt(gwGameStats)) return false;
         if (statRecordOf(line) == openLines[jlStatRecord]) fnUpdateGameStats(line.won);
         return true;
       });
     if (pending(gwWebValues))
       run(gwWebValues, [&] {
+        if (!learnt(gwWebValues)) return false;
         if (webValuesOf(line) == openLines[jlWebValues])
           fnUpdateInternetGameValues(line.gameCode, line.player, line.won, false);
         return true;
@@ -565,12 +632,14 @@ bool finishJournal(const std::string& path) {
     // score keeps each game's best, which a second time leaves as it is.
     if (pending(gwHiScores))
       run(gwHiScores, [&] {
+        if (!learnt(gwHiScores)) return false;
         if (hiScoresOf(line) == openLines[jlHiScores]) fnRecordHiScore(entry);
         else fnUpdateOverallScore(entry.code, entry.player, entry.score, entry.seconds, false);
         return true;
       });
     if (totalsDue && pending(gwPlayerTotals))
       run(gwPlayerTotals, [&] {
+        if (!learnt(gwPlayerTotals)) return false;
         if (playerTotalsOf(line.player) == openLines[jlPlayerTotals])
           fnUpdatePlayerTotals(line.player, line.won, entry.score, line.seconds);
         return true;

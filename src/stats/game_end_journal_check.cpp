@@ -77,14 +77,17 @@ std::string fnGameEndJournalFault(const std::vector<std::string>& lines) {
       (record.size() != std::string(kZeroStatRecord).size() || fnIsDamagedStatRecord(record) ||
        fnFormatStatRecord(fnParseStatRecord(record)) != record))
     return "its game record is not one Stat.dat holds";
-  if (!isNumbers(lines[jlWebValues], 2, 0, 999999999)) return "its web values are not two numbers";
+  if (lines[jlWebValues] != kUnknownSize && !isNumbers(lines[jlWebValues], 2, 0, 999999999))
+    return "its web values are not two numbers";
   const std::string& table = lines[jlHiScores];
-  if (table.size() != 8 ||
-      !std::ranges::all_of(table, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }))
+  if (table != kUnknownSize && (table.size() != 8 || !std::ranges::all_of(table, [](char c) {
+                                  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+                                })))
     return "its hi-score mark is not one";
   const std::string& totals = lines[jlPlayerTotals];
-  if (totals != kNoPlayerTotals && (!isNumbers(totals, 5, -999999999999LL, 999999999999LL) ||
-                                    !isNumber(totals.substr(0, 1), 1, 3) || totals[1] != ' '))
+  if (totals != kNoPlayerTotals && totals != kUnknownSize &&
+      (!isNumbers(totals, 5, -999999999999LL, 999999999999LL) || !isNumber(totals.substr(0, 1), 1, 3) ||
+       totals[1] != ' '))
     return "its multi-player totals are not those of a player";
   if (std::string fault = logLineFault(lines[jlLogLine]); !fault.empty()) return fault;
   for (std::size_t i = jlFirstWriter; i < lines.size(); ++i)

@@ -21,7 +21,8 @@ enum TGameEndJournalLine {
   jlFirstWriter
 };
 
-// A size, or a record, that could not be read when the game ended.
+// A value (a size, a record, a table's mark, values, totals) whose file was
+// there but could not be read when the game ended.
 inline constexpr const char* kUnknownSize = "?";
 // The progression file is drawn from the log when the game is replayed: the
 // log was shortened while the game waited.

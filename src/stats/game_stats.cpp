@@ -10,6 +10,7 @@
 #include "core/util_ini.h"
 #include "stats/stat_damage.h"
 #include "stats/stat_failures.h"
+#include "stats/stat_file_reach.h"
 #include "stats/stat_files.h"
 #include "stats/stat_gates.h"
 
@@ -121,6 +122,8 @@ void fnUpdateGameStats(bool won) {
   const TFolderLock lock(DataFolder);
   std::string value = kZeroStatRecord;
   try {
+    // A file there that cannot be read holds no zero record to count on.
+    if (fnStatFileUnreachable(path)) throw TOpenError();
     fnReadIniValue(nullptr, path, sectionOf(gameCode), keyOf(player), kZeroStatRecord, value);
   } catch (const TOpenError&) {
     fnReportStatFailure(path);

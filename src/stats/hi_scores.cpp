@@ -19,6 +19,7 @@
 #include "stats/series_store.h"
 #include "stats/stat_damage.h"
 #include "stats/stat_failures.h"
+#include "stats/stat_file_reach.h"
 #include "stats/stat_files.h"
 #include "stats/stat_gates.h"
 #include "stats/stat_time.h"
@@ -152,17 +153,24 @@ THiScoreEntry fnHiScoreEntryOf(const THiScoreResult& result) {
 int fnRecordHiScore(const THiScoreResult& result) {
   fnEnsureStatFiles();
   if (!fnStatisticsGateOpen()) return -1;
+  // A table there that cannot be read is no empty one: no place is made in it.
+  const std::string table = fnStatPath(tableFile(result.isGame));
+  if (fnStatFileUnreachable(table)) {
+    fnReportStatFailure(table);
+    return -1;
+  }
   std::vector<std::string> rows = fnReadHiScoreRows(result.isGame, result.code, result.prefix);
   const THiScoreEntry entry = fnHiScoreEntryOf(result);
   bool changed = result.isGame ? fnMakeDefaultHiScores(rows[0], rows, result.code)
                                : fnMakeDefaultSeriesHiScores(rows[0], rows, result.code);
-  const int place = fnHiScorePlace(rows, result.score, result.seconds);
+  int place = fnHiScorePlace(rows, result.score, result.seconds);
   if (place >= 0) {
     rows.insert(rows.begin() + place, fnFormatHiScoreRow(entry));
     rows.resize(kHiScoreRows);
     changed = true;
   }
-  if (changed) fnWriteHiScoreRows(result.isGame, result.code, result.prefix, rows);
+  // A row that could not be written is not in the table the window shows.
+  if (changed && !fnWriteHiScoreRows(result.isGame, result.code, result.prefix, rows)) place = -1;
   if (result.isGame) fnUpdateOverallScore(result.code, result.player, result.score, result.seconds, false);
   if (place >= 0 && result.isGame && fnReadCfgField(m_ConfirmEnterHiScores) != "N" && HiScoreWindows.showHiScores) {
     const std::string message =

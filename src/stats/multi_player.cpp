@@ -4,6 +4,8 @@
 #include "core/ini_file.h"
 #include "core/messages.h"
 #include "core/text_utils.h"
+#include "stats/stat_failures.h"
+#include "stats/stat_file_reach.h"
 
 namespace {
 
@@ -58,6 +60,12 @@ TPlayerTotals fnReadPlayerTotals(int number) {
 }
 
 void fnUpdatePlayerTotals(const std::string& player, bool won, long long score, long long seconds) {
+  // Preferences there that cannot be read tell neither the mode's players
+  // nor their totals.
+  if (fnStatFileUnreachable(fnCfgFilePath())) {
+    fnReportStatFailure(fnCfgFilePath());
+    return;
+  }
   const int number = fnMultiPlayerNumber(player);
   if (number == 0) {
     fnShowInfoMsg("The game of " + player + " is recorded in the statistics of " + player +

@@ -16,6 +16,7 @@
 #include "stats/protected_values.h"
 #include "stats/stat_damage.h"
 #include "stats/stat_failures.h"
+#include "stats/stat_file_reach.h"
 #include "stats/stat_files.h"
 #include "stats/stat_gates.h"
 
@@ -68,6 +69,8 @@ void fnUpdateOverallScore(int gameCode, const std::string& player, long long sco
                                              fnZeroStatValue(), fnZeroStatValue()};
   std::vector<std::string> values;
   try {
+    // A file there that cannot be read holds no empty totals to add to.
+    if (fnStatFileUnreachable(path)) throw TOpenError();
     fnReadIniKeys(path, player, keys, defaults, values);
   } catch (const TOpenError&) {
     fnReportStatFailure(path);

@@ -143,19 +143,20 @@ std::string fnProgressionFromLog(const std::string& player) {
   return recordsFromLog({player})[player];
 }
 
-bool fnRedrawProgressionFile(const std::string& player, const std::string& waitingLine) {
+bool fnRedrawProgressionFile(const std::string& player, const std::vector<std::string>& waitingLines) {
   const auto path = progressionPath(player);
   if (!path) return true;
   // The moment each game ended, and its record.
   std::vector<std::pair<std::string, std::string>> games;
-  bool waitingLogged = false;
+  std::set<std::string> logged;
   const bool read = visitLog({player}, [&](const std::string& text, const TStatLogLine& line) {
     games.emplace_back(line.date + line.timeOfDay, recordOf(line));
-    waitingLogged = waitingLogged || text == waitingLine;
+    if (std::ranges::find(waitingLines, text) != waitingLines.end()) logged.insert(text);
   });
   if (!read) return false;
-  TStatLogLine waiting;
-  if (!waitingLogged && fnParseStatLogLine(waitingLine, waiting) && waiting.player == player) {
+  for (const std::string& text : waitingLines) {
+    TStatLogLine waiting;
+    if (logged.contains(text) || !fnParseStatLogLine(text, waiting) || waiting.player != player) continue;
     const std::string moment = waiting.date + waiting.timeOfDay;
     const auto at = std::ranges::find_if(games, [&moment](const auto& game) { return game.first > moment; });
     games.emplace(at, moment, recordOf(waiting));

@@ -34,10 +34,10 @@ std::string fnProgressionFromLog(const std::string& player);
 
 // Makes the player's file hold exactly the player's games of the log; false
 // when the log is there but cannot be read, or the file cannot be written
-// (said once a run). The game of `waitingLine`, a log line whose record
-// waits, is drawn too where a clear took its line out of the log: among the
-// player's games by the moment it ended.
-bool fnRedrawProgressionFile(const std::string& player, const std::string& waitingLine = {});
+// (said once a run). The games of `waitingLines`, log lines whose records
+// wait, are drawn too where a clear took their lines out of the log: among
+// the player's games by the moments they ended.
+bool fnRedrawProgressionFile(const std::string& player, const std::vector<std::string>& waitingLines = {});
 
 // Builds anew, in one pass over the log, the file of every player of the
 // list and of the current player (empty files without a log).

@@ -14,6 +14,7 @@
 #include "stats/game_stats.h"
 #include "stats/protected_values.h"
 #include "stats/stat_failures.h"
+#include "stats/stat_file_reach.h"
 #include "stats/stat_files.h"
 #include "stats/stat_gates.h"
 
@@ -66,6 +67,8 @@ int fnUpdateInternetGameValues(int gameCode, const std::string& player, bool won
   const std::string path = fnStatPath(kWebValuesFile);
   TStoredPair pair;
   try {
+    // A file there that cannot be read holds no zero values to count on.
+    if (fnStatFileUnreachable(path)) throw TOpenError();
     fnCreateEmptyFile(path);
     pair = readPair(path, gameCode, player);
   } catch (const std::exception&) {

@@ -80,39 +80,6 @@ class ClearWhileWaitingTest : public StatsTest {
     }
   }
 
-  // What the statistics files tell, by name: the bytes, or for the files
-  // whose values are stored with random filler, the values.
-  std::map<std::string, std::string> statistics() const {
-    std::map<std::string, std::string> told;
-    for (const auto& entry : fs::directory_iterator(folder.folder())) {
-      const std::string name = entry.path().filename().string();
-      if (name.rfind(kGameEndJournal, 0) == 0 || entry.is_directory()) continue;
-      told[name] = folder.read(name);
-    }
-    if (told.contains(kOverallFile)) {
-      std::string values;
-      for (const TOverallPlayer& player : fnReadOverallScores().players) {
-        values += player.name + " " + std::to_string(player.score) + " " + std::to_string(player.time) + ":";
-        for (const TOverallGameLine& game : fnSumOverallGameValues(player.name).details)
-          if (game.score != 0 || game.time != 0)
-            values += " " + game.name + " " + std::to_string(game.score) + " " + std::to_string(game.time);
-        values += "\n";
-      }
-      told[kOverallFile] = values;
-    }
-    if (told.contains(kWebValuesFile)) {
-      std::string values;
-      for (const char* player : {"Player 1", "Bob"})
-        for (int code : {2, 18, 8000}) {
-          const TWebGameValues web = fnReadInternetGameValues(code, player);
-          values += std::string(player) + " " + std::to_string(code) + ": " + std::to_string(web.won) + " " +
-                    std::to_string(web.lost) + "\n";
-        }
-      told[kWebValuesFile] = values;
-    }
-    return told;
-  }
-
   std::vector<std::string> journalLines() const {
     std::vector<std::string> lines;
     EXPECT_EQ(fnReadGameEndJournal(folder.folder() + kGameEndJournal, lines), TJournalState::Whole);
@@ -123,10 +90,12 @@ class ClearWhileWaitingTest : public StatsTest {
   // once, once with them waiting through the clear behind the fault: the
   // files tell the same after the waiting results are written.
   template <class End, class Fault>
-  void expectSameAsAtOnce(const End& game, const Fault& fault, const std::function<void()>& clear) {
+  void expectSameAsAtOnce(const End& game, const Fault& fault, const std::function<void()>& clear, int games = 1) {
     const auto play = [&] {
-      const TSyncBatch syncs;
-      finish(game.won, game.score);
+      for (int n = 0; n < games; ++n) {
+        const TSyncBatch syncs;
+        finish(game.won, game.score, 60, fnLocalMoment(2004, 3, 15, 10, 20 + n, 30));
+      }
     };
     restore(base);
     fnSetStatFailureSaid(false);
@@ -140,7 +109,7 @@ class ClearWhileWaitingTest : public StatsTest {
     fnSetStatFailureSaid(false);
     fault.begin(folder);
     play();
-    ASSERT_EQ(fnGameEndJournals().size(), 1u);
+    ASSERT_EQ(fnGameEndJournals().size(), static_cast<std::size_t>(games));
     clear();
     fault.end(folder);
     fnFinishGameEnd();
@@ -229,6 +198,40 @@ TEST_F(ClearWhileWaitingTest, AFirstGameWhoseProgressionCouldNotBeMadeKeepsItsRe
   // Carol's games taken out of the log, the record waiting: it is in the file.
   expectSameAsAtOnce(kEnds[0], unmade, [] { fnResetStatistics({-1, "Carol", false, true}); });
   EXPECT_EQ(read(kFirst), fnPackProgressRecord(18, "20040315", false));
+}
+
+// Two and three games of one player waiting for the progression file
+// through a clear: the file drawn for the first holds the later ones, so
+// that none of the records the clear keeps is lost.
+TEST_F(ClearWhileWaitingTest, GamesWaitingForOnePlayersProgressionKeepEveryRecordAClearKeeps) {
+  constexpr const char* kFirst = "Stat_prg_Carol.dat";
+  const TFault unmade = {"Carol's first progression file behind a link into a folder not there",
+                         [](const TTempFolder& t) { fs::create_symlink(std::string("away/") + kFirst, t / kFirst); },
+                         [](const TTempFolder& t) {
+                           std::error_code error;
+                           fs::remove(t / kFirst, error);
+                         }};
+  const struct {
+    const char* player;
+    const TFault& fault;
+  } waits[] = {{"Player 1", kFaults[0]}, {"Carol", unmade}};
+  for (const auto& wait : waits) {
+    choose(wait.player, 18, "Spider");
+    for (const int games : {2, 3})
+      for (const TClear& clear : kClears) {
+        SCOPED_TRACE(testing::Message() << games << " games; " << wait.fault.name << "; " << clear.name);
+        expectSameAsAtOnce(kEnds[0], wait.fault, clear.clear, games);
+      }
+  }
+  // Carol's games taken out of the log, every record waiting: all are in the file.
+  expectSameAsAtOnce(
+      kEnds[0], unmade,
+      [] {
+        fnResetStatistics({-1, "Carol", false, true});
+      },
+      3);
+  EXPECT_EQ(read(kFirst), fnPackProgressRecord(18, "20040315", false) + fnPackProgressRecord(18, "20040315", false) +
+                              fnPackProgressRecord(18, "20040315", false));
 }
 
 // The statistics of a custom game deleted while its result waits: they stay

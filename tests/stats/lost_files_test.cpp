@@ -106,4 +106,86 @@ TEST_F(LostFilesTest, AFileDeletedWhileAResultWaitsHoldsTheGameOnceAtMost) {
       }
 }
 
+// A statistics file there but not readable as a game ends: nothing is
+// counted from what it would read as, and once it is back the next start or
+// end leaves every file as an end written at once does.
+TEST_F(LostFilesTest, AFileThatCannotBeReadAsAGameEndsIsWrittenOnceBackAsAtOnce) {
+  // Each fault's results are written by the next start or by the next end.
+  const auto nextStart = [] { fnFinishGameEnd(); };
+  const auto nextEnd = [this] { finish(false, -50, 60, fnLocalMoment(2004, 3, 16)); };
+  const struct {
+    const char* name;
+    std::function<void(const char* file)> begin;
+    std::function<void(const char* file)> end;
+    std::function<void()> replay;
+  } faults[] = {
+      {"behind a link into a folder moved away, written by the next start",
+       [this](const char* file) { linkAway(file); }, [this](const char*) { folderBack(); }, nextStart},
+      {"a folder in its place, written by the next end",
+       [this](const char* file) {
+         fs::rename(folder / file, folder / "kept");
+         fs::create_directory(folder / file);
+       },
+       [this](const char* file) {
+         fs::remove(folder / file);
+         fs::rename(folder / "kept", folder / file);
+       },
+       nextEnd},
+  };
+  // Multi-player totals are kept in the preferences.
+  const char* files[] = {kHiScoreFile, kWebValuesFile, kOverallFile, "Cfg.dat", kStatFile, kProgression, kStatLogFile};
+  const std::string prefs =
+      "[Users]\r\nUser001=Player 1\r\nUser002=Bob\r\n[Preference]\r\nUserDefault=Player 1\r\n"
+      "[Multi_Player_Mode]\r\nPlayer_1=Player 1\r\nPlayer_2=Bob\r\nNum_Players=2\r\n";
+  // The preferences as a file of their own, never the link a fault left.
+  const auto writePrefs = [this, &prefs] {
+    fs::remove(folder / "Cfg.dat");
+    folder.write("Cfg.dat", prefs);
+  };
+  const struct {
+    const char* name;
+    std::function<void()> make;
+  } tables[] = {
+      {"no game played yet",
+       [this, &writePrefs] {
+         clearFolder();
+         writePrefs();
+         hooks.ensureStatFiles();
+         folder.write(kStatLogFile, "");
+         folder.write(kWebValuesFile, "");
+       }},
+      {"games played",
+       [this, &writePrefs] {
+         writePrefs();
+         clean();
+       }},
+  };
+  MainGame.m_MultiPlayerTurn = 1;
+  const auto play = [this] {
+    const TSyncBatch syncs;
+    finish(true, 2500);
+  };
+  for (const auto& table : tables)
+    for (const auto& fault : faults) {
+      table.make();
+      play();
+      fault.replay();
+      ASSERT_EQ(fnGameEndJournals().size(), 0u);
+      const auto atOnce = statistics();
+      for (const char* file : files) {
+        SCOPED_TRACE(testing::Message() << table.name << "; " << file << " " << fault.name);
+        table.make();
+        fault.begin(file);
+        shownHiScores.clear();
+        play();
+        ASSERT_EQ(fnGameEndJournals().size(), 1u);
+        if (file == std::string(kHiScoreFile)) EXPECT_TRUE(shownHiScores.empty()) << "congratulated on no row";
+        fault.end(file);
+        fault.replay();
+        EXPECT_EQ(fnGameEndJournals().size(), 0u);
+        EXPECT_EQ(statistics(), atOnce);
+      }
+    }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <ctime>
 #include <map>
 
@@ -15,10 +16,13 @@
 #include "core/text_utils.h"
 #include "engine/board/main_game.h"
 #include "engine/rules/games_file.h"
+#include "stats/game_end_journal.h"
 #include "stats/hi_scores.h"
+#include "stats/overall_score.h"
 #include "stats/stat_failures.h"
 #include "stats/stat_files.h"
 #include "stats/stat_writers.h"
+#include "stats/web_values.h"
 #include "support/temp_folder.h"
 
 // A local moment: day.month.year hh:mm:ss.
@@ -105,6 +109,47 @@ class StatsTest : public ::testing::Test {
     for (const auto& entry : std::filesystem::directory_iterator(folder.folder()))
       files[entry.path().filename().string()] = folder.read(entry.path().filename().string());
     return files;
+  }
+
+  // What the statistics files tell, by name: the bytes, or for the files
+  // whose values are stored with random filler, the values; the default
+  // hi-score rows without the moment they were made.
+  std::map<std::string, std::string> statistics() const {
+    std::map<std::string, std::string> told;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.folder())) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind(kGameEndJournal, 0) == 0 || entry.is_directory()) continue;
+      told[name] = folder.read(name);
+    }
+    if (told.contains(kHiScoreFile)) {
+      std::string& rows = told[kHiScoreFile];
+      // key=score seconds date time name: a default name begins with "* ".
+      for (std::size_t at = rows.find('='); at != std::string::npos; at = rows.find('=', at + 1))
+        if (at + 35 <= rows.size() && rows.compare(at + 33, 2, "* ") == 0)
+          rows.replace(at + 15, 17, std::string(17, '.'));
+    }
+    if (told.contains(kOverallFile)) {
+      std::string values;
+      for (const TOverallPlayer& player : fnReadOverallScores().players) {
+        values += player.name + " " + std::to_string(player.score) + " " + std::to_string(player.time) + ":";
+        for (const TOverallGameLine& game : fnSumOverallGameValues(player.name).details)
+          if (game.score != 0 || game.time != 0)
+            values += " " + game.name + " " + std::to_string(game.score) + " " + std::to_string(game.time);
+        values += "\n";
+      }
+      told[kOverallFile] = values;
+    }
+    if (told.contains(kWebValuesFile)) {
+      std::string values;
+      for (const char* player : {"Player 1", "Bob"})
+        for (int code : {2, 18, 8000}) {
+          const TWebGameValues web = fnReadInternetGameValues(code, player);
+          values += std::string(player) + " " + std::to_string(code) + ": " + std::to_string(web.won) + " " +
+                    std::to_string(web.lost) + "\n";
+        }
+      told[kWebValuesFile] = values;
+    }
+    return told;
   }
 
   struct TShown {
