@@ -38,12 +38,12 @@ std::string fnCustomStorePath() {
   return found.empty() ? DataFolder + kWrittenName : found;
 }
 
-int fnNextCustomGameId(const std::vector<std::string>& lines) {
+int fnNextCustomGameId(const std::vector<std::string>& lines, const std::vector<int>& reserved) {
   std::vector<bool> taken(kLastCustomCode - kFirstCustomCode + 1, false);
-  for (size_t start : recordStarts(lines)) {
-    const int code = recordCode(lines[start]);
+  std::vector<int> codes = reserved;
+  for (size_t start : recordStarts(lines)) codes.push_back(recordCode(lines[start]));
+  for (const int code : codes)
     if (code >= kFirstCustomCode && code <= kLastCustomCode) taken[static_cast<size_t>(code - kFirstCustomCode)] = true;
-  }
   for (size_t i = 0; i < taken.size(); ++i)
     if (!taken[i]) return kFirstCustomCode + static_cast<int>(i);
   return kNoFreeCustomCode;
@@ -55,11 +55,12 @@ int fnNextCustomGameId() {
   return fnNextCustomGameId(lines);
 }
 
-TCustomAdded fnAppendCustomGame(const std::string& name, int baseCode, const TCustomRules& rules) {
+TCustomAdded fnAppendCustomGame(const std::string& name, int baseCode, const TCustomRules& rules,
+                                const std::vector<int>& reserved) {
   const std::string path = fnCustomStorePath();
   std::vector<std::string> lines;
   if (!fnReadLineFile(path, lines) || lines.empty()) lines = {kCustomStoreVersion};
-  const int code = fnNextCustomGameId(lines);
+  const int code = fnNextCustomGameId(lines, reserved);
   if (code > kLastCustomCode) return {TCustomStoreResult::NoFreeCode, -1};
   // A short last record is completed first, so that the new one starts on its own line.
   while ((lines.size() - 1) % kCustomRecordLines != 0) lines.emplace_back();

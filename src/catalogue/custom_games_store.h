@@ -34,9 +34,9 @@ std::string fnFormatRuleLine(const TCustomRules& rules);
 // "Gam_cust.dat" there.
 std::string fnCustomStorePath();
 
-// The lowest code from 8000 that no record of the lines carries; 10000 when
-// there is none.
-int fnNextCustomGameId(const std::vector<std::string>& lines);
+// The lowest code from 8000 that no record of the lines carries and that is
+// not reserved; 10000 when there is none.
+int fnNextCustomGameId(const std::vector<std::string>& lines, const std::vector<int>& reserved = {});
 // The same for the file; 8000 when it does not exist.
 int fnNextCustomGameId();
 
@@ -47,9 +47,11 @@ struct TCustomAdded {
   int code = -1;
 };
 
-// Appends a game under the next free code. The name is stored as given (the
-// name checks come first). Nothing is written without a free code.
-TCustomAdded fnAppendCustomGame(const std::string& name, int baseCode, const TCustomRules& rules);
+// Appends a game under the next free code that is not reserved. The name is
+// stored as given (the name checks come first). Nothing is written without a
+// free code.
+TCustomAdded fnAppendCustomGame(const std::string& name, int baseCode, const TCustomRules& rules,
+                                const std::vector<int>& reserved = {});
 
 // Removes the first record with that code and closes the gap; true when the
 // file (also one without such a record) was saved or does not exist.

@@ -1,13 +1,13 @@
 #pragma once
 // Whole text files as lists of lines (bytes, Latin-1). Lines end in CR LF on
-// writing; LF and CR LF are both accepted on reading.
+// writing; CR LF, LF and a lone CR are all accepted on reading.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/file_handle.h"
 
-// Lines of a text, ends of line (CR LF or LF) removed.
+// Lines of a text, ends of line (CR LF, LF or CR) removed.
 std::vector<std::string> fnSplitLines(const std::string& bytes);
 
 // False when the file cannot be opened; `lines` is then empty.

@@ -1,6 +1,6 @@
 #pragma once
-// Streams an open file line by line in blocks, never holding it whole; CR LF
-// and LF ends are both taken.
+// Streams an open file line by line in blocks, never holding it whole; CR LF,
+// LF and a lone CR all end a line.
 #include <cstdint>
 #include <string>
 

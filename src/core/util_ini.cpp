@@ -73,26 +73,33 @@ std::optional<std::int64_t> findSectionHeader(const TFileHandle& file, const std
       if (block.size() < kIniBlockSize) return std::nullopt;
       pos += static_cast<std::int64_t>(std::max<std::size_t>(1, block.size() - std::min(block.size(), header.size())));
     }
-    const std::string before = *at > 0 ? file.readAt(*at - 1, 1) : std::string("\n");
+    const std::string before = *at > 0 ? file.readAt(*at - 1, 1) : std::string();
     const std::string after = file.readAt(*at + static_cast<std::int64_t>(header.size()), 1);
-    if (before == "\n" && (after.empty() || after == "\r" || after == "\n")) return at;
+    if ((*at == 0 || before == "\n" || before == "\r") && (after.empty() || after == "\r" || after == "\n")) return at;
     from = *at + 1;
   }
 }
 
-// End of the line that holds `from`, before its CR LF or LF.
+constexpr const char* kLineEnds = "\r\n";
+
+// End of the line that holds `from`, before its CR LF, LF or CR.
 std::size_t lineEnd(const std::string& text, std::size_t from) {
-  auto end = text.find('\n', from);
-  if (end == std::string::npos) end = text.size();
-  if (end > from && text[end - 1] == '\r') --end;
-  return end;
+  const auto end = text.find_first_of(kLineEnds, from);
+  return end == std::string::npos ? text.size() : end;
+}
+
+// Start of the line after the one that holds `from`, or npos.
+std::size_t nextLine(const std::string& text, std::size_t from) {
+  const auto end = text.find_first_of(kLineEnds, from);
+  if (end == std::string::npos) return end;
+  return end + (text.compare(end, 2, kCrLf) == 0 ? 2 : 1);
 }
 
 // A player's name may begin with "[": its "key=value" line is no header.
 // A line not yet read whole (`complete` false) is no header either.
 bool isHeaderAt(const std::string& text, std::size_t at, bool complete = true) {
   if (at >= text.size() || text[at] != '[') return false;
-  const auto newline = text.find('\n', at);
+  const auto newline = text.find_first_of(kLineEnds, at);
   if (newline == std::string::npos && !complete) return false;
   const auto equals = text.find('=', at);
   return equals == std::string::npos || (newline != std::string::npos && equals > newline);
@@ -102,8 +109,8 @@ bool isHeaderLine(const std::string& line) { return isHeaderAt(line, 0); }
 // Index of the "[" that opens the next section, searching from `from`.
 std::size_t nextHeaderIn(const std::string& text, std::size_t from, bool complete) {
   if (from == 0 && isHeaderAt(text, 0, complete)) return 0;
-  for (auto at = text.find("\n[", from); at != std::string::npos; at = text.find("\n[", at + 1))
-    if (isHeaderAt(text, at + 1, complete)) return at + 1;
+  for (auto at = text.find('[', from + 1); at != std::string::npos; at = text.find('[', at + 1))
+    if ((text[at - 1] == '\n' || text[at - 1] == '\r') && isHeaderAt(text, at, complete)) return at;
   return std::string::npos;
 }
 
@@ -120,7 +127,9 @@ std::optional<TSectionBody> readSectionBody(const TFileHandle& file, const std::
   TSectionBody body;
   const std::int64_t headerEnd = *at + static_cast<std::int64_t>(header.size());
   const std::string lineBreak = file.readAt(headerEnd, 2);
-  body.start = headerEnd + (startsWith(lineBreak, kCrLf) ? 2 : startsWith(lineBreak, "\n") ? 1 : 0);
+  body.start = headerEnd + (startsWith(lineBreak, kCrLf)                             ? 2
+                            : startsWith(lineBreak, "\n") || startsWith(lineBreak, "\r") ? 1
+                                                                                         : 0);
   std::size_t searchFrom = 0;
   for (;;) {
     const std::string block = file.readAt(body.start + static_cast<std::int64_t>(body.text.size()), kIniBlockSize);
@@ -134,7 +143,7 @@ std::optional<TSectionBody> readSectionBody(const TFileHandle& file, const std::
     }
     if (complete) break;
     // The last line may be cut by the block's end: look at it again whole.
-    const auto lastBreak = body.text.rfind('\n');
+    const auto lastBreak = body.text.find_last_of(kLineEnds);
     searchFrom = lastBreak == std::string::npos ? 0 : lastBreak;
   }
   return body;
@@ -249,8 +258,7 @@ void collectEntries(const std::string& body, const std::vector<std::string>& new
   std::vector<bool> replaced(newKeys.size(), false);
   for (std::size_t pos = 0; pos < body.size();) {
     const std::string line = body.substr(pos, lineEnd(body, pos) - pos);
-    const auto newline = body.find('\n', pos);
-    pos = newline == std::string::npos ? body.size() : newline + 1;
+    pos = std::min(nextLine(body, pos), body.size());
     if (fnRTrimStr(line).empty()) continue;
     const auto eq = line.find('=');
     std::string lineKey = eq == std::string::npos ? std::string() : line.substr(0, eq);
@@ -285,8 +293,8 @@ bool fnFindIniSection(TFileHandle* handle, const std::string& fileName, const st
 }
 
 int fnFindLineStart(const std::string& block, const std::string& prefix) {
-  const auto at = block.find("\n" + prefix);
-  if (at != std::string::npos) return static_cast<int>(at) + 2;
+  for (auto at = block.find(prefix, 1); at != std::string::npos; at = block.find(prefix, at + 1))
+    if (block[at - 1] == '\n' || block[at - 1] == '\r') return static_cast<int>(at) + 1;
   return startsWith(block, prefix) ? 1 : 0;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 
 #include "core/cfg_file.h"
 #include "core/cfg_register.h"
@@ -201,12 +202,20 @@ std::string fnHiScoreTableMark(int code, const std::string& prefix) {
   return text;
 }
 
-void fnClearGameHiScores(int code, const std::string& prefix) {
-  fnWriteHiScoreRows(true, code, prefix, std::vector<std::string>(kHiScoreRows, fnEmptyHiScoreRow()));
+TClearReport fnClearGameHiScores(int code, const std::string& prefix) {
+  TClearReport report;
+  const std::string path = fnStatPath(kHiScoreFile);
+  if (report.reachable(path))
+    report.cleared(path,
+                   fnWriteHiScoreRows(true, code, prefix, std::vector<std::string>(kHiScoreRows, fnEmptyHiScoreRow())));
+  return report;
 }
 
-void fnRemovePlayerHiScores(int code, const std::string& player, const std::string& prefix, bool all) {
+TClearReport fnRemovePlayerHiScores(int code, const std::string& player, const std::string& prefix, bool all) {
   fnEnsureStatFiles();
+  TClearReport report;
+  // Rows that cannot be read are no empty table: nothing is taken for removed.
+  if (!report.reachable(fnStatPath(kHiScoreFile))) return report;
   const TOverallScores overall = fnReadOverallScores();
   std::vector<std::string> rows = fnReadHiScoreRows(true, code, prefix);
   bool content = false;
@@ -226,36 +235,47 @@ void fnRemovePlayerHiScores(int code, const std::string& player, const std::stri
     rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(i));
     removed = true;
   }
-  if (!content || !removed) return;
+  if (!content || !removed) return report;
+  // An overall score that cannot be read keeps the removed rows' scores.
+  report.reachable(fnStatPath(kOverallFile));
   rows.resize(kHiScoreRows, fnEmptyHiScoreRow());
-  fnWriteHiScoreRows(true, code, prefix, rows);
+  report.cleared(fnStatPath(kHiScoreFile), fnWriteHiScoreRows(true, code, prefix, rows));
+  return report;
 }
 
-void fnClearScores(int code, const std::string& player, bool allPlayers, bool allGames, const std::string& prefix) {
+TClearReport fnClearScores(int code, const std::string& player, bool allPlayers, bool allGames,
+                           const std::string& prefix) {
   fnSettleGameEndJournals({{gwHiScores}, allGames ? -1 : code, allPlayers ? "" : player});
+  TClearReport report;
   const auto path = fnFindFileCaseInsensitive(DataFolder, kHiScoreFile);
-  if (!path) return;
+  if (!path) return report;
   if (allGames && allPlayers) {
-    fnGuardStatWrite(*path,
-                     [&] { return fnWriteFileAtomic(*path, kVersionHeader + "\r\n[Clear scores]\r\nCleared=Y\r\n"); });
-    fnDelFile(fnStatPath(kOverallFile));
+    report.cleared(*path, fnGuardStatWrite(*path, [&] {
+      return fnWriteFileAtomic(*path, kVersionHeader + "\r\n[Clear scores]\r\nCleared=Y\r\n");
+    }));
+    const std::string overall = fnStatPath(kOverallFile);
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::symlink_status(overall, error)))
+      report.cleared(overall, fnDelFile(overall));
     fnEnsureStatFiles();
-    return;
+    return report;
   }
-  if (!allGames) {
-    fnRemovePlayerHiScores(code, player, prefix, allPlayers);
-    return;
-  }
+  if (!allGames) return fnRemovePlayerHiScores(code, player, prefix, allPlayers);
+  if (!report.reachable(*path)) return report;
   // Every table of the file: the catalogue's games and the custom games.
   for (const std::string& section : fnReadIniSections(*path))
     if (section.size() == 4 && fnIsAllDigits(section))
-      fnRemovePlayerHiScores(fnStrToInt(section), player, prefix, false);
+      report.add(fnRemovePlayerHiScores(fnStrToInt(section), player, prefix, false));
+  return report;
 }
 
-void fnClearSeriesScores() {
+TClearReport fnClearSeriesScores() {
+  TClearReport report;
   const std::string path = fnStatPath(kSeriesScoreFile);
-  fnGuardStatWrite(path,
-                   [&] { return fnWriteFileAtomic(path, kVersionHeader + "\r\n[Clear scores]\r\nCleared=Y\r\n"); });
+  report.cleared(path, fnGuardStatWrite(path, [&] {
+    return fnWriteFileAtomic(path, kVersionHeader + "\r\n[Clear scores]\r\nCleared=Y\r\n");
+  }));
+  return report;
 }
 
 bool fnUpgradeStatScrFile() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "stats/clear_report.h"
 #include "stats/hi_score_rows.h"
 
 std::string fnHiScoreKey(const std::string& prefix, int row);
@@ -52,15 +53,16 @@ int fnRecordHiScore(const THiScoreResult& result);
 std::string fnHiScoreTableMark(int code, const std::string& prefix);
 
 // Twenty empty rows (a deleted custom game).
-void fnClearGameHiScores(int code, const std::string& prefix);
+TClearReport fnClearGameHiScores(int code, const std::string& prefix);
 // Removes the player's rows (or all rows) of a game table, taking each
 // removed row out of the overall score of its player.
-void fnRemovePlayerHiScores(int code, const std::string& player, const std::string& prefix, bool all);
+TClearReport fnRemovePlayerHiScores(int code, const std::string& player, const std::string& prefix, bool all);
 // The hi-score half of the clear dialogs. "All games" covers every table of
 // the file, custom games included.
-void fnClearScores(int code, const std::string& player, bool allPlayers, bool allGames, const std::string& prefix);
+TClearReport fnClearScores(int code, const std::string& player, bool allPlayers, bool allGames,
+                           const std::string& prefix);
 // Every series table cleared, with the clear mark.
-void fnClearSeriesScores();
+TClearReport fnClearSeriesScores();
 
 // Converts a Stat_scr.dat of an older version; true when it was converted.
 bool fnUpgradeStatScrFile();

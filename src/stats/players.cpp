@@ -175,22 +175,30 @@ bool fnLogLineInScope(const std::string& line, const TStatScope& scope) {
   return gameMatches && playerMatches;
 }
 
-void fnResetStatistics(const TStatScope& scope) {
+TClearReport fnResetStatistics(const TStatScope& scope) {
   // A waiting game is written before the counts it changes are zeroed.
   fnSettleGameEndJournals(
       {{gwLog, gwGameStats, gwWebValues}, scope.allGames ? -1 : scope.gameCode, scope.allPlayers ? "" : scope.player});
+  TClearReport report;
   const std::string player = zeroRecordKey(scope.player);
-  if (const auto stat = statFile(kStatFile)) {
+  const auto web = statFile(kWebValuesFile);
+  const auto stat = statFile(kStatFile);
+  if (stat && scope.allGames && scope.allPlayers) {
+    // Deleted, a file behind a link that is away is gone with the link.
+    for (const auto& file : {stat, web})
+      if (file) report.cleared(*file, fnDelFile(*file));
+    fnEnsureStatFiles();
+  } else if (stat && report.reachable(*stat)) {
     const std::string path = *stat;
+    const bool webReached = !web || report.reachable(*web);
     auto zero = [&](const std::string& section, const std::string& key) {
-      fnGuardStatWrite(path, [&] { return fnStoreStatValue(path, section, key, kZeroStatRecord); });
+      report.cleared(path,
+                     fnGuardStatWrite(path, [&] { return fnStoreStatValue(path, section, key, kZeroStatRecord); }));
+      if (!webReached) return;
       fnUpdateInternetGameValues(fnStrToIntDef(section, -1), key, false, true);
+      if (web) report.cleared(*web, true);
     };
-    if (scope.allGames && scope.allPlayers) {
-      fnDelFile(path);
-      if (const auto web = statFile(kWebValuesFile)) fnDelFile(*web);
-      fnEnsureStatFiles();
-    } else if (scope.allGames) {
+    if (scope.allGames) {
       for (const std::string& section : fnReadIniSections(path))
         if (fnAsciiLowerStr(section) != "version") zero(section, player);
     } else if (scope.allPlayers) {
@@ -202,27 +210,30 @@ void fnResetStatistics(const TStatScope& scope) {
   }
   if (const auto log = statFile(kStatLogFile)) {
     if (scope.allGames && scope.allPlayers) {
-      fnDelFile(*log);
-      return;
+      report.cleared(*log, fnDelFile(*log));
+      return report;
     }
     std::vector<std::string> lines;
-    if (!fnReadLineFile(*log, lines)) return;
+    if (!report.reachable(*log)) return report;
+    if (!report.cleared(*log, fnReadLineFile(*log, lines))) return report;
     std::erase_if(lines, [&](const std::string& line) { return fnLogLineInScope(line, scope); });
-    if (!fnWriteLineFileAtomic(*log, lines)) fnReportStatFailure(*log);
+    report.cleared(*log, fnWriteLineFileAtomic(*log, lines));
   }
+  return report;
 }
 
-void fnClearAllValues() {
+TClearReport fnClearAllValues() {
   fnSettleGameEndJournals({{gwLog, gwProgression, gwGameStats, gwWebValues, gwHiScores}, -1, ""});
-  fnResetStatistics({-1, "", true, true});
+  TClearReport report = fnResetStatistics({-1, "", true, true});
   fnClearSessionCounters();
-  fnClearScores(-1, "", true, true, "01");
-  fnClearSeriesScores();
-  fnDeleteProgressFiles();
+  report.add(fnClearScores(-1, "", true, true, "01"));
+  report.add(fnClearSeriesScores());
+  report.add(fnDeleteProgressFiles());
+  return report;
 }
 
-void fnDeletePlayerStatistics(const std::string& player) {
+TClearReport fnDeletePlayerStatistics(const std::string& player) {
   fnFinishGameEnd();
   fnDropGameEndJournalsOf(fnRTrimStr(player));
-  fnResetStatistics({-1, player, false, true});
+  return fnResetStatistics({-1, player, false, true});
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "stats/clear_report.h"
+
 // The player list, sorted without regard to letter case.
 std::vector<std::string> fnReadPlayerNames();
 
@@ -47,13 +49,13 @@ bool fnLogLineInScope(const std::string& line, const TStatScope& scope);
 
 // Zeroes the game statistics and web values of the scope and removes its
 // log lines; all games and all players delete Stat.dat, Stat_uni.dat and
-// the log.
-void fnResetStatistics(const TStatScope& scope);
+// the log. A file that cannot be read keeps its values and is reported.
+TClearReport fnResetStatistics(const TStatScope& scope);
 
 // The statistics of a player who leaves the list: zeroed in every game, the
 // player's log lines removed, and no result of the player left waiting.
-void fnDeletePlayerStatistics(const std::string& player);
+TClearReport fnDeletePlayerStatistics(const std::string& player);
 
 // Everything of every player: statistics, session counters, hi-scores and
 // the overall score, series hi-scores and the progression files.
-void fnClearAllValues();
+TClearReport fnClearAllValues();

@@ -171,18 +171,22 @@ bool fnRedrawProgressionFile(const std::string& player, const std::vector<std::s
   return false;
 }
 
-void fnRebuildProgressionFiles() {
+TClearReport fnRebuildProgressionFiles() {
+  TClearReport report;
   std::set<std::string> players;
   for (const std::string& player : fnCfgPlayerNames()) players.insert(player);
   players.insert(fnCurrentPlayer());
   std::map<std::string, std::string> records = recordsFromLog(players);
   for (const std::string& player : players) {
     const auto path = progressionPath(player);
-    if (path && !fnWriteFileAtomic(*path, records[player])) fnReportStatFailure(*path, kOpenError);
+    if (path) report.cleared(*path, fnWriteFileAtomic(*path, records[player]));
   }
+  return report;
 }
 
-void fnDeleteProgressFiles() {
+TClearReport fnDeleteProgressFiles() {
+  TClearReport report;
   for (const std::string& player : fnCfgPlayerNames())
-    if (const auto path = progressionPath(player)) fnDelFile(*path);
+    if (const auto path = progressionPath(player)) report.cleared(*path, fnDelFile(*path));
+  return report;
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "stats/clear_report.h"
+
 struct TProgressRecord {
   int gameCode = 0;
   int year = 0;  // two digits
@@ -40,8 +42,9 @@ std::string fnProgressionFromLog(const std::string& player);
 bool fnRedrawProgressionFile(const std::string& player, const std::vector<std::string>& waitingLines = {});
 
 // Builds anew, in one pass over the log, the file of every player of the
-// list and of the current player (empty files without a log).
-void fnRebuildProgressionFiles();
+// list and of the current player (empty files without a log); the files not
+// rebuilt are reported.
+TClearReport fnRebuildProgressionFiles();
 
 // Deletes the progression file of every player of [Users] User001..User020.
-void fnDeleteProgressFiles();
+TClearReport fnDeleteProgressFiles();

@@ -242,6 +242,23 @@ TEST_F(CfgFileTest, AUtf8ByteOrderMarkIsSkipped) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
+// Saved by an editor that ends lines in CR alone, or mixes the ends: the
+// file is read as its lines, and a write keeps every setting.
+TEST_F(CfgFileTest, EveryKindOfLineEndEndsALine) {
+  for (const char* text : {"[Preference]\rGame=42\r[Users]\rUser001=Ann\r",
+                           "[Preference]\rGame=42\n[Users]\r\nUser001=Ann", "[Preference]\r\rGame=42\r\n\r[Users]\nUser001=Ann\n"}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(text)));
+    temp.write("Cfg.dat", text);
+    EXPECT_EQ(fnCfgReadInteger("Preference", "Game", 0), 42);
+    EXPECT_EQ(fnCfgPlayerNames(), std::vector<std::string>{"Ann"});
+    ASSERT_TRUE(fnCfgWriteString("Preference", "Card", "1"));
+    EXPECT_EQ(fnCfgReadInteger("Preference", "Game", 0), 42);
+    EXPECT_EQ(fnCfgReadString("Users", "User001", ""), "Ann");
+    EXPECT_EQ(fnCfgReadString("Preference", "Card", ""), "1");
+    EXPECT_TRUE(messages.shown.empty());
+  }
+}
+
 // What the program cannot have written: another encoding, or more than it
 // ever writes (which every change would rewrite whole).
 TEST_F(CfgFileTest, AFileThatIsNotSingleByteTextOrTooLargeIsKeptAsABackupAndReportedOnce) {

@@ -13,6 +13,8 @@
 
 #include "core/file_utils.h"
 #include "core/ini_file.h"
+#include "core/line_file.h"
+#include "core/line_reader.h"
 #include "core/messages.h"
 #include "support/unprivileged.h"
 #include "support/param_names.h"
@@ -260,6 +262,60 @@ TEST_F(IniStoreTest, ReadKeysScansOneSection) {
   write("[S]\na=1\nb=2");
   EXPECT_TRUE(fnReadIniKeys(path(), "S", {"a", "b"}, {"", ""}, values));
   EXPECT_EQ(values, (std::vector<std::string>{"1", "2"}));
+}
+
+// CR LF, LF and CR alone each end a line, also where a block ends between
+// the CR and the LF; the streamed lines are the whole text's.
+TEST_F(IniStoreTest, EveryKindOfLineEndEndsALine) {
+  const std::string full(kIniBlockSize - 1, 'a');
+  const struct {
+    std::string text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"a\rb\rc\r", {"a", "b", "c"}},
+      {"a\r\nb\nc", {"a", "b", "c"}},
+      {"a\r\rb\n\r\n", {"a", "", "b", ""}},
+      {full + "\r\nb", {full, "b"}},
+      {full + "\rb\r", {full, "b"}},
+      {full + "\r", {full}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.text.size() > 20 ? c.text.substr(c.text.size() - 4) : c.text));
+    write(c.text);
+    const TFileHandle file = TFileHandle::openForRead(path());
+    TLineReader reader(file);
+    std::vector<std::string> streamed;
+    for (std::string line; reader.next(line);) streamed.push_back(line);
+    EXPECT_EQ(streamed, c.lines);
+    EXPECT_EQ(fnSplitLines(c.text), c.lines);
+  }
+}
+
+// A statistics file saved with lines ended in CR alone, or mixed: every
+// reader finds its sections and keys, and the writers keep them.
+TEST_F(IniStoreTest, EveryReaderAndWriterTakesEveryLineEnd) {
+  for (const std::string end : {"\r", "\n", "\r\n"}) {
+    SCOPED_TRACE(testing::PrintToString(end));
+    write("[Version]" + end + "Version=0300" + end + "[0018]" + end + "Ann=012" + end + "Bob=034" + end + "[0019]" +
+          end + "Ann=056" + end);
+    std::string value;
+    EXPECT_TRUE(fnReadIniValue(nullptr, path(), "0018", "Bob", "", value));
+    EXPECT_EQ(value, "034");
+    std::vector<std::string> values;
+    EXPECT_TRUE(fnReadIniKeys(path(), "0019", {"Ann"}, {""}, values));
+    EXPECT_EQ(values, std::vector<std::string>{"056"});
+    EXPECT_EQ(fnReadIniSections(path()), (std::vector<std::string>{"Version", "0018", "0019"}));
+    EXPECT_EQ(fnReadIniSectionKeys(path(), "0018"), (std::vector<std::string>{"Ann", "Bob"}));
+    ASSERT_TRUE(fnWriteIniValue(path(), "0018", "Ann", "099"));
+    ASSERT_TRUE(fnWriteIniValue(path(), "0018", "Carol", "001"));
+    ASSERT_TRUE(fnWriteIniValue(path(), "0019", "Ann", "077"));
+    EXPECT_EQ(fnReadIniSectionKeys(path(), "0018"), (std::vector<std::string>{"Ann", "Bob", "Carol"}));
+    EXPECT_TRUE(fnReadIniKeys(path(), "0018", {"Ann", "Bob", "Carol"}, {"", "", ""}, values));
+    EXPECT_EQ(values, (std::vector<std::string>{"099", "034", "001"}));
+    EXPECT_TRUE(fnReadIniValue(nullptr, path(), "0019", "Ann", "", value));
+    EXPECT_EQ(value, "077");
+    EXPECT_EQ(fnReadIniSections(path()), (std::vector<std::string>{"Version", "0018", "0019"}));
+  }
 }
 
 TEST_F(IniStoreTest, ListsSectionsAndKeys) {

@@ -88,9 +88,11 @@ class ClearWhileWaitingTest : public StatsTest {
 
   // The game ends and the clear follows, once with the results written at
   // once, once with them waiting through the clear behind the fault: the
-  // files tell the same after the waiting results are written.
+  // files tell the same after the waiting results are written (and `back`
+  // has run, once the files are back).
   template <class End, class Fault>
-  void expectSameAsAtOnce(const End& game, const Fault& fault, const std::function<void()>& clear, int games = 1) {
+  void expectSameAsAtOnce(const End& game, const Fault& fault, const std::function<void()>& clear, int games = 1,
+                          const std::function<void()>& back = [] {}) {
     const auto play = [&] {
       for (int n = 0; n < games; ++n) {
         const TSyncBatch syncs;
@@ -103,6 +105,7 @@ class ClearWhileWaitingTest : public StatsTest {
     if (game.won) ASSERT_NE(read(kHiScoreFile).find("2500"), std::string::npos);
     clear();
     ASSERT_EQ(fnGameEndJournals().size(), 0u);
+    back();
     const auto atOnce = statistics();
 
     restore(base);
@@ -114,6 +117,7 @@ class ClearWhileWaitingTest : public StatsTest {
     fault.end(folder);
     fnFinishGameEnd();
     EXPECT_EQ(fnGameEndJournals().size(), 0u);
+    back();
     EXPECT_EQ(statistics(), atOnce);
   }
 
@@ -254,7 +258,10 @@ TEST_F(ClearWhileWaitingTest, DeletingACustomGameWhileItsResultWaitsLeavesWhatIt
     for (const TEnd& game : kEnds)
       for (const TFault& fault : kFaults) {
         SCOPED_TRACE(testing::Message() << deletion.name << "; " << game.name << "; " << fault.name);
-        expectSameAsAtOnce(game, fault, [&deletion] { fnClearCustomGameStatistics(deletion.code); });
+        // What a file away kept is erased before a new custom game is made.
+        expectSameAsAtOnce(
+            game, fault, [&deletion] { fnClearCustomGameStatistics(deletion.code); }, 1,
+            [] { EXPECT_EQ(fnEraseKeptCustomGameStatistics(), std::vector<int>{}); });
         if (deletion.code == 8000) EXPECT_EQ(read(kHiScoreFile).find(game.won ? "2500" : "-104"), std::string::npos);
       }
 }

@@ -43,14 +43,14 @@ TEST_F(LogShorteningTest, KeepsExactlyTheNewestLinesWhateverTheirLengths) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keep);
     folder.write("Stat_log.dat", log);
-    ASSERT_TRUE(fnShortenStatLog(c.keep));
+    ASSERT_TRUE(fnShortenStatLog(c.keep).complete());
     std::string expected;
     for (std::size_t i = c.firstKept; i < lines.size(); ++i) expected += lines[i] + "\r\n";
     EXPECT_EQ(read("Stat_log.dat"), expected);
   }
   // A last line without its line end is a line too.
   folder.write("Stat_log.dat", "a\r\nb\r\nc");
-  ASSERT_TRUE(fnShortenStatLog(2));
+  ASSERT_TRUE(fnShortenStatLog(2).complete());
   EXPECT_EQ(read("Stat_log.dat"), "b\r\nc");
 }
 
@@ -60,7 +60,7 @@ TEST_F(LogShorteningTest, EveryListedPlayersProgressionIsRebuiltFromWhatIsLeft) 
   folder.write("Stat_prg_Ann.dat", "stale");
   folder.write("Stat_prg_Bob.dat", "stale");
   choose("Ann", 18, "Spider");
-  ASSERT_TRUE(fnShortenStatLog(2));
+  ASSERT_TRUE(fnShortenStatLog(2).complete());
   EXPECT_EQ(read("Stat_prg_Ann.dat"), fnPackProgressRecord(3, "20040315", false));
   EXPECT_EQ(read("Stat_prg_Bob.dat"), fnPackProgressRecord(4, "20040415", true));
 }
@@ -76,10 +76,9 @@ TEST_F(LogShorteningTest, ALogThatCannotBeReplacedStaysWhole) {
     fs::permissions(folder.folder(), fs::perms::owner_all, fs::perm_options::replace);
     GTEST_SKIP() << "the folder stays writable for this user";
   }
-  EXPECT_FALSE(fnShortenStatLog(1));
+  EXPECT_EQ(fnShortenStatLog(1).files(), std::vector<std::string>{folder / "Stat_log.dat"});
   fs::permissions(folder.folder(), fs::perms::owner_all, fs::perm_options::replace);
   EXPECT_EQ(read("Stat_log.dat"), log);
-  EXPECT_EQ(messages.shown.size(), 1u);
 }
 
 TEST_F(LogShorteningTest, ClearingTheLogEmptiesEveryListedProgression) {

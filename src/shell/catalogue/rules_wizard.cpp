@@ -28,6 +28,7 @@
 #include "shell/main_window/main_window.h"
 #include "shell/players/typed_names.h"
 #include "shell/main_window/window_effects.h"
+#include "stats/custom_game_statistics.h"
 
 namespace {
 
@@ -439,7 +440,8 @@ void TfrmWizardRules::btnOKClick() {
   if (!ReadChoices(true, rules)) return;
   const int base = fnBaseGameOf(currentGameCode());
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const TCustomAdded added = fnAppendCustomGame(check.name, base, rules);
+  // A deleted game's values left in a file that was away must not become the new game's.
+  const TCustomAdded added = fnAppendCustomGame(check.name, base, rules, fnEraseKeptCustomGameStatistics());
   QApplication::restoreOverrideCursor();
   if (added.result == TCustomStoreResult::NoFreeCode) {
     fnShowInfoMsg("No more customized games can be created: delete one first.");

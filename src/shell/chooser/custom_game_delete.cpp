@@ -41,7 +41,7 @@ bool fnDeleteGame(int code, int mode, const std::string& name) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   TIniFile prefs = fnCfgFile();
   const bool removed = fnForgetCustomGame(prefs, code);
-  if (removed) fnClearCustomGameStatistics(code);
+  const TClearReport statistics = removed ? fnClearCustomGameStatistics(code) : TClearReport();
   fnRefreshFastSearch(false);
   if (TfrmOpenGame* chooser = fnGameChooser()) {
     chooser->RebuildCustomGamesNode(chooser->trees[TfrmOpenGame::GameGroups]);
@@ -50,5 +50,6 @@ bool fnDeleteGame(int code, int mode, const std::string& name) {
   LaterWindows.buildFavoritesMenu(false);
   QApplication::restoreOverrideCursor();
   if (!removed) fnShowInfoMsg("The customized game could not be deleted from " + fnCustomStorePath() + ".");
+  if (!statistics.complete()) fnShowInfoMsg(fnClearFailureMessage(statistics, "deleted", " of " + name));
   return removed;
 }

@@ -233,7 +233,8 @@ void TfrmPlayers::DeletePlayer() {
                      true))
     return;
   m_bListChanged = true;
-  fnDeletePlayerStatistics(name);
+  const TClearReport statistics = fnDeletePlayerStatistics(name);
+  if (!statistics.complete()) fnShowInfoMsg(fnClearFailureMessage(statistics, "deleted", " of " + name));
   m_List.erase(std::find(m_List.begin(), m_List.end(), name));
   fillList(m_List.empty() ? std::string() : m_List.front());
 }

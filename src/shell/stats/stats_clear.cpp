@@ -67,6 +67,12 @@ QHBoxLayout* okCancel(QDialog* dialog, QPushButton*& ok, bool okDefault) {
   return row;
 }
 
+// The clear's own word when all of it was done, else what stays and why.
+void tellCleared(const TClearReport& report, const std::string& cleared) {
+  if (!report.complete()) fnShowInfoMsg(fnClearFailureMessage(report));
+  else if (!cleared.empty()) fnShowInfoMsg(cleared);
+}
+
 void refreshAfterClearing() {
   QApplication::processEvents();
   LaterWindows.refreshChooserMarks();
@@ -143,9 +149,9 @@ void TfrmClearValues::btnOKClick() {
                        true))
       return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    fnClearAllValues();
+    const TClearReport report = fnClearAllValues();
     QApplication::restoreOverrideCursor();
-    fnShowInfoMsg("Statistics, Hi-Scores, Log, Overall Score and Series have been cleared.");
+    tellCleared(report, "Statistics, Hi-Scores, Log, Overall Score and Series have been cleared.");
   } else {
     hide();
     switch (cboSelect->currentIndex()) {
@@ -153,7 +159,8 @@ void TfrmClearValues::btnOKClick() {
       case 1: fnShowClearStatistics(1); break;
       case 2: fnShowClearLog(); break;
       default:
-        if (StatsQuestion("Are you sure you want to clear all the Series statistics?", false)) fnClearSeriesScores();
+        if (StatsQuestion("Are you sure you want to clear all the Series statistics?", false))
+          tellCleared(fnClearSeriesScores(), "");
         break;
     }
   }
@@ -210,13 +217,14 @@ void TfrmStatisDelete::btnOKClick() {
   scope.gameCode = scope.allGames ? -1 : MainGame.GameCodeOfName(fnBytes(cboGames->currentText()));
   scope.player = scope.allPlayers ? "" : fnBytes(cboPlayers->currentText());
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  if (m_Mode == 1)
-    fnClearScores(scope.gameCode, scope.player, scope.allPlayers, scope.allGames, fnReadCfgField(m_ScoreKind));
-  else fnResetStatistics(scope);
+  const TClearReport report =
+      m_Mode == 1
+          ? fnClearScores(scope.gameCode, scope.player, scope.allPlayers, scope.allGames, fnReadCfgField(m_ScoreKind))
+          : fnResetStatistics(scope);
   QApplication::restoreOverrideCursor();
   const bool currentGame = scope.gameCode == fnStrToIntDef(fnReadCfgField(m_GameCode), -1);
   if (currentGame || scope.allGames || scope.allPlayers) fnClearSessionCounters();
-  fnShowInfoMsg(m_Mode == 1 ? "Hi-Scores have been cleared." : "Statistics have been cleared.");
+  tellCleared(report, m_Mode == 1 ? "Hi-Scores have been cleared." : "Statistics have been cleared.");
   accept();
 }
 
@@ -263,16 +271,15 @@ void TfrmStatisDeleteLog::updateOK() { btnOK->setEnabled(edtNum->value() > 0 && 
 
 void TfrmStatisDeleteLog::btnOKClick() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool shortened = fnShortenStatLog(edtNum->value());
+  const TClearReport report = fnShortenStatLog(edtNum->value());
   QApplication::restoreOverrideCursor();
-  if (shortened) fnShowInfoMsg("Log Statistics have been cleared.");
+  tellCleared(report, "Log Statistics have been cleared.");
   accept();
 }
 
 void TfrmStatisDeleteLog::btnClearAllClick() {
   if (!StatsQuestion("Are you sure you want to clear all the Log statistics?", false)) return;
-  fnClearStatLog();
-  fnShowInfoMsg("Log Statistics have been cleared.");
+  tellCleared(fnClearStatLog(), "Log Statistics have been cleared.");
   accept();
 }
 
