@@ -66,11 +66,12 @@ bool TClearReport::anyCleared() const {
 }
 
 std::string fnClearFailureMessage(const TClearReport& report, const std::string& verb, const std::string& whose) {
+  if (report.complete()) return {};
   std::string message;
   for (const std::string& path : report.files())
     message += valuesOf(path) + whose + " could not be " + verb + ": the file " + path + " cannot be " +
                (report.unreadable(path) ? "read" : "written") + ".\n";
   if (report.anyCleared()) message += "Everything else has been " + verb + ".";
-  else if (!message.empty()) message.pop_back();
+  else message.pop_back();
   return message;
 }

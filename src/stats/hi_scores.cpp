@@ -205,9 +205,10 @@ std::string fnHiScoreTableMark(int code, const std::string& prefix) {
 TClearReport fnClearGameHiScores(int code, const std::string& prefix) {
   TClearReport report;
   const std::string path = fnStatPath(kHiScoreFile);
-  if (report.reachable(path))
-    report.cleared(path,
-                   fnWriteHiScoreRows(true, code, prefix, std::vector<std::string>(kHiScoreRows, fnEmptyHiScoreRow())));
+  const std::vector<std::string> empty(kHiScoreRows, fnFitHiScoreRow(fnEmptyHiScoreRow()));
+  // An empty table stays as it is written.
+  if (report.reachable(path) && fnReadHiScoreRows(true, code, prefix) != empty)
+    report.cleared(path, fnWriteHiScoreRows(true, code, prefix, empty));
   return report;
 }
 

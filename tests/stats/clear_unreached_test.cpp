@@ -136,15 +136,17 @@ TEST_F(ClearUnreachedTest, WhatAFileThatCannotBeReadHoldsStaysAndIsToldAndTheRes
         if (told) {
           EXPECT_NE(message.find("could not be cleared: the file " + folder / file), std::string::npos);
         }
-        // "Everything else has been cleared" when something else was to be.
+        // "Everything else has been cleared" when something else was.
+        const auto held = [](const std::map<std::string, std::string>& files, const std::string& name) {
+          return files.contains(name) ? files.at(name) : "(gone)";
+        };
         const bool others = std::ranges::any_of(kFiles, [&](const std::string& name) {
-          return name != file && !readAlongWith(file).contains(name) && before.contains(name) &&
-                 (!cleared.contains(name) || cleared.at(name) != before.at(name));
+          return name != file && held(cleared, name) != held(before, name) && held(after, name) == held(cleared, name);
         });
         EXPECT_EQ(message.find("Everything else has been cleared.") != std::string::npos, told && others) << message;
         for (const auto& [name, bytes] : cleared) {
           if (name == file || name == "Cfg.dat" || readAlongWith(file).contains(name)) continue;
-          EXPECT_EQ(after.contains(name) ? after.at(name) : "(gone)", bytes) << name << " is not cleared";
+          EXPECT_EQ(held(after, name), bytes) << name << " is not cleared";
         }
 
         // A deleted game's values that stay keep its code from new games
