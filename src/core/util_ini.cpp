@@ -127,7 +127,7 @@ std::optional<TSectionBody> readSectionBody(const TFileHandle& file, const std::
   TSectionBody body;
   const std::int64_t headerEnd = *at + static_cast<std::int64_t>(header.size());
   const std::string lineBreak = file.readAt(headerEnd, 2);
-  body.start = headerEnd + (startsWith(lineBreak, kCrLf)                             ? 2
+  body.start = headerEnd + (startsWith(lineBreak, kCrLf)                                 ? 2
                             : startsWith(lineBreak, "\n") || startsWith(lineBreak, "\r") ? 1
                                                                                          : 0);
   std::size_t searchFrom = 0;

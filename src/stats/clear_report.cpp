@@ -16,9 +16,9 @@ std::string valuesOf(const std::string& path) {
   if (lower.starts_with("stat_prg_") && lower.ends_with(".dat") && name.size() > 13)
     return "The progression of " + name.substr(9, name.size() - 13);
   const std::pair<const char*, const char*> kValues[] = {
-      {kStatFile, "The statistics"},           {kWebValuesFile, "The Internet Single Game Values"},
-      {kStatLogFile, "The Log records"},       {kHiScoreFile, "The Hi-Scores"},
-      {kOverallFile, "The Overall Score"},     {kSeriesScoreFile, "The Series Hi-Scores"},
+      {kStatFile, "The statistics"},       {kWebValuesFile, "The Internet Single Game Values"},
+      {kStatLogFile, "The Log records"},   {kHiScoreFile, "The Hi-Scores"},
+      {kOverallFile, "The Overall Score"}, {kSeriesScoreFile, "The Series Hi-Scores"},
   };
   for (const auto& [file, values] : kValues)
     if (lower == fnAsciiLowerStr(file)) return values;

@@ -274,8 +274,8 @@ TClearReport fnClearSeriesScores() {
   TClearReport report;
   const std::string path = fnStatPath(kSeriesScoreFile);
   report.cleared(path, fnGuardStatWrite(path, [&] {
-    return fnWriteFileAtomic(path, kVersionHeader + "\r\n[Clear scores]\r\nCleared=Y\r\n");
-  }));
+                   return fnWriteFileAtomic(path, kVersionHeader + "\r\n[Clear scores]\r\nCleared=Y\r\n");
+                 }));
   return report;
 }
 

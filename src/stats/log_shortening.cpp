@@ -37,7 +37,8 @@ TClearReport fnClearStatLog() {
   TClearReport report;
   // Deleted, a log behind a link that is away is gone with the link.
   // The progression files of a log that stays stay with it.
-  if (const auto log = fnFindFileCaseInsensitive(DataFolder, kStatLogFile); log && !report.cleared(*log, fnDelFile(*log)))
+  if (const auto log = fnFindFileCaseInsensitive(DataFolder, kStatLogFile);
+      log && !report.cleared(*log, fnDelFile(*log)))
     return report;
   report.add(fnRebuildProgressionFiles());
   fnDrawWaitingProgressionsFromLog();

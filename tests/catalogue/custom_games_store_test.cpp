@@ -72,6 +72,9 @@ TEST_F(CustomGamesStoreTest, TheNextCodeFillsTheFirstGapAndTheTenThousandthIsRef
     lines.resize(lines.size() + 29);
   }
   EXPECT_EQ(fnNextCustomGameId(lines), 8001);
+  // A deleted game's code whose values stay in a file away is reserved.
+  EXPECT_EQ(fnNextCustomGameId(lines, {8001}), 8003);
+  EXPECT_EQ(fnNextCustomGameId(lines, {8001, 8003, 7999, 10000}), 8004);
 
   lines = {kCustomStoreVersion};
   for (int code = kFirstCustomCode; code <= kLastCustomCode; ++code) {

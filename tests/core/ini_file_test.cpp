@@ -245,8 +245,9 @@ TEST_F(CfgFileTest, AUtf8ByteOrderMarkIsSkipped) {
 // Saved by an editor that ends lines in CR alone, or mixes the ends: the
 // file is read as its lines, and a write keeps every setting.
 TEST_F(CfgFileTest, EveryKindOfLineEndEndsALine) {
-  for (const char* text : {"[Preference]\rGame=42\r[Users]\rUser001=Ann\r",
-                           "[Preference]\rGame=42\n[Users]\r\nUser001=Ann", "[Preference]\r\rGame=42\r\n\r[Users]\nUser001=Ann\n"}) {
+  for (const char* text :
+       {"[Preference]\rGame=42\r[Users]\rUser001=Ann\r", "[Preference]\rGame=42\n[Users]\r\nUser001=Ann",
+        "[Preference]\r\rGame=42\r\n\r[Users]\nUser001=Ann\n"}) {
     SCOPED_TRACE(testing::PrintToString(std::string(text)));
     temp.write("Cfg.dat", text);
     EXPECT_EQ(fnCfgReadInteger("Preference", "Game", 0), 42);

@@ -272,12 +272,8 @@ TEST_F(IniStoreTest, EveryKindOfLineEndEndsALine) {
     std::string text;
     std::vector<std::string> lines;
   } cases[] = {
-      {"a\rb\rc\r", {"a", "b", "c"}},
-      {"a\r\nb\nc", {"a", "b", "c"}},
-      {"a\r\rb\n\r\n", {"a", "", "b", ""}},
-      {full + "\r\nb", {full, "b"}},
-      {full + "\rb\r", {full, "b"}},
-      {full + "\r", {full}},
+      {"a\rb\rc\r", {"a", "b", "c"}}, {"a\r\nb\nc", {"a", "b", "c"}}, {"a\r\rb\n\r\n", {"a", "", "b", ""}},
+      {full + "\r\nb", {full, "b"}},  {full + "\rb\r", {full, "b"}},  {full + "\r", {full}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.text.size() > 20 ? c.text.substr(c.text.size() - 4) : c.text));

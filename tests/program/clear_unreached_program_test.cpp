@@ -118,9 +118,9 @@ TEST_F(ClearUnreachedProgram, ACustomGameDeletedWhileItsStatisticsAreAwayLeavesN
   said.clear();
   answerNext({yes(), note()});
   fnDeleteGame(first, 1, "My First Variant");
-  EXPECT_EQ(said, std::vector<std::string>{"The statistics of My First Variant could not be deleted: the file " +
-                                           dataFolder() + kStatFile +
-                                           " cannot be read.\nEverything else has been deleted."});
+  EXPECT_EQ(said,
+            std::vector<std::string>{"The statistics of My First Variant could not be deleted: the file " +
+                                     dataFolder() + kStatFile + " cannot be read.\nEverything else has been deleted."});
 
   bringBack();
   ASSERT_NE(bytes(kStatFile).find("[8000]"), std::string::npos);

@@ -11,6 +11,7 @@
 #include "stats/log_shortening.h"
 #include "stats/players.h"
 #include "stats_fixture.h"
+#include "support/param_names.h"
 
 namespace fs = std::filesystem;
 
@@ -57,10 +58,22 @@ struct TClear {
 
 const TClear kClears[] = {
     {"All values", [] { return fnClearAllValues(); }},
-    {"Statistics values only, all players and games", [] { return fnResetStatistics({-1, "", true, true}); }},
-    {"Statistics values only, Player 1's Spider", [] { return fnResetStatistics({18, "Player 1", false, false}); }},
-    {"Statistics values only, Player 1's games", [] { return fnResetStatistics({-1, "Player 1", false, true}); }},
-    {"Statistics values only, every player's Spider", [] { return fnResetStatistics({18, "", true, false}); }},
+    {"Statistics values only, all players and games",
+     [] {
+       return fnResetStatistics({-1, "", true, true});
+     }},
+    {"Statistics values only, Player 1's Spider",
+     [] {
+       return fnResetStatistics({18, "Player 1", false, false});
+     }},
+    {"Statistics values only, Player 1's games",
+     [] {
+       return fnResetStatistics({-1, "Player 1", false, true});
+     }},
+    {"Statistics values only, every player's Spider",
+     [] {
+       return fnResetStatistics({18, "", true, false});
+     }},
     {"Hi-Scores values only, all players and games", [] { return fnClearScores(-1, "", true, true, "01"); }},
     {"Hi-Scores values only, Player 1's Spider", [] { return fnClearScores(18, "Player 1", false, false, "01"); }},
     {"Hi-Scores values only, Player 1's games", [] { return fnClearScores(-1, "Player 1", false, true, "01"); }},
@@ -79,7 +92,9 @@ std::set<std::string> readAlongWith(const std::string& file) {
   return {};
 }
 
-class ClearUnreachedTest : public StatsTest {
+void PrintTo(const TClear& clear, std::ostream* out) { *out << clear.name; }
+
+class ClearUnreachedTest : public StatsTest, public testing::WithParamInterface<TClear> {
  protected:
   void SetUp() override {
     StatsTest::SetUp();
@@ -110,56 +125,58 @@ class ClearUnreachedTest : public StatsTest {
   std::map<std::string, std::string> base;
 };
 
-TEST_F(ClearUnreachedTest, WhatAFileThatCannotBeReadHoldsStaysAndIsToldAndTheRestIsCleared) {
-  for (const TClear& clear : kClears) {
-    restore();
-    const auto before = statistics();
-    ASSERT_TRUE(clear.run().complete()) << clear.name;
-    const auto cleared = statistics();
-    for (const char* file : kFiles) {
-      // A file the clear leaves as it is has nothing to tell.
-      if (!before.contains(file) || (cleared.contains(file) && cleared.at(file) == before.at(file))) continue;
-      for (const TDamage& damage : kDamages) {
-        SCOPED_TRACE(testing::Message() << clear.name << "; " << file << " " << damage.name);
-        restore();
-        damage.begin(folder, file);
-        const TClearReport report = clear.run();
-        const std::vector<int> keptCodes = fnEraseKeptCustomGameStatistics();
-        damage.end(folder, file);
-        const auto after = statistics();
+TEST_P(ClearUnreachedTest, WhatAFileThatCannotBeReadHoldsStaysAndIsToldAndTheRestIsCleared) {
+  const TClear& clear = GetParam();
+  restore();
+  const auto before = statistics();
+  ASSERT_TRUE(clear.run().complete()) << clear.name;
+  const auto cleared = statistics();
+  for (const char* file : kFiles) {
+    // A file the clear leaves as it is has nothing to tell.
+    if (!before.contains(file) || (cleared.contains(file) && cleared.at(file) == before.at(file))) continue;
+    for (const TDamage& damage : kDamages) {
+      SCOPED_TRACE(testing::Message() << clear.name << "; " << file << " " << damage.name);
+      restore();
+      damage.begin(folder, file);
+      const TClearReport report = clear.run();
+      const std::vector<int> keptCodes = fnEraseKeptCustomGameStatistics();
+      damage.end(folder, file);
+      const auto after = statistics();
 
-        const bool kept = after.contains(file) && after.at(file) == before.at(file);
-        const bool told = report.files() == std::vector<std::string>{folder / file};
-        EXPECT_EQ(told, kept) << (kept ? "kept and not told" : "told and cleared");
-        EXPECT_TRUE(told || report.complete()) << "another file told: " << report.files().front();
-        const std::string message = fnClearFailureMessage(report);
-        if (told) {
-          EXPECT_NE(message.find("could not be cleared: the file " + folder / file), std::string::npos);
-        }
-        // "Everything else has been cleared" when something else was.
-        const auto held = [](const std::map<std::string, std::string>& files, const std::string& name) {
-          return files.contains(name) ? files.at(name) : "(gone)";
-        };
-        const bool others = std::ranges::any_of(kFiles, [&](const std::string& name) {
-          return name != file && held(cleared, name) != held(before, name) && held(after, name) == held(cleared, name);
-        });
-        EXPECT_EQ(message.find("Everything else has been cleared.") != std::string::npos, told && others) << message;
-        for (const auto& [name, bytes] : cleared) {
-          if (name == file || name == "Cfg.dat" || readAlongWith(file).contains(name)) continue;
-          EXPECT_EQ(held(after, name), bytes) << name << " is not cleared";
-        }
+      const bool kept = after.contains(file) && after.at(file) == before.at(file);
+      const bool told = report.files() == std::vector<std::string>{folder / file};
+      EXPECT_EQ(told, kept) << (kept ? "kept and not told" : "told and cleared");
+      EXPECT_TRUE(told || report.complete()) << "another file told: " << report.files().front();
+      const std::string message = fnClearFailureMessage(report);
+      if (told) {
+        EXPECT_NE(message.find("could not be cleared: the file " + folder / file), std::string::npos);
+      }
+      // "Everything else has been cleared" when something else was.
+      const auto held = [](const std::map<std::string, std::string>& files, const std::string& name) {
+        return files.contains(name) ? files.at(name) : "(gone)";
+      };
+      const bool others = std::ranges::any_of(kFiles, [&](const std::string& name) {
+        return name != file && held(cleared, name) != held(before, name) && held(after, name) == held(cleared, name);
+      });
+      EXPECT_EQ(message.find("Everything else has been cleared.") != std::string::npos, told && others) << message;
+      for (const auto& [name, bytes] : cleared) {
+        if (name == file || name == "Cfg.dat" || readAlongWith(file).contains(name)) continue;
+        EXPECT_EQ(held(after, name), bytes) << name << " is not cleared";
+      }
 
-        // A deleted game's values that stay keep its code from new games
-        // until the file is back and they are erased.
-        const bool deletesGame = &clear == &kClears[std::size(kClears) - 1];
-        EXPECT_EQ(keptCodes, told && deletesGame ? std::vector<int>{8000} : std::vector<int>{});
-        if (!keptCodes.empty()) {
-          EXPECT_EQ(fnEraseKeptCustomGameStatistics(), std::vector<int>{});
-          EXPECT_EQ(statistics(), cleared) << "the values are erased now";
-        }
+      // A deleted game's values that stay keep its code from new games
+      // until the file is back and they are erased.
+      const bool deletesGame = clear.name == kClears[std::size(kClears) - 1].name;
+      EXPECT_EQ(keptCodes, told && deletesGame ? std::vector<int>{8000} : std::vector<int>{});
+      if (!keptCodes.empty()) {
+        EXPECT_EQ(fnEraseKeptCustomGameStatistics(), std::vector<int>{});
+        EXPECT_EQ(statistics(), cleared) << "the values are erased now";
       }
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Clears, ClearUnreachedTest, testing::ValuesIn(kClears),
+                         [](const testing::TestParamInfo<TClear>& info) { return fnTestNameOf(info.param.name); });
 
 }  // namespace

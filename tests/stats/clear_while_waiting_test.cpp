@@ -91,8 +91,9 @@ class ClearWhileWaitingTest : public StatsTest {
   // files tell the same after the waiting results are written (and `back`
   // has run, once the files are back).
   template <class End, class Fault>
-  void expectSameAsAtOnce(const End& game, const Fault& fault, const std::function<void()>& clear, int games = 1,
-                          const std::function<void()>& back = [] {}) {
+  void expectSameAsAtOnce(
+      const End& game, const Fault& fault, const std::function<void()>& clear, int games = 1,
+      const std::function<void()>& back = [] {}) {
     const auto play = [&] {
       for (int n = 0; n < games; ++n) {
         const TSyncBatch syncs;

@@ -217,10 +217,9 @@ void TfrmStatisDelete::btnOKClick() {
   scope.gameCode = scope.allGames ? -1 : MainGame.GameCodeOfName(fnBytes(cboGames->currentText()));
   scope.player = scope.allPlayers ? "" : fnBytes(cboPlayers->currentText());
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const TClearReport report =
-      m_Mode == 1
-          ? fnClearScores(scope.gameCode, scope.player, scope.allPlayers, scope.allGames, fnReadCfgField(m_ScoreKind))
-          : fnResetStatistics(scope);
+  const TClearReport report = m_Mode == 1 ? fnClearScores(scope.gameCode, scope.player, scope.allPlayers,
+                                                          scope.allGames, fnReadCfgField(m_ScoreKind))
+                                          : fnResetStatistics(scope);
   QApplication::restoreOverrideCursor();
   const bool currentGame = scope.gameCode == fnStrToIntDef(fnReadCfgField(m_GameCode), -1);
   if (currentGame || scope.allGames || scope.allPlayers) fnClearSessionCounters();
