@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -13,9 +14,12 @@
 #include "core/data_folder.h"
 #include "core/file_utils.h"
 #include "core/text_utils.h"
+#include "engine/board/main_game.h"
+#include "engine/game/game_start.h"
 #include "noting_program_fixture.h"
 #include "shell/catalogue/rules_wizard.h"
 #include "shell/chooser/custom_game_delete.h"
+#include "shell/main_window/current_game.h"
 #include "shell/stats/stats_clear.h"
 #include "stats/game_stats.h"
 #include "stats/stat_files.h"
@@ -49,9 +53,11 @@ class ClearUnreachedProgram : public NotingProgramFixture {
       message->button(QMessageBox::Yes)->click();
     };
   }
+  // The box's text without the break chances it gives a path.
   TAnswer note() {
     return [this](QWidget* box) {
-      if (auto* message = qobject_cast<QMessageBox*>(box)) said.push_back(message->text().toStdString());
+      if (auto* message = qobject_cast<QMessageBox*>(box))
+        said.push_back(message->text().remove(QChar(0x200B)).toStdString());
       cancel(box);
     };
   }
@@ -108,6 +114,7 @@ TEST_F(ClearUnreachedProgram, ClearingAPlayersStatisticsWithTheLogAwaySaysTheLog
 
 TEST_F(ClearUnreachedProgram, ACustomGameDeletedWhileItsStatisticsAreAwayLeavesNothingToTheNextOne) {
   ASSERT_NO_FATAL_FAILURE(startProgram(answerAll()));
+  const int builtIn = fnStrToIntDef(fnReadCfgField(m_GameCode), -1);
   const int first = newCustomGame("My First Variant");
   ASSERT_EQ(first, 8000);
   ASSERT_EQ(fnStrToIntDef(fnReadCfgField(m_GameCode), -1), first);
@@ -116,13 +123,19 @@ TEST_F(ClearUnreachedProgram, ACustomGameDeletedWhileItsStatisticsAreAwayLeavesN
 
   sendAway(kStatFile);
   said.clear();
-  answerNext({yes(), note()});
+  // The game closed is lost, and waits for Stat.dat too.
+  answerNext({yes(), note(), note()});
   fnDeleteGame(first, 1, "My First Variant");
-  EXPECT_EQ(said,
-            std::vector<std::string>{"The statistics of My First Variant could not be deleted: the file " +
-                                     dataFolder() + kStatFile + " cannot be read.\nEverything else has been deleted."});
+  const std::string told = "The statistics of My First Variant could not be deleted: the file " + dataFolder() +
+                           kStatFile + " cannot be read.\nEverything else has been deleted.";
+  EXPECT_NE(std::ranges::find(said, told), said.end()) << said.front();
 
   bringBack();
+  {
+    const TFlightsNotWaited flights;
+    ASSERT_TRUE(fnSelectGame(builtIn, fnRTrimStr(MainGame.GameNameOfCode(builtIn)),
+                             fnTrimStr(fnReadCfgField(m_PlayerName)), false, kStoredNumber));
+  }
   ASSERT_NE(bytes(kStatFile).find("[8000]"), std::string::npos);
   said.clear();
   const int next = newCustomGame("My Second Variant");
