@@ -12,7 +12,6 @@ namespace {
 std::string valuesOf(const std::string& path) {
   const std::string name = std::filesystem::path(path).filename().string();
   const std::string lower = fnAsciiLowerStr(name);
-  // "Stat_prg_" + player + ".dat"
   if (lower.starts_with("stat_prg_") && lower.ends_with(".dat") && name.size() > 13)
     return "The progression of " + name.substr(9, name.size() - 13);
   const std::pair<const char*, const char*> kValues[] = {

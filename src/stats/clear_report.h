@@ -1,8 +1,8 @@
 #pragma once
 // What a clear or a deletion of statistics could not reach. A file that is
-// there but cannot be read keeps values nobody knows: it is left as it is,
-// never taken for empty nor deleted in its place, and the player hears which
-// values stayed, so that "cleared" is said only of what was.
+// there but cannot be read keeps values nobody knows: a clear of part of it
+// leaves it as it is rather than take it for empty, and the player hears
+// which values stayed, so that "cleared" is said only of what was.
 #include <string>
 #include <vector>
 
