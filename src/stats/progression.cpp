@@ -186,7 +186,10 @@ TClearReport fnRebuildProgressionFiles() {
 
 TClearReport fnDeleteProgressFiles() {
   TClearReport report;
+  std::error_code error;
   for (const std::string& player : fnCfgPlayerNames())
-    if (const auto path = progressionPath(player)) report.cleared(*path, fnDelFile(*path));
+    if (const auto path = progressionPath(player);
+        path && std::filesystem::symlink_status(*path, error).type() != std::filesystem::file_type::not_found)
+      report.cleared(*path, fnDelFile(*path));
   return report;
 }
