@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <set>
 
 #include "stats/clear_report.h"
 #include "stats/custom_game_statistics.h"
@@ -84,12 +83,11 @@ const TClear kClears[] = {
     {"Deleting the custom game", [] { return fnClearCustomGameStatistics(8000); }},
 };
 
-// What a file's clear also reads: left unknown, the other file is not cleared either.
-std::set<std::string> readAlongWith(const std::string& file) {
-  if (file == kStatFile) return {kWebValuesFile};
-  if (file == kHiScoreFile) return {kOverallFile};
-  if (file == kStatLogFile) return {kPlayerProgression, kBobProgression};
-  return {};
+// Whether clearing `other` reads `file`: with `file` unknown, `other` is not cleared either.
+bool readAlongWith(const std::string& file, const std::string& other) {
+  if (file == kStatFile) return other == kWebValuesFile;
+  if (file == kHiScoreFile) return other == kOverallFile;
+  return file == kStatLogFile && other.starts_with("Stat_prg_");
 }
 
 void PrintTo(const TClear& clear, std::ostream* out) { *out << clear.name; }
@@ -163,7 +161,7 @@ TEST_P(ClearUnreachedTest, WhatAFileThatCannotBeReadHoldsStaysAndIsToldAndTheRes
       });
       EXPECT_EQ(message.find("Everything else has been cleared.") != std::string::npos, told && others) << message;
       for (const auto& [name, bytes] : cleared) {
-        if (name == file || name == "Cfg.dat" || readAlongWith(file).contains(name)) continue;
+        if (name == file || name == "Cfg.dat" || readAlongWith(file, name)) continue;
         EXPECT_EQ(held(after, name), bytes) << name << " is not cleared";
       }
 
