@@ -105,10 +105,10 @@ void TSkinData::show() {
   auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
   if (!app) return;
   app->setStyleSheet(active_ ? sheet_.styleSheet : QString());
-  if (active_) return;
-  // Taking the sheet away leaves the widgets it styled with the application's
-  // font, not their window's: the menu bar would keep a wider one. Widgets
-  // that chose no font of their own inherit theirs again.
+  // Taking a sheet away or putting another in its place leaves the widgets it
+  // styled with the application's font, not their window's: the menu bar
+  // would take a wider one. Widgets that chose no font of their own inherit
+  // theirs again.
   for (QWidget* widget : QApplication::allWidgets())
     if (!widget->testAttribute(Qt::WA_SetFont)) widget->setFont(QFont());
 }
