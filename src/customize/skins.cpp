@@ -40,7 +40,6 @@ void takeParentFonts(QWidget& parent, bool sheetShown) {
   }
 }
 
-
 }  // namespace
 
 void fnSetSkinFolder(const QString& folder) { skinFolder = folder; }

@@ -88,8 +88,8 @@ TEST_F(WindowTexts, EveryHeaderOfTheSeriesSituationShowsWhole) {
       cancel(situation);
     }});
     command("mnuSeriesSituation").trigger();
-    EXPECT_EQ(headers, QStringList({"N.", "Game", "Score", "Max", "Time", "W/L"}));
-    EXPECT_EQ(drawn, headers);
+    EXPECT_EQ(headers.join(" | ").toStdString(), "N. | Game | Score | Max | Time | W/L");
+    EXPECT_EQ(drawn.join(" | ").toStdString(), headers.join(" | ").toStdString());
   }
 }
 

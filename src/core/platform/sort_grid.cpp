@@ -220,7 +220,8 @@ QString TSortGrid::HeaderCaption(int column) const {
 }
 
 void TSortGrid::FitColumnToHeader(int column) {
-  const int width = QFontMetrics(horizontalHeader()->font()).horizontalAdvance(m_Cells->Header(column)) + headerPadding();
+  const int width =
+      QFontMetrics(horizontalHeader()->font()).horizontalAdvance(m_Cells->Header(column)) + headerPadding();
   if (width > columnWidth(column)) setColumnWidth(column, width);
 }
 
