@@ -139,8 +139,8 @@ void TfrmDemo::closeEvent(QCloseEvent* event) {
   QDialog::closeEvent(event);
 }
 
-// Escape would hide the window behind its close: the demonstration and the
-// window's place would be left as they are.
+// Escape would only hide the window, past its close: the demonstration would
+// run on unseen and the window's place would not be kept.
 void TfrmDemo::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) return event->ignore();
   QDialog::keyPressEvent(event);
