@@ -25,6 +25,21 @@ QString q(const std::string& text) { return QString::fromLatin1(text.data(), sta
 
 bool isAddOnPath(const std::string& path) { return path.find(kAddOnFolder) != std::string::npos; }
 
+// Parents first, so that each child takes a font already mended. Under a
+// sheet a widget inherits nothing: it is handed its parent's font, as the
+// sheet's own styling does, yet stays a widget that chose no font.
+void takeParentFonts(QWidget& parent, bool sheetShown) {
+  for (QObject* child : parent.children()) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (widget == nullptr || widget->isWindow()) continue;
+    if (!widget->testAttribute(Qt::WA_SetFont)) {
+      widget->setFont(sheetShown ? parent.font() : QFont());
+      widget->setAttribute(Qt::WA_SetFont, false);
+    }
+    takeParentFonts(*widget, sheetShown);
+  }
+}
+
 }  // namespace
 
 void fnSetSkinFolder(const QString& folder) { skinFolder = folder; }
@@ -105,12 +120,11 @@ void TSkinData::show() {
   auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
   if (!app) return;
   app->setStyleSheet(active_ ? sheet_.styleSheet : QString());
-  if (active_) return;
-  // Taking the sheet away leaves the widgets it styled with the application's
-  // font, not their window's: the menu bar would keep a wider one. Widgets
-  // that chose no font of their own inherit theirs again.
-  for (QWidget* widget : QApplication::allWidgets())
-    if (!widget->testAttribute(Qt::WA_SetFont)) widget->setFont(QFont());
+  // Taking the sheet away, or putting another in its place, leaves the widgets
+  // it styled with the application's font, not their window's: the menu bar
+  // would take a wider one. A start puts the sheet on before any widget is
+  // styled and gives each its parent's font.
+  for (QWidget* window : QApplication::topLevelWidgets()) takeParentFonts(*window, active_);
 }
 
 void TSkinData::setActive(bool active) {

@@ -21,6 +21,7 @@
 #include "customize/customize_pages.h"
 #include "customize/custom_pictures.h"
 #include "customize/options_advanced.h"
+#include "customize/skins.h"
 #include "program_fixture.h"
 #include "shell/help/help_window.h"
 #include "render/surfaces.h"
@@ -28,8 +29,55 @@
 
 namespace {
 
+// What a skin changes of the main window: the menu bar's font, places and
+// picture, and where the table lies.
+struct TWindowLook {
+  QString font;
+  std::vector<int> places;
+  QImage bar;
+  bool operator==(const TWindowLook& other) const {
+    return font == other.font && places == other.places && bar == other.bar;
+  }
+};
+void PrintTo(const TWindowLook& look, std::ostream* out) {
+  *out << look.font.toStdString() << " " << ::testing::PrintToString(look.places);
+}
+
 class CustomizeWindows : public ProgramFixture {
  protected:
+  TWindowLook look() {
+    QApplication::processEvents();
+    QMenuBar* bar = window().menuBar();
+    const QFontInfo font(bar->font());
+    TWindowLook shown{font.family() + " " + QString::number(font.pixelSize()),
+                      {bar->sizeHint().height(), bar->height()},
+                      bar->grab().toImage()};
+    for (QAction* item : bar->actions())
+      if (item->isVisible()) shown.places.push_back(bar->actionGeometry(item).right());
+    const QPoint corner = table().mapTo(&window(), QPoint(0, 0));
+    shown.places.insert(shown.places.end(), {corner.x(), corner.y(), table().height()});
+    return shown;
+  }
+  void storeSkin(const std::string& skin) {
+    writeDataFile("Cfg.dat", "[Preference]\r\nUse_Skins=Y\r\nSkin_name=" + skin + "\r\n");
+  }
+  // Opens Customize on the skins, picks that skin and hands the dialog on.
+  void withSkinPicked(const QString& skin, const std::function<void(TfrmCustomize&)>& then) {
+    bool seen = false;
+    answerNext({[&](QWidget* box) {
+      auto* customize = dynamic_cast<TfrmCustomize*>(box);
+      if (customize == nullptr) return cancel(box);
+      seen = true;
+      customize->findChild<QRadioButton*>("rbSelectSkin")->click();
+      auto* skins = customize->findChild<QTreeWidget*>("trvSkins");
+      const auto found = skins->findItems(skin, Qt::MatchExactly);
+      ASSERT_EQ(found.size(), 1);
+      skins->setCurrentItem(found[0]);
+      then(*customize);
+    }});
+    command("mnuCustomize").trigger();
+    EXPECT_TRUE(seen);
+  }
   // Opens Customize, presses Advanced and hands the advanced options to check.
   void inAdvancedOptions(const std::function<void(TfrmOptionsAdvanced&)>& check) {
     bool seen = false;
@@ -306,23 +354,14 @@ TEST_F(CustomizeWindows, TheWizardsSetIsListedAndSelectedOnTheCardsPage) {
   }
 }
 
-// With a skin on, Customize closed without a change leaves the window's look
-// as it was: the menu bar's font and places, and where the table lies.
+// With a skin on, Customize closed without a change (another skin at most
+// tried on) leaves the window's look as it was: the menu bar's font, places
+// and picture, and where the table lies.
 TEST_F(CustomizeWindows, CustomizeClosedWithoutAChangeLeavesTheSkinnedWindowAsItWas) {
-  writeDataFile("Cfg.dat", "[Preference]\r\nUse_Skins=Y\r\nSkin_name=Slate\r\n");
+  storeSkin("Slate");
   startProgram();
   ASSERT_FALSE(qApp->styleSheet().isEmpty()) << "the skin is on";
-  QMenuBar* bar = window().menuBar();
-  const auto look = [&] {
-    QApplication::processEvents();
-    std::vector<int> shown{QFontInfo(bar->font()).pixelSize(), bar->sizeHint().height()};
-    for (QAction* item : bar->actions())
-      if (item->isVisible()) shown.push_back(bar->actionGeometry(item).right());
-    const QPoint corner = table().mapTo(&window(), QPoint(0, 0));
-    shown.insert(shown.end(), {corner.x(), corner.y(), table().height()});
-    return shown;
-  };
-  const std::vector<int> before = look();
+  const TWindowLook before = look();
   for (const bool ok : {true, false, true}) {
     SCOPED_TRACE(ok ? "OK" : "Cancel");
     answerNext({[ok](QWidget* box) {
@@ -333,6 +372,33 @@ TEST_F(CustomizeWindows, CustomizeClosedWithoutAChangeLeavesTheSkinnedWindowAsIt
     command("mnuCustomize").trigger();
     EXPECT_EQ(look(), before);
   }
+  SCOPED_TRACE("another skin previewed, then Cancel");
+  withSkinPicked("Meadow", [](TfrmCustomize& customize) {
+    customize.findChild<QPushButton*>("btnSkinsPreview")->click();
+    customize.btnCancel->click();
+  });
+  EXPECT_EQ(look(), before);
 }
+
+// A skin put on in another's place, as OK and a preview put it on, looks as
+// the program started with it.
+class SkinAfterSkin : public CustomizeWindows, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SkinAfterSkin, LooksAsAtAFreshStart) {
+  const std::string skin = GetParam();
+  storeSkin(skin);
+  startProgram();
+  const TWindowLook fresh = look();
+  for (const std::string other : {"Meadow", "Slate", "Sunset"}) {
+    if (other == skin) continue;
+    SCOPED_TRACE("after " + other);
+    fnApplySkin(true, true, other);
+    ASSERT_NE(look(), fresh) << "each skin draws its own menu bar";
+    fnApplySkin(true, true, skin);
+    EXPECT_EQ(look(), fresh);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachSkin, SkinAfterSkin, ::testing::Values("Meadow", "Slate", "Sunset"));
 
 }  // namespace

@@ -34,7 +34,8 @@ TEST_F(CurrentGameTest, CaptionNamesGamePlayerAndNumber) {
   } cases[] = {
       {"Spider", "Player 1", "0000012345678", "  [Spider]  [Player 1]  [0000012345678]"},
       {"Spider", "Player 1", "", "  [Spider]  [Player 1]"},
-      {"", "", "", "  []  []"},
+      {"", "", "", "  []"},
+      {"", "Ann", "", "  [Ann]"},
       {"Klondike (Draw Three)", "Ann Lee", "1", "  [Klondike (Draw Three)]  [Ann Lee]  [1]"},
   };
   for (const auto& c : cases) {

@@ -208,13 +208,21 @@ TCellFormat TSortGrid::GetCellFormat(int column, int row) const {
   return format;
 }
 
-QString TSortGrid::HeaderCaption(int column) const {
-  const QString text = m_Cells->Header(column);
+int TSortGrid::headerPadding() const {
   QStyleOptionHeader option;
-  const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, &option, horizontalHeader());
+  return 1 + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, &option, horizontalHeader());
+}
+
+QString TSortGrid::HeaderCaption(int column) const {
   const QFontMetrics metrics(horizontalHeader()->font());
-  return fnFitHeaderCaption(text, columnWidth(column) - 1 - 2 * margin,
+  return fnFitHeaderCaption(m_Cells->Header(column), columnWidth(column) - headerPadding(),
                             [&](const QString& caption) { return metrics.horizontalAdvance(caption); });
+}
+
+void TSortGrid::FitColumnToHeader(int column) {
+  const int width =
+      QFontMetrics(horizontalHeader()->font()).horizontalAdvance(m_Cells->Header(column)) + headerPadding();
+  if (width > columnWidth(column)) setColumnWidth(column, width);
 }
 
 void TSortGrid::FitColumnToTexts(int column) {

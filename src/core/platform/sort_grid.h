@@ -63,6 +63,8 @@ class TSortGrid : public QTableView {
   QString HeaderCaption(int column) const;
   // Widens a column until every text of it shows whole in its cell's font.
   void FitColumnToTexts(int column);
+  // Widens a column until its header text shows whole.
+  void FitColumnToHeader(int column);
 
   // A sort in progress: hourglass, the parent's painting held.
   void BeginUpdate();
@@ -103,6 +105,8 @@ class TSortGrid : public QTableView {
   void headerReleased(int column, bool rightButton);
   void countsChanged();
   void fitRowHeight();
+  // The room a header section takes besides its text.
+  int headerPadding() const;
 
   int m_PressedColumn = -1;
   int m_PressedScroll = 0;

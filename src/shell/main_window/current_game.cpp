@@ -63,8 +63,12 @@ void fnSetCaptionWindow(QWidget* window) { captionWindow = window; }
 QWidget* fnCaptionWindow() { return captionWindow; }
 
 std::string fnMainCaption() {
-  std::string caption = std::string(build::kTitle) + " " + build::kVersion + "  [" +
-                        fnTrimStr(fnReadCfgField(m_GameName)) + "]  [" + fnTrimStr(fnReadCfgField(m_PlayerName)) + "]";
+  std::string caption = std::string(build::kTitle) + " " + build::kVersion;
+  // With no game chosen (none yet, or the one played was deleted) an empty
+  // pair of brackets would stand where the name goes.
+  const std::string game = fnTrimStr(fnReadCfgField(m_GameName));
+  if (!game.empty()) caption += "  [" + game + "]";
+  caption += "  [" + fnTrimStr(fnReadCfgField(m_PlayerName)) + "]";
   const std::string number = fnTrimStr(fnReadCfgField(m_DealNumber));
   if (!number.empty()) caption += "  [" + number + "]";
   return caption;

@@ -13,8 +13,8 @@ class TIniFile;
 void fnSetCaptionWindow(QWidget* window);
 QWidget* fnCaptionWindow();
 
-// "Corvanta 2026 0.1.0  [Spider]  [Player 1]  [0000012345678]"; the number's
-// bracket only when a game number is stored.
+// "Corvanta 2026 0.1.0  [Spider]  [Player 1]  [0000012345678]"; the game's
+// bracket only when a game is chosen, the number's only when one is stored.
 std::string fnMainCaption();
 // Sets the caption when it differs from the one shown.
 void fnUpdateMainCaption();

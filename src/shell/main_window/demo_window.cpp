@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -60,7 +61,7 @@ QToolButton* toolButton(QToolBar* bar, const char* picture, int shape, const QSt
 }  // namespace
 
 TfrmDemo::TfrmDemo(QWidget* owner, TTutorScreen& screen)
-    : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint), screen_(screen) {
+    : QDialog(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint), screen_(screen) {
   setObjectName("frmDemo");
   setWindowTitle("Game Demo");
   setFixedWidth(249);
@@ -121,12 +122,12 @@ void TfrmDemo::showEvent(QShowEvent* event) {
     placed_ = true;
     LoadPosition();
   }
-  QWidget::showEvent(event);
+  QDialog::showEvent(event);
 }
 
 // The Game Demo command is off while the window is shown.
 void TfrmDemo::hideEvent(QHideEvent* event) {
-  QWidget::hideEvent(event);
+  QDialog::hideEvent(event);
   fnUpdateCommandState();
 }
 
@@ -135,7 +136,14 @@ void TfrmDemo::closeEvent(QCloseEvent* event) {
   fnStopDemo(true);
   fnCfgWriteInteger("Settings", "Tutor_Demo_Form_Left", x());
   fnCfgWriteInteger("Settings", "Tutor_Demo_Form_Top", y());
-  QWidget::closeEvent(event);
+  QDialog::closeEvent(event);
+}
+
+// Escape would only hide the window, past its close: the demonstration would
+// run on unseen and the window's place would not be kept.
+void TfrmDemo::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) return event->ignore();
+  QDialog::keyPressEvent(event);
 }
 
 void TfrmDemo::setLabelsEnabled(bool enabled) {

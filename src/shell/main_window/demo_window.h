@@ -3,8 +3,8 @@
 // move every half second, counts the moves and says what each one does.
 // Play, Pause and Stop only start or stop its timer, so a paused and resumed
 // demonstration never runs one loop inside another.
+#include <QDialog>
 #include <QTimer>
-#include <QWidget>
 
 #include "tutor/demo_run.h"
 
@@ -13,7 +13,8 @@ class QPushButton;
 class QToolButton;
 class TTutorScreen;
 
-class TfrmDemo : public QWidget {
+// A dialog, not a bare widget, so that a skin dresses it as every other window.
+class TfrmDemo : public QDialog {
  public:
   TfrmDemo(QWidget* owner, TTutorScreen& screen);
 
@@ -37,6 +38,7 @@ class TfrmDemo : public QWidget {
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void step();

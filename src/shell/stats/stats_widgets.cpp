@@ -13,7 +13,10 @@ TSortGrid* fnNewStatGrid(QWidget* parent, const char* name, const QStringList& h
   grid->m_CellsAlignment = alignment;
   grid->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid->setSelectionMode(QAbstractItemView::SingleSelection);
-  for (std::size_t i = 0; i < widths.size(); ++i) grid->setColumnWidth(static_cast<int>(i), widths[i]);
+  for (std::size_t i = 0; i < widths.size(); ++i) {
+    grid->setColumnWidth(static_cast<int>(i), widths[i]);
+    grid->FitColumnToHeader(static_cast<int>(i));
+  }
   grid->horizontalHeader()->setStretchLastSection(true);
   return grid;
 }

@@ -11,6 +11,7 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
+// A column is never narrower than its header's text.
 TSortGrid* fnNewStatGrid(QWidget* parent, const char* name, const QStringList& headers, const std::vector<int>& widths,
                          const QString& alignment);
 
