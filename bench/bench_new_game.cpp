@@ -9,7 +9,6 @@
 //   them.
 // - The same as the player's first end of the game: the player's web values
 //   gain the game's.
-// - The same in the multi-player mode: the player's totals change too.
 // - OK in the chooser with no game in progress, the choice new to the
 //   settings file, as at a first start.
 #include <benchmark/benchmark.h>
@@ -21,7 +20,6 @@
 #include <QDialog>
 #include <QEvent>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -49,7 +47,6 @@
 #include "render/table_widget.h"
 #include "shell/chooser/chooser_window.h"
 #include "shell/main_window/main_window.h"
-#include "shell/players/multi_player_windows.h"
 #include "shell/program_entry.h"
 #include "stats/stat_files.h"
 
@@ -162,10 +159,6 @@ class TNewDealBench {
         pressed_ = TFirstPaint::Clock::now();
       }
       chooser->btnOK->click();
-    } else if (auto* mode = qobject_cast<TfrmMultiPlayersMode*>(box)) {
-      mode->cboPlayer[0]->setCurrentText("Player 1");
-      mode->cboPlayer[1]->setCurrentText("Ann");
-      mode->findChild<QPushButton*>("btnOK")->click();
     } else if (auto* message = qobject_cast<QMessageBox*>(box)) {
       message->accept();
     } else if (auto* dialog = qobject_cast<QDialog*>(box)) {
@@ -255,30 +248,6 @@ void BM_APlayersFirstEndOfTheGame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_APlayersFirstEndOfTheGame)
-    ->ArgNames({"sync_ms"})
-    ->Arg(0)
-    ->Arg(10)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(3.0);
-
-// Two players take turns; each end adds to the player's totals of the mode.
-void BM_MultiPlayerEnd(benchmark::State& state) {
-  TNewDealBench bench(state);
-  if (!bench.ready()) return;
-  fnCfgWriteString("Users", "User002", "Ann");
-  bench.window().action("mnuMultiPlayersStart")->trigger();
-  if (MainGame.m_MultiPlayerTurn == 0) return state.SkipWithError("no multi-player mode");
-  syncMs = static_cast<int>(state.range(0));
-  for (auto _ : state) {
-    fnWaitForSyncs();
-    playAMove(bench.window());
-    if (!bench.timeDeal([&] { QTest::keyClick(&bench.window(), Qt::Key_F2); })) break;
-  }
-  syncMs = 0;
-  MainGame.m_MultiPlayerTurn = 0;
-}
-BENCHMARK(BM_MultiPlayerEnd)
     ->ArgNames({"sync_ms"})
     ->Arg(0)
     ->Arg(10)
