@@ -7,6 +7,8 @@
 //   `logged` is how many games the log holds before.
 // - The same in a data folder with no statistics files yet: the end makes
 //   them.
+// - The same as the player's first end of the game: the player's web values
+//   gain the game's.
 // - OK in the chooser with no game in progress, the choice new to the
 //   settings file, as at a first start.
 #include <benchmark/benchmark.h>
@@ -25,6 +27,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -45,6 +48,7 @@
 #include "shell/chooser/chooser_window.h"
 #include "shell/main_window/main_window.h"
 #include "shell/program_entry.h"
+#include "stats/stat_files.h"
 
 namespace {
 
@@ -174,7 +178,8 @@ class TNewDealBench {
 void BM_NewGameEndingTheGameInProgress(benchmark::State& state) {
   TNewDealBench bench(state);
   if (!bench.ready()) return;
-  if (state.range(1) > 0) fnWriteBenchGames(DataFolder, static_cast<int>(state.range(1)));
+  // Each run of the row starts from the log it names, whatever the runs before it left.
+  fnWriteBenchGames(DataFolder, static_cast<int>(state.range(1)));
   syncMs = static_cast<int>(state.range(0));
   for (auto _ : state) {
     // The player's next move comes after the disk took the last game.
@@ -217,6 +222,32 @@ void BM_FirstGameEndInANewDataFolder(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FirstGameEndInANewDataFolder)
+    ->ArgNames({"sync_ms"})
+    ->Arg(0)
+    ->Arg(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
+
+// The player's web values hold none of the game's, as before the player's
+// first end of it.
+void forgetTheGamesWebValues() {
+  std::ofstream(DataFolder + "Stat_uni.dat", std::ios::binary | std::ios::trunc)
+      << "\r\n[" << fnCurrentPlayer() << "]\r\n";
+}
+
+void BM_APlayersFirstEndOfTheGame(benchmark::State& state) {
+  TNewDealBench bench(state);
+  if (!bench.ready()) return;
+  syncMs = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    fnWaitForSyncs();
+    forgetTheGamesWebValues();
+    playAMove(bench.window());
+    if (!bench.timeDeal([&] { QTest::keyClick(&bench.window(), Qt::Key_F2); })) break;
+  }
+}
+BENCHMARK(BM_APlayersFirstEndOfTheGame)
     ->ArgNames({"sync_ms"})
     ->Arg(0)
     ->Arg(10)

@@ -9,10 +9,10 @@
 #include "engine/board/main_game.h"
 #include "stats/stat_log.h"
 
-// The log alone, its games appended to what it holds.
+// The log alone, holding these games and no others.
 inline void fnWriteBenchGames(const std::string& folder, int games) {
   const char* players[] = {"Player 1", "Ann", "Bob"};
-  std::ofstream log(folder + "Stat_log.dat", std::ios::binary | std::ios::app);
+  std::ofstream log(folder + "Stat_log.dat", std::ios::binary | std::ios::trunc);
   const int codes = static_cast<int>(MainGame.AllGameNames().size());
   const QDate first(2004, 1, 1);
   for (int i = 0; i < games; ++i) {
@@ -35,6 +35,5 @@ inline void fnWriteBenchGames(const std::string& folder, int games) {
 inline void fnWriteBenchLog(const std::string& folder, int games) {
   std::ofstream(folder + "Cfg.dat", std::ios::binary)
       << "[Users]\r\nUser001=Player 1\r\nUser002=Ann\r\nUser003=Bob\r\n[Preference]\r\nUserDefault=Player 1\r\n";
-  std::ofstream(folder + "Stat_log.dat", std::ios::binary | std::ios::trunc);
   fnWriteBenchGames(folder, games);
 }

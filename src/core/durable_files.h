@@ -37,6 +37,8 @@ class TSyncBatch {
   TSyncBatch(const TSyncBatch&) = delete;
   TSyncBatch& operator=(const TSyncBatch&) = delete;
 };
+// True while one lives.
+bool fnSyncBatchLives();
 // Syncs what the batch gathered so far; false when a sync failed, and
 // `failed` then names what. A file removed meanwhile is left out, and so is
 // `leaveOut` (a journal about to be removed), which stays gathered.
@@ -53,6 +55,19 @@ bool fnFlushSyncsButMadeFiles();
 // cannot be written.
 bool fnMakeFileInBatch(const std::string& path, const std::string& bytes);
 
+// Puts a new version of an existing file, complete in `temp` beside it and
+// written through `file`, into the batch that lives: it is synced and moved
+// into the file's place on the sync thread with the batch's other files, and
+// every open of the file by its name opens it until then. A newer version of
+// the same file takes its place. False outside a batch, or when the file is
+// not there: the caller moves it into place itself.
+bool fnReplaceInBatch(const TFileHandle& file, const std::string& temp, const std::string& target);
+// A new version the batch holds is not in its file's place yet.
+bool fnBatchHoldsReplaces();
+// The new version of the file at `path` that waits to be moved into its
+// place, or empty.
+std::string fnReplacementToOpen(const std::string& path);
+
 // Hands what the batch gathered so far (but `leaveOut`) to a thread of its
 // own, which syncs it after everything handed over before; `then` runs on
 // the window's thread afterwards with the path of a file whose sync failed
@@ -63,7 +78,8 @@ void fnSyncLater(std::function<void(const std::string& failed)> then, const std:
 // Replaces an existing file as fnWriteFileAtomic does, but syncs the new
 // content, moves it into place and syncs the folder on the thread of
 // fnSyncLater, after everything handed over before, so that the window goes
-// on meanwhile; this program reads the new content from now on. A file not
+// on meanwhile; this program reads the new content from now on. While a
+// batch lives the replace goes with its files (fnReplaceInBatch). A file not
 // there yet is written at once. False when the new content cannot be
 // written; a failure later is told as a failed write.
 bool fnWriteFileAtomicLater(const std::string& path, const std::string& bytes);

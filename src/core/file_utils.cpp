@@ -17,7 +17,9 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
+#include <ranges>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
@@ -303,6 +305,8 @@ struct TSyncs {
   std::vector<std::string> folders;
 };
 
+void movedIntoPlace(const std::string& temp, bool moved);
+
 // Syncs and closes them all; the path of the first that failed, or empty.
 std::string syncAll(const TSyncs& syncs) {
   std::string failed;
@@ -313,9 +317,10 @@ std::string syncAll(const TSyncs& syncs) {
     ::close(fd);
   }
   for (const auto& [from, to] : syncs.renames) {
-    if (failed.empty() && ::rename(from.c_str(), to.c_str()) == 0) continue;
-    if (failed.empty()) failed = to;
-    ::unlink(from.c_str());
+    const bool moved = failed.empty() && ::rename(from.c_str(), to.c_str()) == 0;
+    if (!moved && failed.empty()) failed = to;
+    if (!moved) ::unlink(from.c_str());
+    movedIntoPlace(from, moved);
   }
   for (const std::string& folder : syncs.folders)
     if (!syncFolderNow(folder) && failed.empty()) failed = folder;
@@ -330,8 +335,56 @@ struct TGatheredSyncs {
   std::vector<std::pair<TFileIdentity, int>> files;
   // Files the batch made new, among `files`.
   std::vector<TFileIdentity> made;
+  // New versions to move over their files once the files are synced.
+  std::vector<std::pair<std::string, std::string>> renames;
   std::vector<std::string> folders;
 };
+
+// A new version of a file that a batch moves into place on the sync thread;
+// until then an open of the file by its name opens the new version.
+struct TWaitingReplace {
+  TFileIdentity replaced;
+  // The new version's own, which the file has once it is moved.
+  TFileIdentity self;
+  std::string target;
+  std::string temp;
+  bool handedOver = false;
+  // The settings read through the file cache: what fnPendingFileBytes gives
+  // for the file meanwhile.
+  std::string given;
+  std::shared_ptr<const std::string> bytes;
+};
+
+struct TWaitingReplaces {
+  std::mutex mutex;
+  std::vector<TWaitingReplace> list;
+};
+
+TWaitingReplaces& waitingReplaces() {
+  static TWaitingReplaces* waiting = new TWaitingReplaces;
+  return *waiting;
+}
+
+std::atomic<int> replacesWaiting{0};
+
+std::optional<TFileIdentity> identityOf(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return TFileIdentity{st.st_dev, st.st_ino};
+}
+
+// The waiting replace of a file, by its name given (links followed).
+std::optional<TWaitingReplace> waitingReplaceOf(const std::string& path) {
+  if (replacesWaiting.load() == 0) return std::nullopt;
+  const auto identity = identityOf(path);
+  if (!identity) return std::nullopt;
+  TWaitingReplaces& waiting = waitingReplaces();
+  const std::lock_guard lock(waiting.mutex);
+  // The newest, when a batch follows one handed over before.
+  const auto found = std::ranges::find(waiting.list | std::views::reverse, *identity, &TWaitingReplace::replaced);
+  if (found == waiting.list.rend()) return std::nullopt;
+  return *found;
+}
 
 TGatheredSyncs& gathered() {
   static TGatheredSyncs syncs;
@@ -363,9 +416,21 @@ TSyncs takeGathered(const std::string& leaveOut, bool keepMade = false) {
     syncs.files.push_back(file.second);
     return true;
   });
-  if (!keepMade) from.made.clear();
+  if (!keepMade) {
+    from.made.clear();
+    syncs.renames = std::move(from.renames);
+    from.renames.clear();
+    TWaitingReplaces& waiting = waitingReplaces();
+    const std::lock_guard lock(waiting.mutex);
+    for (TWaitingReplace& replace : waiting.list)
+      if (std::ranges::find(syncs.renames, replace.temp, &std::pair<std::string, std::string>::first) !=
+          syncs.renames.end())
+        replace.handedOver = true;
+  }
   syncs.folders = std::move(from.folders);
   from.folders.clear();
+  // The entries of the new versions kept are synced once they are moved.
+  for (const auto& [temp, target] : from.renames) fnSyncFolder(folderOf(fs::path(target)));
   return syncs;
 }
 
@@ -476,6 +541,8 @@ bool fnSyncFile(const TFileHandle& file) {
 
 TSyncBatch::TSyncBatch() { ++gathered().batches; }
 
+bool fnSyncBatchLives() { return gathered().batches > 0; }
+
 TSyncBatch::~TSyncBatch() {
   if (--gathered().batches > 0) return;
   TGatheredSyncs& left = gathered();
@@ -540,7 +607,80 @@ TPendingReplaces& pendingReplaces() {
 
 std::atomic<int> replacesPending{0};
 
+// The new content of a replace is in its file's place, or given up.
+void forgetPendingBytes(const std::string& given, const std::string& path,
+                        const std::shared_ptr<const std::string>& shared) {
+  TPendingReplaces& pending = pendingReplaces();
+  const std::lock_guard lock(pending.mutex);
+  for (const std::string& name : {given, path})
+    if (const auto found = pending.bytes.find(name); found != pending.bytes.end() && found->second == shared)
+      pending.bytes.erase(found);
+  --replacesPending;
+}
+
+void movedIntoPlace(const std::string& temp, bool moved) {
+  std::optional<TWaitingReplace> done;
+  {
+    TWaitingReplaces& waiting = waitingReplaces();
+    const std::lock_guard lock(waiting.mutex);
+    const auto found = std::ranges::find(waiting.list, temp, &TWaitingReplace::temp);
+    if (found == waiting.list.end()) return;
+    done = std::move(*found);
+    waiting.list.erase(found);
+    // A newer version of the file now replaces the one moved.
+    if (moved)
+      for (TWaitingReplace& later : waiting.list)
+        if (later.replaced == done->replaced) later.replaced = done->self;
+  }
+  --replacesWaiting;
+  if (done->bytes) forgetPendingBytes(done->given, done->target, done->bytes);
+}
+
+// Puts the new version `temp` of `target` (written through `fd`) into the
+// batch: a newer one of the same file takes the place of one the batch has
+// not handed over yet. False when the file is not there to be replaced.
+bool gatherReplace(int fd, const std::string& temp, const std::string& target, const std::string& given = {},
+                   std::shared_ptr<const std::string> bytes = nullptr) {
+  const auto replaced = identityOf(target);
+  struct stat made {};
+  if (!replaced || ::fstat(fd, &made) != 0 || !gatherFile(fd)) return false;
+  TGatheredSyncs& batch = gathered();
+  std::optional<TWaitingReplace> older;
+  {
+    TWaitingReplaces& waiting = waitingReplaces();
+    const std::lock_guard lock(waiting.mutex);
+    const auto found = std::ranges::find_if(
+        waiting.list, [&target](const TWaitingReplace& each) { return each.target == target && !each.handedOver; });
+    if (found != waiting.list.end()) {
+      older = std::move(*found);
+      waiting.list.erase(found);
+    }
+    waiting.list.push_back({*replaced, {made.st_dev, made.st_ino}, target, temp, false, given, std::move(bytes)});
+  }
+  ++replacesWaiting;
+  if (older) {
+    std::erase_if(batch.renames, [&older](const auto& rename) { return rename.first == older->temp; });
+    ::unlink(older->temp.c_str());
+    --replacesWaiting;
+    if (older->bytes) forgetPendingBytes(older->given, older->target, older->bytes);
+  }
+  batch.made.emplace_back(made.st_dev, made.st_ino);
+  batch.renames.emplace_back(temp, target);
+  return fnSyncFolder(folderOf(fs::path(target)));
+}
+
 }  // namespace
+
+bool fnReplaceInBatch(const TFileHandle& file, const std::string& temp, const std::string& target) {
+  return gathered().batches > 0 && gatherReplace(file.fd(), temp, target);
+}
+
+bool fnBatchHoldsReplaces() { return !gathered().renames.empty(); }
+
+std::string fnReplacementToOpen(const std::string& path) {
+  const auto replace = waitingReplaceOf(path);
+  return replace ? replace->temp : std::string();
+}
 
 void fnSyncLater(std::function<void(const std::string& failed)> then, const std::string& leaveOut) {
   handOver(takeGathered(leaveOut), std::move(then));
@@ -583,18 +723,11 @@ void handOverReplace(TLaterReplace replace) {
   syncs.files.push_back(replace.fd);
   syncs.renames.emplace_back(replace.temp, replace.path);
   syncs.folders.push_back(folder.empty() ? "." : fnWithoutTrailingSlash(fs::path(folder).lexically_normal().string()));
-  handOver(std::move(syncs), [given = replace.given, path = replace.path,
-                              shared = replace.bytes](const std::string& failed) {
-    {
-      TPendingReplaces& pending = pendingReplaces();
-      const std::lock_guard lock(pending.mutex);
-      for (const std::string& name : {given, path})
-        if (const auto found = pending.bytes.find(name); found != pending.bytes.end() && found->second == shared)
-          pending.bytes.erase(found);
-      --replacesPending;
-    }
-    tellFailure(failed);
-  });
+  handOver(std::move(syncs),
+           [given = replace.given, path = replace.path, shared = replace.bytes](const std::string& failed) {
+             forgetPendingBytes(given, path, shared);
+             tellFailure(failed);
+           });
 }
 
 // Hands over the held replace of `path`, if there is one.
@@ -605,6 +738,31 @@ void releaseHeldReplace(const std::string& path) {
   TLaterReplace replace = std::move(*found);
   files.erase(found);
   handOverReplace(std::move(replace));
+}
+
+// A replace made while a batch lives goes with the batch's files: a held
+// one of the same file, whose content it holds, is given up.
+bool replaceInBatch(TLaterReplace replace) {
+  auto& held = heldReplaces().files;
+  if (const auto earlier = std::ranges::find(held, replace.path, &TLaterReplace::path); earlier != held.end()) {
+    ::close(earlier->fd);
+    ::unlink(earlier->temp.c_str());
+    forgetPendingBytes(earlier->given, earlier->path, earlier->bytes);
+    held.erase(earlier);
+  }
+  {
+    TPendingReplaces& pending = pendingReplaces();
+    const std::lock_guard lock(pending.mutex);
+    pending.bytes[replace.given] = replace.bytes;
+    pending.bytes[replace.path] = replace.bytes;
+    ++replacesPending;
+  }
+  const bool joined = gatherReplace(replace.fd, replace.temp, replace.path, replace.given, replace.bytes);
+  ::close(replace.fd);
+  if (joined) return true;
+  ::unlink(replace.temp.c_str());
+  forgetPendingBytes(replace.given, replace.path, replace.bytes);
+  return fnWriteFileAtomic(replace.given, *replace.bytes);
 }
 
 }  // namespace
@@ -621,7 +779,9 @@ TJoinedReplaces::~TJoinedReplaces() {
 
 void fnSettleReplace(const std::string& path) {
   releaseHeldReplace(path);
-  if (fnPendingFileBytes(path)) fnWaitForSyncs();
+  const auto waiting = waitingReplaceOf(path);
+  if (waiting && !waiting->handedOver) fnFlushSyncs();
+  if (waiting || fnPendingFileBytes(path)) fnWaitForSyncs();
 }
 
 bool fnWriteFileAtomicLater(const std::string& given, const std::string& bytes) {
@@ -635,6 +795,7 @@ bool fnWriteFileAtomicLater(const std::string& given, const std::string& bytes) 
   replace.fd = writeBeside(path, bytes, &old, replace.temp);
   if (replace.fd < 0) return false;
   replace.bytes = std::make_shared<const std::string>(bytes);
+  if (gathered().batches > 0) return replaceInBatch(std::move(replace));
   auto& held = heldReplaces();
   const auto earlier = std::ranges::find(held.files, path, &TLaterReplace::path);
   const bool joined = held.scopes > 0 && earlier != held.files.end();

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "core/build_constants.h"
+#include "core/durable_files.h"
 #include "core/messages.h"
 
 namespace {
@@ -23,9 +24,7 @@ void sayRefused(const std::string& path, const std::string& reason) {
   fnShowInfoMsg("The file " + path + " cannot be used: " + reason + ".\r\rIt is left as it is.");
 }
 
-}  // namespace
-
-int fnOpenRegularFile(const std::string& path, int flags, std::int64_t mostBytes) {
+int openRegularFile(const std::string& path, int flags, std::int64_t mostBytes) {
   // Without O_NONBLOCK opening a named pipe would wait for a writer.
   const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return -1;
@@ -47,4 +46,16 @@ int fnOpenRegularFile(const std::string& path, int flags, std::int64_t mostBytes
   ::close(fd);
   errno = error;
   return -1;
+}
+
+}  // namespace
+
+int fnOpenRegularFile(const std::string& path, int flags, std::int64_t mostBytes) {
+  const std::string replacement = fnReplacementToOpen(path);
+  if (!replacement.empty()) {
+    const int fd = openRegularFile(replacement, flags, mostBytes);
+    // Gone: moved into the file's place meanwhile.
+    if (fd >= 0 || errno != ENOENT) return fd;
+  }
+  return openRegularFile(path, flags, mostBytes);
 }

@@ -219,7 +219,20 @@ class TReplacementFile {
       return false;
     }
     if (replacing) ::fchmod(m_file.fd(), old.st_mode & 07777);
-    if (!flush() || ::fsync(m_file.fd()) != 0) {
+    if (!flush()) {
+      fnShowInfoMsg(kWriteError);
+      return false;
+    }
+    // A game's end moves it on the sync thread with its other files, so that
+    // the window waits for no disk and a failed move keeps the journal.
+    if (fnReplaceInBatch(m_file, m_path, m_target)) {
+      m_file.close();
+      m_path.clear();
+      return true;
+    }
+    // A version still under way would be moved over this one.
+    fnSettleReplace(m_target);
+    if (::fsync(m_file.fd()) != 0) {
       fnShowInfoMsg(kWriteError);
       return false;
     }

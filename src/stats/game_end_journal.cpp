@@ -452,7 +452,9 @@ void fnGameEndWriterDone(TGameEndWriter writer, bool written) {
   if (!written) writerFailed = true;
   if (writer == lastWriter) journalOpen = false;
   const bool removing = writer == lastWriter && !writerFailed;
-  if (!removing && written && !appendWriterMark(writer)) fnReportStatFailure(openJournal);
+  // A new version the batch still holds is not in its file's place: after a
+  // crash the writer's before-value tells whether it got there.
+  if (!removing && written && !fnBatchHoldsReplaces() && !appendWriterMark(writer)) fnReportStatFailure(openJournal);
   if (removing && replaying) {
     if (!dropJournal(openJournal, openGame, lastWriter == gwPlayerTotals)) writerFailed = true;
   } else if (writer == lastWriter && !replaying) {

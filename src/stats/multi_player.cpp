@@ -1,6 +1,7 @@
 #include "stats/multi_player.h"
 
 #include "core/cfg_file.h"
+#include "core/durable_files.h"
 #include "core/ini_file.h"
 #include "core/messages.h"
 #include "core/text_utils.h"
@@ -74,10 +75,13 @@ void fnUpdatePlayerTotals(const std::string& player, bool won, long long score, 
     return;
   }
   TPlayerTotals totals = fnReadPlayerTotals(number);
-  fnCfgFile().writeValues(kSection, {{key("Stat_Score_", number), std::to_string(totals.score + score)},
-                                     {key("Stat_Played_", number), std::to_string(totals.played + 1)},
-                                     {key("Stat_Won_", number), std::to_string(totals.won + (won ? 1 : 0))},
-                                     {key("Stat_Time_", number), std::to_string(totals.seconds + seconds)}});
+  TIniFile prefs = fnCfgFile();
+  // A game's end replaces the file on the sync thread with its other files.
+  if (fnSyncBatchLives()) prefs.replaceLater();
+  prefs.writeValues(kSection, {{key("Stat_Score_", number), std::to_string(totals.score + score)},
+                               {key("Stat_Played_", number), std::to_string(totals.played + 1)},
+                               {key("Stat_Won_", number), std::to_string(totals.won + (won ? 1 : 0))},
+                               {key("Stat_Time_", number), std::to_string(totals.seconds + seconds)}});
 }
 
 void fnResetPlayerTotals() {

@@ -86,13 +86,18 @@ int fnUpdateInternetGameValues(int gameCode, const std::string& player, bool won
   const std::string lostValue =
       fnScrambleStatValue(fnBuildCheckedValue(TValueKind::GameTime, lostCount, lostKey(gameCode)));
   const std::vector<std::string> players = fnReadIniSections(path);
+  const std::vector<std::string> keys = {wonKey(gameCode), lostKey(gameCode)};
   fnGuardStatWrite(path, [&] {
     // A player's first values are appended in one section: the file is not
-    // replaced, so the window does not wait for the disk.
+    // replaced.
     if (std::ranges::find(players, player) == players.end())
-      return fnAppendIniSection(nullptr, path, player, {wonKey(gameCode), lostKey(gameCode)}, {wonValue, lostValue});
-    return fnStoreStatValue(path, player, wonKey(gameCode), wonValue) &&
-           fnStoreStatValue(path, player, lostKey(gameCode), lostValue);
+      return fnAppendIniSection(nullptr, path, player, keys, {wonValue, lostValue});
+    // The first values of a game go into the player's section in one replace.
+    const std::vector<std::string> stored = fnReadIniSectionKeys(path, player);
+    if (std::ranges::any_of(
+            keys, [&stored](const std::string& key) { return std::ranges::find(stored, key) == stored.end(); }))
+      return fnWriteIniValues(path, player, keys, {wonValue, lostValue});
+    return fnStoreStatValue(path, player, keys[0], wonValue) && fnStoreStatValue(path, player, keys[1], lostValue);
   });
   return 0;
 }

@@ -1,23 +1,35 @@
 // A new deal that ends the game in progress syncs each file the end of the
 // game changed once, and the data folder no more than its journal needs; the
 // window's thread syncs the journal alone, whatever leads to the deal.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QEvent>
+#include <QPushButton>
 #include <QTest>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <ostream>
+#include <set>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "core/build_constants.h"
 #include "core/cfg_file.h"
 #include "core/durable_files.h"
+#include "end_game_steps.h"
+#include "engine/board/main_game.h"
+#include "shell/players/multi_player_windows.h"
+#include "stats/hi_scores.h"
+#include "stats/multi_player.h"
+#include "stats/overall_score.h"
 #include "stats/stat_files.h"
+#include "stats/web_values.h"
 #include "player_steps.h"
 #include "program_fixture.h"
 #include "render/table_widget.h"
@@ -29,6 +41,18 @@ std::string pathOf(int fd) {
   char path[4096];
   const ssize_t length = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), path, sizeof path - 1);
   return length > 0 ? std::string(path, static_cast<std::size_t>(length)) : "?";
+}
+
+using TFileIdentity = std::pair<dev_t, ino_t>;
+
+TFileIdentity identityOf(int fd) {
+  struct stat st {};
+  return ::fstat(fd, &st) == 0 ? TFileIdentity{st.st_dev, st.st_ino} : TFileIdentity{};
+}
+
+TFileIdentity identityOf(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? TFileIdentity{st.st_dev, st.st_ino} : TFileIdentity{};
 }
 
 class GameEndSyncs : public ProgramFixture {
@@ -179,11 +203,15 @@ class WindowThreadSyncs : public GameEndSyncs, public ::testing::WithParamInterf
     const auto windowThread = std::this_thread::get_id();
     fnOnEachSync([this, windowThread](int fd) {
       const std::string name = pathOf(fd);
+      const TFileIdentity file = identityOf(fd);
       const std::lock_guard lock(mutex_);
       ++synced[name];
+      syncedFiles.insert(file);
       if (std::this_thread::get_id() == windowThread && counting) ++syncedByWindowInAll[name];
     });
   }
+  // The files synced, as they are now where they were moved into place.
+  std::set<TFileIdentity> syncedFiles;
   void stopCounting() {
     QTest::qWait(50);
     {
@@ -269,6 +297,90 @@ const TWindowSyncsRow kWindowSyncsRows[] = {
        t.endWithANewDeal();
      },
      {"Stat.dat", "Stat_log.dat", "Stat_uni.dat", "Stat_prg_Ann.dat", "Cfg.dat"}},
+    // The player's section of the web values is there, without the game's
+    // values: the end adds them to it.
+    {"APlayersFirstEndOfAGame",
+     [](WindowThreadSyncs& t) {
+       ASSERT_NO_FATAL_FAILURE(t.startProgram());
+       t.endAGame();
+       fnWaitForSyncs();
+       t.answerNext({ProgramFixture::later([](QWidget* box) {
+         if (auto* chooser = expectBox<TfrmOpenGame>(box)) chooseGame(*chooser, "Klondike");
+       })});
+       {
+         const TFlightsNotWaited flights;
+         t.command("mnuQuitGame").trigger();
+         ASSERT_TRUE(
+             QTest::qWaitFor([] { return storedGame() == kKlondike && fnGetStateFlag(sfGameInProgress); }, 5000));
+       }
+       fnWaitForSyncs();
+       const long long before = fnReadInternetGameValues(kSpider, "Player 1").lost;
+       ASSERT_GT(before, 0);
+       ASSERT_EQ(fnReadInternetGameValues(kKlondike, "Player 1").lost, 0);
+       t.endWithANewDeal();
+       EXPECT_EQ(fnReadInternetGameValues(kKlondike, "Player 1").lost, 1);
+       EXPECT_EQ(fnReadInternetGameValues(kSpider, "Player 1").lost, before);
+     },
+     {"Stat.dat", "Stat_log.dat", "Stat_uni.dat", "Stat_scr.dat", "Stat_prg_Player 1.dat", "Cfg.dat"}},
+    // The game's table and the player's overall values are there from a
+    // first win; a faster one takes the place of its result in both.
+    {"AWinThatEntersTheHiScoresAndTheOverallScore",
+     [](WindowThreadSyncs& t) {
+       ASSERT_NO_FATAL_FAILURE(t.startProgram());
+       static std::chrono::steady_clock::time_point now;
+       now = std::chrono::steady_clock::now();
+       t.window().gameClock().setNow([] { return now; });
+       fnCfgWriteInteger("Preference", "Winning_Animations_Time", 1);
+       t.answerNext(std::deque<ProgramFixture::TAnswer>(24, ProgramFixture::later(ProgramFixture::cancel)));
+       const std::string winningMove = fnPlayScriptLines("ninety-one-win.play").back();
+       ASSERT_NO_FATAL_FAILURE(deal(kNinetyOne, "0000000000004"));
+       playScript(t, "ninety-one-win.play", 1);
+       now += std::chrono::seconds(100);
+       t.window().Timer1Timer();
+       playLine(t, winningMove);
+       ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 20000));
+       fnWaitForSyncs();
+       const TOverallScores before = fnReadOverallScores();
+       ASSERT_NO_FATAL_FAILURE(deal(kNinetyOne, "0000000000004"));
+       playScript(t, "ninety-one-win.play", 1);
+       t.countFromNow();
+       playLine(t, winningMove);
+       ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 20000));
+       const std::string kind = fnReadCfgField(m_ScoreKind);
+       const auto rows = fnReadHiScoreRows(true, kNinetyOne, kind.empty() ? "01" : kind);
+       EXPECT_EQ(std::ranges::count_if(
+                     rows, [](const std::string& row) { return row.find("Player 1") != std::string::npos; }),
+                 2);
+       ASSERT_EQ(before.players.size(), 1u);
+       const TOverallScores after = fnReadOverallScores();
+       ASSERT_EQ(after.players.size(), 1u);
+       EXPECT_LT(after.players[0].time, before.players[0].time);
+     },
+     {"Stat.dat", "Stat_log.dat", "Stat_scr.dat", "STAT_GLO.DAT", "Stat_prg_Player 1.dat"},
+     {}},
+    // The player's totals of the mode change in the settings file, replaced
+    // with the game's files, before the next player's deal replaces it again.
+    {"AMultiPlayerEnd",
+     [](WindowThreadSyncs& t) {
+       ASSERT_NO_FATAL_FAILURE(t.startProgram());
+       ASSERT_TRUE(fnCfgWriteString("Users", "User002", "Ann"));
+       t.answerNext({ProgramFixture::later([](QWidget* box) {
+         auto* mode = expectBox<TfrmMultiPlayersMode>(box);
+         if (!mode) return;
+         mode->cboPlayer[0]->setCurrentText("Player 1");
+         mode->cboPlayer[1]->setCurrentText("Ann");
+         mode->findChild<QPushButton*>("btnOK")->click();
+       })});
+       t.command("mnuMultiPlayersStart").trigger();
+       ASSERT_GT(MainGame.m_MultiPlayerTurn, 0);
+       fnWaitForSyncs();
+       const long long played = fnReadPlayerTotals(1).played;
+       t.answerNext(std::deque<ProgramFixture::TAnswer>(6, ProgramFixture::later(answerOther)));
+       t.endWithANewDeal();
+       EXPECT_EQ(fnReadPlayerTotals(1).played, played + 1);
+     },
+     {"Stat.dat", "Stat_log.dat", "Cfg.dat"},
+     {}},
     {"TheStatisticsWindowInAFreshDataFolder",
      [](WindowThreadSyncs& t) {
        ASSERT_NO_FATAL_FAILURE(t.startProgram());
@@ -296,8 +408,9 @@ TEST_P(WindowThreadSyncs, SyncNothingButAJournalOnTheWindowsThread) {
   }
   EXPECT_LE(byWindow, 2);
   for (const char* name : GetParam().written) {
-    // A replaced file is synced under the name of its new contents.
-    int count = synced[dataFolder() + name];
+    // A replaced file is synced under the name of its new contents, or of
+    // the temporary file moved into its place.
+    int count = synced[dataFolder() + name] + static_cast<int>(syncedFiles.contains(identityOf(dataFolder() + name)));
     for (const auto& [path, times] : synced)
       if (path.starts_with(dataFolder() + "." + name + ".")) count += times;
     EXPECT_GT(count, 0) << name;

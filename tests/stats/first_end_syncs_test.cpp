@@ -2,6 +2,8 @@
 // and they reach the disk as every later end's writes do: after the journal,
 // each synced once with the game's changes.
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "core/durable_files.h"
 #include "stats/game_end_journal.h"
 #include "stats/game_stats.h"
+#include "stats/web_values.h"
 #include "stats_fixture.h"
 #include "support/change_kill.h"
 
@@ -38,6 +41,12 @@ class FirstEndSyncsTest : public StatsTest {
     fnOnEachSync(nullptr);
     GameEndStep = nullptr;
     StatsTest::TearDown();
+  }
+
+  // The file itself, not a new version of it that waits to be moved there.
+  std::string onTheDisk(const std::string& name) const {
+    std::ifstream file(folder / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
   }
 
   int count(const std::string& name, const std::vector<std::string>& in) const {
@@ -79,3 +88,38 @@ TEST_F(FirstEndSyncsTest, TheFilesItMakesAreSyncedOnceAfterTheJournal) {
 }
 
 }  // namespace
+
+// A player's first end of a game puts the game's values into the player's
+// section of the web values by a new version of the file, which the game's
+// batch moves into place with its other files: read back before, and, lost
+// before it is moved, written by the next start from the journal kept.
+TEST_F(FirstEndSyncsTest, ANewVersionLostBeforeItsMoveLeavesTheGameToTheNextStart) {
+  {
+    const TSyncBatch syncs;
+    finish(false);
+  }
+  fnWaitForSyncs();
+  constexpr int kFreeCell = 2;
+  choose("Player 1", kFreeCell, "FreeCell");
+  const std::string before = onTheDisk("Stat_uni.dat");
+  bool readBeforeMoved = false;
+  GameEndStep = [&](int writer) {
+    if (writer != gwWebValues) return;
+    readBeforeMoved = fnReadInternetGameValues(kFreeCell, "Player 1").lost == 1 && onTheDisk("Stat_uni.dat") == before;
+    for (const auto& entry : fs::directory_iterator(folder.folder()))
+      if (entry.path().filename().string().starts_with("rpl")) fs::remove(entry.path());
+  };
+  {
+    const TSyncBatch syncs;
+    finish(false);
+  }
+  fnWaitForSyncs();
+  GameEndStep = nullptr;
+  EXPECT_TRUE(readBeforeMoved);
+  EXPECT_EQ(onTheDisk("Stat_uni.dat"), before);
+  ASSERT_TRUE(fs::exists(folder / kGameEndJournal));
+  fnFinishGameEnd();
+  EXPECT_EQ(fnReadInternetGameValues(kFreeCell, "Player 1").lost, 1);
+  EXPECT_EQ(fnReadInternetGameValues(18, "Player 1").lost, 1);
+  EXPECT_FALSE(fs::exists(folder / kGameEndJournal));
+}
