@@ -203,7 +203,6 @@ TEST_F(DealAfterDeal, TheRoundsPanelGoesBeforeTheNextGameIsDealt) {
   EXPECT_EQ(paints.count, 0);
 }
 
-
 // Passes the program's waits on, and resizes the window when the deal lets
 // events through for the given time, as a player dragging its edge would.
 class TResizeDuringDeal : public TWaitHost {
