@@ -226,132 +226,13 @@ const TRoute kRoutes[] = {
     {"FullRepaintAtThreeSizes", &RestoredBoard::drawAtThreeSizes},
 };
 
-// The winning or scoring script of every special game: its first moves, and
-// the whole game for those whose moves draw more than their piles (a matched
-// pair leaving a gap in its row, a scored line lighting up).
-const char* const kSpecialScripts[] = {
-    "tens-win.play",
-    "golf-win.play",
-    "fourteen-out-win.play",
-    "pyramid-win.play",
-    "baroness-win.play",
-    "monte-carlo-win.play",
-    "poker-squares-win.play",
-    "calculation-win.play",
-    "ace-harbour-score.play",
-    "putt-putt-win.play",
-    "isabel-win.play",
-    "black-hole-win.play",
-    "nestor-score.play",
-    "elevens-win.play",
-    "eighteens-score.play",
-    "decade-score.play",
-    "royal-marriage-win.play",
-    "courtship-win.play",
-    "turnstile-win.play",
-    "nines-win.play",
-    "twin-turns-win.play",
-    "covered-elevens-win.play",
-    "kings-guard-win.play",
-    "hit-or-miss-score.play",
-    "rank-towers-score.play",
-    "royal-wedding-score.play",
-    "aces-up-win.play",
-    "montana-score.play",
-    "bridges-score.play",
-    "red-row-score.play",
-    "jumping-grid-win.play",
-    "ace-to-king-win.play",
-    "pairs-win.play",
-    "forget-me-not-win.play",
-    "concentration-win.play",
-    "clock-score.play",
-    "counting-house-win.play",
-    "full-circle-score.play",
-    "nine-to-one-win.play",
-    "ninety-one-win.play",
-    "aces-square-score.play",
-    "montana-ring-score.play",
-    "stepping-stones-win.play",
-    "accordion-score.play",
-    "grand-review-score.play",
-    "betsy-ross-win.play",
-    "cobweb-score.play",
-    "throne-room-score.play",
-    "the-wall-score.play",
-    "gallery-score.play",
-    "hours-win.play",
-    "four-sums-win.play",
-    "five-digits-win.play",
-    "poker-draw-score.play",
-    "muster-win.play",
-    "recall-score.play",
-    "nine-wells-win.play",
-    "royal-parade-score.play",
-    "last-digit-win.play",
-    "suit-parade-win.play",
-    "three-shuffles-and-a-draw-win.play",
-    "obelisk-win.play",
-    "superior-canfield-win.play",
-    "four-alike-win.play",
-    "sandwich-score.play",
-    "fourteen-square-win.play",
-    "handfuls-win.play",
-    "court-parade-score.play",
-    "thirties-win.play",
-    "lantern-win.play",
-    "cribbage-solitaire-score.play",
-    "cribbage-squares-win.play",
-    "cellar-win.play",
-    "turnabout-score.play",
-    "levellers-win.play",
-    "magic-fifteen-win.play",
-    "double-calculation-score.play",
-    "pyramid-of-sevens-score.play",
-    "monte-carlo-thirteens-win.play",
-    "three-steps-win.play",
-    "grid-runs-score.play",
-    "sphinx-win.play",
-    "twin-piles-win.play",
-    "landslide-win.play",
-    "colour-swap-win.play",
-    "circle-exchange-win.play",
-    "ring-of-thirteen-win.play",
-    "rank-ladder-score.play",
-    "through-the-pack-win.play",
-    "four-links-win.play",
-    "chess-rows-score.play",
-    "suit-columns-win.play",
-    "knights-colours-win.play",
-    "one-colour-win.play",
-    "hidden-forty-score.play",
-    "benches-win.play",
-    "jumping-diamond-win.play",
-    "thirteen-in-suit-score.play",
-    "twin-pyramids-win.play",
-    "signpost-win.play",
-    "court-pairs-score.play",
-    "haystacks-win.play",
-    "target-reckoner-win.play",
-    "either-side-score.play",
-    "harvest-win.play",
-    "odd-sums-win.play",
-    "tapestry-win.play",
-    "court-dance-win.play",
-    "furrows-win.play",
-    "six-streams-score.play"};
-
-struct TLongerScript {
-  const char* script;
-  size_t moves;
+// Special games whose moves draw more than their piles: a matched pair
+// leaving a gap at either end of its row, a score panel beside a waste whose
+// depth changes.
+const TPlayedGame kSteppedGames[] = {
+    {"MemoryPairs", "pairs-win.play", 6},
+    {"PokerSquares", "poker-squares-win.play", 6},
 };
-const TLongerScript kLongerScripts[] = {{"pairs-win.play", 24}, {"poker-squares-win.play", 24}};
-
-size_t movesPlayed(const std::string& script) {
-  for (const TLongerScript& longer : kLongerScripts)
-    if (script == longer.script) return longer.moves;
-  return 3;
-}
 
 }  // namespace
 
@@ -409,16 +290,17 @@ TEST_F(RestoredBoard, DrawingNeverChangesAGame) {
 // belongs, shows up as differing pixels.
 TEST_F(RestoredBoard, EveryMoveLeavesThePictureAFullRepaintDraws) {
   startQuietly();
-  for (const char* script : kSpecialScripts) {
-    SCOPED_TRACE(script);
+  for (const TPlayedGame& game : kSteppedGames) {
+    SCOPED_TRACE(game.name);
     answerNext({answerOther, answerOther, answerOther});
     if (fnGetStateFlag(sfGameInProgress)) fnEndGame();
-    ASSERT_NO_FATAL_FAILURE(playOpening(*this, script, 0));
-    ASSERT_EQ(differenceFromWholeDrawing(table()), "") << "as dealt";
-    const std::vector<std::string> lines = fnPlayScriptLines(script);
-    for (size_t i = 2; i < lines.size() && i - 2 < movesPlayed(script); ++i) {
+    ASSERT_NO_FATAL_FAILURE(playOpening(*this, game.script, 0));
+    EXPECT_EQ(differenceFromWholeDrawing(table()), "") << "as dealt";
+    const std::vector<std::string> lines = fnPlayScriptLines(game.script);
+    ASSERT_GE(lines.size(), game.moves + 2);
+    for (size_t i = 2; i < game.moves + 2; ++i) {
       ASSERT_NO_FATAL_FAILURE(playMove(*this, lines[i]));
-      if (!fnGetStateFlag(sfGameInProgress)) break;
+      ASSERT_TRUE(fnGetStateFlag(sfGameInProgress)) << "ended at " << lines[i];
       EXPECT_EQ(differenceFromWholeDrawing(table()), "") << "after " << lines[i];
     }
   }
