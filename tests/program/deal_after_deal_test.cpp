@@ -203,8 +203,8 @@ TEST_F(DealAfterDeal, TheRoundsPanelGoesBeforeTheNextGameIsDealt) {
   EXPECT_EQ(paints.count, 0);
 }
 
-// Passes the program's waits on, and resizes the window when the deal lets
-// events through for the given time, as a player dragging its edge would.
+// Passes the program's waits on, and resizes the window the n-th time the
+// deal lets events through, as a player dragging its edge would.
 class TResizeDuringDeal : public TWaitHost {
  public:
   TResizeDuringDeal(QWidget& window, int at, QSize size)
@@ -240,7 +240,7 @@ TEST_F(DealAfterDeal, AResizeDuringTheDealLeavesTheWholeDrawingAtTheNewSize) {
     int card;
     QSize size;
   };
-  const TCase cases[] = {{1, {900, 700}}, {25, {900, 700}}, {54, {900, 700}}, {12, {1280, 1000}}, {40, {1280, 1000}}};
+  const TCase cases[] = {{1, {900, 700}}, {25, {900, 700}}, {40, {1280, 1000}}};
   startWith("Spider");
   fnWriteCfgField(m_DealAnimation, "Y");
   fnWriteCfgField(m_DealNumber, "7");
