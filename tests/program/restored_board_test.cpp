@@ -230,8 +230,10 @@ const TRoute kRoutes[] = {
 // leaving a gap at either end of its row, a score panel beside a waste whose
 // depth changes.
 const TPlayedGame kSteppedGames[] = {
-    {"MemoryPairs", "pairs-win.play", 6},
-    {"PokerSquares", "poker-squares-win.play", 6},
+    {"MemoryPairs", "pairs-win.play", 4},
+    {"PokerSquares", "poker-squares-win.play", 3},
+    {"Turnstile", "turnstile-win.play", 3},
+    {"Calculation", "calculation-win.play", 9},
 };
 
 }  // namespace
