@@ -227,8 +227,8 @@ const TRoute kRoutes[] = {
 };
 
 // Special games whose moves draw more than their piles: a matched pair
-// leaving a gap at either end of its row, a score panel beside a waste whose
-// depth changes.
+// leaving a gap at the start of its row, a score panel under a waste whose
+// depth changes, captions over the waste and over the foundations.
 const TPlayedGame kSteppedGames[] = {
     {"MemoryPairs", "pairs-win.play", 4},
     {"PokerSquares", "poker-squares-win.play", 3},
