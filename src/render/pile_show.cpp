@@ -10,6 +10,7 @@
 #include "render/card_painter.h"
 #include "render/pile_redraw.h"
 #include "render/stock_depth.h"
+#include "render/table_background.h"
 
 namespace {
 
@@ -57,12 +58,18 @@ void eraseLostCards(const std::string& name, const TShownPile& p) {
   const TPileString current = live;
   const TTableRect heldRect = DragRect;
   DragRect = {0, 0, CardWidth, CardHeight};
+  QRect emptyPlace;
   for (size_t end = shown.size(); end > common; end -= kCodeWidth) {
     live = shown.substr(0, end - kCodeWidth);
+    if (live.empty() && p.board == &TableauPiles)
+      emptyPlace = fnCardRectAt(fnCardLeftInPile(name, p.index, 0, false), fnTableauPileY(p.index));
     fnRedrawChangedPile(live, shown.substr(0, end), pileX(name, p), name, TCanvas::buffer());
   }
   live = current;
   DragRect = heldRect;
+  // A pile whose bottom card changed was empty only on the way: its place
+  // shows no empty-pile mark, only what the pile draws there.
+  if (!current.empty() && !emptyPlace.isEmpty()) fnDrawBackgroundRect(TCanvas::buffer(), emptyPlace);
 }
 
 }  // namespace

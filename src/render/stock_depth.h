@@ -2,16 +2,8 @@
 // Stock slots and foundations drawn as stacks: the top card stands up and
 // left of the base by a depth that grows with the cards, with edge strips
 // below and right of it.
+#include "engine/board/main_game.h"
 #include "render/surfaces.h"
-
-// m_BasePos entries: slot x 0..2, slot window y 4..6, slot table y 8..10,
-// foundation x 12..27, foundation window y 29..44, foundation table y 46..61.
-inline constexpr int kBaseStockX = 0;
-inline constexpr int kBaseStockY = 4;
-inline constexpr int kBaseStockTableY = 8;
-inline constexpr int kBaseFoundationX = 12;
-inline constexpr int kBaseFoundationY = 29;
-inline constexpr int kBaseFoundationTableY = 46;
 
 inline constexpr int kDepthGroupStock = 0;
 inline constexpr int kDepthGroupFoundation = 5;

@@ -46,6 +46,10 @@ enum TDealSource : int {
   dsTableau = 6
 };
 
+// Whole drawings of the table finished so far: the events a deal lets
+// through between its cards may lay the table out again and draw it whole.
+int wholeDrawings = 0;
+
 void processMessages() {
   if (TWaitHost* host = fnWaitHost()) host->processEvents();
 }
@@ -249,6 +253,11 @@ void fnDrawPileCard(const std::string& prefix, const std::string& pileString, in
 
 void fnDrawTable(const TCanvas& canvas, bool animate) {
   if (!fnGetStateFlag(sfGameInProgress)) return;
+  const int drawingsBefore = wholeDrawings;
+  // A window resized during the deal lays the table out and draws it whole
+  // at its new size, the cards still to come with it: the places this
+  // drawing started from are gone, and so is the rest of its deal.
+  const auto overtaken = [&] { return animate && wholeDrawings != drawingsBefore; };
   fnScrollBoardToTop();
   MainGame.m_LowestDrawnY = 0;
   const bool hasCards = tableHasCards();
@@ -275,7 +284,7 @@ void fnDrawTable(const TCanvas& canvas, bool animate) {
     if (!fnIsShownPosition(MainGame.GetReserveX(i))) continue;
     if (i == 0 && source.kind == dsReserve) continue;
     const TPileString& pile = ReservePiles[static_cast<size_t>(i)];
-    for (int card = 0; card <= fnPilePositionCount(pile); ++card) {
+    for (int card = 0; card <= fnPilePositionCount(pile) && !overtaken(); ++card) {
       fnDrawPileCard(kReservePrefix, pile, pkReserve, i, card, source.x, source.y, MainGame.GetReserveX(i),
                      MainGame.GetReserveY(i), animate, canvas, restoreSource, false, MainGame.GetReserveAngle(i));
       afterCard(animate);
@@ -284,6 +293,7 @@ void fnDrawTable(const TCanvas& canvas, bool animate) {
   const int longest = fnLongestTableauPile();
   const int piles = fnTableauPilesInUse();
   const auto drawTableauCard = [&](int i, int j) {
+    if (overtaken()) return;
     const std::string name = fnTableauPileName(i + 1);
     if (!fnIsShownPosition(fnCardLeftInPile(name, i, 0, false))) return;
     const TPileString& pile = TableauPiles[static_cast<size_t>(i)];
@@ -300,6 +310,10 @@ void fnDrawTable(const TCanvas& canvas, bool animate) {
       for (int j = 0; j <= longest; ++j) drawTableauCard(i, j);
   }
   if (animate && hasCards) fnStopGameSound();
+  if (overtaken()) {
+    MainGame.m_bTableDrawn = 1;
+    return;
+  }
   if (animate) {
     if (source.kind != dsNone) {
       redrawSource(source);
@@ -315,6 +329,7 @@ void fnDrawTable(const TCanvas& canvas, bool animate) {
   if (MainGame.m_HighlightMark != 0) fnHighlightFoundations(-1);
   fnRememberShownPiles();
   MainGame.m_bTableDrawn = 1;
+  if (!animate) ++wholeDrawings;
 }
 
 void fnRedrawBoard() {

@@ -70,7 +70,9 @@ TPokerGrid fnPokerGridOfTableau() {
 }
 
 void fnDrawPokerPanel() {
-  const int x = MainGame.GetStockX(kWasteSlot) - (kPokerPanelWidth - CardWidth) / 2;
+  // Under the waste's own place, not its top card, which moves with the
+  // waste's depth: every drawing of the table puts the panel in one place.
+  const int x = MainGame.m_BasePos[kBaseStockX + kWasteSlot] - (kPokerPanelWidth - CardWidth) / 2;
   const int y = fnTableauPileY(kPanelCell) + (CardHeight - kPokerPanelHeight) / 2;
   MainGame.m_PanelX = static_cast<int16_t>(x);
   MainGame.m_PanelY = static_cast<int16_t>(y);

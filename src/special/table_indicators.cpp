@@ -20,8 +20,10 @@ constexpr int kDealGroup = 20;
 constexpr int kOwnLayoutMark = 172;
 
 int code() { return RuleParams[rpSpecialGameCode]; }
-int foundationX(int f) { return MainGame.GetFoundationX(f); }
-int foundationY(int f) { return MainGame.GetFoundationY(f); }
+// Captions hang on a foundation's own place, not on its top card, which its
+// depth moves: one that moved with it would leave the one before behind.
+int foundationX(int f) { return MainGame.m_BasePos[kBaseFoundationX + f]; }
+int foundationY(int f) { return MainGame.m_BasePos[kBaseFoundationY + f]; }
 int cardsOn(int f) { return fnCardCountOf(FoundationPiles, f); }
 int topRank(int f) { return fnCardRank(fnTopCardOf(FoundationPiles, f)); }
 int lineHeight() { return fnTableCaptions().lineHeight(); }
@@ -53,8 +55,10 @@ bool fnIsDealGroupDone() {
 TCaptionBox fnStockCounterCaption() {
   bool done = false;
   const int n = kDealGroup - fnCountDealtOfTwenty(done);
-  const int x = MainGame.GetStockX(kWasteSlot) + CardWidth / 2 - 20;
-  return {x, MainGame.GetStockY(kWasteSlot) + CardHeight + 10, 40, std::to_string(n) + "/20"};
+  // Under the waste's own place: its top card moves with the waste's depth,
+  // and a counter that moved with it would leave the one before behind.
+  const int x = MainGame.m_BasePos[kBaseStockX + kWasteSlot] + CardWidth / 2 - 20;
+  return {x, MainGame.m_BasePos[kBaseStockY + kWasteSlot] + CardHeight + 10, 40, std::to_string(n) + "/20"};
 }
 
 void fnDrawStockCounter() { show(fnStockCounterCaption()); }

@@ -5,12 +5,14 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "core/cfg_register.h"
 #include "core/text_utils.h"
+#include "core/waits.h"
 #include "engine/board/card_metrics.h"
 #include "engine/board/main_game.h"
 #include "engine/game/game_start.h"
@@ -23,36 +25,17 @@
 #include "render/surfaces.h"
 #include "render/window_services.h"
 #include "shell/main_window/current_game.h"
+#include "whole_drawing.h"
 
 namespace {
 
 // What the player sees of a deal, and where the table put its piles.
 struct TDrawnDeal {
-  QImage window;
-  QImage buffer;
+  TTablePictures pictures;
   QSize table;
   QSize card;
   std::vector<std::string> piles;
 };
-
-// The box around the pixels in which two pictures of one size differ.
-QRect differingPart(const QImage& a, const QImage& b) {
-  if (a.size() != b.size()) return QRect(QPoint(0, 0), a.size().expandedTo(b.size()));
-  QRect part;
-  for (int y = 0; y < a.height(); ++y) {
-    const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-    const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-    for (int x = 0; x < a.width(); ++x)
-      if (rowA[x] != rowB[x]) part |= QRect(x, y, 1, 1);
-  }
-  return part;
-}
-
-std::string text(const QRect& rect) {
-  if (rect.isEmpty()) return "";
-  return "x " + std::to_string(rect.left()) + "-" + std::to_string(rect.right()) + ", y " + std::to_string(rect.top()) +
-         "-" + std::to_string(rect.bottom()) + " of the table";
-}
 
 std::string text(const QSize& size) { return std::to_string(size.width()) + "x" + std::to_string(size.height()); }
 
@@ -102,14 +85,7 @@ class DealAfterDeal : public ProgramFixture {
   }
 
   TDrawnDeal drawn() {
-    QApplication::processEvents();
-    // The buffer as far as the table reaches: below and right of it, it may
-    // keep rows a taller table drew, which never show.
-    TDrawnDeal d{FormImage.copy(),
-                 TableBuffer.copy(QRect(QPoint(0, 0), table().size())),
-                 table().size(),
-                 {CardWidth, CardHeight},
-                 {}};
+    TDrawnDeal d{tablePictures(table()), table().size(), {CardWidth, CardHeight}, {}};
     for (const TShownPile& pile : fnShownPiles())
       d.piles.push_back(pile.name + " (" + std::to_string(pile.x) + ", " + std::to_string(pile.y) + ")");
     return d;
@@ -166,8 +142,8 @@ TEST_F(DealAfterDeal, EachGameAfterTheWidestAndTheTallestIsDrawnAsByAFreshProgra
       EXPECT_EQ(text(after.card), text(fresh.card));
       EXPECT_EQ(after.piles, fresh.piles);
       // Nothing of the game before left in the pictures.
-      EXPECT_EQ(text(differingPart(after.window, fresh.window)), "") << "on the window";
-      EXPECT_EQ(text(differingPart(after.buffer, fresh.buffer)), "") << "in the table's picture";
+      EXPECT_EQ(placeText(differingPart(after.pictures.window, fresh.pictures.window)), "") << "on the window";
+      EXPECT_EQ(placeText(differingPart(after.pictures.buffer, fresh.pictures.buffer)), "") << "in the table's picture";
     }
   }
   EXPECT_LE(notDealtFirst.size(), 2u) << notDealtFirst.front();
@@ -225,6 +201,64 @@ TEST_F(DealAfterDeal, TheRoundsPanelGoesBeforeTheNextGameIsDealt) {
   deal(MainGame.GameCodeOfName("Pyramid"), "0000000000003");
   EXPECT_FALSE(rounds->isVisible());
   EXPECT_EQ(paints.count, 0);
+}
+
+// Passes the program's waits on, and resizes the window the n-th time the
+// deal lets events through, as a player dragging its edge would.
+class TResizeDuringDeal : public TWaitHost {
+ public:
+  TResizeDuringDeal(QWidget& window, int at, QSize size)
+      : program_(fnWaitHost()), window_(window), at_(at), size_(size) {
+    fnSetWaitHost(this);
+  }
+  ~TResizeDuringDeal() override { fnSetWaitHost(program_); }
+  TResizeDuringDeal(const TResizeDuringDeal&) = delete;
+  TResizeDuringDeal& operator=(const TResizeDuringDeal&) = delete;
+
+  void processEvents() override {
+    if (++calls_ == at_) window_.resize(size_);
+    program_->processEvents();
+  }
+  void flushPaint() override { program_->flushPaint(); }
+  bool takesLaterCalls() const override { return program_->takesLaterCalls(); }
+  void callLater(std::function<void()> call) override { program_->callLater(std::move(call)); }
+  bool resized() const { return calls_ >= at_; }
+
+ private:
+  TWaitHost* program_;
+  QWidget& window_;
+  int calls_ = 0;
+  int at_;
+  QSize size_;
+};
+
+// A window resized at any moment of the deal's animation, smaller or larger,
+// shows what a full repaint draws at its new size: nothing of the places the
+// deal started from, the stock's back among them, is left on the table.
+TEST_F(DealAfterDeal, AResizeDuringTheDealLeavesTheWholeDrawingAtTheNewSize) {
+  struct TCase {
+    int card;
+    QSize size;
+  };
+  const TCase cases[] = {{1, {900, 700}}, {25, {900, 700}}, {40, {1280, 1000}}};
+  startWith("Spider");
+  fnWriteCfgField(m_DealAnimation, "Y");
+  fnWriteCfgField(m_DealNumber, "7");
+  for (const TCase& c : cases) {
+    SCOPED_TRACE("card " + std::to_string(c.card) + ", " + text(c.size));
+    window().resize(1024, 768);
+    QApplication::processEvents();
+    {
+      // The deal dealt again from its first card.
+      const TFlightsNotWaited flights;
+      const TResizeDuringDeal resize(window(), c.card, c.size);
+      answerNext({pressOkInMessage});
+      window().action("mnuRestartGame")->trigger();
+      EXPECT_TRUE(resize.resized());
+    }
+    EXPECT_EQ(text(window().size()), text(c.size));
+    EXPECT_EQ(differenceFromWholeDrawing(table()), "");
+  }
 }
 
 }  // namespace

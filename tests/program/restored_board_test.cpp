@@ -28,6 +28,7 @@
 #include "shell/saved/saved_game_commands.h"
 #include "tutor/demo_run.h"
 #include "tutor/tutor.h"
+#include "whole_drawing.h"
 
 namespace {
 
@@ -225,6 +226,16 @@ const TRoute kRoutes[] = {
     {"FullRepaintAtThreeSizes", &RestoredBoard::drawAtThreeSizes},
 };
 
+// Special games whose moves draw more than their piles: a matched pair
+// leaving a gap at the start of its row, a score panel under a waste whose
+// depth changes, captions over the waste and over the foundations.
+const TPlayedGame kSteppedGames[] = {
+    {"MemoryPairs", "pairs-win.play", 4},
+    {"PokerSquares", "poker-squares-win.play", 3},
+    {"Turnstile", "turnstile-win.play", 3},
+    {"Calculation", "calculation-win.play", 9},
+};
+
 }  // namespace
 
 TEST_F(RestoredBoard, EveryRouteBringsBackTheGameAsItWasLeft) {
@@ -273,5 +284,26 @@ TEST_F(RestoredBoard, DrawingNeverChangesAGame) {
     drawAtThreeSizes();
     const TLeftGame drawn = leftGame();
     EXPECT_EQ(drawn, played) << changes(played, drawn);
+  }
+}
+
+// After each move a game's table drawn by steps is the table drawn whole:
+// a pile the move draws again in the wrong place, or a mark left where none
+// belongs, shows up as differing pixels.
+TEST_F(RestoredBoard, EveryMoveLeavesThePictureAFullRepaintDraws) {
+  startQuietly();
+  for (const TPlayedGame& game : kSteppedGames) {
+    SCOPED_TRACE(game.name);
+    answerNext({answerOther, answerOther, answerOther});
+    if (fnGetStateFlag(sfGameInProgress)) fnEndGame();
+    ASSERT_NO_FATAL_FAILURE(playOpening(*this, game.script, 0));
+    EXPECT_EQ(differenceFromWholeDrawing(table()), "") << "as dealt";
+    const std::vector<std::string> lines = fnPlayScriptLines(game.script);
+    ASSERT_GE(lines.size(), game.moves + 2);
+    for (size_t i = 2; i < game.moves + 2; ++i) {
+      ASSERT_NO_FATAL_FAILURE(playMove(*this, lines[i]));
+      ASSERT_TRUE(fnGetStateFlag(sfGameInProgress)) << "ended at " << lines[i];
+      EXPECT_EQ(differenceFromWholeDrawing(table()), "") << "after " << lines[i];
+    }
   }
 }

@@ -26,6 +26,16 @@ inline constexpr int16_t kTutorHint = 1;
 inline constexpr int16_t kTutorHintShown = 2;
 inline constexpr int16_t kTutorDemo = 3;
 
+// m_BasePos entries, where the stock slots and foundations stand before their
+// depth moves them: slot x 0..2, slot window y 4..6, slot table y 8..10,
+// foundation x 12..27, foundation window y 29..44, foundation table y 46..61.
+inline constexpr int kBaseStockX = 0;
+inline constexpr int kBaseStockY = 4;
+inline constexpr int kBaseStockTableY = 8;
+inline constexpr int kBaseFoundationX = 12;
+inline constexpr int kBaseFoundationY = 29;
+inline constexpr int kBaseFoundationTableY = 46;
+
 // The catalogue belongs to the program, not to one game: every copy of the
 // game reads and writes the one list, and copying a game copies none of it.
 class TCatalogueLines {

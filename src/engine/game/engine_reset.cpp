@@ -13,6 +13,8 @@ void fnResetGameState() {
   g.m_bHintShown = g.m_DemoMoves = g.m_bPileInfoShown = g.m_ShowHiddenCards = 0;
   g.m_SelectedCard = g.m_ClickCount = 0;
   g.m_StatsPlayState = -1;
+  // The score panel comes with the dealt table, as at the first deal.
+  g.m_PanelX = -1;
   StateInts[siRedealCount] = 0;
 }
 
