@@ -381,7 +381,8 @@ std::optional<TWaitingReplace> waitingReplaceOf(const std::string& path) {
   TWaitingReplaces& waiting = waitingReplaces();
   const std::lock_guard lock(waiting.mutex);
   // The newest, when a batch follows one handed over before.
-  const auto found = std::ranges::find(waiting.list | std::views::reverse, *identity, &TWaitingReplace::replaced);
+  const auto found = std::find_if(waiting.list.rbegin(), waiting.list.rend(),
+                                  [&](const TWaitingReplace& replace) { return replace.replaced == *identity; });
   if (found == waiting.list.rend()) return std::nullopt;
   return *found;
 }
