@@ -210,17 +210,21 @@ void removeStatisticsFiles() {
   }
 }
 
-void BM_FirstGameEndInANewDataFolder(benchmark::State& state) {
+// Times F2 ending a game that has a move, each end from the files `prepare`
+// leaves.
+void timeEndsAfter(benchmark::State& state, const std::function<void()>& prepare) {
   TNewDealBench bench(state);
   if (!bench.ready()) return;
   syncMs = static_cast<int>(state.range(0));
   for (auto _ : state) {
     fnWaitForSyncs();
-    removeStatisticsFiles();
+    prepare();
     playAMove(bench.window());
     if (!bench.timeDeal([&] { QTest::keyClick(&bench.window(), Qt::Key_F2); })) break;
   }
 }
+
+void BM_FirstGameEndInANewDataFolder(benchmark::State& state) { timeEndsAfter(state, removeStatisticsFiles); }
 BENCHMARK(BM_FirstGameEndInANewDataFolder)
     ->ArgNames({"sync_ms"})
     ->Arg(0)
@@ -236,17 +240,7 @@ void forgetTheGamesWebValues() {
       << "\r\n[" << fnCurrentPlayer() << "]\r\n";
 }
 
-void BM_APlayersFirstEndOfTheGame(benchmark::State& state) {
-  TNewDealBench bench(state);
-  if (!bench.ready()) return;
-  syncMs = static_cast<int>(state.range(0));
-  for (auto _ : state) {
-    fnWaitForSyncs();
-    forgetTheGamesWebValues();
-    playAMove(bench.window());
-    if (!bench.timeDeal([&] { QTest::keyClick(&bench.window(), Qt::Key_F2); })) break;
-  }
-}
+void BM_APlayersFirstEndOfTheGame(benchmark::State& state) { timeEndsAfter(state, forgetTheGamesWebValues); }
 BENCHMARK(BM_APlayersFirstEndOfTheGame)
     ->ArgNames({"sync_ms"})
     ->Arg(0)

@@ -97,9 +97,7 @@ class ClearUnreachedTest : public StatsTest, public testing::WithParamInterface<
   void SetUp() override {
     StatsTest::SetUp();
     // Carol has not played: she has no files to clear.
-    folder.write(
-        "Cfg.dat",
-        "[Users]\r\nUser001=Player 1\r\nUser002=Bob\r\nUser003=Carol\r\n[Preference]\r\nUserDefault=Player 1\r\n");
+    writeThreePlayers();
     std::string store = "[R-0301]\r\n8000" + fnPadRightStr("My Spider", 50) + "0018\r\n";
     for (int line = 0; line < 29; ++line) store += "\r\n";
     folder.write("GAM_CUST.DAT", store);

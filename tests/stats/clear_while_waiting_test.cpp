@@ -43,9 +43,7 @@ class ClearWhileWaitingTest : public StatsTest {
  protected:
   void SetUp() override {
     StatsTest::SetUp();
-    folder.write(
-        "Cfg.dat",
-        "[Users]\r\nUser001=Player 1\r\nUser002=Bob\r\nUser003=Carol\r\n[Preference]\r\nUserDefault=Player 1\r\n");
+    writeThreePlayers();
     // Games before: some the clears take out, some they keep. The player's
     // Spider record is the zero record a clear leaves.
     choose("Bob", 18, "Spider");

@@ -74,6 +74,13 @@ class StatsTest : public ::testing::Test {
     fnInitCfgRegister();
   }
 
+  // Player 1, the one chosen, then Bob and Carol.
+  void writeThreePlayers() {
+    folder.write(
+        "Cfg.dat",
+        "[Users]\r\nUser001=Player 1\r\nUser002=Bob\r\nUser003=Carol\r\n[Preference]\r\nUserDefault=Player 1\r\n");
+  }
+
   void choose(const std::string& player, int code, const std::string& name, const std::string& deal = "1234567") {
     fnWriteCfgField(m_PlayerName, player);
     fnWriteCfgField(m_GameCode, fnZeroPadInt(code, 4));
