@@ -17,6 +17,7 @@
 #include "shell/startup.h"
 #include "shell/main_window/window_effects.h"
 #include "shell/main_window/window_state.h"
+#include "stats/game_end_journal.h"
 
 namespace {
 
@@ -69,10 +70,13 @@ bool fnMainWindowCloseQuery() {
 
 void fnMainWindowClose() {
   LaterWindows.enableSeriesCommands(false);
+  fnExitBegins();
   {
     const TEndInsideAction leave(TEndInsideAction::TAfter::nothing);
     fnEndGame();
   }
+  // Results the data folder refused wait no longer: written now, or named.
+  fnWriteKeptGameEndsAtExit();
   LaterWindows.saveCardCounterOptions();
   LaterWindows.hideCardCounter();
   LaterWindows.hideFastSearch();

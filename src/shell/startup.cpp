@@ -56,6 +56,7 @@ void fnInitEngineGlobals() {
   fnSeedRandomFromClock();
   MainGame.CreateLists();
   fnSetDataFolder(fnGetDataFolder());
+  fnForgetKeptGameEnds();
   DragBitmap = QImage(kDragWidth, kDragHeight, QImage::Format_RGB32);
   for (QImage& picture : CardBitmaps) picture = QImage();
   fnInitBoard();

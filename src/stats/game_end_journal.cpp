@@ -16,6 +16,7 @@
 #include "core/file_handle.h"
 #include "core/file_utils.h"
 #include "core/line_file.h"
+#include "core/messages.h"
 #include "core/text_utils.h"
 #include "engine/board/main_game.h"
 #include "stats/damaged_game_end.h"
@@ -64,6 +65,12 @@ bool olderJournalsWait = false;
 bool writerFailed = false;
 // The writer whose mark ends the journal.
 TGameEndWriter lastWriter = gwHiScores;
+// The ends whose journal the data folder did not take, as its bytes, the
+// oldest first; and whether the end under way is one of them.
+std::vector<std::string> keptEnds;
+bool endKept = false;
+// Exit names the kept ends in one box.
+bool exiting = false;
 // A start finishes the waiting journals: each goes as soon as its files are
 // on the disk.
 bool replaying = false;
@@ -99,7 +106,7 @@ std::vector<std::string> waitingJournals() {
 
 // Moves the journal of a game still waiting out of the way of the next game's,
 // numbered after every game waiting before it.
-void keepWaitingJournal() {
+bool keepWaitingJournal() {
   const std::vector<std::string> waiting = waitingJournals();
   const std::size_t mark = std::string(kGameEndJournal).size() + std::string(kWaitingMark).size();
   const int number =
@@ -108,6 +115,39 @@ void keepWaitingJournal() {
   std::filesystem::rename(journalPath(), journalPath() + kWaitingMark + std::to_string(number), error);
   if (error) fnReportStatFailure(journalPath());
   fnSyncFolder(DataFolder);
+  return !error;
+}
+
+// The kept ends go on the disk as journals behind those waiting there, the
+// oldest first; from one the folder still refuses on, they stay kept.
+void writeKeptEnds() {
+  bool written = false;
+  while (!keptEnds.empty()) {
+    if (entryThere(journalPath()) && !keepWaitingJournal()) break;
+    if (!fnWriteFileAtomic(journalPath(), keptEnds.front())) break;
+    keptEnds.erase(keptEnds.begin());
+    written = true;
+  }
+  // On the disk before any file of their games changes.
+  if (written && !fnFlushSyncsButMadeFiles()) fnReportStatFailure(journalPath());
+}
+
+// Runs `change` on the lines and the game of each kept end; one it answers
+// false for is dropped.
+void changeKeptEnds(const std::function<bool(std::vector<std::string>& lines, const TStatLogLine& game)>& change) {
+  std::vector<std::string> kept;
+  for (const std::string& bytes : keptEnds) {
+    std::vector<std::string> lines;
+    TStatLogLine game;
+    fnUnsealGameEndJournal(bytes, lines);
+    if (lines.size() < jlFirstWriter || !fnParseStatLogLine(lines[jlLogLine], game)) continue;
+    if (change(lines, game)) kept.push_back(fnSealGameEndJournal(lines));
+  }
+  keptEnds = std::move(kept);
+}
+
+std::string keptGameName(const TStatLogLine& game) {
+  return fnTrimStr(game.gameName) + " (" + fnTrimStr(game.player) + ")";
 }
 
 // A sync of the game's files failed: what they hold may not last, so every
@@ -348,7 +388,7 @@ void fnBeginGameEndJournal(const TStatLogLine& line, bool randomDeal, bool multi
   // those that still wait keep their journal beside the new one.
   heldKeys.clear();
   allHeld = false;
-  if (journalsMayWait) {
+  if (journalsMayWait || !keptEnds.empty()) {
     fnFinishGameEnd();
     std::error_code error;
     if (std::filesystem::exists(journalPath(), error)) keepWaitingJournal();
@@ -369,9 +409,18 @@ void fnBeginGameEndJournal(const TStatLogLine& line, bool randomDeal, bool multi
                fnFormatStatLogLine(line)};
   lastWriter = totals == kNoPlayerTotals ? gwHiScores : gwPlayerTotals;
   writerFailed = false;
-  // A journal whose game still waits is never replaced.
-  journalOpen = !entryThere(openJournal) && fnWriteGameEndJournal(openJournal, openLines);
-  if (!journalOpen) fnReportStatFailure(openJournal);
+  // A journal whose game still waits is never replaced, and no game's
+  // results overtake those of one kept before it.
+  journalOpen = !entryThere(openJournal) && keptEnds.empty() && fnWriteGameEndJournal(openJournal, openLines);
+  if (!journalOpen) {
+    // No writer runs without its journal: every file counts the game, or none yet.
+    keptEnds.push_back(fnSealGameEndJournal(openLines));
+    endKept = true;
+    if (!exiting)
+      fnShowInfoMsg("The data folder cannot take the result of " + keptGameName(line) +
+                    " now.\rIt will be written as soon as the folder takes it.");
+    return;
+  }
   // The journal is on the disk before the first file of the game changes.
   if (!fnFlushSyncsButMadeFiles() && journalOpen) fnReportStatFailure(openJournal);
   step(gwNone);
@@ -406,6 +455,7 @@ std::pair<std::size_t, std::string> readValueOf(TGameEndWriter writer) {
 }  // namespace
 
 bool fnGameEndWriterMayRun(TGameEndWriter writer) {
+  if (endKept && !replaying) return false;
   if (!journalOpen) return true;
   const std::string key = writerKey(writer, openGame);
   if (!key.empty() && (allHeld || heldKeys.contains(key))) return false;
@@ -447,6 +497,10 @@ bool dropJournal(const std::string& journal, const TStatLogLine& game, bool tota
 }  // namespace
 
 void fnGameEndWriterDone(TGameEndWriter writer, bool written) {
+  if (endKept && !replaying) {
+    if (writer == lastWriter) endKept = false;
+    return;
+  }
   if (!journalOpen) return;
   if (written && !passOnAfterValue(writer)) written = false;
   if (!written) writerFailed = true;
@@ -658,6 +712,7 @@ bool finishJournal(const std::string& path) {
 bool fnFinishGameEnd() {
   fnWaitForSyncs();
   replaying = true;
+  writeKeptEnds();
   // The oldest game first, the journal of the last game to end last.
   std::vector<std::string> journals = waitingJournals();
   journals.push_back(journalPath());
@@ -694,6 +749,15 @@ void fnSettleGameEndJournals(const TGameEndClear& clear) {
           !appendWriterMark(writer))
         fnReportStatFailure(path);
   }
+  changeKeptEnds([&clear](std::vector<std::string>& lines, const TStatLogLine& game) {
+    if ((clear.gameCode >= 0 && game.gameCode != clear.gameCode) ||
+        (!clear.player.empty() && game.player != fnRTrimStr(clear.player)))
+      return true;
+    for (const TGameEndWriter writer : clear.writers)
+      if (std::find(lines.begin() + jlFirstWriter, lines.end(), std::to_string(writer)) == lines.end())
+        lines.push_back(std::to_string(writer));
+    return true;
+  });
 }
 
 std::vector<std::string> fnGameEndJournals() {
@@ -712,6 +776,7 @@ void fnDropGameEndJournalsOf(const std::string& player) {
       fnDelFile(path);
   }
   fnSyncFolder(DataFolder);
+  changeKeptEnds([&player](std::vector<std::string>&, const TStatLogLine& game) { return game.player != player; });
 }
 
 void fnDrawWaitingProgressionsFromLog(const std::string& player) {
@@ -725,4 +790,42 @@ void fnDrawWaitingProgressionsFromLog(const std::string& player) {
     lines[jlProgressionSize] = kDrawnFromLog;
     if (!fnWriteGameEndJournal(path, lines)) fnReportStatFailure(path);
   }
+  changeKeptEnds([&player](std::vector<std::string>& lines, const TStatLogLine& game) {
+    if (player.empty() || game.player == player) lines[jlProgressionSize] = kDrawnFromLog;
+    return true;
+  });
+}
+
+std::vector<std::string> fnKeptGameEnds() {
+  std::vector<std::string> games;
+  changeKeptEnds([&games](std::vector<std::string>&, const TStatLogLine& game) {
+    games.push_back(keptGameName(game));
+    return true;
+  });
+  return games;
+}
+
+void fnEditKeptGameEnds(const std::function<std::string(const std::string&)>& edit) {
+  for (std::string& bytes : keptEnds) bytes = fnEditGameEndJournal(bytes, edit);
+}
+
+void fnForgetKeptGameEnds() {
+  keptEnds.clear();
+  endKept = false;
+  exiting = false;
+}
+
+void fnExitBegins() { exiting = true; }
+
+void fnWriteKeptGameEndsAtExit() {
+  if (!keptEnds.empty()) fnFinishGameEnd();
+  const std::vector<std::string> games = fnKeptGameEnds();
+  exiting = false;
+  // Named, they go with the program.
+  keptEnds.clear();
+  if (games.empty()) return;
+  std::string list;
+  for (const std::string& game : games) list += "\r" + game;
+  fnShowInfoMsg("The data folder still cannot take the results of these games, which are lost as the program ends:\r" +
+                list);
 }

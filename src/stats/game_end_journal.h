@@ -39,8 +39,28 @@ void fnGameEndWriterDone(TGameEndWriter writer, bool written = true);
 // game of the journal and for any earlier game still waiting beside it, and
 // removes each journal once all of its writers have run; the
 // settings register is left as it was. A journal that names a file outside
-// the data folder is set aside, untouched. False when there was none.
+// the data folder is set aside, untouched. The ends kept in memory are
+// written as journals first, behind those waiting. False when there was none.
 bool fnFinishGameEnd();
+
+// An end whose journal the data folder does not take (a full disk, a folder
+// that takes no new file) is kept whole in memory as its journal's bytes,
+// told once, and none of its writers runs: no file counts the game until
+// fnFinishGameEnd writes its journal and replays it. A later end waits
+// behind it, kept too.
+// The games of the ends kept, the oldest first, as "game (player)".
+std::vector<std::string> fnKeptGameEnds();
+// A change of the journals' text (a rename of a player) made to the kept ends.
+void fnEditKeptGameEnds(const std::function<std::string(const std::string&)>& edit);
+// A run starts with none kept: those of an earlier run in the same process
+// (a test's) belong to another data folder.
+void fnForgetKeptGameEnds();
+// Exit begins: an end kept from now on is not told on its own, as
+// fnWriteKeptGameEndsAtExit names it with the others.
+void fnExitBegins();
+// Writes the kept ends; those the data folder still refuses are named in one
+// box, as the program ends without them.
+void fnWriteKeptGameEndsAtExit();
 
 // What a clear takes out of the files: the results of some writers, for a
 // game (-1 all) and a player (empty all).

@@ -23,6 +23,10 @@ TJournalState fnReadGameEndJournal(const std::string& path, std::vector<std::str
   lines.clear();
   std::string bytes;
   if (!fnReadFileBytes(path, bytes)) return TJournalState::Unreadable;
+  return fnUnsealGameEndJournal(bytes, lines);
+}
+
+TJournalState fnUnsealGameEndJournal(const std::string& bytes, std::vector<std::string>& lines) {
   TUnsealedLines read = fnUnsealLines(bytes);
   lines = std::move(read.lines);
   if (!sealedWhole(bytes, read)) return TJournalState::Damaged;
@@ -30,8 +34,10 @@ TJournalState fnReadGameEndJournal(const std::string& path, std::vector<std::str
   return TJournalState::Whole;
 }
 
+std::string fnSealGameEndJournal(const std::vector<std::string>& lines) { return fnSealLines(lines); }
+
 bool fnWriteGameEndJournal(const std::string& path, const std::vector<std::string>& lines) {
-  return fnWriteFileAtomic(path, fnSealLines(lines));
+  return fnWriteFileAtomic(path, fnSealGameEndJournal(lines));
 }
 
 bool fnAppendGameEndMark(const std::string& path, int writer) {

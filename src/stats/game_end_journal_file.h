@@ -14,6 +14,10 @@ enum class TJournalState { Unreadable, Damaged, Whole };
 // The journal's lines. Those of a damaged journal are what can be read of it,
 // to tell the player which game it held; Unreadable: missing, or not read.
 TJournalState fnReadGameEndJournal(const std::string& path, std::vector<std::string>& lines);
+// The same of a journal's bytes (one kept in memory); never Unreadable.
+TJournalState fnUnsealGameEndJournal(const std::string& bytes, std::vector<std::string>& lines);
+// The bytes of a journal holding the lines, with their checksum.
+std::string fnSealGameEndJournal(const std::vector<std::string>& lines);
 // Replaces the journal by the lines and their checksum.
 bool fnWriteGameEndJournal(const std::string& path, const std::vector<std::string>& lines);
 // Appends the writer's mark and a new checksum, synced with the batch.

@@ -157,6 +157,7 @@ TRenameResult fnRenameStatFiles(const std::string& oldName, const std::string& n
       change.rename(oldProgress, DataFolder + fnStatPrgFileName(to));
   }
   if (!change.commit()) return {false, change.failedPath()};
+  fnEditKeptGameEnds([&](const std::string& text) { return fnRenameNameField(text, kLogNameColumn, from, to); });
   if (fnCurrentPlayer() == from) fnWriteCfgField(m_PlayerName, to);
   return result;
 }

@@ -2,6 +2,7 @@
 // says so once, the player keeps a name, and the end of a game says at most
 // once in the run that its results could not be saved.
 #include <QTest>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "core/line_file.h"
 #include "core/text_utils.h"
 #include "noting_program_fixture.h"
+#include "stats/game_stats.h"
 #include "stats/stat_files.h"
 #include "stats/stat_log.h"
 #include "support/small_disk.h"
@@ -49,8 +51,8 @@ TEST_F(UnwritableDataFolder, AReadOnlyFolderIsSaidOnceAndThePlayerKeepsTheDefaul
 }
 
 // A folder of earlier runs, made read-only since: start-up's word is the only
-// one, whatever of the player's files the start and the ends of games cannot
-// make, rebuild or add to.
+// one about the player's files the start and the ends of games cannot make,
+// rebuild or add to; each game whose result waits is told by its name.
 TEST_F(UnwritableDataFolder, AReadOnlyFolderOfEarlierRunsIsSaidOnlyAtTheStart) {
   const TSmallDisk disk(dataFolder(), TSmallDisk::Writable);
   if (!disk.mounted()) GTEST_SKIP() << "no disk of its own can be mounted here";
@@ -62,9 +64,62 @@ TEST_F(UnwritableDataFolder, AReadOnlyFolderOfEarlierRunsIsSaidOnlyAtTheStart) {
   ASSERT_NO_FATAL_FAILURE(startProgram(answerAll()));
   endAGame();
   endAGame();
-  ASSERT_FALSE(said.empty());
+  ASSERT_EQ(said.size(), 3u);
   EXPECT_NE(said[0].find("is not writable"), std::string::npos) << said[0];
-  for (std::size_t i = 1; i < said.size(); ++i) ADD_FAILURE() << "said besides: " << said[i];
+  // Each game, whose result waits for the folder, by its name.
+  for (std::size_t i = 1; i < said.size(); ++i)
+    EXPECT_NE(said[i].find("the result of FreeCell (Ann) now"), std::string::npos) << said[i];
+}
+
+// The folder refuses a game's end, and takes files again: the next end
+// writes it, and every file counts each game once.
+TEST_F(UnwritableDataFolder, AnEndTheFolderRefusedIsToldByNameAndWrittenOnceAtTheNextEnd) {
+  const TSmallDisk disk(dataFolder(), TSmallDisk::Writable, "1m");
+  if (!disk.mounted()) GTEST_SKIP() << "no disk of its own can be mounted here";
+  ASSERT_NO_FATAL_FAILURE(startProgram(answerAll()));
+  endAGame();
+  said.clear();
+  ASSERT_TRUE(disk.makeReadOnly());
+  const std::string game = fnTrimStr(fnReadCfgField(m_GameName)) + " (Player 1)";
+  endAGame();
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_NE(said[0].find("the result of " + game + " now"), std::string::npos) << said[0];
+  EXPECT_NE(said[0].find("as soon as the folder takes it"), std::string::npos) << said[0];
+  ASSERT_TRUE(disk.makeWritable());
+  said.clear();
+  endAGame();
+  EXPECT_TRUE(said.empty()) << said.front();
+  std::vector<std::string> lines;
+  ASSERT_TRUE(fnReadLineFile(dataFolder() + kStatLogFile, lines));
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()).size(), 3u);
+  TStatLogLine line;
+  ASSERT_TRUE(fnParseStatLogLine(lines.back(), line));
+  const TStatRecord record = fnReadGameStats(nullptr, line.gameCode, "Player 1").record;
+  EXPECT_EQ(record.won + record.lost, 3);
+}
+
+// Exit while the folder still refuses: one box names every game whose result
+// it could not take, the one Exit itself ends among them.
+TEST_F(UnwritableDataFolder, ExitWhileTheFolderRefusesNamesTheGamesNotWritten) {
+  const TSmallDisk disk(dataFolder(), TSmallDisk::Writable, "1m");
+  if (!disk.mounted()) GTEST_SKIP() << "no disk of its own can be mounted here";
+  ASSERT_NO_FATAL_FAILURE(startProgram(answerAll()));
+  endAGame();
+  ASSERT_TRUE(disk.makeReadOnly());
+  const std::string game = fnTrimStr(fnReadCfgField(m_GameName)) + " (Player 1)";
+  endAGame();
+  said.clear();
+  answerNext(answerAll());
+  command("mnuEsci").trigger();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !window().isVisible(); }, 5000));
+  ASSERT_EQ(said.size(), 1u);
+  const std::string& box = said[0];
+  EXPECT_NE(box.find("lost"), std::string::npos) << box;
+  int named = 0;
+  for (std::size_t at = box.find(game); at != std::string::npos; at = box.find(game, at + 1)) ++named;
+  EXPECT_EQ(named, 2) << box;
+  ASSERT_TRUE(disk.makeWritable());
 }
 
 // The disk is full at the first start and has room again later: the games

@@ -48,6 +48,7 @@ class StatsTest : public ::testing::Test {
 
   void SetUp() override {
     DataFolder = folder.folder();
+    fnForgetKeptGameEnds();
     fnInitCfgRegister();
     fnSetMessageService(&messages);
     fnSetStatFailureSaid(false);

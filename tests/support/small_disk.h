@@ -29,6 +29,7 @@ class TSmallDisk {
 
   bool mounted() const { return mounted_; }
   bool makeReadOnly() const { return ::mount(nullptr, folder_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0; }
+  bool makeWritable() const { return ::mount(nullptr, folder_.c_str(), nullptr, MS_REMOUNT, nullptr) == 0; }
   // Fills the disk up to its last `leaveFree` bytes.
   void fill(std::size_t leaveFree = 0) const {
     {
@@ -40,11 +41,22 @@ class TSmallDisk {
     const auto size = std::filesystem::file_size(fillPath());
     std::filesystem::resize_file(fillPath(), size > leaveFree ? size - leaveFree : 0);
   }
+  // Takes every entry a disk mounted with "nr_inodes=" has left: no new
+  // file can be made, while the files there still grow.
+  void fillEntries() const {
+    std::filesystem::create_directory(entriesPath());
+    for (int i = 0; i < 100000 && std::ofstream(entriesPath() + "/" + std::to_string(i)); ++i) {
+    }
+  }
   // The full disk gets its room back.
-  void makeRoom() const { std::filesystem::remove(fillPath()); }
+  void makeRoom() const {
+    std::filesystem::remove(fillPath());
+    std::filesystem::remove_all(entriesPath());
+  }
 
  private:
   std::string fillPath() const { return folder_ + "/fill"; }
+  std::string entriesPath() const { return folder_ + "/entries"; }
 
   std::string folder_;
   bool mounted_ = false;

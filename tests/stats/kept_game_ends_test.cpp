@@ -1,0 +1,186 @@
+// The data folder takes no journal of a game's end (a folder that takes no
+// new file, a full disk, a sync that fails): the end waits whole in memory
+// and no file counts it; the next end, or Exit, writes it as an end written
+// at once would, and Exit while the folder still refuses names the game.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/durable_files.h"
+#include "core/line_file.h"
+#include "stats/game_stats.h"
+#include "support/small_disk.h"
+#include "waiting_fixture.h"
+
+namespace {
+
+// The data folder a disk of its own, refusing the journal in a way of its own.
+struct TRefusal {
+  const char* name;
+  std::function<void(const TSmallDisk&)> begin;
+  std::function<void(const TSmallDisk&)> end;
+};
+
+bool isJournalCopy(int fd) {
+  std::error_code error;
+  const std::string name = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), error).filename();
+  return name.rfind(std::string(".") + kGameEndJournal + ".", 0) == 0;
+}
+
+const TRefusal kRefusals[] = {
+    {"a folder that takes no new file", [](const TSmallDisk& disk) { ASSERT_TRUE(disk.makeReadOnly()); },
+     [](const TSmallDisk& disk) { ASSERT_TRUE(disk.makeWritable()); }},
+    {"a full disk refusing the journal's file", [](const TSmallDisk& disk) { disk.fillEntries(); },
+     [](const TSmallDisk& disk) { disk.makeRoom(); }},
+    {"a full disk refusing the journal's bytes", [](const TSmallDisk& disk) { disk.fill(); },
+     [](const TSmallDisk& disk) { disk.makeRoom(); }},
+    {"the journal's sync failing", [](const TSmallDisk&) { fnFailSyncs(isJournalCopy); },
+     [](const TSmallDisk&) { fnFailSyncs(nullptr); }},
+};
+
+class KeptGameEndsTest : public WaitingTest {
+ protected:
+  // A disk of its own on the data folder, holding two earlier games.
+  std::unique_ptr<TSmallDisk> freshDisk() {
+    auto disk = std::make_unique<TSmallDisk>(folder.folder(), TSmallDisk::Writable, "1m,nr_inodes=400");
+    if (!disk->mounted()) return nullptr;
+    folder.write("Cfg.dat",
+                 "[Users]\r\nUser001=Player 1\r\nUser002=Bob\r\n[Preference]\r\nUserDefault=Player 1\r\n"
+                 "[Multi_Player_Mode]\r\nPlayer_1=Player 1\r\nPlayer_2=Bob\r\nNum_Players=2\r\n");
+    MainGame.m_MultiPlayerTurn = 0;
+    choose("Bob", 18, "Spider");
+    end(true, 800, fnLocalMoment(2004, 3, 14, 9));
+    choose("Player 1", 18, "Spider");
+    end(true, 1500, fnLocalMoment(2004, 3, 14, 9, 30));
+    fnSetStatFailureSaid(false);
+    messages.shown.clear();
+    shownHiScores.clear();
+    return disk;
+  }
+
+  // An end as the engine makes it, its syncs gathered.
+  void end(bool won, int score, TDateTime when) {
+    const TSyncBatch syncs;
+    finish(won, score, 60, when);
+  }
+
+  static int timesNamed(const std::string& text) {
+    int n = 0;
+    for (std::size_t at = text.find("Spider (Player 1)"); at != std::string::npos; at = text.find("Spider (", at + 1))
+      ++n;
+    return n;
+  }
+};
+
+TEST_F(KeptGameEndsTest, AnEndTheFolderRefusesIsWrittenWholeAtTheNextEndOrExitAsAnEndWrittenAtOnce) {
+  const struct {
+    const char* name;
+    std::function<void()> play;
+    int ends;
+  } games[] = {
+      {"a lost game entering the hi-scores", [this] { end(false, 1200, fnLocalMoment(2004, 3, 15, 10, 20, 30)); }, 1},
+      {"a win entering the hi-scores and the overall score",
+       [this] { end(true, 2500, fnLocalMoment(2004, 3, 15, 10, 20, 30)); }, 1},
+      {"a multi-player end",
+       [this] {
+         MainGame.m_MultiPlayerTurn = 1;
+         end(true, 2500, fnLocalMoment(2004, 3, 15, 10, 20, 30));
+       },
+       1},
+      // The second waits behind the first, and is written after it.
+      {"a win, then a loss",
+       [this] {
+         end(true, 2500, fnLocalMoment(2004, 3, 15, 10, 20, 30));
+         end(false, 1200, fnLocalMoment(2004, 3, 15, 11));
+       },
+       2},
+  };
+  const struct {
+    const char* name;
+    std::function<void()> run;
+  } nexts[] = {
+      {"the next end", [this] { end(false, -50, fnLocalMoment(2004, 3, 16)); }},
+      {"Exit", [] { fnWriteKeptGameEndsAtExit(); }},
+  };
+  for (const auto& game : games)
+    for (const auto& next : nexts) {
+      std::map<std::string, std::string> atOnce;
+      {
+        const auto disk = freshDisk();
+        if (!disk) GTEST_SKIP() << "no disk of its own can be mounted here";
+        game.play();
+        next.run();
+        atOnce = statistics();
+        ASSERT_TRUE(messages.shown.empty()) << messages.shown.front();
+      }
+      for (const TRefusal& refusal : kRefusals) {
+        SCOPED_TRACE(testing::Message() << game.name << "; " << refusal.name << "; then " << next.name);
+        const auto disk = freshDisk();
+        refusal.begin(*disk);
+        const auto before = statistics();
+        game.play();
+        // No file counts a game whose journal is not on the disk.
+        EXPECT_EQ(statistics(), before);
+        EXPECT_TRUE(shownHiScores.empty()) << "congratulated on no row";
+        EXPECT_EQ(fnKeptGameEnds().size(), static_cast<std::size_t>(game.ends));
+        ASSERT_EQ(messages.shown.size(), static_cast<std::size_t>(game.ends));
+        for (const std::string& text : messages.shown) {
+          EXPECT_EQ(timesNamed(text), 1) << text;
+          EXPECT_NE(text.find("as soon as the folder takes it"), std::string::npos) << text;
+        }
+        refusal.end(*disk);
+        messages.shown.clear();
+        next.run();
+        EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+        EXPECT_TRUE(fnKeptGameEnds().empty());
+        EXPECT_TRUE(fnGameEndJournals().empty());
+        EXPECT_EQ(statistics(), atOnce);
+      }
+    }
+}
+
+TEST_F(KeptGameEndsTest, ExitWhileTheFolderStillRefusesNamesEveryGameKept) {
+  for (const TRefusal& refusal : kRefusals)
+    for (const int ends : {1, 2}) {
+      SCOPED_TRACE(testing::Message() << refusal.name << "; " << ends << " ends kept");
+      const auto disk = freshDisk();
+      if (!disk) GTEST_SKIP() << "no disk of its own can be mounted here";
+      refusal.begin(*disk);
+      const auto before = statistics();
+      for (int i = 0; i < ends; ++i) end(i == 0, 1200, fnLocalMoment(2004, 3, 15, 10 + i));
+      messages.shown.clear();
+      fnWriteKeptGameEndsAtExit();
+      ASSERT_EQ(messages.shown.size(), 1u);
+      EXPECT_EQ(timesNamed(messages.shown[0]), ends) << messages.shown[0];
+      EXPECT_EQ(statistics(), before);
+      // Named, they go with the program: none is written behind the player's back.
+      EXPECT_TRUE(fnKeptGameEnds().empty());
+      refusal.end(*disk);
+    }
+}
+
+// While a kept end waits, a clear or a deletion of the player's statistics
+// acts on it as on a journal waiting on the disk.
+TEST_F(KeptGameEndsTest, AClearOrADeletionWhileAnEndIsKeptLeavesNoneOfItsGameBehind) {
+  const auto disk = freshDisk();
+  if (!disk) GTEST_SKIP() << "no disk of its own can be mounted here";
+  kRefusals[0].begin(*disk);
+  end(true, 2500, fnLocalMoment(2004, 3, 15, 10, 20, 30));
+  ASSERT_EQ(fnKeptGameEnds().size(), 1u);
+  fnDropGameEndJournalsOf("Bob");
+  EXPECT_EQ(fnKeptGameEnds().size(), 1u) << "another player's deletion took it";
+  fnDropGameEndJournalsOf("Player 1");
+  EXPECT_TRUE(fnKeptGameEnds().empty());
+  kRefusals[0].end(*disk);
+  end(false, -50, fnLocalMoment(2004, 3, 16));
+  // Of Player 1's games, the earlier one and the next count; the deleted one nowhere.
+  EXPECT_EQ(fnSplitLines(read(kStatLogFile)).size(), 3u);
+  const TStatRecord record = fnReadGameStats(nullptr, 18, "Player 1").record;
+  EXPECT_EQ(record.won, 1);
+  EXPECT_EQ(record.lost, 1);
+}
+
+}  // namespace
