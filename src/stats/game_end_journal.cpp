@@ -132,6 +132,11 @@ void writeKeptEnds() {
   if (written && !fnFlushSyncsButMadeFiles()) fnReportStatFailure(journalPath());
 }
 
+bool keptEndLines(const std::string& bytes, std::vector<std::string>& lines, TStatLogLine& game) {
+  fnUnsealGameEndJournal(bytes, lines);
+  return lines.size() >= jlFirstWriter && fnParseStatLogLine(lines[jlLogLine], game);
+}
+
 // Runs `change` on the lines and the game of each kept end; one it answers
 // false for is dropped.
 void changeKeptEnds(const std::function<bool(std::vector<std::string>& lines, const TStatLogLine& game)>& change) {
@@ -139,9 +144,7 @@ void changeKeptEnds(const std::function<bool(std::vector<std::string>& lines, co
   for (const std::string& bytes : keptEnds) {
     std::vector<std::string> lines;
     TStatLogLine game;
-    fnUnsealGameEndJournal(bytes, lines);
-    if (lines.size() < jlFirstWriter || !fnParseStatLogLine(lines[jlLogLine], game)) continue;
-    if (change(lines, game)) kept.push_back(fnSealGameEndJournal(lines));
+    if (keptEndLines(bytes, lines, game) && change(lines, game)) kept.push_back(fnSealGameEndJournal(lines));
   }
   keptEnds = std::move(kept);
 }
@@ -798,10 +801,11 @@ void fnDrawWaitingProgressionsFromLog(const std::string& player) {
 
 std::vector<std::string> fnKeptGameEnds() {
   std::vector<std::string> games;
-  changeKeptEnds([&games](std::vector<std::string>&, const TStatLogLine& game) {
-    games.push_back(keptGameName(game));
-    return true;
-  });
+  for (const std::string& bytes : keptEnds) {
+    std::vector<std::string> lines;
+    TStatLogLine game;
+    if (keptEndLines(bytes, lines, game)) games.push_back(keptGameName(game));
+  }
   return games;
 }
 

@@ -71,21 +71,24 @@ TEST_F(UnwritableDataFolder, AReadOnlyFolderOfEarlierRunsIsSaidOnlyAtTheStart) {
     EXPECT_NE(said[i].find("the result of FreeCell (Ann) now"), std::string::npos) << said[i];
 }
 
-// The folder refuses a game's end, and takes files again: the next end
-// writes it, and every file counts each game once.
-TEST_F(UnwritableDataFolder, AnEndTheFolderRefusedIsToldByNameAndWrittenOnceAtTheNextEnd) {
+// The disk fills up as a game ends, and has room again: the next end writes
+// it, and every file counts each game once.
+TEST_F(UnwritableDataFolder, AnEndAFullDiskRefusedIsToldByNameAndWrittenOnceAtTheNextEnd) {
   const TSmallDisk disk(dataFolder(), TSmallDisk::Writable, "1m");
   if (!disk.mounted()) GTEST_SKIP() << "no disk of its own can be mounted here";
   ASSERT_NO_FATAL_FAILURE(startProgram(answerAll()));
   endAGame();
   said.clear();
-  ASSERT_TRUE(disk.makeReadOnly());
+  disk.fill();
   const std::string game = fnTrimStr(fnReadCfgField(m_GameName)) + " (Player 1)";
   endAGame();
-  ASSERT_EQ(said.size(), 1u);
-  EXPECT_NE(said[0].find("the result of " + game + " now"), std::string::npos) << said[0];
-  EXPECT_NE(said[0].find("as soon as the folder takes it"), std::string::npos) << said[0];
-  ASSERT_TRUE(disk.makeWritable());
+  // Besides the word that the settings could not be saved.
+  std::vector<std::string> told;
+  for (const std::string& text : said)
+    if (text.find("as soon as the folder takes it") != std::string::npos) told.push_back(text);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find("the result of " + game + " now"), std::string::npos) << told[0];
+  disk.makeRoom();
   said.clear();
   endAGame();
   EXPECT_TRUE(said.empty()) << said.front();
@@ -99,14 +102,14 @@ TEST_F(UnwritableDataFolder, AnEndTheFolderRefusedIsToldByNameAndWrittenOnceAtTh
   EXPECT_EQ(record.won + record.lost, 3);
 }
 
-// Exit while the folder still refuses: one box names every game whose result
+// Exit while the disk is still full: one box names every game whose result
 // it could not take, the one Exit itself ends among them.
-TEST_F(UnwritableDataFolder, ExitWhileTheFolderRefusesNamesTheGamesNotWritten) {
+TEST_F(UnwritableDataFolder, ExitWhileTheDiskIsFullNamesTheGamesNotWritten) {
   const TSmallDisk disk(dataFolder(), TSmallDisk::Writable, "1m");
   if (!disk.mounted()) GTEST_SKIP() << "no disk of its own can be mounted here";
   ASSERT_NO_FATAL_FAILURE(startProgram(answerAll()));
   endAGame();
-  ASSERT_TRUE(disk.makeReadOnly());
+  disk.fill();
   const std::string game = fnTrimStr(fnReadCfgField(m_GameName)) + " (Player 1)";
   endAGame();
   said.clear();
@@ -119,7 +122,6 @@ TEST_F(UnwritableDataFolder, ExitWhileTheFolderRefusesNamesTheGamesNotWritten) {
   int named = 0;
   for (std::size_t at = box.find(game); at != std::string::npos; at = box.find(game, at + 1)) ++named;
   EXPECT_EQ(named, 2) << box;
-  ASSERT_TRUE(disk.makeWritable());
 }
 
 // The disk is full at the first start and has room again later: the games
