@@ -804,7 +804,9 @@ std::vector<std::string> fnKeptGameEnds() {
   for (const std::string& bytes : keptEnds) {
     std::vector<std::string> lines;
     TStatLogLine game;
-    if (keptEndLines(bytes, lines, game)) games.push_back(keptGameName(game));
+    // Two games of the same name are told apart.
+    if (keptEndLines(bytes, lines, game))
+      games.push_back(keptGameName(game) + (game.won ? ", won at " : ", lost at ") + game.timeOfDay);
   }
   return games;
 }

@@ -48,7 +48,8 @@ bool fnFinishGameEnd();
 // told once, and none of its writers runs: no file counts the game until
 // fnFinishGameEnd writes its journal and replays it. A later end waits
 // behind it, kept too.
-// The games of the ends kept, the oldest first, as "game (player)".
+// The games of the ends kept, the oldest first: "game (player), won at" (or
+// "lost at") and the time of day it ended.
 std::vector<std::string> fnKeptGameEnds();
 // A change of the journals' text (a rename of a player) made to the kept ends.
 void fnEditKeptGameEnds(const std::function<std::string(const std::string&)>& edit);
