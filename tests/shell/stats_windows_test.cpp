@@ -88,6 +88,7 @@ TEST_F(StatsWindowsTest, GameWonDialogShowsTwoWinsAndALoss) {
   EXPECT_EQ(dialog.lblGraphTotTotal->text(), "3");
   EXPECT_EQ(dialog.lblGraphTotPercWon->text(), "(66.7%)");
   EXPECT_EQ(dialog.lblGraphTotPercLost->text(), "(33.3%)");
+  EXPECT_EQ(dialog.lblGraphTotPercTotal->text(), "(100%)");
   EXPECT_EQ(dialog.pie()->value(), 66);
   EXPECT_TRUE(dialog.pie()->isVisible());
   EXPECT_EQ(dialog.pie()->usedColor(), QColor(153, 255, 102));
@@ -110,6 +111,7 @@ TEST_F(StatsWindowsTest, GameWonDialogWithoutResultsShowsThePictureOfNoGames) {
   EXPECT_EQ(dialog.lblGraphTotTotal->text(), "0");
   EXPECT_TRUE(dialog.lblGraphTotPercWon->text().isEmpty());
   EXPECT_TRUE(dialog.lblGraphTotPercLost->text().isEmpty());
+  EXPECT_TRUE(dialog.lblGraphTotPercTotal->text().isEmpty());
   EXPECT_FALSE(dialog.pie()->isVisible());
   EXPECT_TRUE(dialog.imgGraphTot->isVisible());
   dialog.hide();

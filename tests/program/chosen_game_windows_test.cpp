@@ -1,0 +1,133 @@
+// The windows that act on the game chosen, as the player meets them: with no
+// game chosen, with a custom game played last, and after a game only the
+// demonstration played.
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <string>
+
+#include "catalogue/favorite_list.h"
+#include "core/cfg_file.h"
+#include "core/cfg_register.h"
+#include "core/text_utils.h"
+#include "engine/board/main_game.h"
+#include "engine/game/game_start.h"
+#include "player_steps.h"
+#include "program_fixture.h"
+#include "render/table_drawing.h"
+#include "shell/catalogue/favorites_dialogs.h"
+#include "shell/main_window/command_state.h"
+#include "shell/main_window/current_game.h"
+#include "shell/stats/stats_game_won.h"
+
+namespace {
+
+class ChosenGameWindows : public ProgramFixture {
+ protected:
+  // The entries below the Favorites menu's fixed items.
+  QStringList favoritesMenu() {
+    QStringList captions;
+    for (const QAction* item : window().findChild<QMenu*>("mnuListFavorites")->actions())
+      if (item->property("tag").toInt() != 1 && !item->isSeparator()) captions << item->text();
+    return captions;
+  }
+  void pressCtrlA() {
+    QTest::keyClick(&window(), Qt::Key_A, Qt::ControlModifier);
+    QTest::qWait(20);
+  }
+};
+
+TEST_F(ChosenGameWindows, AddToFavoritesWaitsForAChosenGame) {
+  ASSERT_NO_FATAL_FAILURE(startProgram({cancel}));
+  ASSERT_FALSE(fnGameOpen());
+  EXPECT_FALSE(command("mnuAddFavorites").isEnabled());
+  answerNext({[](QWidget* box) {
+    ADD_FAILURE() << "Ctrl+A with no game opened " << box->metaObject()->className();
+    cancel(box);
+  }});
+  pressCtrlA();
+  EXPECT_TRUE(fnReadFavorites(fnCfgFile()).empty());
+  EXPECT_TRUE(favoritesMenu().isEmpty()) << favoritesMenu().join(", ").toStdString();
+
+  answerNext({pressOk});
+  {
+    const TFlightsNotWaited flights;  // the deal's
+    command("mnuOpen").trigger();
+  }
+  ASSERT_TRUE(fnGameOpen());
+  EXPECT_TRUE(command("mnuAddFavorites").isEnabled());
+  answerNext({later([](QWidget* box) {
+    if (auto* add = expectBox<TfrmFavoriteAdd>(box)) add->btnOK->click();
+  })});
+  pressCtrlA();
+  const std::string name = MainGame.GameNameOfCode(storedGame());
+  const auto favorites = fnReadFavorites(fnCfgFile());
+  ASSERT_EQ(favorites.size(), 1u);
+  EXPECT_EQ(favorites[0].code, storedGame());
+  EXPECT_EQ(fnRTrimStr(favorites[0].caption), name);
+  EXPECT_EQ(favoritesMenu(), QStringList{QString::fromLatin1(name)});
+}
+
+// A custom game is in no list of all games: the chooser finds it in its
+// group, later in the run and at the next start.
+TEST_F(ChosenGameWindows, TheChooserOpensOnTheCustomGamePlayedLast) {
+  ASSERT_NO_FATAL_FAILURE(startProgram());
+  const int code = makeCustomGame(*this, "My Variant");
+  ASSERT_GE(code, kFirstCustomCode);
+  ASSERT_EQ(storedGame(), code);
+  int offered = -1;
+  const auto look = [&offered](bool play) {
+    return later([&offered, play](QWidget* box) {
+      auto* chooser = expectBox<TfrmOpenGame>(box);
+      if (!chooser) return;
+      offered = chooser->GetSelectedGame().code;
+      if (play) chooser->btnOK->click();
+      else cancel(box);
+    });
+  };
+  answerNext({look(false)});
+  command("mnuOpen").trigger();
+  EXPECT_EQ(offered, code);
+
+  program_.reset();
+  offered = -1;
+  ASSERT_NO_FATAL_FAILURE(startProgram({look(true)}));
+  EXPECT_EQ(offered, code);
+  EXPECT_EQ(storedGame(), code);
+}
+
+// Only the demonstration moved: the game is not counted, and the window
+// shows the player's totals without a share of no games.
+TEST_F(ChosenGameWindows, TheGameWonWindowAfterTheDemonstrationsWinGivesNoShareOfNoGames) {
+  ASSERT_NO_FATAL_FAILURE(startProgram());
+  fnCfgWriteInteger("Preference", "Winning_Animations_Time", 1);
+  {
+    const TFlightsNotWaited flights;  // the deal's
+    ASSERT_TRUE(fnSelectGame(kFreeCell, "FreeCell", fnTrimStr(fnReadCfgField(m_PlayerName)), true, kDrawNewNumber));
+  }
+  layFreeCellOneMoveFromAWin();
+  fnRedrawBoard();
+  bool seen = false;
+  QStringList shares;
+  QString total;
+  bool noGamesPicture = false;
+  const TAnswer readWon = [&](QWidget* box) {
+    if (auto* won = qobject_cast<TfrmGameWon*>(box)) {
+      seen = true;
+      total = won->lblGraphTotTotal->text();
+      shares = {won->lblGraphTotPercWon->text(), won->lblGraphTotPercLost->text(), won->lblGraphTotPercTotal->text()};
+      noGamesPicture = won->imgGraphTot->isVisible();
+    }
+    cancel(box);
+  };
+  answerNext({readWon, readWon, readWon});
+  command("mnuTutorDemo").trigger();
+  ASSERT_TRUE(QTest::qWaitFor([] { return !fnGetStateFlag(sfGameInProgress); }, 20000));
+  ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 20000));
+  ASSERT_TRUE(seen) << "no game-won window";
+  EXPECT_EQ(total, "0");
+  EXPECT_EQ(shares, (QStringList{"", "", ""}));
+  EXPECT_TRUE(noGamesPicture);
+}
+
+}  // namespace
