@@ -198,6 +198,9 @@ TEST_F(StatsWindowsTest, TheProgressionChartNumbersItsAxisWhateverItsPercentages
       {{false, false}, "0.0"},
       {{true, false}, "60"},
       {{false, true, true, true}, "80"},
+      // From 100 down to 10: the widest range, and as many numbers as fit.
+      {{true, false, false, false, false, false, false, false, false, false}, "75"},
+      {{false, false, false, true, true, true, true, true, true, true}, "40"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.number);
