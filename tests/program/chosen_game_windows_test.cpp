@@ -3,6 +3,7 @@
 // demonstration played.
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTest>
 #include <string>
 
@@ -37,8 +38,24 @@ class ChosenGameWindows : public ProgramFixture {
   }
 };
 
+// The custom game in play deleted from the chooser, which is then closed,
+// leaves no game chosen.
 TEST_F(ChosenGameWindows, AddToFavoritesWaitsForAChosenGame) {
-  ASSERT_NO_FATAL_FAILURE(startProgram({cancel}));
+  ASSERT_NO_FATAL_FAILURE(startProgram());
+  const int code = makeCustomGame(*this, "My Variant");
+  ASSERT_EQ(storedGame(), code);
+  answerNext({later([code](QWidget* box) {
+                auto* chooser = expectBox<TfrmOpenGame>(box);
+                if (!chooser) return;
+                // The game played last is the one selected.
+                EXPECT_EQ(chooser->GetSelectedGame().code, code);
+                chooser->mnuRightClickDeleteCustomGame->trigger();
+                cancel(chooser);
+              }),
+              [](QWidget* box) {
+                if (auto* question = expectBox<QMessageBox>(box)) question->button(QMessageBox::Yes)->click();
+              }});
+  command("mnuOpen").trigger();
   ASSERT_FALSE(fnGameOpen());
   EXPECT_FALSE(command("mnuAddFavorites").isEnabled());
   answerNext({[](QWidget* box) {
@@ -49,7 +66,9 @@ TEST_F(ChosenGameWindows, AddToFavoritesWaitsForAChosenGame) {
   EXPECT_TRUE(fnReadFavorites(fnCfgFile()).empty());
   EXPECT_TRUE(favoritesMenu().isEmpty()) << favoritesMenu().join(", ").toStdString();
 
-  answerNext({pressOk});
+  answerNext({later([](QWidget* box) {
+    if (auto* chooser = expectBox<TfrmOpenGame>(box)) chooseGame(*chooser, "Klondike");
+  })});
   {
     const TFlightsNotWaited flights;  // the deal's
     command("mnuOpen").trigger();
@@ -60,12 +79,11 @@ TEST_F(ChosenGameWindows, AddToFavoritesWaitsForAChosenGame) {
     if (auto* add = expectBox<TfrmFavoriteAdd>(box)) add->btnOK->click();
   })});
   pressCtrlA();
-  const std::string name = MainGame.GameNameOfCode(storedGame());
   const auto favorites = fnReadFavorites(fnCfgFile());
   ASSERT_EQ(favorites.size(), 1u);
-  EXPECT_EQ(favorites[0].code, storedGame());
-  EXPECT_EQ(fnRTrimStr(favorites[0].caption), name);
-  EXPECT_EQ(favoritesMenu(), QStringList{QString::fromLatin1(name)});
+  EXPECT_EQ(favorites[0].code, kKlondike);
+  EXPECT_EQ(fnRTrimStr(favorites[0].caption), "Klondike");
+  EXPECT_EQ(favoritesMenu(), QStringList{"Klondike"});
 }
 
 // A custom game is in no list of all games: the chooser finds it in its

@@ -36,6 +36,7 @@
 #include "stats/progression.h"
 #include "stats/stat_files.h"
 #include "stats/hi_scores.h"
+#include "support/chart_texts.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -179,14 +180,6 @@ TEST_F(StatsWindowsTest, AGameWithoutAPublishedChanceShowsNoAverage) {
   column = saved;
 }
 
-// The texts the chart draws (its axis labels among them).
-QStringList chartTexts(QChartView* view) {
-  QStringList texts;
-  for (QGraphicsItem* item : view->scene()->items())
-    if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible()) texts << text->toPlainText();
-  return texts;
-}
-
 TEST_F(StatsWindowsTest, TheProgressionChartNumbersItsAxisWhateverItsPercentages) {
   // Won (true) and lost (false) games of Spider, in turn; an axis number the
   // chart should show.
@@ -210,7 +203,7 @@ TEST_F(StatsWindowsTest, TheProgressionChartNumbersItsAxisWhateverItsPercentages
     TfrmStatistics window;
     window.show();
     QApplication::processEvents();
-    const QStringList texts = chartTexts(window.GraphProgressionGame);
+    const QStringList texts = fnChartTexts(window.GraphProgressionGame);
     EXPECT_TRUE(texts.contains(c.number)) << texts.join('|').toStdString();
     for (const QString& text : texts) EXPECT_FALSE(text.contains("...")) << text.toStdString();
   }
@@ -400,7 +393,7 @@ TEST_F(StatsWindowsTest, TheSequencesChartNumbersItsAxisInWholeSteps) {
     window.show();
     QApplication::processEvents();
     QStringList numbers;
-    for (const QString& text : chartTexts(window.GraphSer))
+    for (const QString& text : fnChartTexts(window.GraphSer))
       if (bool number = false; text.toDouble(&number), number) numbers << text;
     std::sort(numbers.begin(), numbers.end(),
               [](const QString& a, const QString& b) { return a.toDouble() < b.toDouble(); });
