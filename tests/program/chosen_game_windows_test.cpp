@@ -1,6 +1,7 @@
 // The windows that act on the game chosen, as the player meets them: with no
 // game chosen, with a custom game played last, and after a game only the
 // demonstration played.
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -32,7 +33,9 @@ class ChosenGameWindows : public ProgramFixture {
       if (item->property("tag").toInt() != 1 && !item->isSeparator()) captions << item->text();
     return captions;
   }
+  // From the keys, as the player adds the game.
   void pressCtrlA() {
+    QApplication::setActiveWindow(&window());
     QTest::keyClick(&window(), Qt::Key_A, Qt::ControlModifier);
     QTest::qWait(20);
   }
@@ -72,6 +75,7 @@ TEST_F(ChosenGameWindows, AddToFavoritesWaitsForAChosenGame) {
   {
     const TFlightsNotWaited flights;  // the deal's
     command("mnuOpen").trigger();
+    ASSERT_TRUE(QTest::qWaitFor([] { return storedGame() == kKlondike && fnGetStateFlag(sfGameInProgress); }, 5000));
   }
   ASSERT_TRUE(fnGameOpen());
   EXPECT_TRUE(command("mnuAddFavorites").isEnabled());
