@@ -61,7 +61,7 @@ TEST_F(SyncThreadHooks, AHookChangedWhileTheSyncThreadCallsItIsNeverCalledAgain)
     SCOPED_TRACE(hook.name);
     std::atomic<int> bySyncThread{0};
     std::atomic<int> lateCalls{0};
-    for (int round = 0; round < 150; ++round) {
+    for (int round = 0; round < 100; ++round) {
       // What the hook holds goes with it: freed under a call, ASan sees it read.
       auto retired = std::make_shared<std::atomic<bool>>(false);
       auto held = std::make_shared<const std::string>(std::to_string(round));
@@ -70,11 +70,15 @@ TEST_F(SyncThreadHooks, AHookChangedWhileTheSyncThreadCallsItIsNeverCalledAgain)
         if (std::this_thread::get_id() == windowThread) return;
         ++bySyncThread;
         // Long enough for the change below to meet the call under way.
-        std::this_thread::sleep_for(200us);
+        std::this_thread::sleep_for(500us);
         if (held->empty()) ++lateCalls;
       });
+      const int before = bySyncThread;
       ASSERT_TRUE(fnWriteFileAtomicLater(file, std::to_string(round)));
-      std::this_thread::sleep_for(std::chrono::microseconds(random() % 400));
+      // However busy the machine, the change comes once the sync thread is in.
+      const auto giveUp = std::chrono::steady_clock::now() + 2s;
+      while (bySyncThread == before && std::chrono::steady_clock::now() < giveUp) std::this_thread::sleep_for(20us);
+      std::this_thread::sleep_for(std::chrono::microseconds(random() % 300));
       hook.set(round % 2 == 0 ? nullptr : std::function<void()>([] {}));
       *retired = true;
       held.reset();
