@@ -106,13 +106,11 @@ TEST_F(SyncThreadHooks, AChildForkedWhileAnotherThreadRunsAHookRunsItsOwn) {
     }
   });
   const std::string own = folder / "own";
-  for (int round = 0; round < 30; ++round)
-    EXPECT_TRUE(fnRunKilledBeforeChange(2,
-                                        [&own] {
-                                          std::rename(own.c_str(), own.c_str());
-                                          std::rename(own.c_str(), own.c_str());
-                                        }))
-        << "round " << round;
+  const auto twoChanges = [&own] {
+    std::rename(own.c_str(), own.c_str());
+    std::rename(own.c_str(), own.c_str());
+  };
+  for (int round = 0; round < 30; ++round) EXPECT_TRUE(fnRunKilledBeforeChange(2, twoChanges)) << "round " << round;
   stop = true;
   changer.join();
   fnBeforeEachChange(nullptr);

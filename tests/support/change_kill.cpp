@@ -207,12 +207,13 @@ int remove(const char* path) noexcept {
 
 int fsync(int fd) {
   static const auto real = next(&fsync, "fsync");
-  const bool fails = hooks().syncSet.load() && underHooks([fd](THooks& h) {
-                       const auto synced = h.onSync;
-                       const auto failing = h.failSync;
-                       if (synced) (*synced)(fd);
-                       return failing && (*failing)(fd);
-                     });
+  const auto callHooks = [fd](THooks& h) {
+    const auto synced = h.onSync;
+    const auto failing = h.failSync;
+    if (synced) (*synced)(fd);
+    return failing && (*failing)(fd);
+  };
+  const bool fails = hooks().syncSet.load() && underHooks(callHooks);
   if (fails) {
     errno = EIO;
     return -1;
