@@ -602,14 +602,7 @@ const TFaultRow kFaults[] = {
          ASSERT_TRUE(
              fnSelectGame(kFreeCell, "FreeCell", fnTrimStr(fnReadCfgField(m_PlayerName)), true, kDrawNewNumber));
        }
-       // Queen high on every foundation, the Kings alone on the first piles.
-       for (int suit = 0; suit < 4; ++suit) {
-         std::string run;
-         for (int rank = 1; rank <= 12; ++rank) run += fnCardCodeText(suit * 13 + rank);
-         FoundationPiles[static_cast<size_t>(suit)] = run;
-       }
-       for (size_t t = 0; t < TableauPiles.size(); ++t) TableauPiles[t] = t < 4 ? fnCardCodeText(13 * (t + 1)) : "";
-       for (std::string& reserve : ReservePiles) reserve.clear();
+       layFreeCellOneMoveFromAWin();
        fnRedrawBoard();
        std::vector<std::string> said;
        auto read = [&](QWidget* box) {

@@ -17,7 +17,7 @@
 #include "engine/board/main_game.h"
 #include "engine/game/game_start.h"
 #include "noting_program_fixture.h"
-#include "shell/catalogue/rules_wizard.h"
+#include "player_steps.h"
 #include "shell/chooser/custom_game_delete.h"
 #include "shell/main_window/current_game.h"
 #include "shell/stats/stats_clear.h"
@@ -61,24 +61,6 @@ class ClearUnreachedProgram : public NotingProgramFixture {
       cancel(box);
     };
   }
-
-  // The Rules Wizard's game under `name`, started at once.
-  int newCustomGame(const std::string& name) {
-    int code = -1;
-    answerNext({later([&code, name](QWidget* box) {
-                  auto* wizard = qobject_cast<TfrmWizardRules*>(box);
-                  ASSERT_NE(wizard, nullptr);
-                  for (int page = 0; page < 5; ++page) wizard->btnNextClick();
-                  wizard->edtName->setText(QString::fromStdString(name));
-                  wizard->btnNextClick();
-                  code = wizard->m_CreatedCode;
-                }),
-                yes()});
-    const TFlightsNotWaited flights;
-    command("mnuCustomizeRules").trigger();
-    EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000));
-    return code;
-  }
 };
 
 TEST_F(ClearUnreachedProgram, ClearingAPlayersStatisticsWithTheLogAwaySaysTheLogWasNotCleared) {
@@ -115,7 +97,7 @@ TEST_F(ClearUnreachedProgram, ClearingAPlayersStatisticsWithTheLogAwaySaysTheLog
 TEST_F(ClearUnreachedProgram, ACustomGameDeletedWhileItsStatisticsAreAwayLeavesNothingToTheNextOne) {
   ASSERT_NO_FATAL_FAILURE(startProgram(answerAll()));
   const int builtIn = fnStrToIntDef(fnReadCfgField(m_GameCode), -1);
-  const int first = newCustomGame("My First Variant");
+  const int first = makeCustomGame(*this, "My First Variant");
   ASSERT_EQ(first, 8000);
   ASSERT_EQ(fnStrToIntDef(fnReadCfgField(m_GameCode), -1), first);
   endAGame();
@@ -138,7 +120,7 @@ TEST_F(ClearUnreachedProgram, ACustomGameDeletedWhileItsStatisticsAreAwayLeavesN
   }
   ASSERT_NE(bytes(kStatFile).find("[8000]"), std::string::npos);
   said.clear();
-  const int next = newCustomGame("My Second Variant");
+  const int next = makeCustomGame(*this, "My Second Variant");
   ASSERT_GE(next, 8000);
   const TGameStats stats = fnReadGameStats(nullptr, next, "Player 1");
   EXPECT_EQ(stats.record.won + stats.record.lost, 0) << "the new game inherits the old one's";

@@ -19,6 +19,7 @@
 
 #include "core/cfg_register.h"
 #include "core/data_folder.h"
+#include "core/durable_files.h"
 #include "core/file_utils.h"
 #include "core/line_file.h"
 #include "core/state.h"
@@ -206,6 +207,7 @@ TEST_F(FileSystemFailures, TheProgramGoesOnSaysSoOnceAndWritesTheGameAtTheFirstS
     const std::string folder = dataFolder();
     failure.damage(folder);
     const std::string failing = failure.file;
+    fnWaitForSyncs();
     if (failure.syncFails) fnFailSyncs([failing](int fd) { return nameOf(fd) == failing; });
     // Two games end in the run: the second keeps the first one's results.
     {

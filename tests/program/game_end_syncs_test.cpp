@@ -62,6 +62,7 @@ class GameEndSyncs : public ProgramFixture {
     QApplication::setApplicationName(build::kProductName);
   }
   void TearDown() override {
+    fnWaitForSyncs();
     fnOnEachSync(nullptr);
     ProgramFixture::TearDown();
   }
@@ -200,6 +201,7 @@ class WindowThreadSyncs : public GameEndSyncs, public ::testing::WithParamInterf
  public:
   using GameEndSyncs::endAGame;
   void countFromNow() {
+    fnWaitForSyncs();
     const auto windowThread = std::this_thread::get_id();
     fnOnEachSync([this, windowThread](int fd) {
       const std::string name = pathOf(fd);

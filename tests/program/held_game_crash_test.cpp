@@ -6,7 +6,6 @@
 #include <map>
 
 #include "core/build_constants.h"
-#include "core/card_codes.h"
 #include "core/cfg_file.h"
 #include "core/cfg_register.h"
 #include "core/data_folder.h"
@@ -15,6 +14,7 @@
 #include "core/text_utils.h"
 #include "engine/board/board_piles.h"
 #include "engine/game/game_start.h"
+#include "player_steps.h"
 #include "program_fixture.h"
 #include "render/table_drawing.h"
 #include "shell/data_folder_claim.h"
@@ -28,8 +28,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int kFreeCell = 2;
 
 using TFiles = std::map<std::string, std::string>;
 
@@ -86,13 +84,7 @@ class HeldGameCrash : public ProgramFixture {
       const TFlightsNotWaited flights;
       ASSERT_TRUE(fnSelectGame(kFreeCell, "FreeCell", "Player 1", true, kDrawNewNumber));
     }
-    for (int suit = 0; suit < 4; ++suit) {
-      std::string run;
-      for (int rank = 1; rank <= 12; ++rank) run += fnCardCodeText(suit * 13 + rank);
-      FoundationPiles[static_cast<size_t>(suit)] = run;
-    }
-    for (size_t t = 0; t < TableauPiles.size(); ++t) TableauPiles[t] = t < 4 ? fnCardCodeText(13 * (t + 1)) : "";
-    for (std::string& reserve : ReservePiles) reserve.clear();
+    layFreeCellOneMoveFromAWin();
     std::string reason;
     ASSERT_TRUE(fnSaveHeldGame(dataFolder() + "Stat_e01.dat", reason)) << reason;
     fnSetStateFlag(sfGameInProgress, false);
@@ -115,6 +107,8 @@ TEST_F(HeldGameCrash, AHeldGameWonAsItIsResumedIsCountedOnceWhereverTheProgramIs
     if (kills.empty() || kills.back() != left) kills.push_back(std::move(left));
   });
   startProgram(closeEveryBox());
+  // The sync thread still moves the settings of the first activation.
+  fnWaitForSyncs();
   fnBeforeEachChange(nullptr);
   const TCounted once = counted();
   ASSERT_EQ(once[0], none[0] + 1);

@@ -15,10 +15,12 @@
 #include <QTreeWidget>
 #include <string>
 
+#include "core/card_codes.h"
 #include "core/cfg_register.h"
 #include "core/platform/sort_grid.h"
 #include "core/text_utils.h"
 #include "program_fixture.h"
+#include "shell/catalogue/rules_wizard.h"
 #include "shell/chooser/chooser_window.h"
 #include "shell/saved/saved_game_commands.h"
 
@@ -152,4 +154,39 @@ inline void chooseGame(TfrmOpenGame& chooser, const char* name) {
 inline void expectGameCommandsEnabled(ProgramFixture& f) {
   for (const char* name : {"mnuNew", "mnuSelect", "mnuRules", "mnuGameInformation", "mnuCustomizeRules"})
     EXPECT_TRUE(f.command(name).isEnabled()) << name;
+}
+
+// FreeCell with Queen high on every foundation and the Kings alone on the
+// first four piles: the next move wins.
+inline void layFreeCellOneMoveFromAWin() {
+  for (int suit = 0; suit < 4; ++suit) {
+    std::string run;
+    for (int rank = 1; rank <= 12; ++rank) run += fnCardCodeText(suit * 13 + rank);
+    FoundationPiles[static_cast<size_t>(suit)] = run;
+  }
+  for (size_t t = 0; t < TableauPiles.size(); ++t) TableauPiles[t] = t < 4 ? fnCardCodeText(13 * (t + 1)) : "";
+  for (std::string& reserve : ReservePiles) reserve.clear();
+}
+
+// The Rules Wizard's game under `name`, every page taken as it comes, and
+// played at once: its code.
+inline int makeCustomGame(ProgramFixture& f, const std::string& name) {
+  int code = -1;
+  f.answerNext({ProgramFixture::later([&code, name](QWidget* box) {
+                  auto* wizard = expectBox<TfrmWizardRules>(box);
+                  if (!wizard) return;
+                  for (int page = 0; page < 5; ++page) wizard->btnNextClick();
+                  wizard->edtName->setText(QString::fromStdString(name));
+                  wizard->btnNextClick();
+                  code = wizard->m_CreatedCode;
+                }),
+                [](QWidget* box) {
+                  auto* question = expectBox<QMessageBox>(box);
+                  if (question && question->button(QMessageBox::Yes)) question->button(QMessageBox::Yes)->click();
+                  else if (question) ADD_FAILURE() << question->text().toStdString();
+                }});
+  const TFlightsNotWaited flights;
+  f.command("mnuCustomizeRules").trigger();
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000));
+  return code;
 }

@@ -36,6 +36,7 @@
 #include "stats/progression.h"
 #include "stats/stat_files.h"
 #include "stats/hi_scores.h"
+#include "support/chart_texts.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -88,6 +89,7 @@ TEST_F(StatsWindowsTest, GameWonDialogShowsTwoWinsAndALoss) {
   EXPECT_EQ(dialog.lblGraphTotTotal->text(), "3");
   EXPECT_EQ(dialog.lblGraphTotPercWon->text(), "(66.7%)");
   EXPECT_EQ(dialog.lblGraphTotPercLost->text(), "(33.3%)");
+  EXPECT_EQ(dialog.lblGraphTotPercTotal->text(), "(100%)");
   EXPECT_EQ(dialog.pie()->value(), 66);
   EXPECT_TRUE(dialog.pie()->isVisible());
   EXPECT_EQ(dialog.pie()->usedColor(), QColor(153, 255, 102));
@@ -110,6 +112,7 @@ TEST_F(StatsWindowsTest, GameWonDialogWithoutResultsShowsThePictureOfNoGames) {
   EXPECT_EQ(dialog.lblGraphTotTotal->text(), "0");
   EXPECT_TRUE(dialog.lblGraphTotPercWon->text().isEmpty());
   EXPECT_TRUE(dialog.lblGraphTotPercLost->text().isEmpty());
+  EXPECT_TRUE(dialog.lblGraphTotPercTotal->text().isEmpty());
   EXPECT_FALSE(dialog.pie()->isVisible());
   EXPECT_TRUE(dialog.imgGraphTot->isVisible());
   dialog.hide();
@@ -177,14 +180,6 @@ TEST_F(StatsWindowsTest, AGameWithoutAPublishedChanceShowsNoAverage) {
   column = saved;
 }
 
-// The texts the chart draws (its axis labels among them).
-QStringList chartTexts(QChartView* view) {
-  QStringList texts;
-  for (QGraphicsItem* item : view->scene()->items())
-    if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible()) texts << text->toPlainText();
-  return texts;
-}
-
 TEST_F(StatsWindowsTest, TheProgressionChartNumbersItsAxisWhateverItsPercentages) {
   // Won (true) and lost (false) games of Spider, in turn; an axis number the
   // chart should show.
@@ -196,6 +191,9 @@ TEST_F(StatsWindowsTest, TheProgressionChartNumbersItsAxisWhateverItsPercentages
       {{false, false}, "0.0"},
       {{true, false}, "60"},
       {{false, true, true, true}, "80"},
+      // From 100 down to 10: the widest range, and as many numbers as fit.
+      {{true, false, false, false, false, false, false, false, false, false}, "75"},
+      {{false, false, false, true, true, true, true, true, true, true}, "40"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.number);
@@ -205,7 +203,7 @@ TEST_F(StatsWindowsTest, TheProgressionChartNumbersItsAxisWhateverItsPercentages
     TfrmStatistics window;
     window.show();
     QApplication::processEvents();
-    const QStringList texts = chartTexts(window.GraphProgressionGame);
+    const QStringList texts = fnChartTexts(window.GraphProgressionGame);
     EXPECT_TRUE(texts.contains(c.number)) << texts.join('|').toStdString();
     for (const QString& text : texts) EXPECT_FALSE(text.contains("...")) << text.toStdString();
   }
@@ -395,7 +393,7 @@ TEST_F(StatsWindowsTest, TheSequencesChartNumbersItsAxisInWholeSteps) {
     window.show();
     QApplication::processEvents();
     QStringList numbers;
-    for (const QString& text : chartTexts(window.GraphSer))
+    for (const QString& text : fnChartTexts(window.GraphSer))
       if (bool number = false; text.toDouble(&number), number) numbers << text;
     std::sort(numbers.begin(), numbers.end(),
               [](const QString& a, const QString& b) { return a.toDouble() < b.toDouble(); });

@@ -1,36 +1,109 @@
 #include "support/change_kill.h"
 
 #include <dlfcn.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <mutex>
 #include <utility>
+
+#include "core/durable_files.h"
 
 namespace {
 
-int killAt = 0;
-int changes = 0;
-std::function<void()> beforeChange;
-bool inBefore = false;
-std::function<void(int)> onSync;
-std::function<bool(int)> failSync;
+std::atomic<int> killAt{0};
+std::atomic<int> changes{0};
+
+// The sync thread calls the hooks too: each runs under one lock, so that a
+// test that changes a hook waits for the call under way, and the call holds
+// its own copy, so that a hook that changes itself runs to its end.
+struct THooks {
+  std::mutex mutex;
+  std::shared_ptr<const std::function<void()>> beforeChange;
+  std::shared_ptr<const std::function<void(int)>> onSync;
+  std::shared_ptr<const std::function<bool(int)>> failSync;
+  // Read without the lock by every write of the process.
+  std::atomic<bool> beforeSet{false};
+  std::atomic<bool> syncSet{false};
+  bool lockedForFork = false;
+};
+
+// Inside a hook this thread holds the lock already.
+thread_local int hookDepth = 0;
+thread_local bool inBefore = false;
+
+THooks* made = nullptr;
+
+// A child forked while another thread ran a hook would find the lock held
+// for good.
+void lockForFork() {
+  if (hookDepth > 0) return;
+  made->mutex.lock();
+  made->lockedForFork = true;
+}
+void unlockAfterFork() {
+  if (!made->lockedForFork) return;
+  made->lockedForFork = false;
+  made->mutex.unlock();
+}
+
+// Never destroyed: a sync thread may still change a file as the process ends.
+THooks& hooks() {
+  static const bool once = [] {
+    made = new THooks;
+    ::pthread_atfork(lockForFork, unlockAfterFork, unlockAfterFork);
+    return true;
+  }();
+  (void)once;
+  return *made;
+}
+
+template <typename TCall>
+auto underHooks(TCall call) {
+  THooks& h = hooks();
+  std::unique_lock lock(h.mutex, std::defer_lock);
+  if (hookDepth == 0) lock.lock();
+  ++hookDepth;
+  struct TLeave {
+    ~TLeave() { --hookDepth; }
+  } leave;
+  return call(h);
+}
+
+template <typename TFunction>
+void setHook(std::shared_ptr<const TFunction> THooks::*slot, TFunction function) {
+  auto next = function ? std::make_shared<const TFunction>(std::move(function)) : nullptr;
+  underHooks([&](THooks& h) {
+    (h.*slot).swap(next);
+    h.beforeSet = h.beforeChange != nullptr;
+    h.syncSet = h.onSync != nullptr || h.failSync != nullptr;
+  });
+  // The old hook, freed out of the lock.
+}
 
 void counted() {
-  if (killAt > 0 && ++changes == killAt) ::_exit(0);
-  if (beforeChange && !inBefore) {
+  const int at = killAt.load();
+  if (at > 0 && changes.fetch_add(1) + 1 == at) ::_exit(0);
+  if (inBefore || !hooks().beforeSet.load()) return;
+  underHooks([](THooks& h) {
+    const auto before = h.beforeChange;
+    if (!before) return;
     inBefore = true;
-    beforeChange();
+    (*before)();
     inBefore = false;
-  }
+  });
 }
 
 void countedOnFile(int fd) {
-  if (killAt <= 0 && (!beforeChange || inBefore)) return;
+  if (killAt.load() <= 0 && (inBefore || !hooks().beforeSet.load())) return;
   struct stat st {};
   if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) counted();
 }
@@ -43,17 +116,19 @@ TFunction next(TFunction, const char* name) {
 }  // namespace
 
 void fnKillBeforeChange(int n) {
-  killAt = n;
   changes = 0;
+  killAt = n;
 }
 
-void fnBeforeEachChange(std::function<void()> before) { beforeChange = std::move(before); }
+void fnBeforeEachChange(std::function<void()> before) { setHook(&THooks::beforeChange, std::move(before)); }
 
-void fnOnEachSync(std::function<void(int fd)> synced) { onSync = std::move(synced); }
+void fnOnEachSync(std::function<void(int fd)> synced) { setHook(&THooks::onSync, std::move(synced)); }
 
-void fnFailSyncs(std::function<bool(int fd)> fails) { failSync = std::move(fails); }
+void fnFailSyncs(std::function<bool(int fd)> fails) { setHook(&THooks::failSync, std::move(fails)); }
 
 bool fnRunKilledBeforeChange(int n, const std::function<void()>& work) {
+  // The child would sync and move again what this process has under way.
+  fnWaitForSyncs();
   std::fflush(nullptr);
   const pid_t child = ::fork();
   if (child < 0) std::abort();
@@ -132,8 +207,14 @@ int remove(const char* path) noexcept {
 
 int fsync(int fd) {
   static const auto real = next(&fsync, "fsync");
-  if (onSync) onSync(fd);
-  if (failSync && failSync(fd)) {
+  const auto callHooks = [fd](THooks& h) {
+    const auto synced = h.onSync;
+    const auto failing = h.failSync;
+    if (synced) (*synced)(fd);
+    return failing && (*failing)(fd);
+  };
+  const bool fails = hooks().syncSet.load() && underHooks(callHooks);
+  if (fails) {
     errno = EIO;
     return -1;
   }

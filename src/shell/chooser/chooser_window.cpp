@@ -356,11 +356,23 @@ void TfrmOpenGame::FormShow() {
   // A game started elsewhere stores no view: the one shown last stays, and a
   // chooser that showed none yet opens on all games rather than on nothing.
   else if (!currentTree()) showView(AllGames);
+  if (current >= kFirstCustomCode && GetSelectedGame().code != current) showCustomGame(current);
   for (QTreeWidget* tree : trees) tree->setEnabled(true);
   m_TreesEnabled = true;
   RefreshPreview(false);
   fillPlayers();
   FocusCurrentTree();
+}
+
+// The all-games and list views hold no custom game: the one played last is
+// shown in its group, rather than nothing or a game chosen before it.
+void TfrmOpenGame::showCustomGame(int code) {
+  QTreeWidget* groups = trees[GameGroups];
+  FillGroupNode(findNode(groups, kCustomGamesGroup), code);
+  QTreeWidgetItem* game = findNode(groups, code);
+  if (!game) return;
+  selectNode(game);
+  showView(GameGroups);
 }
 
 void TfrmOpenGame::fillPlayers() {

@@ -123,6 +123,7 @@ class TfrmOpenGame : public C_TAdvancedForm {
   void loadPictures();
   void LoadMiniatures();
   void FormShow();
+  void showCustomGame(int code);
   void btnOKClick();
   void trvGamesChange(QTreeWidget* tree);
   void trvGamesDblClick(QTreeWidget* tree);

@@ -68,6 +68,8 @@ std::vector<std::pair<const char*, bool>> commandsFor(const TGameState& s) {
       {"mnuRules", open},
       {"mnuCustomizeRules", open},
       {"mnuGameInformation", open},
+      // With no game chosen there is nothing to add.
+      {"mnuAddFavorites", open},
       // A decided or abandoned game has nothing left to restart, save or hold.
       {"mnuRestartGame", s.inProgress && !s.series},
       {"mnuSave", s.inProgress && s.saving && s.cards},

@@ -139,12 +139,23 @@ void fnFillProgressChart(QChartView* view, const TProgressLine& line) {
   left->setLabelFormat(drawn.wholeNumbers ? "%.0f" : "%.1f");
   if (drawn.fixedAxis) {
     left->setRange(0, 100);
-  } else {
-    // A narrower range crowds the short axis with numbers, which the chart
-    // then cuts to "...": twenty points at least, also at either end of the scale.
-    const double top = std::min(100.0, std::max(high + 5, low + 15));
-    const double bottom = std::max(0.0, std::min(low - 5, top - 20));
-    left->setRange(bottom, top);
-    left->applyNiceNumbers();
+    return;
   }
+  // The chart gives each number an equal share of the axis' height and cuts
+  // to "..." a number taller than its share: on the short chart of the window
+  // five numbers fit, six do not. Twenty points at least, also at either end
+  // of the scale, so that a narrow range is not crowded either.
+  const double upper = std::min(100.0, std::max(high + 5, low + 15));
+  const double lower = std::max(0.0, std::min(low - 5, upper - 20));
+  constexpr int kMostSteps = 4;
+  double step = 100;
+  for (const double each : {1.0, 2.0, 5.0, 10.0, 20.0, 25.0, 50.0})
+    if (std::ceil(upper / each) - std::floor(lower / each) <= kMostSteps) {
+      step = each;
+      break;
+    }
+  const double first = std::floor(lower / step);
+  const double last = std::ceil(upper / step);
+  left->setRange(first * step, last * step);
+  left->setTickCount(static_cast<int>(last - first) + 1);
 }

@@ -132,8 +132,8 @@ TfrmGameWon::TfrmGameWon(QWidget* parent) : QDialog(parent) {
   grid->addWidget(lblGraphTotPercLost, 1, 3);
   grid->addWidget(caption("lblTotNumPar", "Total:"), 2, 1);
   grid->addWidget(lblGraphTotTotal, 2, 2);
-  grid->addWidget(valueLabel(panel, "lblTotal100"), 2, 3);
-  panel->findChild<QLabel*>("lblTotal100")->setText("(100%)");
+  lblGraphTotPercTotal = valueLabel(panel, "lblTotal100");
+  grid->addWidget(lblGraphTotPercTotal, 2, 3);
   auto* hidden = caption("lblTotPerc", "Perc.:");
   hidden->hide();
   grid->setRowStretch(3, 1);
@@ -215,10 +215,13 @@ void TfrmGameWon::ShowTotals() {
   if (view.played()) {
     lblGraphTotPercWon->setText("(" + fnPercentText(view.percentWon) + "%)");
     lblGraphTotPercLost->setText("(" + fnPercentText(view.percentLost) + "%)");
+    lblGraphTotPercTotal->setText("(100%)");
     pictures->setCurrentWidget(pieGameWonLost);
   } else {
     lblGraphTotPercWon->clear();
     lblGraphTotPercLost->clear();
+    // A game only the demonstration played is not counted: no share of nothing.
+    lblGraphTotPercTotal->clear();
     imgGraphTot->setPixmap(fnNoValuesPicture());
     pictures->setCurrentWidget(imgGraphTot);
   }

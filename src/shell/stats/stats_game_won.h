@@ -25,6 +25,8 @@ class TfrmGameWon : public QDialog {
   QLabel* lblGraphTotLost = nullptr;
   QLabel* lblGraphTotPercLost = nullptr;
   QLabel* lblGraphTotTotal = nullptr;
+  // "(100%)" beside a total of games played.
+  QLabel* lblGraphTotPercTotal = nullptr;
   QGroupBox* grbGame = nullptr;
   QToolButton* button(const QString& name) const;
   // The main window's command a button asked for (empty after Close), and
