@@ -36,7 +36,9 @@ void PrintTo(const TExitRow& row, std::ostream* out) { *out << row.name; }
 
 // The player's Return in the memory games' result window.
 void returnInResult(QWidget* box) {
-  if (expectBox<TfrmMemoryEnd>(box)) QTest::keyClick(box, Qt::Key_Return);
+  if (dynamic_cast<TfrmMemoryEnd*>(box)) return QTest::keyClick(box, Qt::Key_Return);
+  ADD_FAILURE() << "not the result window: " << box->metaObject()->className();
+  ProgramFixture::cancel(box);
 }
 
 const TExitRow kExits[] = {

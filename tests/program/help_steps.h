@@ -18,7 +18,8 @@ inline bool helpShown() { return helpWindow() && helpWindow()->isVisible(); }
 // F1 pressed in a window, through the window system as the player's key.
 inline void pressF1In(QWidget* window) {
   window->activateWindow();
-  QTest::qWaitForWindowActive(window);
+  // A window the platform never activates still takes the key.
+  [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(window);
   QTest::keyClick(window->windowHandle(), Qt::Key_F1);
   QTest::qWait(20);
 }

@@ -33,15 +33,45 @@ QRect fittedInto(const QRect& help, const QRect& room) {
   return fitted.width() < kNarrowestBeside || fitted.height() < kLowestBeside ? QRect() : fitted;
 }
 
-QRect largest(const std::vector<QRect>& places) {
+// The largest place for the help on the screen that reaches over none of
+// the buttons, the nearest to where it stands among equals; empty when no
+// room between the buttons is large enough to read the pages in. Each side
+// of a room is a side of the screen or lies along a button.
+QRect offButtons(const QRect& help, const std::vector<QRect>& buttons, const QRect& screen) {
+  std::vector<int> lefts{screen.left()}, rights{screen.right()}, tops{screen.top()}, bottoms{screen.bottom()};
+  for (const QRect& button : buttons) {
+    lefts.push_back(button.right() + 1);
+    rights.push_back(button.left() - 1);
+    tops.push_back(button.bottom() + 1);
+    bottoms.push_back(button.top() - 1);
+  }
   QRect best;
-  for (const QRect& place : places)
-    if (place.width() * place.height() > best.width() * best.height()) best = place;
+  long long bestArea = 0;
+  int bestMove = 0;
+  for (const int left : lefts)
+    for (const int right : rights) {
+      if (right + 1 - left < kNarrowestBeside) continue;
+      for (const int top : tops)
+        for (const int bottom : bottoms) {
+          if (bottom + 1 - top < kLowestBeside) continue;
+          const QRect room = QRect(QPoint(left, top), QPoint(right, bottom)) & screen;
+          if (std::any_of(buttons.begin(), buttons.end(), [&room](const QRect& button) { return button.intersects(room); }))
+            continue;
+          const QRect place = fittedInto(help, room);
+          const long long area = static_cast<long long>(place.width()) * place.height();
+          const int move = (place.topLeft() - help.topLeft()).manhattanLength();
+          if (area > bestArea || (area == bestArea && area > 0 && move < bestMove)) {
+            best = place;
+            bestArea = area;
+            bestMove = move;
+          }
+        }
+    }
   return best;
 }
 
-// The help's frame beside the window, on the side with the more room; else,
-// off the window's buttons, on the side of them with the most room.
+// The help's frame beside the window, on the side with the more room; else
+// off the window's buttons.
 QRect placed(const QRect& frame, const QRect& window, const std::vector<QRect>& buttons, const QRect& screen) {
   // Where the help ends up on the screen, as every dialog is kept on it.
   const QRect help = within(frame, screen);
@@ -50,17 +80,9 @@ QRect placed(const QRect& frame, const QRect& window, const std::vector<QRect>& 
   const QRect left(screen.topLeft(), QPoint(window.left() - 1, screen.bottom()));
   const QRect beside = fittedInto(help, right.width() >= left.width() ? right : left);
   if (!beside.isEmpty()) return beside;
-
   if (std::none_of(buttons.begin(), buttons.end(), [&help](const QRect& button) { return button.intersects(help); }))
     return help;
-  QRect all;
-  for (const QRect& button : buttons) all |= button;
-  const QRect off = largest({
-      fittedInto(help, QRect(screen.topLeft(), QPoint(screen.right(), all.top() - 1))),
-      fittedInto(help, QRect(QPoint(screen.left(), all.bottom() + 1), screen.bottomRight())),
-      fittedInto(help, QRect(screen.topLeft(), QPoint(all.left() - 1, screen.bottom()))),
-      fittedInto(help, QRect(QPoint(all.right() + 1, screen.top()), screen.bottomRight())),
-  });
+  const QRect off = offButtons(help, buttons, screen);
   return off.isEmpty() ? help : off;
 }
 
