@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,8 +19,9 @@
 
 namespace {
 
-// Narrower than this a page beside the window could not be read.
+// Narrower or lower than this a page beside the window could not be read.
 constexpr int kReadableWidth = 320;
+constexpr int kReadableHeight = 200;
 
 class HelpBesideItsWindow : public ProgramFixture {};
 
@@ -39,12 +41,19 @@ void expectBeside(QWidget* window) {
   const QRect owner = window->frameGeometry();
   const QRect screen = window->screen()->availableGeometry();
   EXPECT_TRUE(screen.contains(help)) << "the help reaches off the screen";
-  if (std::max(screen.right() - owner.right(), owner.left() - screen.left()) >= kReadableWidth)
+  if (std::max(screen.right() - owner.right(), owner.left() - screen.left()) >= kReadableWidth ||
+      std::max(screen.bottom() - owner.bottom(), owner.top() - screen.top()) >= kReadableHeight)
     EXPECT_FALSE(help.intersects(owner)) << "the help covers the window, with room beside it";
   for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
     if (button->window() != window || !button->isVisible()) continue;
     EXPECT_FALSE(help.intersects(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
         << "the help covers \"" << button->text().toStdString() << "\"";
+  }
+  for (const QTabBar* tabs : window->findChildren<QTabBar*>()) {
+    if (tabs->window() != window || !tabs->isVisible()) continue;
+    for (int index = 0; index < tabs->count(); ++index)
+      EXPECT_FALSE(help.intersects(tabs->tabRect(index).translated(tabs->mapToGlobal(QPoint(0, 0)))))
+          << "the help covers the tab \"" << tabs->tabText(index).toStdString() << "\"";
   }
 }
 

@@ -6,9 +6,11 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QTabBar>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -70,15 +72,27 @@ QRect offButtons(const QRect& help, const std::vector<QRect>& buttons, const QRe
   return best;
 }
 
-// The help's frame beside the window, on the side with the more room; else
-// off the window's buttons.
+QRect largest(std::initializer_list<QRect> places) {
+  QRect best;
+  for (const QRect& place : places)
+    if (static_cast<long long>(place.width()) * place.height() >
+        static_cast<long long>(best.width()) * best.height())
+      best = place;
+  return best;
+}
+
+// The help's frame beside the window, on the side that leaves it the most
+// room; else off the window's buttons.
 QRect placed(const QRect& frame, const QRect& window, const std::vector<QRect>& buttons, const QRect& screen) {
   // Where the help ends up on the screen, as every dialog is kept on it.
   const QRect help = within(frame, screen);
   if (!help.intersects(window)) return help;
-  const QRect right(QPoint(window.right() + 1, screen.top()), screen.bottomRight());
-  const QRect left(screen.topLeft(), QPoint(window.left() - 1, screen.bottom()));
-  const QRect beside = fittedInto(help, right.width() >= left.width() ? right : left);
+  const QRect beside = largest({
+      fittedInto(help, QRect(QPoint(window.right() + 1, screen.top()), screen.bottomRight())),
+      fittedInto(help, QRect(screen.topLeft(), QPoint(window.left() - 1, screen.bottom()))),
+      fittedInto(help, QRect(screen.topLeft(), QPoint(screen.right(), window.top() - 1))),
+      fittedInto(help, QRect(QPoint(screen.left(), window.bottom() + 1), screen.bottomRight())),
+  });
   if (!beside.isEmpty()) return beside;
   if (std::none_of(buttons.begin(), buttons.end(), [&help](const QRect& button) { return button.intersects(help); }))
     return help;
@@ -86,13 +100,19 @@ QRect placed(const QRect& frame, const QRect& window, const std::vector<QRect>& 
   return off.isEmpty() ? help : off;
 }
 
-// The frames of the buttons the player sees in the window, not those of
-// the windows it owns.
+// The frames of the buttons the player sees in the window, its tabs among
+// them, not those of the windows it owns.
 std::vector<QRect> shownButtons(const QWidget* window) {
   std::vector<QRect> frames;
   for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
     if (button->window() != window || !button->isVisible()) continue;
     frames.emplace_back(button->mapToGlobal(QPoint(0, 0)), button->size());
+  }
+  for (const QTabBar* tabs : window->findChildren<QTabBar*>()) {
+    if (tabs->window() != window || !tabs->isVisible()) continue;
+    for (int index = 0; index < tabs->count(); ++index)
+      if (tabs->isTabVisible(index))
+        frames.emplace_back(tabs->tabRect(index).translated(tabs->mapToGlobal(QPoint(0, 0))));
   }
   return frames;
 }
