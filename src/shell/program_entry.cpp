@@ -95,8 +95,8 @@ class TMainWindowLife : public QObject {
           return true;
         }
         fnMainWindowClose();
-        // Whatever windows are left up: the help, the tool windows, a
-        // window given back by a modal window that has closed.
+        // Whatever other windows are still up: the help, the tool
+        // windows, the series display.
         if (looping) QCoreApplication::exit(0);
         break;
       default: break;

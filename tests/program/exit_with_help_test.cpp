@@ -74,8 +74,8 @@ const TExitRow kExits[] = {
          ProgramFixture::cancel(box);
        })});
        f.command("mnuGameStatistics").trigger();
-       ASSERT_TRUE(QTest::qWaitFor([&f] { return f.answerer_->allAnswered() && !QApplication::activeModalWidget(); },
-                                   10000));
+       ASSERT_TRUE(
+           QTest::qWaitFor([&f] { return f.answerer_->allAnswered() && !QApplication::activeModalWidget(); }, 10000));
      }},
     {"TheHoldAndExitDialog",
      [](ProgramFixture& f) { pressF1In(&f.window()); },

@@ -57,7 +57,8 @@ QRect offButtons(const QRect& help, const std::vector<QRect>& buttons, const QRe
         for (const int bottom : bottoms) {
           if (bottom + 1 - top < kLowestBeside) continue;
           const QRect room = QRect(QPoint(left, top), QPoint(right, bottom)) & screen;
-          if (std::any_of(buttons.begin(), buttons.end(), [&room](const QRect& button) { return button.intersects(room); }))
+          if (std::any_of(buttons.begin(), buttons.end(),
+                          [&room](const QRect& button) { return button.intersects(room); }))
             continue;
           const QRect place = fittedInto(help, room);
           const long long area = static_cast<long long>(place.width()) * place.height();
@@ -75,8 +76,7 @@ QRect offButtons(const QRect& help, const std::vector<QRect>& buttons, const QRe
 QRect largest(std::initializer_list<QRect> places) {
   QRect best;
   for (const QRect& place : places)
-    if (static_cast<long long>(place.width()) * place.height() >
-        static_cast<long long>(best.width()) * best.height())
+    if (static_cast<long long>(place.width()) * place.height() > static_cast<long long>(best.width()) * best.height())
       best = place;
   return best;
 }
