@@ -77,6 +77,9 @@ void activate(QWidget& window) {
 // close.
 class TMainWindowLife : public QObject {
  public:
+  // While the program's message loop runs, which the accepted close ends.
+  bool looping = false;
+
   bool eventFilter(QObject* watched, QEvent* event) override {
     switch (event->type()) {
       case QEvent::WindowActivate: activate(*static_cast<QWidget*>(watched)); break;
@@ -92,6 +95,9 @@ class TMainWindowLife : public QObject {
           return true;
         }
         fnMainWindowClose();
+        // Whatever other windows are still up: the help, the tool
+        // windows, the series display.
+        if (looping) QCoreApplication::exit(0);
         break;
       default: break;
     }
@@ -248,7 +254,13 @@ TfrmMain& TProgram::window() { return *parts_->window; }
 
 bool TProgram::claimed() const { return parts_->claimed; }
 
-int TProgram::exec() { return QApplication::exec(); }
+int TProgram::exec() {
+  // Told outside the loop, the exit would end the next loop of the process.
+  parts_->life.looping = true;
+  const int code = QApplication::exec();
+  parts_->life.looping = false;
+  return code;
+}
 
 int fnRunProgram() {
   TProgram program;

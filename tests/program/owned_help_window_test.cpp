@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "help_steps.h"
 #include "player_steps.h"
 #include "program_fixture.h"
 #include "shell/help/help_window.h"
+#include "shell/saved/hold_and_exit_dialog.h"
 #include "shell/series/series_windows.h"
 #include "shell/stats/stats_overall.h"
 #include "shell/stats/stats_window.h"
@@ -22,10 +24,6 @@
 namespace {
 
 class OwnedHelpWindow : public ProgramFixture {};
-
-QString shownPage() { return fnHelpBrowser() ? fnHelpBrowser()->source().fileName() : QString(); }
-
-QWidget* helpWindow() { return fnHelpBrowser() ? fnHelpBrowser()->window() : nullptr; }
 
 void clickInWindow(QWidget* widget, QPoint at) {
   QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {}, widget->mapTo(widget->window(), at));
@@ -48,19 +46,6 @@ void clickLink(const QString& target) {
 
 void pressEscape() {
   QTest::keyClick(helpWindow()->windowHandle(), Qt::Key_Escape);
-  QTest::qWait(20);
-}
-
-// F1 pressed in a window, through the window system as the player's key.
-void pressF1In(QWidget* window) {
-  window->activateWindow();
-  QTest::qWaitForWindowActive(window);
-  QTest::keyClick(window->windowHandle(), Qt::Key_F1);
-  QTest::qWait(20);
-}
-
-void closeHelp() {
-  if (helpWindow()) helpWindow()->close();
   QTest::qWait(20);
 }
 
@@ -188,6 +173,8 @@ TEST_F(OwnedHelpWindow, F1InEachWindowOpensThatWindowsOwnPage) {
       {"frmOpenGame", nullptr, "mnuOpen", "4015.html"},
       {"frmAbout", nullptr, "mnuAbout", "2005.html"},
       {"frmTips", nullptr, "mnuTips", "4018.html"},
+      // Its own page, not the log clearing's that shares its number elsewhere.
+      {"frmHoldAndExit", nullptr, "mnuHoldAndExit", "4041.html"},
   };
   startProgram();
   for (const TRow& row : rows) {
@@ -200,9 +187,7 @@ TEST_F(OwnedHelpWindow, F1InEachWindowOpensThatWindowsOwnPage) {
     };
     if (row.open) {
       row.open(*this);
-      QWidget* window = nullptr;
-      for (QWidget* each : QApplication::topLevelWidgets())
-        if (each->objectName() == row.window && each->isVisible()) window = each;
+      QWidget* window = shownWindow(row.window);
       ASSERT_NE(window, nullptr);
       pressF1(window);
       window->close();
@@ -210,7 +195,9 @@ TEST_F(OwnedHelpWindow, F1InEachWindowOpensThatWindowsOwnPage) {
       answerNext({later([&](QWidget* box) {
         EXPECT_EQ(box->objectName(), row.window);
         pressF1(box);
-        cancel(box);
+        // Its close box would post the game and end the program.
+        if (auto* hold = qobject_cast<TfrmHoldAndExit*>(box)) hold->btnCancel->click();
+        else cancel(box);
       })});
       command(row.command).trigger();
       ASSERT_TRUE(

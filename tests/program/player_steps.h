@@ -57,6 +57,13 @@ inline bool tableMenuOpensAtCtrlRightClick(ProgramFixture& f) {
   return shown;
 }
 
+// A window up beside the main window, by its name.
+inline QWidget* shownWindow(const char* name) {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->objectName() == name && window->isVisible()) return window;
+  return nullptr;
+}
+
 // The main window takes the mouse: no modal window is left over it.
 inline void expectResponsive(ProgramFixture& f) {
   EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);

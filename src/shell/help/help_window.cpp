@@ -1,5 +1,6 @@
 #include "shell/help/help_window.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
 #include <QPointer>
@@ -47,6 +48,8 @@ QToolBar* makeToolBar(QWidget* parent) {
 }
 
 void showPage(int topic) {
+  // The window the player asked from; a modal one is the only one that answers.
+  QWidget* from = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
   if (!window) {
     window = new QDialog(frmMain, Qt::Window);
     fnFollowModalWindows(window);
@@ -69,6 +72,7 @@ void showPage(int topic) {
   if (QFileInfo::exists(path)) browser->setSource(QUrl::fromLocalFile(path));
   else browser->setHtml("<p>This help topic is missing: " + path.toHtmlEscaped() + "</p>");
   window->show();
+  fnPlaceHelpBeside(window, from);
   window->raise();
   window->activateWindow();
 }

@@ -16,8 +16,10 @@ constexpr int kClientHeight = 166;
 }  // namespace
 
 TfrmHoldAndExit::TfrmHoldAndExit(QWidget* owner) : C_TAdvancedForm(owner) {
+  setObjectName("frmHoldAndExit");
   setWindowTitle(QString::fromLatin1(build::kTitle));
-  setProperty("helpContext", 1025);
+  // The page of the command; 1025 is the log's clearing.
+  setProperty("helpContext", 4041);
   setFixedSize(kClientWidth, kClientHeight);
 
   auto* icon = new QLabel(this);

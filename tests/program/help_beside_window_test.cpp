@@ -1,0 +1,110 @@
+// A help window opened from a window, or over which a modal window comes up,
+// stands beside that window where the screen leaves a readable width beside
+// it, and never over its buttons where the screen leaves room elsewhere. The
+// screens of 640 x 480 and 1280 x 1024 run it through their own CTest entries.
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "help_steps.h"
+#include "player_steps.h"
+#include "program_fixture.h"
+#include "shell/chooser/chooser_window.h"
+#include "shell/saved/hold_and_exit_dialog.h"
+#include "stats/overall_score.h"
+
+namespace {
+
+// Narrower or lower than this a page beside the window could not be read.
+constexpr int kReadableWidth = 320;
+constexpr int kReadableHeight = 200;
+
+class HelpBesideItsWindow : public ProgramFixture {};
+
+struct TBesideRow {
+  const char* name;
+  const char* command;  // opens the window
+  // Asks for help in it; none: the help was up before the window opened.
+  std::function<void(QWidget*)> askHelp;
+  // A window that is not modal, by its name.
+  const char* window = nullptr;
+};
+
+// Where the help stands against the window, as the player sees both.
+void expectBeside(QWidget* window) {
+  ASSERT_TRUE(helpShown()) << "no help";
+  const QRect help = helpWindow()->frameGeometry();
+  const QRect owner = window->frameGeometry();
+  const QRect screen = window->screen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(help)) << "the help reaches off the screen";
+  if (std::max(screen.right() - owner.right(), owner.left() - screen.left()) >= kReadableWidth ||
+      std::max(screen.bottom() - owner.bottom(), owner.top() - screen.top()) >= kReadableHeight)
+    EXPECT_FALSE(help.intersects(owner)) << "the help covers the window, with room beside it";
+  for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+    if (button->window() != window || !button->isVisible()) continue;
+    EXPECT_FALSE(help.intersects(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
+        << "the help covers \"" << button->text().toStdString() << "\"";
+  }
+  for (const QTabBar* tabs : window->findChildren<QTabBar*>()) {
+    if (tabs->window() != window || !tabs->isVisible()) continue;
+    for (int index = 0; index < tabs->count(); ++index)
+      EXPECT_FALSE(help.intersects(tabs->tabRect(index).translated(tabs->mapToGlobal(QPoint(0, 0)))))
+          << "the help covers the tab \"" << tabs->tabText(index).toStdString() << "\"";
+  }
+}
+
+// Leaves a window without posting the game or ending the program.
+void leave(QWidget* window) {
+  if (auto* hold = qobject_cast<TfrmHoldAndExit*>(window)) return hold->btnCancel->click();
+  if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isModal()) return dialog->reject();
+  window->close();
+}
+
+TEST_F(HelpBesideItsWindow, OffTheWindowAndItsButtonsWhereTheScreenLeavesRoom) {
+  const std::vector<TBesideRow> rows = {
+      {"About", "mnuAbout", pressF1In},
+      {"Hold and exit", "mnuHoldAndExit", pressF1In},
+      {"the chooser's Rules", "mnuOpen",
+       [](QWidget* window) {
+         if (auto* chooser = expectBox<TfrmOpenGame>(window)) chooser->tbRules->click();
+       }},
+      {"Tip of the Day", "mnuTips", pressF1In},
+      {"the Overall Score's ?", "mnuOverallScore",
+       [](QWidget* window) { window->findChild<QPushButton*>("btnAiuto")->click(); }},
+      {"Statistics", "mnuGameStatistics", pressF1In},
+      {"the game number window after the help", "mnuSelect", nullptr},
+      {"the card counter", "mnuCardCounter", pressF1In, "frmCardCounter"},
+  };
+  startProgram();
+  fnUpdateOverallScore(kKlondike, fnTrimStr(fnReadCfgField(m_PlayerName)), 50, 60, false);
+  const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+  for (const TBesideRow& row : rows) {
+    SCOPED_TRACE(std::string(row.name) + " on " + std::to_string(screen.width()) + "x" +
+                 std::to_string(screen.height()));
+    if (!row.askHelp) pressF1In(&window());
+    const auto check = [&row](QWidget* window) {
+      if (row.askHelp) row.askHelp(window);
+      QTest::qWait(20);
+      expectBeside(window);
+      closeHelp();
+      leave(window);
+    };
+    if (!row.window) {
+      answerNext({later(check)});
+      command(row.command).trigger();
+      ASSERT_TRUE(
+          QTest::qWaitFor([this] { return answerer_->allAnswered() && !QApplication::activeModalWidget(); }, 10000));
+    } else {
+      command(row.command).trigger();
+      QWidget* shown = shownWindow(row.window);
+      ASSERT_NE(shown, nullptr);
+      check(shown);
+    }
+  }
+}
+
+}  // namespace
