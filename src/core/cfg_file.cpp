@@ -86,8 +86,9 @@ std::optional<std::string> fnMendCutCfgBytes(const std::string& bytes) {
   const std::vector<TByteLine> lines = fnByteLines(bytes);
   if (lines.empty() || lines.back().end != lines.back().next) return std::nullopt;
   const std::string last = fnTrimStr(bytes.substr(lines.back().begin));
-  const bool cut = last.starts_with("[") ? last.find(']') == std::string::npos
-                                         : !last.empty() && !last.starts_with(";") && last.find('=') == std::string::npos;
+  const bool cut = last.starts_with("[")
+                       ? last.find(']') == std::string::npos
+                       : !last.empty() && !last.starts_with(";") && last.find('=') == std::string::npos;
   if (!cut) return std::nullopt;
   return bytes.substr(0, lines.back().begin);
 }

@@ -15,7 +15,6 @@ bool fnIsDamagedStatRecord(const std::string& value);
 // row before it, and a rewrite keeps only that.
 bool fnIsDamagedHiScoreRow(const std::string& row);
 
-
 // Keeps path + ".damaged-" + today (yyyymmdd) unless this run kept one of
 // the file already; says so once. False when no copy could be made.
 bool fnKeepDamagedCopy(const std::string& path);

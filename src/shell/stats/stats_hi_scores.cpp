@@ -266,7 +266,8 @@ void TfrmHiScore::LoadScores() {
                                                                    : -1;
   slScores->clearContents();
   // Rows that cannot be read are shown as unknown, not as an empty table.
-  const bool unreadable = fnShowUnreadableFiles(lblUnreadable, {fnStatPath(m_bSeries ? kSeriesScoreFile : kHiScoreFile)});
+  const bool unreadable =
+      fnShowUnreadableFiles(lblUnreadable, {fnStatPath(m_bSeries ? kSeriesScoreFile : kHiScoreFile)});
   if (code >= 0 && !unreadable) {
     const std::vector<std::string> rows = fnLoadHiScores(!m_bSeries, code, fnReadCfgField(m_ScoreKind));
     for (int i = 0; i < static_cast<int>(rows.size()) && i < 20; ++i) {
