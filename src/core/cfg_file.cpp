@@ -100,14 +100,8 @@ void fnMendCutCfgFile() {
   const auto mended = fnMendCutCfgBytes(bytes);
   if (!mended) return;
   const auto copy = fnWriteDamagedCopy(path, bytes);
-  if (!copy) {
-    fnShowInfoMsg("The settings file " + path + " is damaged, and no copy of it could be kept in " +
-                  fnDamagedCopyName(path) + ".");
-    return;
-  }
-  fnShowInfoMsg("The settings file " + path +
-                " is damaged: its last line is cut short. What is cut off cannot be read and is left out from now "
-                "on.\r\rA copy of the file as it was has been kept as " +
-                *copy + ".");
-  if (!fnWriteFileAtomic(path, *mended)) fnNoteIniWriteFailure(path, "it cannot be replaced");
+  fnShowInfoMsg(fnDamagedFileText(
+      "settings", path, "its last line is cut short. What is cut off cannot be read and is left out from now on.",
+      copy));
+  if (copy && !fnWriteFileAtomic(path, *mended)) fnNoteIniWriteFailure(path, "it cannot be replaced");
 }

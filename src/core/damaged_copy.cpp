@@ -34,6 +34,15 @@ std::optional<std::string> fnWriteDamagedCopy(const std::string& path, const std
   return copy;
 }
 
+std::string fnDamagedFileText(const std::string& kind, const std::string& path, const std::string& why,
+                              const std::optional<std::string>& copy) {
+  if (!copy)
+    return "The " + kind + " file " + path + " is damaged, and no copy of it could be kept in " +
+           fnDamagedCopyName(path) + ".";
+  return "The " + kind + " file " + path + " is damaged: " + why +
+         "\r\rA copy of the file as it was has been kept as " + *copy + ".";
+}
+
 std::vector<TByteLine> fnByteLines(const std::string& bytes) {
   std::vector<TByteLine> lines;
   std::size_t at = 0;

@@ -10,6 +10,10 @@ std::string fnDamagedCopyName(const std::string& path);
 // Writes the bytes under a new fnDamagedCopyName: its name, nothing when no
 // copy could be written.
 std::optional<std::string> fnWriteDamagedCopy(const std::string& path, const std::string& bytes);
+// What the player is told of a damaged file (`kind`: "statistics",
+// "settings"): `why` and the copy kept, or that no copy could be kept.
+std::string fnDamagedFileText(const std::string& kind, const std::string& path, const std::string& why,
+                              const std::optional<std::string>& copy);
 
 // The bytes cut into lines at CR LF, LF or CR; `end` of the last line equals
 // `next` when the file ends inside it, without a line end.

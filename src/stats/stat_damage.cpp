@@ -13,6 +13,7 @@ namespace {
 std::map<std::string, std::string> kept;
 std::set<std::string> checked;
 std::set<std::string> checkedForCuts;
+const char* const kCutWhy = "a record in it is cut short. What is cut off cannot be read and is left out from now on.";
 
 }  // namespace
 
@@ -27,16 +28,8 @@ std::optional<std::string> fnCopyDamagedFile(const std::string& path) {
 bool fnKeepDamagedCopy(const std::string& path) {
   if (kept.contains(path)) return true;
   const auto copy = fnCopyDamagedFile(path);
-  if (!copy) {
-    fnShowInfoMsg("The statistics file " + path + " is damaged, and no copy of it could be kept in " +
-                  fnDamagedCopyName(path) + ".");
-    return false;
-  }
-  fnShowInfoMsg("The statistics file " + path +
-                " is damaged: the values that cannot be read count as 0 from now on.\r\r"
-                "A copy of the file as it was has been kept as " +
-                *copy + ".");
-  return true;
+  fnShowInfoMsg(fnDamagedFileText("statistics", path, "the values that cannot be read count as 0 from now on.", copy));
+  return copy.has_value();
 }
 
 bool fnRestartUnreadableStatFile(const std::string& path, const std::string& header) {
@@ -54,14 +47,6 @@ bool fnMendCutStatFile(const std::string& path, const TCutMend& mend) {
   const std::optional<std::string> mended = mend(bytes);
   if (!mended) return false;
   const auto copy = kept.contains(path) ? std::optional(kept[path]) : fnCopyDamagedFile(path);
-  if (!copy) {
-    fnShowInfoMsg("The statistics file " + path + " is damaged, and no copy of it could be kept in " +
-                  fnDamagedCopyName(path) + ".");
-    return false;
-  }
-  fnShowInfoMsg("The statistics file " + path +
-                " is damaged: a record in it is cut short. What is cut off cannot be read and is left out from now "
-                "on.\r\rA copy of the file as it was has been kept as " +
-                *copy + ".");
-  return fnWriteFileAtomic(path, *mended);
+  fnShowInfoMsg(fnDamagedFileText("statistics", path, kCutWhy, copy));
+  return copy && fnWriteFileAtomic(path, *mended);
 }
