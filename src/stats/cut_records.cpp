@@ -1,6 +1,7 @@
 #include "stats/cut_records.h"
 
 #include <functional>
+#include <set>
 
 #include "core/damaged_copy.h"
 #include "core/data_folder.h"
@@ -110,6 +111,10 @@ std::optional<std::string> fnMendCutProgression(const std::string& bytes) {
 }
 
 void fnMendCutStatFiles() {
+  // Asked at every look-up of the statistics: the folder is listed once.
+  static std::set<std::string> checked;
+  const std::string player = fnCurrentPlayer();
+  if (!checked.insert(DataFolder + "\n" + player).second) return;
   const std::pair<const char*, std::optional<std::string> (*)(const std::string&)> files[] = {
       {kStatFile, fnMendCutStatRecords},
       {kHiScoreFile, fnMendCutHiScoreRows},
@@ -118,8 +123,5 @@ void fnMendCutStatFiles() {
   };
   for (const auto& [name, mend] : files)
     if (const auto path = fnFindFileCaseInsensitive(DataFolder, name)) fnMendCutStatFile(*path, mend);
-  const std::string player = fnCurrentPlayer();
-  if (fnIsUsablePlayerName(player)) {
-    fnMendCutStatFile(DataFolder + fnStatPrgFileName(player), fnMendCutProgression);
-  }
+  if (fnIsUsablePlayerName(player)) fnMendCutStatFile(DataFolder + fnStatPrgFileName(player), fnMendCutProgression);
 }
