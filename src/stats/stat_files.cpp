@@ -50,10 +50,8 @@ bool fnEnsureStatFiles() {
   const std::string path = DataFolder + progression;
   std::error_code error;
   // A name the system cannot look up (a link to itself, too long a path) is
-  // left to the progression writer, whose failure keeps the game pending; a
-  // link whose file is away is a file that cannot be read, not a missing one.
-  if (fnIsUsablePlayerName(player) &&
-      std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::not_found && !error) {
+  // left to the progression writer, whose failure keeps the game pending.
+  if (fnIsUsablePlayerName(player) && !std::filesystem::exists(path, error) && !error) {
     // It holds every game of the log: a game still waiting is drawn from the log too.
     if (fnGuardStatWrite(path, [&] { return fnMakeFileInBatch(path, fnProgressionFromLog(player)); }))
       fnDrawWaitingProgressionsFromLog(player);
