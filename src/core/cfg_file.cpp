@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/cfg_cut.h"
 #include "core/cfg_file_size.h"
 #include "core/cfg_register.h"
 #include "core/cfg_write_failure.h"

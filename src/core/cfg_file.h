@@ -1,7 +1,6 @@
 #pragma once
 // The preferences file: DataFolder + the name held in m_CfgFileName. Each call
 // opens the file, reads or writes, and closes it again.
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,10 +21,3 @@ std::vector<std::string> fnCfgPlayerNamesWithCurrent();
 bool fnCfgWriteString(const std::string& section, const std::string& key, const std::string& value);
 bool fnCfgWriteInteger(const std::string& section, const std::string& key, int value);
 bool fnCfgEraseKey(const std::string& section, const std::string& key);
-
-// The preferences' bytes without a last line cut inside its header or before
-// its "="; nothing when the last line is whole (with a line end or without).
-std::optional<std::string> fnMendCutCfgBytes(const std::string& bytes);
-// At start-up, before the preferences are read: a file whose last line is
-// cut short is kept as a copy, the player told, and the cut line left out.
-void fnMendCutCfgFile();

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "core/build_constants.h"
-#include "core/cfg_file.h"
+#include "core/cfg_cut.h"
 #include "core/cfg_register.h"
 #include "core/cfg_write_failure.h"
 #include "core/data_folder.h"

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "core/cfg_cut.h"
 #include "core/cfg_file.h"
 #include "stats/game_stats.h"
 #include "stats/hi_scores.h"
