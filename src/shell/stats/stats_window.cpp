@@ -21,6 +21,7 @@
 
 #include "core/cfg_file.h"
 #include "core/cfg_register.h"
+#include "core/data_folder.h"
 #include "core/messages.h"
 #include "core/platform/sort_grid.h"
 #include "core/text_utils.h"
@@ -40,13 +41,12 @@
 #include "shell/stats/stats_small_windows.h"
 #include "shell/stats/stats_zoom.h"
 #include "shell/stats/stats_pie.h"
+#include "shell/stats/stats_widgets.h"
 #include "stats/game_stats.h"
 #include "stats/progression_chart.h"
 #include "stats/players.h"
-#include "stats/stat_files.h"
-#include "core/data_folder.h"
 #include "stats/stat_file_reach.h"
-#include "shell/stats/stats_widgets.h"
+#include "stats/stat_files.h"
 #include "stats/stat_summaries.h"
 
 namespace {
