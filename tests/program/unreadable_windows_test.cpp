@@ -3,11 +3,13 @@
 // that it cannot be read, and shows none of them as empty or zero.
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/platform/sort_grid.h"
 #include "noting_program_fixture.h"
@@ -103,7 +105,19 @@ TEST_F(UnreadableWindows, EachWindowSaysItsFileCannotBeReadInPlaceOfItsValues) {
     SCOPED_TRACE(c.file);
     sendAway(c.file);
     std::string said = "not opened";
-    answerNext({later([&](QWidget* box) { c.look(box, said); })});
+    // A box before the window (the progression file made anew through its
+    // link fails) is noted and closed.
+    std::vector<std::string> boxes;
+    const TAnswer look = later([&](QWidget* box) { c.look(box, said); });
+    answerNext({later([&](QWidget* box) {
+      if (auto* message = qobject_cast<QMessageBox*>(box)) {
+        boxes.push_back(message->text().toStdString());
+        message->accept();
+        answerNext({look});
+      } else {
+        c.look(box, said);
+      }
+    })});
     command(c.command).trigger();
     EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000));
     EXPECT_EQ(said, told(c.values, c.file));
