@@ -33,7 +33,12 @@ class UnreadableWindows : public NotingProgramFixture {
     fs::create_symlink("away/" + name, folder + name);
     fs::rename(folder + "away", folder + "gone");
   }
-  void bringBack() { fs::rename(dataFolder() + "gone", dataFolder() + "away"); }
+  // The file back in its place, the link gone.
+  void bringBack(const std::string& name) {
+    fs::rename(dataFolder() + "gone", dataFolder() + "away");
+    fs::remove(dataFolder() + name);
+    fs::rename(dataFolder() + "away/" + name, dataFolder() + name);
+  }
 
   // What the window says of its unreadable files, empty when it is hidden.
   static std::string unreadableText(QWidget* window) {
@@ -121,7 +126,7 @@ TEST_F(UnreadableWindows, EachWindowSaysItsFileCannotBeReadInPlaceOfItsValues) {
     command(c.command).trigger();
     EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000));
     EXPECT_EQ(said, told(c.values, c.file));
-    bringBack();
+    bringBack(c.file);
   }
 }
 
@@ -131,7 +136,7 @@ TEST_F(UnreadableWindows, ALogBackInItsPlaceIsListedAgain) {
   ASSERT_NO_FATAL_FAILURE(startProgram(answerAll()));
   endAGame();
   sendAway(kStatLogFile);
-  bringBack();
+  bringBack(kStatLogFile);
   std::string said = "not opened";
   QString count;
   answerNext({later([&](QWidget* box) {
