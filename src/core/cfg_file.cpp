@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/cfg_cut.h"
 #include "core/cfg_file_size.h"
 #include "core/cfg_register.h"
 #include "core/cfg_write_failure.h"
+#include "core/damaged_copy.h"
 #include "core/data_folder.h"
 #include "core/file_utils.h"
 #include "core/messages.h"
@@ -80,3 +82,27 @@ bool fnCfgWriteInteger(const std::string& section, const std::string& key, int v
 }
 
 bool fnCfgEraseKey(const std::string& section, const std::string& key) { return fnCfgFile().eraseKey(section, key); }
+
+std::optional<std::string> fnMendCutCfgBytes(const std::string& bytes) {
+  const std::vector<TByteLine> lines = fnByteLines(bytes);
+  if (lines.empty() || lines.back().end != lines.back().next) return std::nullopt;
+  const std::string last = fnTrimStr(bytes.substr(lines.back().begin));
+  const bool cut = last.starts_with("[")
+                       ? last.find(']') == std::string::npos
+                       : !last.empty() && !last.starts_with(";") && last.find('=') == std::string::npos;
+  if (!cut) return std::nullopt;
+  return bytes.substr(0, lines.back().begin);
+}
+
+void fnMendCutCfgFile() {
+  const std::string path = fnCfgFilePath();
+  std::string bytes;
+  if (!fnReadFileBytes(path, bytes)) return;
+  const auto mended = fnMendCutCfgBytes(bytes);
+  if (!mended) return;
+  const auto copy = fnWriteDamagedCopy(path, bytes);
+  fnShowInfoMsg(fnDamagedFileText(
+      "settings", path, "its last line is cut short. What is cut off cannot be read and is left out from now on.",
+      copy));
+  if (copy && !fnWriteFileAtomic(path, *mended)) fnNoteIniWriteFailure(path, "it cannot be replaced");
+}

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "core/build_constants.h"
+#include "core/cfg_cut.h"
 #include "core/cfg_register.h"
 #include "core/cfg_write_failure.h"
 #include "core/data_folder.h"
@@ -79,6 +80,7 @@ void fnLoadStartupSettingsFrom(const std::string& programFolder) {
   LaterWindows.enableSeriesCommands(false);
   clearPlayState();
 
+  fnMendCutCfgFile();
   fnReadStartupPreferences(1, kLastEarlyPreference);
   fnInitBoard();
   if (!fnRequireFile(programFolder + kGamesFileName)) return;

@@ -74,3 +74,8 @@ std::string fnClearFailureMessage(const TClearReport& report, const std::string&
   else message.pop_back();
   return message;
 }
+
+std::string fnUnreadableValuesText(const std::string& path) {
+  if (!fnStatFileUnreachable(path)) return {};
+  return valuesOf(path) + " cannot be shown: the file " + path + " cannot be read.";
+}

@@ -39,3 +39,8 @@ class TClearReport {
 // "deleted"; `whose` follows the values' name (" of Klondike by three").
 std::string fnClearFailureMessage(const TClearReport& report, const std::string& verb = "cleared",
                                   const std::string& whose = "");
+
+// What a window that shows the file's values says in their place when the
+// file is there but cannot be read ("The Log records cannot be shown: the
+// file ... cannot be read."); empty when it can be, or is missing.
+std::string fnUnreadableValuesText(const std::string& path);

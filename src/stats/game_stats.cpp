@@ -43,7 +43,9 @@ TStatRecord parseStatRecord(const std::string& value, bool* damaged) {
   for (std::size_t i = 0; i < kColumns.size(); ++i) {
     const auto [start, width] = kColumns[i];
     const std::size_t from = static_cast<std::size_t>(start - 1);
-    if (from >= value.size() || !fnReadWholeNumber(value.substr(from, static_cast<std::size_t>(width)), numbers[i])) {
+    // A field cut short is no number: its digits left may read as another.
+    if (from + static_cast<std::size_t>(width) > value.size() ||
+        !fnReadWholeNumber(value.substr(from, static_cast<std::size_t>(width)), numbers[i])) {
       numbers[i] = 0;
       if (damaged) *damaged = true;
       break;

@@ -19,8 +19,8 @@ struct TStatRecord {
 inline constexpr const char* kZeroStatRecord = "000000 000000 000000 000000 000000 000000 000000000000 000000000000";
 
 std::string fnFormatStatRecord(const TStatRecord& record);
-// Fields in column order; one that is not a number makes it and every
-// following field 0.
+// Fields in column order; one that is not a number, or has fewer characters
+// than its width, makes it and every following field 0.
 TStatRecord fnParseStatRecord(const std::string& value);
 
 // The game's record with the session counters of the current game and player.

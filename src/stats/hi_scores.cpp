@@ -133,6 +133,8 @@ bool fnMakeDefaultHiScores(const std::string& firstRow, std::vector<std::string>
 std::vector<std::string> fnLoadHiScores(bool isGame, int code, const std::string& prefix) {
   fnEnsureStatFiles();
   std::vector<std::string> rows = fnReadHiScoreRows(isGame, code, prefix);
+  // A table there that cannot be read is no empty one to fill with defaults.
+  if (fnStatFileUnreachable(fnStatPath(tableFile(isGame)))) return rows;
   if (isGame && fnMakeDefaultHiScores(rows[0], rows, code) && MainGame.m_bDisableStatistics != 1)
     fnWriteHiScoreRows(isGame, code, prefix, rows);
   if (!isGame) fnMakeDefaultSeriesHiScores(rows[0], rows, code);

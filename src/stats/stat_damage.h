@@ -2,8 +2,11 @@
 // A statistics file found damaged is read as well as it can be, and the next
 // write would make that reading final. Before its first rewrite a copy of the
 // file as it was is kept beside it, and the player is told once.
+#include <functional>
 #include <optional>
 #include <string>
+
+#include "core/damaged_copy.h"
 
 // A Stat.dat record with a field that is no number (read as 0 with every
 // field after it).
@@ -11,9 +14,6 @@ bool fnIsDamagedStatRecord(const std::string& value);
 // A hi-score row with a score or seconds that is no number: it sorts as the
 // row before it, and a rewrite keeps only that.
 bool fnIsDamagedHiScoreRow(const std::string& row);
-
-// path + ".damaged-" + today (yyyymmdd), with "-2", "-3" ... when taken.
-std::string fnDamagedCopyName(const std::string& path);
 
 // Keeps path + ".damaged-" + today (yyyymmdd) unless this run kept one of
 // the file already; says so once. False when no copy could be made.
@@ -26,3 +26,11 @@ std::optional<std::string> fnCopyDamagedFile(const std::string& path);
 // UTF-16) holds nothing the store can find: the copy is kept and the file
 // starts again from `header`. Checked once a run per file; true when it was.
 bool fnRestartUnreadableStatFile(const std::string& path, const std::string& header);
+
+// The bytes of a file with its records cut short mended, so that nothing is
+// read from a cut part; nothing when no record is cut.
+using TCutMend = std::function<std::optional<std::string>(const std::string& bytes)>;
+// Once a run per file: a file with a record cut short (another program cut
+// it inside a line) is kept as a copy, the player is told, and the file takes
+// its mended bytes. True when it was mended.
+bool fnMendCutStatFile(const std::string& path, const TCutMend& mend);

@@ -7,6 +7,7 @@
 #include "core/durable_files.h"
 #include "core/file_utils.h"
 #include "core/text_utils.h"
+#include "stats/cut_records.h"
 #include "stats/game_end_journal.h"
 #include "stats/player_names.h"
 #include "stats/progression.h"
@@ -43,6 +44,7 @@ bool fnEnsureStatFiles() {
   createWithHeader(kHiScoreFile, versionHeader);
   createWithHeader(kSeriesScoreFile, versionHeader);
   createWithHeader(kOverallFile, "[Version]\r\nVOvS=0300\r\n");
+  fnMendCutStatFiles();
   const std::string player = fnCurrentPlayer();
   const std::string progression = fnStatPrgFileName(player);
   const std::string path = DataFolder + progression;

@@ -11,6 +11,7 @@
 #include "shell/stats/stats_overall.h"
 #include "shell/stats/stats_web_single.h"
 #include "shell/stats/stats_window.h"
+#include "stats/cut_records.h"
 #include "stats/hi_scores.h"
 
 bool fnRefuseDisabledStatistics() {
@@ -33,7 +34,12 @@ void fnConnectStatistics(TfrmMain& window) {
     TfrmStatisOverallChangeData notice(player, stored, sum, frmMain);
     notice.exec();
   };
-  LaterWindows.upgradeStatScrFile = [] { fnUpgradeStatScrFile(); };
+  // The start's look over the statistics files: a file cut short is told
+  // before the chooser reads it, once its older hi-score rows are converted.
+  LaterWindows.upgradeStatScrFile = [] {
+    fnUpgradeStatScrFile();
+    fnMendCutStatFiles();
+  };
   fnConnectSeriesAndPlayers(window);
 }
 

@@ -26,9 +26,11 @@
 #include "engine/board/main_game.h"
 #include "shell/main_window/main_window.h"
 #include "shell/stats/stats_clear.h"
+#include "shell/stats/stats_widgets.h"
 #include "stats/hi_scores.h"
 #include "stats/series_run.h"
 #include "stats/series_store.h"
+#include "stats/stat_files.h"
 
 namespace {
 
@@ -172,6 +174,8 @@ TfrmHiScore::TfrmHiScore(QWidget* parent, bool series) : QDialog(parent), m_bSer
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   auto* bottom = new QHBoxLayout;
+  lblUnreadable = fnNewUnreadableLabel(this);
+  bottom->addWidget(lblUnreadable, 1);
   bottom->addStretch(1);
   bottom->addWidget(ok);
   layout->addLayout(bottom);
@@ -261,7 +265,10 @@ void TfrmHiScore::LoadScores() {
                    : listed < static_cast<int>(m_SeriesIds.size()) ? m_SeriesIds[static_cast<std::size_t>(listed)]
                                                                    : -1;
   slScores->clearContents();
-  if (code >= 0) {
+  // Rows that cannot be read are shown as unknown, not as an empty table.
+  const bool unreadable =
+      fnShowUnreadableFiles(lblUnreadable, {fnStatPath(m_bSeries ? kSeriesScoreFile : kHiScoreFile)});
+  if (code >= 0 && !unreadable) {
     const std::vector<std::string> rows = fnLoadHiScores(!m_bSeries, code, fnReadCfgField(m_ScoreKind));
     for (int i = 0; i < static_cast<int>(rows.size()) && i < 20; ++i) {
       const std::string& row = rows[static_cast<std::size_t>(i)];

@@ -27,6 +27,7 @@ class TfrmHiScore : public QDialog {
 
   QListWidget* lsbGames = nullptr;
   TSortGrid* slScores = nullptr;
+  QLabel* lblUnreadable = nullptr;
   QLabel* imgScore = nullptr;
   QLabel* imgNewScore = nullptr;
   QMenu* PopupMenu1 = nullptr;

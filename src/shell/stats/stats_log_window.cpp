@@ -78,6 +78,8 @@ TfrmStatisLog::TfrmStatisLog(QWidget* parent) : QDialog(parent) {
   ProgressBar1->setObjectName("ProgressBar1");
   ProgressBar1->setRange(0, 100);
   ProgressBar1->hide();
+  lblUnreadable = fnNewUnreadableLabel(this);
+  bottom->addWidget(lblUnreadable, 1);
   bottom->addWidget(lblRecords);
   bottom->addWidget(lblRecCount);
   bottom->addWidget(ProgressBar1, 1);
@@ -164,8 +166,10 @@ void TfrmStatisLog::LoadLog() {
   ProgressBar1->setValue(100);
   ProgressBar1->hide();
   lblRecCount->setText(QString::number(taken));
-  lblRecords->show();
-  lblRecCount->show();
+  // A log that cannot be read holds records nobody knows: no count of them.
+  const bool unreadable = fnShowUnreadableFiles(lblUnreadable, {fnStatPath(kStatLogFile)});
+  lblRecords->setVisible(!unreadable);
+  lblRecCount->setVisible(!unreadable);
   updatePlayButton();
   QApplication::restoreOverrideCursor();
 }

@@ -25,6 +25,7 @@ class TfrmStatisLog : public QDialog {
   TSortGrid* stgLog = nullptr;
   QLabel* lblRecords = nullptr;
   QLabel* lblRecCount = nullptr;
+  QLabel* lblUnreadable = nullptr;
   QProgressBar* ProgressBar1 = nullptr;
   QPushButton* btnPlay = nullptr;
   QMenu* PopupMenu1 = nullptr;

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "stats/clear_report.h"
+
 TSortGrid* fnNewStatGrid(QWidget* parent, const char* name, const QStringList& headers, const std::vector<int>& widths,
                          const QString& alignment) {
   auto* grid = new TSortGrid(0, static_cast<int>(headers.size()), parent);
@@ -37,6 +39,24 @@ QLabel* fnNewNoteLabel(QWidget* parent) {
   bold.setBold(true);
   note->setFont(bold);
   return note;
+}
+
+QLabel* fnNewUnreadableLabel(QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setObjectName("lblUnreadable");
+  label->setWordWrap(true);
+  label->setTextFormat(Qt::PlainText);
+  label->hide();
+  return label;
+}
+
+bool fnShowUnreadableFiles(QLabel* label, const std::vector<std::string>& paths) {
+  QStringList lines;
+  for (const std::string& path : paths)
+    if (const std::string text = fnUnreadableValuesText(path); !text.empty()) lines << QString::fromLatin1(text);
+  label->setText(lines.join('\n'));
+  label->setVisible(!lines.isEmpty());
+  return !lines.isEmpty();
 }
 
 QLabel* fnNewWarningPicture(QWidget* parent) {

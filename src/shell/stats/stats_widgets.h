@@ -3,6 +3,7 @@
 // row, whole-row selection, each column aligned left or right ("LRRL...").
 #include <QString>
 #include <QStringList>
+#include <string>
 #include <vector>
 
 #include "core/platform/sort_grid.h"
@@ -23,5 +24,10 @@ QString fnGridCell(const TSortGrid* grid, int row, int column);
 QPushButton* fnNewButton(QWidget* parent, const char* name, const QString& caption);
 // "Note" in bold, above the note it introduces.
 QLabel* fnNewNoteLabel(QWidget* parent);
+// Says, in place of the values, which of the files cannot be read; hidden
+// while every one can be (or is missing). Its object name is "lblUnreadable".
+QLabel* fnNewUnreadableLabel(QWidget* parent);
+// Shows the files of `paths` that are there but cannot be read; true when any.
+bool fnShowUnreadableFiles(QLabel* label, const std::vector<std::string>& paths);
 // The warning sign of the clear dialogs.
 QLabel* fnNewWarningPicture(QWidget* parent);

@@ -21,6 +21,7 @@
 
 #include "core/cfg_file.h"
 #include "core/cfg_register.h"
+#include "core/data_folder.h"
 #include "core/messages.h"
 #include "core/platform/sort_grid.h"
 #include "core/text_utils.h"
@@ -40,9 +41,11 @@
 #include "shell/stats/stats_small_windows.h"
 #include "shell/stats/stats_zoom.h"
 #include "shell/stats/stats_pie.h"
+#include "shell/stats/stats_widgets.h"
 #include "stats/game_stats.h"
 #include "stats/progression_chart.h"
 #include "stats/players.h"
+#include "stats/stat_file_reach.h"
 #include "stats/stat_files.h"
 #include "stats/stat_summaries.h"
 
@@ -186,6 +189,8 @@ TfrmStatistics::TfrmStatistics(QWidget* parent) : QDialog(parent) {
   TabbedNotebook1->addTab(buildGamePage(), "Game");
   TabbedNotebook1->addTab(buildTotalPage(), "Total");
   TabbedNotebook1->addTab(buildListPage(), "List");
+  lblUnreadable = fnNewUnreadableLabel(this);
+  layout->addWidget(lblUnreadable);
   layout->addWidget(TabbedNotebook1);
 
   auto* buttons = new QHBoxLayout;
@@ -400,12 +405,26 @@ void TfrmStatistics::chkProgressionClick() {
   }
 }
 
+namespace {
+// Figures of a file that cannot be read are unknown, not none.
+void showUnknown(TWonLostBox& box) {
+  for (QLabel* label : {box.won, box.lost, box.total, box.percentWon, box.percentLost}) label->clear();
+}
+}  // namespace
+
+bool TfrmStatistics::showUnreadable() {
+  const std::string stats = fnStatPath(kStatFile);
+  fnShowUnreadableFiles(lblUnreadable, {stats, DataFolder + fnStatPrgFileName(player())});
+  return fnStatFileUnreachable(stats);
+}
+
 void TfrmStatistics::ShowGameStats() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   m_SelectedGame = MainGame.GameCodeOfName(bytes(cboGames->currentText()));
   const TGameStats stats = fnReadGameStats(nullptr, m_SelectedGame, player());
   const TWonLostView view = fnWonLostView(stats.record.won, stats.record.lost);
   showWonLost(game, view);
+  if (showUnreadable()) showUnknown(game);
 
   const std::vector<int> chance = fnReadGameParams(m_SelectedGame, {517, 518});
   const int w = std::max(0, chance[0]);
@@ -446,6 +465,7 @@ void TfrmStatistics::ShowTotalStats() {
     if (i < chances.size()) averageSum += fnPublishedAverage(chances[i]);
   }
   showWonLost(total, fnWonLostView(won, lost));
+  if (showUnreadable()) showUnknown(total);
   const double yours = games ? yoursSum / static_cast<double>(games) : 0;
   const double average = games ? averageSum / static_cast<double>(games) : 0;
   lblAverageTotalYours->setText(fnPercentText(yours) + " %");

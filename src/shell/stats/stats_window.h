@@ -44,6 +44,7 @@ class TfrmStatistics : public QDialog {
   QComboBox* cboGames = nullptr;
   TWonLostBox game;
   TWonLostBox total;
+  QLabel* lblUnreadable = nullptr;
   QChartView* GraphSer = nullptr;
   QChartView* Chart1 = nullptr;
   QChartView* GraphProgressionGame = nullptr;
@@ -83,6 +84,8 @@ class TfrmStatistics : public QDialog {
   // Rule parameters 517 and 518 of every catalogue game, in catalogue order.
   const std::vector<std::string>& chanceList();
   std::string player() const;
+  // Says which of the player's files cannot be read; true for Stat.dat.
+  bool showUnreadable();
 
   std::vector<std::string> m_PlayerList;
   std::vector<std::string> m_ChanceList;

@@ -13,9 +13,12 @@
 #include <QtCharts/QChartView>
 #include <QtCharts/QValueAxis>
 
+#include "core/data_folder.h"
 #include "core/messages.h"
 #include "shell/stats/stats_charts.h"
+#include "shell/stats/stats_widgets.h"
 #include "stats/progression_chart.h"
+#include "stats/stat_files.h"
 
 namespace {
 
@@ -36,7 +39,12 @@ TfrmStatisProgression::TfrmStatisProgression(int gameCode, const std::string& pl
   auto* layout = new QHBoxLayout(this);
   GraphProgressionGame = fnNewStatChart(this, "GraphProgressionGame");
   GraphProgressionGame->setMinimumSize(480, 320);
-  layout->addWidget(GraphProgressionGame, 1);
+  auto* chartSide = new QVBoxLayout;
+  auto* unreadable = fnNewUnreadableLabel(this);
+  fnShowUnreadableFiles(unreadable, {DataFolder + fnStatPrgFileName(m_ChartPlayer)});
+  chartSide->addWidget(unreadable);
+  chartSide->addWidget(GraphProgressionGame, 1);
+  layout->addLayout(chartSide, 1);
 
   auto* side = new QVBoxLayout;
   auto* ok = new QPushButton("OK", this);
