@@ -146,6 +146,8 @@ void drawCardFace(int code, int x, int y, int kind, int pileIndex, const TCanvas
 void drawTableWriting() {
   fnForgetTableCaptions();
   if (fnSpecialHas(picRowSums)) fnDrawRowSums();
+  // The marks under the columns that total 30 belong to the table, not to the score.
+  if (fnCurrentSpecialTraits().score == scoreGridColumns) fnDrawColumnSums();
   fnSpecialGames().drawTableIndicators();
   if (fnRuleParam(rpTableauLayout) == kArrowLayout && fnTableauPilesInUse() > 5 && fnIsShownPosition(TableauX[5])) {
     const int x = TableauX[5] + CardWidth + 5;
