@@ -5,54 +5,66 @@
 // differing pixels.
 #include <algorithm>
 #include <filesystem>
+#include <deque>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "core/cfg_file.h"
 #include "core/cfg_register.h"
+#include "app/front_end.h"
 #include "core/platform/folders.h"
 #include "core/state.h"
 #include "engine/game/end_game.h"
+#include "engine/game/engine_reset.h"
 #include "program/script_moves.h"
 #include "program/whole_drawing.h"
-#include "support/param_names.h"
 
 namespace {
 
-// Each case plays at most this many moves compared: the longest scripts are
-// split, so that CTest spreads them over the cores.
-constexpr size_t kMovesPerPart = 300;
+// Every box of a game's end is closed: a message by its first button, any
+// other window as its Cancel would; no box deals a game of its own.
+void closeBox(QWidget* box) {
+  if (auto* message = qobject_cast<QMessageBox*>(box)) {
+    QAbstractButton* ok = message->button(QMessageBox::Ok);
+    return (ok ? ok : message->buttons().first())->click();
+  }
+  ProgramFixture::cancel(box);
+}
+
+std::deque<ProgramFixture::TAnswer> closeBoxes() { return std::deque<ProgramFixture::TAnswer>(16, closeBox); }
+
+// A script longer than this many moves is a case of its own, which CTest
+// runs as an entry of its own beside the shards of the others.
+constexpr size_t kLongScript = 1000;
 
 struct TScriptPart {
   std::string script;
-  size_t first = 0;  // moves, from 0, after the game and deal lines
-  size_t end = 0;
+  size_t moves = 0;  // after the game and deal lines
   std::string name;
 };
 
-size_t movesOf(const std::string& script) { return fnPlayScriptLines(script).size() - 2; }
-
-std::vector<TScriptPart> scriptParts() {
-  std::vector<std::string> scripts;
+std::vector<TScriptPart> scripts(bool longOnes) {
+  std::vector<std::string> names;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(kPlayScripts, error))
-    if (entry.path().extension() == ".play") scripts.push_back(entry.path().filename().string());
-  std::sort(scripts.begin(), scripts.end());
+    if (entry.path().extension() == ".play") names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
   std::vector<TScriptPart> parts;
-  for (const std::string& script : scripts) {
-    const size_t moves = movesOf(script);
-    const std::string stem = fnTestNameOf(script.substr(0, script.size() - 5));
-    for (size_t first = 0; first == 0 || first < moves; first += kMovesPerPart) {
-      const std::string part = moves > kMovesPerPart ? "From" + std::to_string(first + 1) : "";
-      parts.push_back({script, first, std::min(moves, first + kMovesPerPart), stem + part});
-    }
+  for (const std::string& script : names) {
+    const size_t moves = fnPlayScriptLines(script).size() - 2;
+    if ((moves > kLongScript) != longOnes) continue;
+    // The stem with "-" made "_": the build names the entries of the long ones so.
+    std::string name = script.substr(0, script.size() - 5);
+    std::replace(name.begin(), name.end(), '-', '_');
+    parts.push_back({script, moves, name});
   }
   return parts;
 }
 
 void PrintTo(const TScriptPart& part, std::ostream* out) {
-  *out << part.script << " moves " << part.first + 1 << " to " << part.end;
+  *out << part.script << ", " << part.moves << " moves";
 }
 
 // One program for every case of a process: a start costs as much as a
@@ -65,8 +77,9 @@ class SteppedDrawing : public ProgramFixture, public ::testing::WithParamInterfa
     setenv("XDG_CONFIG_HOME", (sharedHome() / "config").c_str(), 1);
     if (sharedProgram()) {
       program_ = std::move(sharedProgram());
-      answerNext({answerOther, answerOther, answerOther, answerOther});
+      answerNext(closeBoxes());
       if (fnGetStateFlag(sfGameInProgress)) fnEndGame();
+      ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000));
       settle();
     } else {
       ASSERT_NO_FATAL_FAILURE(startProgram());
@@ -79,15 +92,21 @@ class SteppedDrawing : public ProgramFixture, public ::testing::WithParamInterfa
     fnWriteCfgField(m_DealAnimation, "N");
     fnWriteCfgField(m_CardsAnimate, "N");
     fnWriteCfgField(m_SoundsEnabled, "N");
-    answerNext({answerOther, answerOther, answerOther, answerOther});
+    // A won game's end neither celebrates for half a minute nor asks.
+    fnCfgWriteInteger("Preference", "Winning_Animations_Time", 0);
+    fnCfgWriteString("Preference", "Show_Game_Won_Dialog_Box", "N");
+    answerNext(closeBoxes());
   }
   void TearDown() override {
     sharedProgram() = std::move(program_);
     ProgramFixture::TearDown();
   }
+  static void SetUpTestSuite() { fnResetEngine(); }
   static void TearDownTestSuite() {
     sharedProgram().reset();
     fnSetProgramFolder("");
+    fnStopFrontEnd();
+    fnResetEngine();
   }
 
  private:
@@ -109,15 +128,8 @@ TEST_P(SteppedDrawing, EveryMoveDrawsWhatAFullRepaintDraws) {
   const TScriptPart& part = GetParam();
   const std::vector<std::string> lines = fnPlayScriptLines(part.script);
   ASSERT_NO_FATAL_FAILURE(dealScript(lines));
-  // The moves before the part are played with the mouse, not compared.
-  for (size_t i = 0; i < part.first; ++i) {
-    ASSERT_TRUE(playScriptMove(*this, lines[i + 2]));
-    ASSERT_TRUE(fnGetStateFlag(sfGameInProgress)) << "ended at move " << i + 1 << ": " << lines[i + 2];
-  }
-  if (part.first == 0) {
-    EXPECT_EQ(differenceFromWholeDrawing(table()), "") << "as dealt";
-  }
-  for (size_t i = part.first; i < part.end; ++i) {
+  EXPECT_EQ(differenceFromWholeDrawing(table()), "") << "as dealt";
+  for (size_t i = 0; i < part.moves; ++i) {
     const std::string& line = lines[i + 2];
     if (!playScriptMove(*this, line)) break;
     // A repaint draws nothing of a game that is over; autoplay may end a
@@ -127,6 +139,8 @@ TEST_P(SteppedDrawing, EveryMoveDrawsWhatAFullRepaintDraws) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, SteppedDrawing, ::testing::ValuesIn(scriptParts()), TNameByName());
+const auto byName = [](const ::testing::TestParamInfo<TScriptPart>& info) { return info.param.name; };
+INSTANTIATE_TEST_SUITE_P(Scripts, SteppedDrawing, ::testing::ValuesIn(scripts(false)), byName);
+INSTANTIATE_TEST_SUITE_P(LongScript, SteppedDrawing, ::testing::ValuesIn(scripts(true)), byName);
 
 }  // namespace
