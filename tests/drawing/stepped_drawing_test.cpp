@@ -63,9 +63,7 @@ std::vector<TScriptPart> scripts(bool longOnes) {
   return parts;
 }
 
-void PrintTo(const TScriptPart& part, std::ostream* out) {
-  *out << part.script << ", " << part.moves << " moves";
-}
+void PrintTo(const TScriptPart& part, std::ostream* out) { *out << part.script << ", " << part.moves << " moves"; }
 
 // One program for every case of a process: a start costs as much as a
 // hundred moves. Each case deals its own game in it, as a player would.

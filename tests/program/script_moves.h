@@ -172,7 +172,8 @@ inline bool playScriptMove(ProgramFixture& f, const std::string& line) {
     if (!box || rest.empty()) return true;
     const QList<QListWidgetItem*> signs = box->findItems(QString::fromStdString(rest[0]), Qt::MatchExactly);
     EXPECT_EQ(signs.size(), 1) << line;
-    if (!signs.isEmpty()) QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->visualItemRect(signs[0]).center());
+    if (!signs.isEmpty())
+      QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->visualItemRect(signs[0]).center());
     settle();
     return true;
   }

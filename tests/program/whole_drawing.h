@@ -27,8 +27,7 @@ inline TTablePictures tablePictures(const QWidget& table) {
 // The box around the pixels in which two pictures of one size differ; rows
 // that match whole are passed by a byte compare.
 inline QRect differingPart(const QImage& a, const QImage& b) {
-  if (a.size() != b.size() || a.format() != b.format())
-    return QRect(QPoint(0, 0), a.size().expandedTo(b.size()));
+  if (a.size() != b.size() || a.format() != b.format()) return QRect(QPoint(0, 0), a.size().expandedTo(b.size()));
   QRect part;
   const auto rowBytes = static_cast<size_t>(a.width()) * sizeof(QRgb);
   for (int y = 0; y < a.height(); ++y) {
