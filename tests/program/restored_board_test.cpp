@@ -202,6 +202,8 @@ struct TPlayedGame {
   const char* name;
   const char* script;
   size_t moves;
+  // The player turns uncovered cards up by hand ("Automatic face-up" off).
+  bool turnsUpByHand = false;
 };
 
 // Games with face-down cards or numbered piles, some way into a script: the
@@ -234,6 +236,16 @@ const TPlayedGame kSteppedGames[] = {
     {"PokerSquares", "poker-squares-win.play", 3},
     {"Turnstile", "turnstile-win.play", 3},
     {"Calculation", "calculation-win.play", 9},
+    // A press on a back selects that card; a waste card pressed to the
+    // foundation; a Queen that follows her King up as dealt; cards of the
+    // sixth row taken from under the seventh.
+    {"Isabel", "isabel-win.play", 6},
+    {"IsabelTurningUpByHand", "isabel-win.play", 6, true},
+    {"Recall", "recall-win.play", 9},
+    {"RoyalWedding", "royal-wedding-score.play", 3},
+    {"Pyramid", "pyramid-win.play", 9},
+    {"Sphinx", "sphinx-win.play", 9},
+    {"PyramidOfSevens", "pyramid-of-sevens-score.play", 6},
 };
 
 }  // namespace
@@ -296,6 +308,7 @@ TEST_F(RestoredBoard, EveryMoveLeavesThePictureAFullRepaintDraws) {
     SCOPED_TRACE(game.name);
     answerNext({answerOther, answerOther, answerOther});
     if (fnGetStateFlag(sfGameInProgress)) fnEndGame();
+    fnWriteCfgField(m_AutomaticFaceUp, game.turnsUpByHand ? "N" : "Y");
     ASSERT_NO_FATAL_FAILURE(playOpening(*this, game.script, 0));
     EXPECT_EQ(differenceFromWholeDrawing(table()), "") << "as dealt";
     const std::vector<std::string> lines = fnPlayScriptLines(game.script);
