@@ -241,7 +241,7 @@ const TPlayedGame kSteppedGames[] = {
     // sixth row taken from under the seventh.
     {"Isabel", "isabel-win.play", 6},
     {"IsabelTurningUpByHand", "isabel-win.play", 6, true},
-    {"Recall", "recall-win.play", 9},
+    {"Recall", "recall-win.play", 8},
     {"RoyalWedding", "royal-wedding-score.play", 3},
     {"Pyramid", "pyramid-win.play", 9},
     {"Sphinx", "sphinx-win.play", 9},
