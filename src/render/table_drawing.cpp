@@ -165,8 +165,7 @@ void drawReservesAndTableau(const TPileDrawing& d) {
     const TPileString& pile = ReservePiles[static_cast<size_t>(i)];
     for (int card = 0; card <= fnPilePositionCount(pile) && !d.overtaken(); ++card) {
       fnDrawPileCard(kReservePrefix, pile, pkReserve, i, card, d.source.x, d.source.y, MainGame.GetReserveX(i),
-                     MainGame.GetReserveY(i), d.animate, d.canvas, d.restoreSource, false,
-                     MainGame.GetReserveAngle(i));
+                     MainGame.GetReserveY(i), d.animate, d.canvas, d.restoreSource, false, MainGame.GetReserveAngle(i));
       afterCard(d.animate);
     }
   }
@@ -383,8 +382,8 @@ void fnDrawTableArea(const QRect& area) {
   const TCanvas buffer = TCanvas::buffer();
   fnDrawBackgroundRect(buffer, area);
   fnDrawStockAndFoundations(buffer, false, 0, 0, 0);
-  drawReservesAndTableau(
-      {buffer, false, TSource{}, false, [] { return false; }, [&area](const QRect& pile) { return pile.intersects(area); }});
+  drawReservesAndTableau({buffer, false, TSource{}, false, [] { return false; },
+                          [&area](const QRect& pile) { return pile.intersects(area); }});
   fnShowSelectedCards(buffer, false);
   const QImage drawn = TableBuffer.copy(inBuffer);
   TableBuffer = kept;
