@@ -1,11 +1,13 @@
 // No Clock deal leaves a King turned up on pile 13 over its face-down cards:
-// the deal plays on from it at once, as a move would.
+// the deal plays on from it at once, as a move would. An Isabel pair leaves
+// the cards it uncovered face up.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "core/card_codes.h"
+#include "core/cfg_register.h"
 #include "driver_table.h"
 #include "engine/board/board_piles.h"
 #include "engine/board/card_table.h"
@@ -29,6 +31,24 @@ TEST(DealtPlayOn, NoClockDealLeavesAKingOnTopOfBacks) {
     EXPECT_FALSE(fnCardRank(top) == 13 && fnIsCardFaceDown(pile13[pile13.size() - 2]))
         << "a King left on top of face-down cards";
   }
+}
+
+// Unless the player turns uncovered cards up by hand, as with any game.
+TEST(DealtPlayOn, IsabelTurnsUpTheCardsAPairUncovers) {
+  TDriverSession session;
+  TDriverTable::loadShippedGames();
+  for (const bool byHand : {false, true}) {
+    SCOPED_TRACE(byHand ? "by hand" : "automatic face-up");
+    fnWriteCfgField(m_AutomaticFaceUp, byHand ? "N" : "Y");
+    // Deal 20 has a Ten on top of piles 6 and 10.
+    session.run("game \"Isabel\"\ndeal 20\npress Fila6\npress Fila10\n");
+    for (const size_t pile : {5u, 9u}) {
+      const std::vector<int> cards = fnPileCodes(TableauPiles[pile]);
+      ASSERT_EQ(cards.size(), 3u) << "pile " << pile + 1;
+      EXPECT_EQ(fnIsCardFaceDown(cards.back()), byHand) << "pile " << pile + 1;
+    }
+  }
+  fnWriteCfgField(m_AutomaticFaceUp, "Y");
 }
 
 }  // namespace
