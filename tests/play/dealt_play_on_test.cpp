@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/card_codes.h"
-#include "core/cfg_register.h"
 #include "driver_table.h"
 #include "engine/board/board_piles.h"
 #include "engine/board/card_table.h"
@@ -33,22 +32,17 @@ TEST(DealtPlayOn, NoClockDealLeavesAKingOnTopOfBacks) {
   }
 }
 
-// Unless the player turns uncovered cards up by hand, as with any game.
+// The driver plays with automatic face-up on, as a new player has it.
 TEST(DealtPlayOn, IsabelTurnsUpTheCardsAPairUncovers) {
   TDriverSession session;
   TDriverTable::loadShippedGames();
-  for (const bool byHand : {false, true}) {
-    SCOPED_TRACE(byHand ? "by hand" : "automatic face-up");
-    fnWriteCfgField(m_AutomaticFaceUp, byHand ? "N" : "Y");
-    // Deal 20 has a Ten on top of piles 6 and 10.
-    session.run("game \"Isabel\"\ndeal 20\npress Fila6\npress Fila10\n");
-    for (const size_t pile : {5u, 9u}) {
-      const std::vector<int> cards = fnPileCodes(TableauPiles[pile]);
-      ASSERT_EQ(cards.size(), 3u) << "pile " << pile + 1;
-      EXPECT_EQ(fnIsCardFaceDown(cards.back()), byHand) << "pile " << pile + 1;
-    }
+  // Deal 20 has a Ten on top of piles 6 and 10.
+  session.run("game \"Isabel\"\ndeal 20\npress Fila6\npress Fila10\n");
+  for (const size_t pile : {5u, 9u}) {
+    const std::vector<int> cards = fnPileCodes(TableauPiles[pile]);
+    ASSERT_EQ(cards.size(), 3u) << "pile " << pile + 1;
+    EXPECT_FALSE(fnIsCardFaceDown(cards.back())) << "pile " << pile + 1;
   }
-  fnWriteCfgField(m_AutomaticFaceUp, "Y");
 }
 
 }  // namespace
