@@ -142,6 +142,8 @@ struct TPlayedGame {
   const char* name;
   const char* script;
   size_t moves;
+  // The player turns uncovered cards up by hand ("Automatic face-up" off).
+  bool turnsUpByHand = false;
 };
 
 // Games with face-down cards or numbered piles, some way into a script: the
@@ -164,6 +166,13 @@ const TRoute kRoutes[] = {
     {"HoldThenResume", &RestoredBoard::holdAndResume},
     {"BookmarkThenGoTo", &RestoredBoard::bookmarkAndGoBack},
     {"FullRepaintAtThreeSizes", &RestoredBoard::drawAtThreeSizes},
+};
+
+// The scripts' own runs, move by move against a full repaint, are the
+// drawing test's; here the one run with a setting of its own: a player who
+// turns uncovered cards up by hand presses a back to select it.
+const TPlayedGame kSteppedByHand[] = {
+    {"IsabelTurningUpByHand", "isabel-win.play", 6, true},
 };
 
 }  // namespace
@@ -214,5 +223,27 @@ TEST_F(RestoredBoard, DrawingNeverChangesAGame) {
     drawAtThreeSizes();
     const TLeftGame drawn = leftGame();
     EXPECT_EQ(drawn, played) << changes(played, drawn);
+  }
+}
+
+// After each move a game's table drawn by steps is the table drawn whole:
+// a pile the move draws again in the wrong place, or a mark left where none
+// belongs, shows up as differing pixels.
+TEST_F(RestoredBoard, EveryMoveLeavesThePictureAFullRepaintDraws) {
+  startQuietly();
+  for (const TPlayedGame& game : kSteppedByHand) {
+    SCOPED_TRACE(game.name);
+    answerNext({answerOther, answerOther, answerOther});
+    if (fnGetStateFlag(sfGameInProgress)) fnEndGame();
+    fnWriteCfgField(m_AutomaticFaceUp, game.turnsUpByHand ? "N" : "Y");
+    ASSERT_NO_FATAL_FAILURE(playOpening(*this, game.script, 0));
+    EXPECT_EQ(differenceFromWholeDrawing(table()), "") << "as dealt";
+    const std::vector<std::string> lines = fnPlayScriptLines(game.script);
+    ASSERT_GE(lines.size(), game.moves + 2);
+    for (size_t i = 2; i < game.moves + 2; ++i) {
+      ASSERT_NO_FATAL_FAILURE(playScriptMove(*this, lines[i]));
+      ASSERT_TRUE(fnGetStateFlag(sfGameInProgress)) << "ended at " << lines[i];
+      EXPECT_EQ(differenceFromWholeDrawing(table()), "") << "after " << lines[i];
+    }
   }
 }
