@@ -29,6 +29,7 @@
 #include "shell/saved/saved_game_commands.h"
 #include "tutor/demo_run.h"
 #include "tutor/tutor.h"
+#include "whole_drawing.h"
 
 namespace {
 
