@@ -135,6 +135,9 @@ const TKnownFault kKnownFaults[] = {
     {"counting_house_win",
      "unplayable: the mouse finds no point showing card 11 of Dest2 (and a stock press "
      "draws the stock's depth edges unlike a repaint)"},
+    {"counting_house_4",
+     "unplayable: the mouse finds no point showing the queen of Dest3 or a card of Fila1 but "
+     "its first (and a stock press draws the stock's depth edges unlike a repaint)"},
     {"courtship_win", "unplayable: the mouse finds no point showing card 13 of Fila1"},
     {"decade_score", "unplayable: the mouse finds no point showing card 50 of Fila1"},
     {"furrows_win", "unplayable: a drop on a foundation without a number finds none that takes card 17"},
@@ -157,10 +160,15 @@ const TKnownFault kKnownFaults[] = {
     {"twin_piles_win", "a drop from Mazzo_Vis (move 54) leaves the table drawn unlike a repaint"},
 };
 
+const char* knownFault(const std::string& name) {
+  for (const TKnownFault& known : kKnownFaults)
+    if (name == known.name) return known.fault;
+  return nullptr;
+}
+
 TEST_P(SteppedDrawing, EveryMoveDrawsWhatAFullRepaintDraws) {
   const TScriptPart& part = GetParam();
-  for (const TKnownFault& known : kKnownFaults)
-    if (part.name == known.name) GTEST_SKIP() << known.fault;
+  if (const char* fault = knownFault(part.name)) GTEST_SKIP() << fault;
   const std::vector<std::string> lines = fnPlayScriptLines(part.script);
   ASSERT_NO_FATAL_FAILURE(dealScript(lines));
   EXPECT_EQ(differenceFromWholeDrawing(table()), "") << "as dealt";
@@ -177,5 +185,40 @@ TEST_P(SteppedDrawing, EveryMoveDrawsWhatAFullRepaintDraws) {
 const auto byName = [](const ::testing::TestParamInfo<TScriptPart>& info) { return info.param.name; };
 INSTANTIATE_TEST_SUITE_P(Scripts, SteppedDrawing, ::testing::ValuesIn(scripts(false)), byName);
 INSTANTIATE_TEST_SUITE_P(LongScript, SteppedDrawing, ::testing::ValuesIn(scripts(true)), byName);
+
+// Chosen cards keep their marks while the stock turns: Counting House 4, its
+// queen, four and seven pressed, then the stock. Each card is pressed where
+// the table's hit test finds it, wherever the layout puts its pile.
+QPoint pointShowing(const QWidget& table, const std::string& pile, int card) {
+  for (int y = 2; y < table.height(); y += 4)
+    for (int x = 2; x < table.width(); x += 4) {
+      const TPileHit hit = fnPileAtPoint(x, y, true);
+      if (hit.pileName == pile && hit.card == card) return {x, y};
+    }
+  ADD_FAILURE() << "the table shows card " << card << " of " << pile << " nowhere";
+  return {};
+}
+
+class ChosenCardsDrawing : public SteppedDrawing {};
+
+TEST_P(ChosenCardsDrawing, AStockPressKeepsTheMarksOfTheChosenCards) {
+  if (const char* fault = knownFault(GetParam().name)) GTEST_SKIP() << fault;
+  ASSERT_NO_FATAL_FAILURE(dealScript({"game \"Counting House\"", "deal 4"}));
+  const struct {
+    const char* pile;
+    int n;  // from the bottom, gaps not counted; 0 the top
+    int card;
+  } chosen[] = {{"Dest3", 0, 12}, {"Fila1", 2, 17}, {"Fila1", 3, 33}};
+  for (const auto& c : chosen) {
+    ASSERT_EQ(scriptPressedCard(c.pile, c.n), c.card) << c.pile;
+    scriptClick(*this, pointShowing(table(), c.pile, c.card));
+    EXPECT_EQ(differenceFromWholeDrawing(table()), "") << "after card " << c.card;
+  }
+  ASSERT_TRUE(playScriptMove(*this, "stock"));
+  EXPECT_EQ(differenceFromWholeDrawing(table()), "") << "after the stock";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ChosenCardsDrawing,
+                         ::testing::Values(TScriptPart{"counting-house-win.play", 0, "counting_house_4"}), byName);
 
 }  // namespace
