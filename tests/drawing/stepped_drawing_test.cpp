@@ -130,16 +130,9 @@ struct TKnownFault {
   const char* fault;
 };
 const TKnownFault kKnownFaults[] = {
-    {"accordion_score", "unplayable: the mouse finds no point showing card 38 of Fila1 (a row laid out in lines)"},
     {"circle_exchange_win", "a strip x 139-141 is left beside the circle after a press on Mazzo_Vis (move 26)"},
-    {"counting_house_win",
-     "unplayable: the mouse finds no point showing card 11 of Dest2 (and a stock press "
-     "draws the stock's depth edges unlike a repaint)"},
-    {"counting_house_4",
-     "unplayable: the mouse finds no point showing the queen of Dest3 or a card of Fila1 but "
-     "its first (and a stock press draws the stock's depth edges unlike a repaint)"},
-    {"courtship_win", "unplayable: the mouse finds no point showing card 13 of Fila1"},
-    {"decade_score", "unplayable: the mouse finds no point showing card 50 of Fila1"},
+    {"counting_house_win", "a stock press (move 4) leaves the stock's depth edges strip x 25-99, y 101-105"},
+    {"counting_house_4", "a stock press leaves the stock's depth edges strip x 25-99, y 101-105"},
     {"furrows_win", "unplayable: a drop on a foundation without a number finds none that takes card 17"},
     {"gallery_score", "unplayable: a mouse button is left held after a click on Fila9"},
     {"landslide_win", "as dealt a strip x 224-230 differs from a full repaint"},
@@ -147,12 +140,8 @@ const TKnownFault kKnownFaults[] = {
     {"obelisk_win", "a corner pixel of row 7 is left after a press on Fila7 (move 1)"},
     {"recall_win", "after a press on Fila1 (move 29) the card at x 43-113, y 131-226 differs"},
     {"ring_of_thirteen_win", "a strip x 139-141 is left beside the ring after a stock press (move 115)"},
-    {"royal_marriage_win", "unplayable: the mouse finds no point showing card 23 of Fila1"},
-    {"sandwich_score", "unplayable: the mouse finds no point showing card 29 of Fila1"},
     {"six_streams_score", "a stock press (move 5) leaves the strip y 299-314 of a card's rank corner"},
     {"six_streams_win", "a stock press (move 6) leaves the strip y 299-314 of a card's rank corner"},
-    {"suit_columns_win", "unplayable: the mouse finds no point showing card 34 of Fila1"},
-    {"tapestry_win", "unplayable: the mouse finds no point showing card 48 of Fila1"},
     {"the_wall_score", "a stock press (move 6) leaves a strip x 643-647"},
     {"thirties_win", "after a place at 13 (move 31) the table is laid out wider than a repaint lays it out"},
     {"turnabout_score", "a ctrl press on Fila3 (move 76) leaves a corner x 241-250, y 96-111"},
@@ -188,11 +177,11 @@ INSTANTIATE_TEST_SUITE_P(LongScript, SteppedDrawing, ::testing::ValuesIn(scripts
 
 // Chosen cards keep their marks while the stock turns: Counting House 4, its
 // queen, four and seven pressed, then the stock. Each card is pressed where
-// the table's hit test finds it, wherever the layout puts its pile.
+// the table's press finds it, wherever the layout puts its pile.
 QPoint pointShowing(const QWidget& table, const std::string& pile, int card) {
   for (int y = 2; y < table.height(); y += 4)
     for (int x = 2; x < table.width(); x += 4) {
-      const TPileHit hit = fnPileAtPoint(x, y, true);
+      const TPileHit hit = fnPileAtPoint(x, y, false);
       if (hit.pileName == pile && hit.card == card) return {x, y};
     }
   ADD_FAILURE() << "the table shows card " << card << " of " << pile << " nowhere";

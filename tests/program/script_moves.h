@@ -68,7 +68,9 @@ inline QPoint cardCorner(const std::string& pile, int card) {
 }
 
 // A point where the table's hit test finds the card on its pile: a fan shows
-// a covered card by a strip along one of its edges.
+// a covered card by a strip along one of its edges. A card is looked for as
+// the table's press looks for it: a row spread over the table names no
+// empty place there.
 inline QPoint scriptCardPoint(const std::string& pile, int card) {
   const QPoint corner = cardCorner(pile, card);
   const int right = CardWidth - 3, bottom = CardHeight - 3;
@@ -76,7 +78,7 @@ inline QPoint scriptCardPoint(const std::string& pile, int card) {
                               QPoint(right, 6), QPoint(2, CardHeight / 2), QPoint(right, CardHeight / 2),
                               QPoint(CardWidth / 2, bottom), QPoint(2, bottom), QPoint(right, bottom)}) {
     const QPoint at = corner + inside;
-    const TPileHit hit = fnPileAtPoint(at.x(), at.y(), true);
+    const TPileHit hit = fnPileAtPoint(at.x(), at.y(), card == 0);
     if (hit.pileName == pile && (hit.card == card || card == 0)) return at;
   }
   ADD_FAILURE() << "the table shows card " << card << " of " << pile << " nowhere near " << corner.x() << ","
