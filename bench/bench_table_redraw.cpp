@@ -1,5 +1,5 @@
-// A full table redraw, one pile redraw and a painted game start of a dealt
-// Spider at 1920x1080.
+// A full table redraw, one pile redraw, one pile shown after a move and a
+// painted game start of a dealt Spider at 1920x1080.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -21,6 +21,13 @@ void BM_OnePileRedraw(benchmark::State& state) {
   for (auto _ : state) view.redrawPile("Fila1");
 }
 BENCHMARK(BM_OnePileRedraw)->Unit(benchmark::kMicrosecond);
+
+// What a move shows of a pile: the table drawn again where the pile lies.
+void BM_OnePileShown(benchmark::State& state) {
+  view.repaintTable();
+  for (auto _ : state) view.showPile("Fila1");
+}
+BENCHMARK(BM_OnePileShown)->Unit(benchmark::kMicrosecond);
 
 // Klondike (0), FreeCell (2) and Spider (18) started and painted without the
 // deal animation, each round a new game number.

@@ -16,7 +16,7 @@ endfunction()
 # One test program per test folder, linked with the libraries it tests.
 # SHARDS splits a program whose few cases take long into more shards.
 function(corvanta_test_folder name)
-  cmake_parse_arguments(ARG "" "SHARDS" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "SHUFFLED_SHARDS" "SHARDS" "LINKS" ${ARGN})
   if(NOT ARG_SHARDS)
     set(ARG_SHARDS ${CORVANTA_TEST_SHARDS})
   endif()
@@ -40,10 +40,22 @@ function(corvanta_test_folder name)
   # The shuffled runs of scripts/shuffled_tests.sh keep the cases independent.
   foreach(shard RANGE 1 ${ARG_SHARDS})
     math(EXPR index "${shard} - 1")
-    add_test(NAME test_${name}.shard${shard} COMMAND test_${name})
+    # A binary too long to run whole in each shuffled order shuffles each of
+    # its shards once, with a seed of its own, and is left out of those runs.
+    if(ARG_SHUFFLED_SHARDS)
+      add_test(NAME test_${name}.shard${shard} COMMAND test_${name} --gtest_shuffle --gtest_random_seed=${shard})
+    else()
+      add_test(NAME test_${name}.shard${shard} COMMAND test_${name})
+    endif()
     set_tests_properties(test_${name}.shard${shard} PROPERTIES ENVIRONMENT
       "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}")
   endforeach()
+  set(marker ${CMAKE_BINARY_DIR}/tests/shuffled-by-ctest/test_${name})
+  if(ARG_SHUFFLED_SHARDS)
+    file(WRITE ${marker} "")
+  else()
+    file(REMOVE ${marker})
+  endif()
 endfunction()
 set(CORVANTA_TEST_SHARDS 4 CACHE STRING "Shards each test binary is split into under CTest")
 

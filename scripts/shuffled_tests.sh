@@ -33,6 +33,9 @@ for binary in $binaries; do
     awk '/^[^ ]/ { suite = $1 } /byte object/ { print "unreadable case: " suite }' <<<"$list" | sort -u
     unreadable=1
   fi
+  # A binary too long to run whole three times shuffles each of its CTest
+  # shards once instead (corvanta_test_folder's SHUFFLED_SHARDS).
+  [ -e "$build/tests/shuffled-by-ctest/$(basename "$binary")" ] && continue
   for seed in "${seeds[@]}"; do runs+=("$binary $seed"); done
 done
 printf '%s\n' "${runs[@]}" | xargs -P "$(nproc)" -L 1 sh -c '

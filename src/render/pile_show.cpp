@@ -9,6 +9,7 @@
 #include "layout/pile_geometry.h"
 #include "render/card_painter.h"
 #include "render/pile_redraw.h"
+#include "render/table_drawing.h"
 #include "render/stock_depth.h"
 #include "render/table_background.h"
 
@@ -36,40 +37,15 @@ TShownPile shownPileOf(const std::string& name) {
   return p;
 }
 
-size_t entriesInCommon(const TPileString& a, const TPileString& b) {
-  size_t n = 0;
-  while (n + kCodeWidth <= a.size() && n + kCodeWidth <= b.size() && a.compare(n, kCodeWidth, b, n, kCodeWidth) == 0)
-    n += kCodeWidth;
-  return n;
-}
-
-int pileX(const std::string& name, const TShownPile& p) {
-  return p.board == &TableauPiles ? TableauX[p.index] : fnCardLeftInPile(name, p.index, 0, false);
-}
-
-// Erases the shown cards beyond what the pile still holds, top first, one
-// card at a time as if each were lifted alone; what they covered and
-// overlapped is drawn again.
-void eraseLostCards(const std::string& name, const TShownPile& p) {
+// Where the pile's cards were last drawn, its board string being the one
+// shown then.
+QRect shownArea(const TShownPile& p, const char* prefix) {
   TPileString& live = (*p.board)[static_cast<size_t>(p.index)];
-  const TPileString& shown = (*p.shown)[static_cast<size_t>(p.index)];
-  const size_t common = entriesInCommon(live, shown);
-  if (common == shown.size()) return;
   const TPileString current = live;
-  const TTableRect heldRect = DragRect;
-  DragRect = {0, 0, CardWidth, CardHeight};
-  QRect emptyPlace;
-  for (size_t end = shown.size(); end > common; end -= kCodeWidth) {
-    live = shown.substr(0, end - kCodeWidth);
-    if (live.empty() && p.board == &TableauPiles)
-      emptyPlace = fnCardRectAt(fnCardLeftInPile(name, p.index, 0, false), fnTableauPileY(p.index));
-    fnRedrawChangedPile(live, shown.substr(0, end), pileX(name, p), name, TCanvas::buffer());
-  }
+  live = (*p.shown)[static_cast<size_t>(p.index)];
+  const QRect area = fnPileArea(prefix, p.index);
   live = current;
-  DragRect = heldRect;
-  // A pile whose bottom card changed was empty only on the way: its place
-  // shows no empty-pile mark, only what the pile draws there.
-  if (!current.empty() && !emptyPlace.isEmpty()) fnDrawBackgroundRect(TCanvas::buffer(), emptyPlace);
+  return area;
 }
 
 }  // namespace
@@ -98,7 +74,9 @@ void fnShowPile(const std::string& name) {
     return fnDrawFoundation(buffer, f - 1, false, 0, 0, 0);
   const TShownPile p = shownPileOf(name);
   if (!p.board) return;
-  eraseLostCards(name, p);
-  fnRedrawPile(name, 0, 0, false, buffer);
+  // The place the pile left and the place it takes, each drawn as the whole
+  // drawing draws it: the piles drawn after it lie over it there again.
+  const char* prefix = p.board == &TableauPiles ? kTableauPrefix : kReservePrefix;
+  fnDrawTableArea(shownArea(p, prefix) | fnPileArea(prefix, p.index));
   fnRememberShownPile(name);
 }

@@ -1,5 +1,9 @@
 #include "render/table_drawing.h"
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "core/cfg_register.h"
 #include "core/sounds.h"
 #include "core/state.h"
@@ -142,10 +146,58 @@ void drawCardFace(int code, int x, int y, int kind, int pileIndex, const TCanvas
   fnDrawCardAt(code, x, y, kind, pileIndex, canvas, depthLook, angle);
 }
 
+// One drawing of the reserves and the tableau in the whole drawing's order:
+// where its cards fly from, and which piles it takes (all without a test).
+struct TPileDrawing {
+  const TCanvas& canvas;
+  bool animate;
+  TSource source;
+  bool restoreSource;
+  std::function<bool()> overtaken;
+  std::function<bool(const QRect&)> takes;
+};
+
+void drawReservesAndTableau(const TPileDrawing& d) {
+  const auto taken = [&d](const char* prefix, int i) { return !d.takes || d.takes(fnPileArea(prefix, i)); };
+  for (int i = 0; i < fnReservesInUse(); ++i) {
+    if (!fnIsShownPosition(MainGame.GetReserveX(i))) continue;
+    if ((i == 0 && d.source.kind == dsReserve) || !taken(kReservePrefix, i)) continue;
+    const TPileString& pile = ReservePiles[static_cast<size_t>(i)];
+    for (int card = 0; card <= fnPilePositionCount(pile) && !d.overtaken(); ++card) {
+      fnDrawPileCard(kReservePrefix, pile, pkReserve, i, card, d.source.x, d.source.y, MainGame.GetReserveX(i),
+                     MainGame.GetReserveY(i), d.animate, d.canvas, d.restoreSource, false, MainGame.GetReserveAngle(i));
+      afterCard(d.animate);
+    }
+  }
+  const int longest = fnLongestTableauPile();
+  const int piles = fnTableauPilesInUse();
+  std::vector<bool> takes(static_cast<size_t>(std::max(piles, 0)));
+  for (int i = 0; i < piles; ++i) takes[static_cast<size_t>(i)] = taken(kTableauPrefix, i);
+  const auto drawTableauCard = [&](int i, int j) {
+    if (d.overtaken() || !takes[static_cast<size_t>(i)]) return;
+    const std::string name = fnTableauPileName(i + 1);
+    if (!fnIsShownPosition(fnCardLeftInPile(name, i, 0, false))) return;
+    const TPileString& pile = TableauPiles[static_cast<size_t>(i)];
+    fnDrawPileCard(kTableauPrefix, pile, pkTableau, i, j, d.source.x, d.source.y, fnCardLeftInPile(name, i, 0, false),
+                   fnTableauPileY(i), d.animate, d.canvas, d.restoreSource, false, TableauAngle[i]);
+    afterCard(d.animate);
+  };
+  if (fnRuleParam(rpTableauOrder) == 0) {
+    for (int j = 0; j <= longest; ++j)
+      for (int i = 0; i < piles; ++i)
+        if (!(i == 0 && d.source.kind == dsTableau)) drawTableauCard(i, j);
+  } else {
+    for (int i = 0; i < piles; ++i)
+      for (int j = 0; j <= longest; ++j) drawTableauCard(i, j);
+  }
+}
+
 // What some games write on the table between their piles.
 void drawTableWriting() {
   fnForgetTableCaptions();
   if (fnSpecialHas(picRowSums)) fnDrawRowSums();
+  // The marks under the columns that total 30 belong to the table, not to the score.
+  if (fnCurrentSpecialTraits().score == scoreGridColumns) fnDrawColumnSums();
   fnSpecialGames().drawTableIndicators();
   if (fnRuleParam(rpTableauLayout) == kArrowLayout && fnTableauPilesInUse() > 5 && fnIsShownPosition(TableauX[5])) {
     const int x = TableauX[5] + CardWidth + 5;
@@ -280,35 +332,7 @@ void fnDrawTable(const TCanvas& canvas, bool animate) {
   } else {
     fnDrawStockAndFoundations(canvas, false, 0, 0, 0);
   }
-  for (int i = 0; i < fnReservesInUse(); ++i) {
-    if (!fnIsShownPosition(MainGame.GetReserveX(i))) continue;
-    if (i == 0 && source.kind == dsReserve) continue;
-    const TPileString& pile = ReservePiles[static_cast<size_t>(i)];
-    for (int card = 0; card <= fnPilePositionCount(pile) && !overtaken(); ++card) {
-      fnDrawPileCard(kReservePrefix, pile, pkReserve, i, card, source.x, source.y, MainGame.GetReserveX(i),
-                     MainGame.GetReserveY(i), animate, canvas, restoreSource, false, MainGame.GetReserveAngle(i));
-      afterCard(animate);
-    }
-  }
-  const int longest = fnLongestTableauPile();
-  const int piles = fnTableauPilesInUse();
-  const auto drawTableauCard = [&](int i, int j) {
-    if (overtaken()) return;
-    const std::string name = fnTableauPileName(i + 1);
-    if (!fnIsShownPosition(fnCardLeftInPile(name, i, 0, false))) return;
-    const TPileString& pile = TableauPiles[static_cast<size_t>(i)];
-    fnDrawPileCard(kTableauPrefix, pile, pkTableau, i, j, source.x, source.y, fnCardLeftInPile(name, i, 0, false),
-                   fnTableauPileY(i), animate, canvas, restoreSource, false, TableauAngle[i]);
-    afterCard(animate);
-  };
-  if (fnRuleParam(rpTableauOrder) == 0) {
-    for (int j = 0; j <= longest; ++j)
-      for (int i = 0; i < piles; ++i)
-        if (!(i == 0 && source.kind == dsTableau)) drawTableauCard(i, j);
-  } else {
-    for (int i = 0; i < piles; ++i)
-      for (int j = 0; j <= longest; ++j) drawTableauCard(i, j);
-  }
+  drawReservesAndTableau({canvas, animate, source, restoreSource, overtaken, nullptr});
   if (animate && hasCards) fnStopGameSound();
   if (overtaken()) {
     MainGame.m_bTableDrawn = 1;
@@ -330,6 +354,42 @@ void fnDrawTable(const TCanvas& canvas, bool animate) {
   fnRememberShownPiles();
   MainGame.m_bTableDrawn = 1;
   if (!animate) ++wholeDrawings;
+}
+
+QRect fnPileArea(const char* prefix, int pileIndex) {
+  const bool tableau = std::string(prefix) == kTableauPrefix;
+  if (pileIndex < 0 || pileIndex >= (tableau ? fnTableauPilesInUse() : fnReservesInUse())) return {};
+  const TPileString& pile = (tableau ? TableauPiles : ReservePiles)[static_cast<size_t>(pileIndex)];
+  const std::string name = prefix + std::to_string(pileIndex + 1);
+  const int baseX = tableau ? fnCardLeftInPile(name, pileIndex, 0, false) : MainGame.GetReserveX(pileIndex);
+  if (!fnIsShownPosition(baseX)) return {};
+  const int count = fnPilePositionCount(pile);
+  QRect area = fnCardRectAt(baseX, tableau ? fnTableauPileY(pileIndex) : MainGame.GetReserveY(pileIndex));
+  for (int card = 0; card < count; ++card)
+    area |= fnCardRectAt(fnCardLeftInPile(name, pileIndex, count - card, true),
+                         fnCardTopInPile(name, pileIndex, count - card, true));
+  if (tableau) area |= fnCardRectAt(TableauX[pileIndex], area.top());
+  // A turned card reaches beyond its upright rectangle.
+  if ((tableau ? TableauAngle[pileIndex] : MainGame.GetReserveAngle(pileIndex)) != 0)
+    area.adjust(-CardHeight, -CardHeight, CardHeight, CardHeight);
+  return area;
+}
+
+void fnDrawTableArea(const QRect& area) {
+  if (!fnGetStateFlag(sfGameInProgress) || TableBuffer.isNull()) return;
+  const QRect inBuffer = area.translated(0, fnScrollPosition()).intersected(TableBuffer.rect());
+  if (inBuffer.isEmpty()) return;
+  // The whole drawing reaches beyond the area; only the area is kept.
+  const QImage kept = TableBuffer.copy();
+  const TCanvas buffer = TCanvas::buffer();
+  fnDrawBackgroundRect(buffer, area);
+  fnDrawStockAndFoundations(buffer, false, 0, 0, 0);
+  drawReservesAndTableau({buffer, false, TSource{}, false, [] { return false; },
+                          [&area](const QRect& pile) { return pile.intersects(area); }});
+  fnShowSelectedCards(buffer, false);
+  const QImage drawn = TableBuffer.copy(inBuffer);
+  TableBuffer = kept;
+  fnBlit(drawn, drawn.rect(), TableBuffer, inBuffer.topLeft());
 }
 
 void fnRedrawBoard() {

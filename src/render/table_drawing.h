@@ -1,5 +1,6 @@
 #pragma once
 // The whole table of the current game, card by card, with the deal flights.
+#include <QRect>
 #include <functional>
 #include <string>
 
@@ -12,6 +13,12 @@ void fnDrawPileCard(const std::string& prefix, const std::string& pileString, in
                     bool restoreSource, bool depthLook, int angle);
 // Lays the table out for the window and draws it anew.
 void fnRedrawBoard();
+// The whole drawing of the table, marks of the selection included, in the
+// buffer within a window rectangle only: what a move changed there.
+void fnDrawTableArea(const QRect& area);
+// Where a tableau pile ("Fila") or reserve ("Appogg") draws its cards and
+// its empty mark, in window coordinates; empty when it is not shown.
+QRect fnPileArea(const char* prefix, int pileIndex);
 
 // After the scroll position changed: the window rows of the stock slots,
 // foundations and the panel follow it.

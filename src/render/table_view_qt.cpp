@@ -4,6 +4,7 @@
 
 #include "engine/board/board_piles.h"
 #include "engine/board/card_metrics.h"
+#include "engine/board/card_table.h"
 #include "engine/board/main_game.h"
 #include "engine/rules/rule_params.h"
 #include "engine/game/tableau_places.h"
@@ -91,6 +92,13 @@ void TRenderedTableView::markCard(int card) {
   TRect r;
   if (!fnFindCardRect(card, r)) return;
   const QRect rect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
+  // A selected card shows its face inverted, even where its pile shows its
+  // back: inverting the back would show neither.
+  if (fnIsCardFaceDown(card)) {
+    fnDrawTableArea(rect);
+    fnShowBufferWithCaptions();
+    return;
+  }
   fnInvertCardRect(TCanvas::window(), true, rect);
   fnInvertCardRect(TCanvas::buffer(), false, rect);
   fnUpdateWindow();

@@ -1,5 +1,6 @@
 // No Clock deal leaves a King turned up on pile 13 over its face-down cards:
-// the deal plays on from it at once, as a move would.
+// the deal plays on from it at once, as a move would. An Isabel pair leaves
+// the cards it uncovered face up.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,6 +29,19 @@ TEST(DealtPlayOn, NoClockDealLeavesAKingOnTopOfBacks) {
     EXPECT_FALSE(fnIsCardFaceDown(top));
     EXPECT_FALSE(fnCardRank(top) == 13 && fnIsCardFaceDown(pile13[pile13.size() - 2]))
         << "a King left on top of face-down cards";
+  }
+}
+
+// The driver plays with automatic face-up on, as a new player has it.
+TEST(DealtPlayOn, IsabelTurnsUpTheCardsAPairUncovers) {
+  TDriverSession session;
+  TDriverTable::loadShippedGames();
+  // Deal 20 has a Ten on top of piles 6 and 10.
+  session.run("game \"Isabel\"\ndeal 20\npress Fila6\npress Fila10\n");
+  for (const size_t pile : {5u, 9u}) {
+    const std::vector<int> cards = fnPileCodes(TableauPiles[pile]);
+    ASSERT_EQ(cards.size(), 3u) << "pile " << pile + 1;
+    EXPECT_FALSE(fnIsCardFaceDown(cards.back())) << "pile " << pile + 1;
   }
 }
 

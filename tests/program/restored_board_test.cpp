@@ -23,6 +23,7 @@
 #include "end_game_steps.h"
 #include "layout/pile_geometry.h"
 #include "player_steps.h"
+#include "script_moves.h"
 #include "render/card_motion.h"
 #include "shell/saved/hold_and_exit_dialog.h"
 #include "shell/saved/saved_game_commands.h"
@@ -59,66 +60,6 @@ std::string changes(const TLeftGame& before, const TLeftGame& after) {
   if (before.score != after.score) text << "score " << before.score << " -> " << after.score << "\n";
   if (before.moves != after.moves) text << "moves " << before.moves << " -> " << after.moves << "\n";
   return text.str();
-}
-
-// A few pixels inside the top-left corner of a card, where a fan shows it.
-QPoint gripOf(int card) {
-  int x = 0, y = 0;
-  EXPECT_TRUE(fnCardPlaceOnPile(card, fnPileNameOfLocation(fnLocateCard(card)), x, y)) << card;
-  return {x + 6, y + 6};
-}
-
-const TPileString& cardsOf(const std::string& pile) {
-  return pile == kWasteName ? StockPiles[kWasteSlot] : *fnPilePlaceOfName(pile).pile;
-}
-
-// The count-th card from the top of a pile.
-int cardFromTop(const std::string& pile, int count) {
-  const TPileString& cards = cardsOf(pile);
-  return fnPileCodeAt(cards, static_cast<size_t>(fnPilePositionCount(cards) - count) * kCodeWidth);
-}
-
-// The n-th card from the bottom, gaps not counted; the top card without n.
-int pressedCard(const std::string& pile, int n) {
-  int last = 0;
-  for (const int code : fnPileCodes(cardsOf(pile))) {
-    if (code <= 0) continue;
-    last = code;
-    if (--n == 0) return code;
-  }
-  return last;
-}
-
-// One line of a script, with the mouse.
-void playMove(ProgramFixture& f, const std::string& line) {
-  std::istringstream words(line);
-  std::string verb, pile, kind;
-  int count = 0, index = 0;
-  words >> verb >> pile >> count >> kind >> index;
-  const TFlightsNotWaited flights;
-  if (verb == "stock" || pile == kStockName)
-    return click(f, {MainGame.GetStockX(kStockSlot) + 10, MainGame.GetStockY(kStockSlot) + 10});
-  if (verb == "press") return click(f, gripOf(pressedCard(pile, count)));
-  if (verb == "place") return playLine(f, line);
-  ASSERT_EQ(verb, "drop") << line;
-  const QPoint to =
-      kind == "foundation" ? middleOf(fnFoundationPileName(index), index - 1) : ProgramFixture::topCardOf(index);
-  f.drag(gripOf(cardFromTop(pile, count)), to);
-}
-
-// A script's game and deal, and its first moves played.
-void playOpening(ProgramFixture& f, const char* script, size_t moves) {
-  const std::vector<std::string> lines = fnPlayScriptLines(script);
-  ASSERT_GE(lines.size(), moves + 2);
-  std::string game = lines[0].substr(5);
-  game.erase(std::remove(game.begin(), game.end(), '"'), game.end());
-  const int code = fnStrToIntDef(game, MainGame.GameCodeOfName(game));
-  ASSERT_GE(code, 0) << lines[0];
-  deal(code, lines[1].substr(5).c_str());
-  for (size_t i = 2; i < moves + 2; ++i) {
-    ASSERT_NO_FATAL_FAILURE(playMove(f, lines[i]));
-    ASSERT_TRUE(fnGetStateFlag(sfGameInProgress)) << "ended at " << lines[i];
-  }
 }
 
 // Public: the rows of a table of routes drive it.
@@ -202,6 +143,8 @@ struct TPlayedGame {
   const char* name;
   const char* script;
   size_t moves;
+  // The player turns uncovered cards up by hand ("Automatic face-up" off).
+  bool turnsUpByHand = false;
 };
 
 // Games with face-down cards or numbered piles, some way into a script: the
@@ -226,14 +169,11 @@ const TRoute kRoutes[] = {
     {"FullRepaintAtThreeSizes", &RestoredBoard::drawAtThreeSizes},
 };
 
-// Special games whose moves draw more than their piles: a matched pair
-// leaving a gap at the start of its row, a score panel under a waste whose
-// depth changes, captions over the waste and over the foundations.
-const TPlayedGame kSteppedGames[] = {
-    {"MemoryPairs", "pairs-win.play", 4},
-    {"PokerSquares", "poker-squares-win.play", 3},
-    {"Turnstile", "turnstile-win.play", 3},
-    {"Calculation", "calculation-win.play", 9},
+// The scripts' own runs, move by move against a full repaint, are the
+// drawing test's; here the one run with a setting of its own: a player who
+// turns uncovered cards up by hand presses a back to select it.
+const TPlayedGame kSteppedByHand[] = {
+    {"IsabelTurningUpByHand", "isabel-win.play", 6, true},
 };
 
 }  // namespace
@@ -292,16 +232,17 @@ TEST_F(RestoredBoard, DrawingNeverChangesAGame) {
 // belongs, shows up as differing pixels.
 TEST_F(RestoredBoard, EveryMoveLeavesThePictureAFullRepaintDraws) {
   startQuietly();
-  for (const TPlayedGame& game : kSteppedGames) {
+  for (const TPlayedGame& game : kSteppedByHand) {
     SCOPED_TRACE(game.name);
     answerNext({answerOther, answerOther, answerOther});
     if (fnGetStateFlag(sfGameInProgress)) fnEndGame();
+    fnWriteCfgField(m_AutomaticFaceUp, game.turnsUpByHand ? "N" : "Y");
     ASSERT_NO_FATAL_FAILURE(playOpening(*this, game.script, 0));
     EXPECT_EQ(differenceFromWholeDrawing(table()), "") << "as dealt";
     const std::vector<std::string> lines = fnPlayScriptLines(game.script);
     ASSERT_GE(lines.size(), game.moves + 2);
     for (size_t i = 2; i < game.moves + 2; ++i) {
-      ASSERT_NO_FATAL_FAILURE(playMove(*this, lines[i]));
+      ASSERT_NO_FATAL_FAILURE(playScriptMove(*this, lines[i]));
       ASSERT_TRUE(fnGetStateFlag(sfGameInProgress)) << "ended at " << lines[i];
       EXPECT_EQ(differenceFromWholeDrawing(table()), "") << "after " << lines[i];
     }

@@ -26,9 +26,15 @@
 namespace {
 void pushUndoStep() { fnPushUndoSnapshot(true, true); }
 
-// The card taken from source reaches pile index of group face up: shown, the
-// held picture settled on it, the card counter told.
-void arrive(TActionCall& call, TPileKind source, TPileGroup& group, int index, TPileKind kind, bool wasteTop = true) {
+// The pile a card is about to leave.
+std::string pileOfCard(int card) { return fnPileNameOfLocation(fnLocateCard(card)); }
+
+// The card taken from pile `from` (of kind source) reaches pile index of
+// group face up: both piles shown, the held picture settled on it, the card
+// counter told. The pile it left is shown whether or not a press lifted the
+// card from it first.
+void arrive(TActionCall& call, const std::string& from, TPileKind source, TPileGroup& group, int index, TPileKind kind,
+            bool wasteTop = true) {
   if (source == pkTableau) call.fromTableau = true;
   fnAddCardToPile(group, index, call.card, "1");
   call.placedOn = kind == pkFoundation ? fnFoundationPileName(index + 1)
@@ -37,6 +43,7 @@ void arrive(TActionCall& call, TPileKind source, TPileGroup& group, int index, T
                                        : fnPileNameOfLocation(kind == pkWaste ? kLocWaste : kLocDiscard);
   TTableView& view = fnTableView();
   view.showPile(call.placedOn);
+  if (!from.empty() && from != call.placedOn) view.showPile(from);
   view.placeDragImage(call.placedOn);
   fnCountCardMove(call.card, source, kind, wasteTop);
 }
@@ -107,7 +114,8 @@ void fnMoveToFoundation(TActionCall& call, int i, bool autoplay) {
   TTableView& view = fnTableView();
   const std::string name = fnFoundationPileName(i + 1);
   pushUndoStep();
-  arrive(call, takeForFoundation(call), FoundationPiles, i, pkFoundation);
+  const std::string from = pileOfCard(call.card);
+  arrive(call, from, takeForFoundation(call), FoundationPiles, i, pkFoundation);
   fnRefreshWonFlag();
   call.moved = true;
   if (autoplay) fnPlayGameSound("Autoplay", fnCfgFlag(m_SoundsAutoplay));
@@ -139,14 +147,17 @@ void fnMoveToTableau(TActionCall& call, int t) {
   if (!fnSingleCardHeld()) run = fnGetCardsFromCard(call.card);
   if (run.empty()) {
     // One card: also a "run" whose card lies outside the tableau and reserves.
-    arrive(call, fnTakeCard(call.card), TableauPiles, t, pkTableau);
+    const std::string from = pileOfCard(call.card);
+    arrive(call, from, fnTakeCard(call.card), TableauPiles, t, pkTableau);
   } else {
+    const std::string from = pileOfCard(call.card);
     fnRemoveRun(call.card);
     call.fromTableau = true;
     for (const std::string& entry : run) fnAddCardToPile(TableauPiles, t, std::stoi(entry), "1");
     call.placedOn = name;
     view.placeDragImage(name);
     view.showPile(name);
+    if (from != name) view.showPile(from);
   }
   fnMoveCompletedRunToFoundation(source - 1);
   fnMoveCompletedRunToFoundation(t);
@@ -157,7 +168,8 @@ void fnMoveToTableau(TActionCall& call, int t) {
 
 void fnMoveToReserve(TActionCall& call, int r) {
   pushUndoStep();
-  arrive(call, fnTakeCard(call.card), ReservePiles, r, pkReserve);
+  const std::string from = pileOfCard(call.card);
+  arrive(call, from, fnTakeCard(call.card), ReservePiles, r, pkReserve);
   fnPlayGameSound("Tableau", fnCfgFlag(m_SoundsTableau));
   call.moved = true;
   if (fnSpecialHas(hkRemoveTopPairsThirteen)) {
@@ -171,10 +183,11 @@ void fnMoveToDiscard(TActionCall& call) {
   const bool leavesGap = fnSpecialHas(ruleDiscardLeavesGap);
   if (leavesGap) view.copyBufferToForm();
   pushUndoStep();
+  const std::string from = pileOfCard(call.card);
   TPileKind source = pkTableau;
   if (leavesGap) fnTakeCardLeaveGap(call.card);
   else source = fnTakeCard(call.card);
-  arrive(call, source, StockPiles, kDiscardSlot, pkDiscard);
+  arrive(call, from, source, StockPiles, kDiscardSlot, pkDiscard);
   fnRefreshWonFlag();
   if (fnSpecialHas(ruleDiscardSound)) fnPlayGameSound("Eddy", fnCfgFlag(m_SoundsFoundation));
   call.moved = true;
@@ -182,7 +195,8 @@ void fnMoveToDiscard(TActionCall& call) {
 
 void fnMoveOntoWaste(TActionCall& call) {
   pushUndoStep();
-  arrive(call, fnTakeCard(call.card), StockPiles, kWasteSlot, pkWaste, false);
+  const std::string from = pileOfCard(call.card);
+  arrive(call, from, fnTakeCard(call.card), StockPiles, kWasteSlot, pkWaste, false);
   fnRefreshWonFlag();
   fnPlayGameSound("Tableau", fnCfgFlag(m_SoundsTableau));
   call.moved = true;

@@ -1,0 +1,213 @@
+// Every script of tests/play played move by move with the mouse in the
+// program's window: after each move the table's picture is the one a full
+// repaint of the same board draws. A pile drawn again in the wrong place, a
+// card left where none lies, a mark a move wiped or drew alone shows up as
+// differing pixels.
+#include <algorithm>
+#include <filesystem>
+#include <deque>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/cfg_file.h"
+#include "core/cfg_register.h"
+#include "app/front_end.h"
+#include "core/platform/folders.h"
+#include "core/state.h"
+#include "engine/game/end_game.h"
+#include "engine/game/engine_reset.h"
+#include "program/script_moves.h"
+#include "program/whole_drawing.h"
+
+namespace {
+
+// Every box of a game's end is closed: a message by its first button, any
+// other window as its Cancel would; no box deals a game of its own.
+void closeBox(QWidget* box) {
+  if (auto* message = qobject_cast<QMessageBox*>(box)) {
+    QAbstractButton* ok = message->button(QMessageBox::Ok);
+    return (ok ? ok : message->buttons().first())->click();
+  }
+  ProgramFixture::cancel(box);
+}
+
+std::deque<ProgramFixture::TAnswer> closeBoxes() { return std::deque<ProgramFixture::TAnswer>(16, closeBox); }
+
+// A script longer than this many moves is a case of its own, which CTest
+// runs as an entry of its own beside the shards of the others.
+constexpr size_t kLongScript = 1000;
+
+struct TScriptPart {
+  std::string script;
+  size_t moves = 0;  // after the game and deal lines
+  std::string name;
+};
+
+std::vector<TScriptPart> scripts(bool longOnes) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(kPlayScripts, error))
+    if (entry.path().extension() == ".play") names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  std::vector<TScriptPart> parts;
+  for (const std::string& script : names) {
+    const size_t moves = fnPlayScriptLines(script).size() - 2;
+    if ((moves > kLongScript) != longOnes) continue;
+    // The stem with "-" made "_": the build names the entries of the long ones so.
+    std::string name = script.substr(0, script.size() - 5);
+    std::replace(name.begin(), name.end(), '-', '_');
+    parts.push_back({script, moves, name});
+  }
+  return parts;
+}
+
+void PrintTo(const TScriptPart& part, std::ostream* out) { *out << part.script << ", " << part.moves << " moves"; }
+
+// One program for every case of a process: a start costs as much as a
+// hundred moves. Each case deals its own game in it, as a player would.
+class SteppedDrawing : public ProgramFixture, public ::testing::WithParamInterface<TScriptPart> {
+ public:
+  void SetUp() override {
+    ProgramFixture::SetUp();
+    setenv("XDG_DATA_HOME", (sharedHome() / "data").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (sharedHome() / "config").c_str(), 1);
+    if (sharedProgram()) {
+      program_ = std::move(sharedProgram());
+      answerNext(closeBoxes());
+      if (fnGetStateFlag(sfGameInProgress)) fnEndGame();
+      ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000));
+      settle();
+    } else {
+      ASSERT_NO_FATAL_FAILURE(startProgram());
+      autoplay() = command("mnuAutoPlay").isChecked();
+    }
+    // A script may have turned autoplay off.
+    if (command("mnuAutoPlay").isChecked() != autoplay()) command("mnuAutoPlay").trigger();
+    // No question before a game is left, and no flight or sound to wait for.
+    fnWriteCfgField(m_ConfirmQuitGame, "N");
+    fnWriteCfgField(m_DealAnimation, "N");
+    fnWriteCfgField(m_CardsAnimate, "N");
+    fnWriteCfgField(m_SoundsEnabled, "N");
+    // A won game's end neither celebrates for half a minute nor asks.
+    fnCfgWriteInteger("Preference", "Winning_Animations_Time", 0);
+    fnCfgWriteString("Preference", "Show_Game_Won_Dialog_Box", "N");
+    answerNext(closeBoxes());
+  }
+  void TearDown() override {
+    sharedProgram() = std::move(program_);
+    ProgramFixture::TearDown();
+  }
+  static void SetUpTestSuite() { fnResetEngine(); }
+  static void TearDownTestSuite() {
+    sharedProgram().reset();
+    fnSetProgramFolder("");
+    fnStopFrontEnd();
+    fnResetEngine();
+  }
+
+ private:
+  static std::unique_ptr<TProgram>& sharedProgram() {
+    static std::unique_ptr<TProgram> program;
+    return program;
+  }
+  static TTempFolder& sharedHome() {
+    static TTempFolder home;
+    return home;
+  }
+  static bool& autoplay() {
+    static bool on = true;
+    return on;
+  }
+};
+
+// The scripts whose pictures still differ from a full repaint, or which the
+// test's mouse cannot play yet, each with the fault left. A fault mended
+// takes its row away.
+struct TKnownFault {
+  const char* name;
+  const char* fault;
+};
+const TKnownFault kKnownFaults[] = {
+    {"circle_exchange_win", "a strip x 139-141 is left beside the circle after a press on Mazzo_Vis (move 26)"},
+    {"counting_house_win", "a stock press (move 4) leaves the stock's depth edges strip x 25-99, y 101-105"},
+    {"counting_house_4", "a stock press leaves the stock's depth edges strip x 25-99, y 101-105"},
+    {"furrows_win", "unplayable: a drop on a foundation without a number finds none that takes card 17"},
+    {"gallery_score", "unplayable: a mouse button is left held after a click on Fila9"},
+    {"landslide_win", "as dealt a strip x 224-230 differs from a full repaint"},
+    {"last_digit_win", "a one-pixel column is left at x 704 after a press on Mazzo_Waste (move 3)"},
+    {"obelisk_win", "a corner pixel of row 7 is left after a press on Fila7 (move 1)"},
+    {"recall_win", "after a press on Fila1 (move 29) the card at x 43-113, y 131-226 differs"},
+    {"ring_of_thirteen_win", "a strip x 139-141 is left beside the ring after a stock press (move 115)"},
+    {"six_streams_score", "a stock press (move 5) leaves the strip y 299-314 of a card's rank corner"},
+    {"six_streams_win", "a stock press (move 6) leaves the strip y 299-314 of a card's rank corner"},
+    {"the_wall_score", "a stock press (move 6) leaves a strip x 643-647"},
+    {"thirties_win", "after a place at 13 (move 31) the table is laid out wider than a repaint lays it out"},
+    {"turnabout_score", "a ctrl press on Fila3 (move 76) leaves a corner x 241-250, y 96-111"},
+    {"turnstile_win", "a drop from Mazzo_Vis (move 72) leaves a strip x 180-182"},
+    {"twin_piles_win", "a drop from Mazzo_Vis (move 54) leaves the table drawn unlike a repaint"},
+};
+
+const char* knownFault(const std::string& name) {
+  for (const TKnownFault& known : kKnownFaults)
+    if (name == known.name) return known.fault;
+  return nullptr;
+}
+
+TEST_P(SteppedDrawing, EveryMoveDrawsWhatAFullRepaintDraws) {
+  const TScriptPart& part = GetParam();
+  if (const char* fault = knownFault(part.name)) GTEST_SKIP() << fault;
+  const std::vector<std::string> lines = fnPlayScriptLines(part.script);
+  ASSERT_NO_FATAL_FAILURE(dealScript(lines));
+  EXPECT_EQ(differenceFromWholeDrawing(table()), "") << "as dealt";
+  for (size_t i = 0; i < part.moves; ++i) {
+    const std::string& line = lines[i + 2];
+    if (!playScriptMove(*this, line)) break;
+    // A repaint draws nothing of a game that is over; autoplay may end a
+    // game before its script does.
+    if (!fnGetStateFlag(sfGameInProgress)) break;
+    EXPECT_EQ(differenceFromWholeDrawing(table()), "") << "after move " << i + 1 << ": " << line;
+  }
+}
+
+const auto byName = [](const ::testing::TestParamInfo<TScriptPart>& info) { return info.param.name; };
+INSTANTIATE_TEST_SUITE_P(Scripts, SteppedDrawing, ::testing::ValuesIn(scripts(false)), byName);
+INSTANTIATE_TEST_SUITE_P(LongScript, SteppedDrawing, ::testing::ValuesIn(scripts(true)), byName);
+
+// Chosen cards keep their marks while the stock turns: Counting House 4, its
+// queen, four and seven pressed, then the stock. Each card is pressed where
+// the table's press finds it, wherever the layout puts its pile.
+QPoint pointShowing(const QWidget& table, const std::string& pile, int card) {
+  for (int y = 2; y < table.height(); y += 4)
+    for (int x = 2; x < table.width(); x += 4) {
+      const TPileHit hit = fnPileAtPoint(x, y, false);
+      if (hit.pileName == pile && hit.card == card) return {x, y};
+    }
+  ADD_FAILURE() << "the table shows card " << card << " of " << pile << " nowhere";
+  return {};
+}
+
+class ChosenCardsDrawing : public SteppedDrawing {};
+
+TEST_P(ChosenCardsDrawing, AStockPressKeepsTheMarksOfTheChosenCards) {
+  if (const char* fault = knownFault(GetParam().name)) GTEST_SKIP() << fault;
+  ASSERT_NO_FATAL_FAILURE(dealScript({"game \"Counting House\"", "deal 4"}));
+  const struct {
+    const char* pile;
+    int n;  // from the bottom, gaps not counted; 0 the top
+    int card;
+  } chosen[] = {{"Dest3", 0, 12}, {"Fila1", 2, 17}, {"Fila1", 3, 33}};
+  for (const auto& c : chosen) {
+    ASSERT_EQ(scriptPressedCard(c.pile, c.n), c.card) << c.pile;
+    scriptClick(*this, pointShowing(table(), c.pile, c.card));
+    EXPECT_EQ(differenceFromWholeDrawing(table()), "") << "after card " << c.card;
+  }
+  ASSERT_TRUE(playScriptMove(*this, "stock"));
+  EXPECT_EQ(differenceFromWholeDrawing(table()), "") << "after the stock";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ChosenCardsDrawing,
+                         ::testing::Values(TScriptPart{"counting-house-win.play", 0, "counting_house_4"}), byName);
+
+}  // namespace
