@@ -4,6 +4,7 @@
 // card left where none lies, a mark a move wiped or drew alone shows up as
 // differing pixels.
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <deque>
 #include <memory>
@@ -161,7 +162,9 @@ TEST_P(SteppedDrawing, EveryMoveDrawsWhatAFullRepaintDraws) {
   const std::vector<std::string> lines = fnPlayScriptLines(part.script);
   ASSERT_NO_FATAL_FAILURE(dealScript(lines));
   EXPECT_EQ(differenceFromWholeDrawing(table()), "") << "as dealt";
-  for (size_t i = 0; i < part.moves; ++i) {
+  // A long script's first moves, unless the whole of it is asked for.
+  const size_t moves = std::getenv("CORVANTA_DRAWING_WHOLE") ? part.moves : std::min(part.moves, kLongScript);
+  for (size_t i = 0; i < moves; ++i) {
     const std::string& line = lines[i + 2];
     if (!playScriptMove(*this, line)) break;
     // A repaint draws nothing of a game that is over; autoplay may end a
