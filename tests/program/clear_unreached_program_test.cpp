@@ -30,13 +30,6 @@ namespace {
 
 class ClearUnreachedProgram : public NotingProgramFixture {
  protected:
-  void sendAway(const std::string& name) {
-    const std::string folder = dataFolder();
-    fs::create_directory(folder + "away");
-    fs::rename(folder + name, folder + "away/" + name);
-    fs::create_symlink("away/" + name, folder + name);
-    fs::rename(folder + "away", folder + "gone");
-  }
   void bringBack() { fs::rename(dataFolder() + "gone", dataFolder() + "away"); }
   std::string bytes(const std::string& name) const {
     std::string text;

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <deque>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,17 @@ class NotingProgramFixture : public ProgramFixture {
   void SetUp() override {
     ProgramFixture::SetUp();
     QApplication::setApplicationName(build::kProductName);
+  }
+
+  // The file made a link into a folder that is then moved away: there, but
+  // not readable.
+  void sendAway(const std::string& name) {
+    namespace fs = std::filesystem;
+    const std::string folder = dataFolder();
+    fs::create_directory(folder + "away");
+    fs::rename(folder + name, folder + "away/" + name);
+    fs::create_symlink("away/" + name, folder + name);
+    fs::rename(folder + "away", folder + "gone");
   }
 
   std::deque<TAnswer> answerAll() {

@@ -26,13 +26,6 @@ namespace {
 
 class UnreadableWindows : public NotingProgramFixture {
  protected:
-  void sendAway(const std::string& name) {
-    const std::string folder = dataFolder();
-    fs::create_directory(folder + "away");
-    fs::rename(folder + name, folder + "away/" + name);
-    fs::create_symlink("away/" + name, folder + name);
-    fs::rename(folder + "away", folder + "gone");
-  }
   // The file back in its place, the link gone.
   void bringBack(const std::string& name) {
     fs::rename(dataFolder() + "gone", dataFolder() + "away");
