@@ -379,17 +379,22 @@ void fnDrawTableArea(const QRect& area) {
   if (!fnGetStateFlag(sfGameInProgress) || TableBuffer.isNull()) return;
   const QRect inBuffer = area.translated(0, fnScrollPosition()).intersected(TableBuffer.rect());
   if (inBuffer.isEmpty()) return;
-  // The whole drawing reaches beyond the area; only the area is kept.
-  const QImage kept = TableBuffer.copy();
+  // The whole drawing reaches beyond the area: it is made on a picture of
+  // its own, kept from call to call (a move shows a pile several times), and
+  // only the area comes back.
+  static QImage scratch;
+  if (scratch.size() != TableBuffer.size() || scratch.format() != TableBuffer.format())
+    scratch = QImage(TableBuffer.size(), TableBuffer.format());
+  fnBlit(TableBuffer, inBuffer, scratch, inBuffer.topLeft());
+  TableBuffer.swap(scratch);
   const TCanvas buffer = TCanvas::buffer();
   fnDrawBackgroundRect(buffer, area);
   fnDrawStockAndFoundations(buffer, false, 0, 0, 0);
   drawReservesAndTableau({buffer, false, TSource{}, false, [] { return false; },
                           [&area](const QRect& pile) { return pile.intersects(area); }});
   fnShowSelectedCards(buffer, false);
-  const QImage drawn = TableBuffer.copy(inBuffer);
-  TableBuffer = kept;
-  fnBlit(drawn, drawn.rect(), TableBuffer, inBuffer.topLeft());
+  TableBuffer.swap(scratch);
+  fnBlit(scratch, inBuffer, TableBuffer, inBuffer.topLeft());
 }
 
 void fnRedrawBoard() {

@@ -162,9 +162,7 @@ TEST_P(SteppedDrawing, EveryMoveDrawsWhatAFullRepaintDraws) {
   const std::vector<std::string> lines = fnPlayScriptLines(part.script);
   ASSERT_NO_FATAL_FAILURE(dealScript(lines));
   EXPECT_EQ(differenceFromWholeDrawing(table()), "") << "as dealt";
-  // A long script's first moves, unless the whole of it is asked for.
-  const size_t moves = std::getenv("CORVANTA_DRAWING_WHOLE") ? part.moves : std::min(part.moves, kLongScript);
-  for (size_t i = 0; i < moves; ++i) {
+  for (size_t i = 0; i < part.moves; ++i) {
     const std::string& line = lines[i + 2];
     if (!playScriptMove(*this, line)) break;
     // A repaint draws nothing of a game that is over; autoplay may end a
