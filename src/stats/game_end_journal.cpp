@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "stats/overall_score.h"
 #include "stats/player_names.h"
 #include "stats/progression.h"
+#include "stats/series_run.h"
 #include "stats/stat_failures.h"
 #include "stats/stat_file_reach.h"
 #include "stats/stat_files.h"
@@ -65,9 +67,17 @@ bool olderJournalsWait = false;
 bool writerFailed = false;
 // The writer whose mark ends the journal.
 TGameEndWriter lastWriter = gwHiScores;
-// The ends whose journal the data folder did not take, as its bytes, the
-// oldest first; and whether the end under way is one of them.
-std::vector<std::string> keptEnds;
+// An end whose journal the data folder did not take, as its bytes, with the
+// Series file as its game left it when that game was played in a Series.
+struct TKeptEnd {
+  std::string journal;
+  // On the disk already: only its Series file still waits.
+  bool journalWritten = false;
+  std::optional<std::string> series;
+  std::string seriesGame;  // which game of which Series, as the player is told
+};
+// The kept ends, the oldest first; and whether the end under way is one of them.
+std::vector<TKeptEnd> keptEnds;
 bool endKept = false;
 // Exit names the kept ends in one box.
 bool exiting = false;
@@ -119,14 +129,20 @@ bool keepWaitingJournal() {
 }
 
 // The kept ends go on the disk as journals behind those waiting there, the
-// oldest first; from one the folder still refuses on, they stay kept.
+// oldest first, each followed by its Series file, as an end written at once
+// is; from one the folder still refuses on, they stay kept.
 void writeKeptEnds() {
   bool written = false;
   while (!keptEnds.empty()) {
-    if (entryThere(journalPath()) && !keepWaitingJournal()) break;
-    if (!fnWriteFileAtomic(journalPath(), keptEnds.front())) break;
+    TKeptEnd& end = keptEnds.front();
+    if (!end.journalWritten) {
+      if (entryThere(journalPath()) && !keepWaitingJournal()) break;
+      if (!fnWriteFileAtomic(journalPath(), end.journal)) break;
+      end.journalWritten = true;
+      written = true;
+    }
+    if (end.series && !fnWriteFileAtomic(fnStatPath(kSeriesRunFile), *end.series)) break;
     keptEnds.erase(keptEnds.begin());
-    written = true;
   }
   // On the disk before any file of their games changes.
   if (written && !fnFlushSyncsButMadeFiles()) fnReportStatFailure(journalPath());
@@ -137,14 +153,23 @@ bool keptEndLines(const std::string& bytes, std::vector<std::string>& lines, TSt
   return lines.size() >= jlFirstWriter && fnParseStatLogLine(lines[jlLogLine], game);
 }
 
-// Runs `change` on the lines and the game of each kept end; one it answers
-// false for is dropped.
+// Runs `change` on the lines and the game of each kept end whose journal
+// waits; one it answers false for is dropped, but for the Series file its
+// game left, which the games after it in the Series build on.
 void changeKeptEnds(const std::function<bool(std::vector<std::string>& lines, const TStatLogLine& game)>& change) {
-  std::vector<std::string> kept;
-  for (const std::string& bytes : keptEnds) {
+  std::vector<TKeptEnd> kept;
+  for (TKeptEnd& end : keptEnds) {
     std::vector<std::string> lines;
     TStatLogLine game;
-    if (keptEndLines(bytes, lines, game) && change(lines, game)) kept.push_back(fnSealGameEndJournal(lines));
+    if (end.journalWritten) {
+      kept.push_back(std::move(end));
+    } else if (keptEndLines(end.journal, lines, game) && change(lines, game)) {
+      end.journal = fnSealGameEndJournal(lines);
+      kept.push_back(std::move(end));
+    } else if (end.series) {
+      end.journalWritten = true;
+      kept.push_back(std::move(end));
+    }
   }
   keptEnds = std::move(kept);
 }
@@ -417,7 +442,7 @@ void fnBeginGameEndJournal(const TStatLogLine& line, bool randomDeal, bool multi
   journalOpen = !entryThere(openJournal) && keptEnds.empty() && fnWriteGameEndJournal(openJournal, openLines);
   if (!journalOpen) {
     // No writer runs without its journal: every file counts the game, or none yet.
-    keptEnds.push_back(fnSealGameEndJournal(openLines));
+    keptEnds.push_back({.journal = fnSealGameEndJournal(openLines), .series = {}, .seriesGame = {}});
     endKept = true;
     if (!exiting)
       fnShowInfoMsg("The data folder cannot take the result of " + keptGameName(line) +
@@ -801,18 +826,39 @@ void fnDrawWaitingProgressionsFromLog(const std::string& player) {
 
 std::vector<std::string> fnKeptGameEnds() {
   std::vector<std::string> games;
-  for (const std::string& bytes : keptEnds) {
+  for (const TKeptEnd& end : keptEnds) {
     std::vector<std::string> lines;
     TStatLogLine game;
     // Two games of the same name are told apart.
-    if (keptEndLines(bytes, lines, game))
-      games.push_back(keptGameName(game) + (game.won ? ", won at " : ", lost at ") + game.timeOfDay);
+    if (!keptEndLines(end.journal, lines, game)) continue;
+    std::string named = keptGameName(game) + (game.won ? ", won at " : ", lost at ") + game.timeOfDay;
+    if (end.series) named += ", " + end.seriesGame;
+    games.push_back(named);
   }
   return games;
 }
 
 void fnEditKeptGameEnds(const std::function<std::string(const std::string&)>& edit) {
-  for (std::string& bytes : keptEnds) bytes = fnEditGameEndJournal(bytes, edit);
+  for (TKeptEnd& end : keptEnds)
+    if (!end.journalWritten) end.journal = fnEditGameEndJournal(end.journal, edit);
+}
+
+bool fnKeepSeriesFileWithEnds(const std::string& bytes, const std::string& seriesGame) {
+  if (keptEnds.empty()) return false;
+  keptEnds.back().series = bytes;
+  keptEnds.back().seriesGame = seriesGame;
+  return true;
+}
+
+std::optional<std::string> fnKeptSeriesFile() {
+  for (auto end = keptEnds.rbegin(); end != keptEnds.rend(); ++end)
+    if (end->series) return end->series;
+  return std::nullopt;
+}
+
+void fnDropKeptSeriesFiles() {
+  std::erase_if(keptEnds, [](const TKeptEnd& end) { return end.journalWritten; });
+  for (TKeptEnd& end : keptEnds) end.series.reset();
 }
 
 void fnForgetKeptGameEnds() {

@@ -6,6 +6,7 @@
 // game's log line and which writers have run, so that the next start
 // finishes an end of a game that a crash cut short, and the files agree again.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,15 @@ bool fnFinishGameEnd();
 std::vector<std::string> fnKeptGameEnds();
 // A change of the journals' text (a rename of a player) made to the kept ends.
 void fnEditKeptGameEnds(const std::function<std::string(const std::string&)>& edit);
+// A game of a Series whose end is kept, or ends behind one kept: the Series
+// file as the game leaves it waits with the last end kept, and is written
+// right after that end's journal. False when no end is kept: the file is
+// written now. `seriesGame` names the game in the Series for the player.
+bool fnKeepSeriesFileWithEnds(const std::string& bytes, const std::string& seriesGame);
+// The newest Series file kept: the Series as its games leave it.
+std::optional<std::string> fnKeptSeriesFile();
+// The Series is over and its file gone: no kept end writes it again.
+void fnDropKeptSeriesFiles();
 // A run starts with none kept: those of an earlier run in the same process
 // (a test's) belong to another data folder.
 void fnForgetKeptGameEnds();
