@@ -2,6 +2,7 @@
 // says so once, the player keeps a name, and the end of a game says at most
 // once in the run that its results could not be saved.
 #include <QTest>
+#include <QTimer>
 #include <set>
 #include <string>
 #include <vector>
@@ -159,6 +160,33 @@ TEST_F(UnwritableDataFolder, AFullDiskIsNotSaidToKeepEverythingUnsaved) {
     for (const std::string& text : said) EXPECT_EQ(text.find("cannot be saved"), std::string::npos) << text;
     program_.reset();
   }
+}
+
+// The disk fills while the program runs, and the first settings it cannot
+// take are those Exit saves: one Exit tells it once and ends the program.
+TEST_F(UnwritableDataFolder, OneExitEndsTheProgramWhenTheDiskTakesNoSettings) {
+  const TSmallDisk disk(dataFolder(), TSmallDisk::Writable, "1m");
+  if (!disk.mounted()) GTEST_SKIP() << "no disk of its own can be mounted here";
+  ASSERT_NO_FATAL_FAILURE(startProgram(answerAll()));
+  said.clear();
+  disk.fill();
+  window().move(window().pos() + QPoint(7, 5));
+  window().resize(window().size() - QSize(40, 30));
+  QTest::qWait(50);
+  ASSERT_TRUE(said.empty()) << said.front();
+  answerNext(answerAll());
+  QTimer::singleShot(0, &window(), [this] { command("mnuEsci").trigger(); });
+  QTimer ranOn;
+  ranOn.setSingleShot(true);
+  QObject::connect(&ranOn, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+  ranOn.start(20000);
+  const int code = program_->exec();
+  ranOn.stop();
+  EXPECT_EQ(code, 0) << "the program ran on";
+  EXPECT_FALSE(window().isVisible());
+  int settingsBoxes = 0;
+  for (const std::string& text : said) settingsBoxes += text.find("Your settings could not be saved") != std::string::npos;
+  EXPECT_EQ(settingsBoxes, 1);
 }
 
 }  // namespace
