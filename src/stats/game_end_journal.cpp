@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/cfg_file.h"
@@ -67,13 +68,14 @@ bool olderJournalsWait = false;
 bool writerFailed = false;
 // The writer whose mark ends the journal.
 TGameEndWriter lastWriter = gwHiScores;
-// An end whose journal the data folder did not take, as its bytes, with the
-// Series file as its game left it when that game was played in a Series.
+// An end whose journal the data folder did not take, as its bytes, with what
+// the Series its game was played in became after it, step by step: the file
+// written, or the Series over.
 struct TKeptEnd {
   std::string journal;
-  // On the disk already: only its Series file still waits.
+  // On the disk already: only its Series steps still wait.
   bool journalWritten = false;
-  std::optional<std::string> series;
+  std::vector<TSeriesStep> series;
   std::string seriesGame;  // which game of which Series, as the player is told
 };
 // The kept ends, the oldest first; and whether the end under way is one of them.
@@ -128,6 +130,27 @@ bool keepWaitingJournal() {
   return !error;
 }
 
+// The Series steps of a kept end, as a Series played with the folder taking
+// them makes them; false when the file is still refused.
+bool writeSeriesSteps(TKeptEnd& end) {
+  while (!end.series.empty()) {
+    const TSeriesStep& step = end.series.front();
+    if (step.file) {
+      if (!fnWriteFileAtomic(fnStatPath(kSeriesRunFile), *step.file)) return false;
+    } else {
+      if (step.totals) {
+        // No window: the place was earned when the Series ended.
+        const THiScoreWindows windows = std::exchange(HiScoreWindows, {});
+        fnRecordHiScore(*step.totals);
+        HiScoreWindows = windows;
+      }
+      if (const auto path = fnFindFileCaseInsensitive(DataFolder, kSeriesRunFile)) fnDelFile(*path);
+    }
+    end.series.erase(end.series.begin());
+  }
+  return true;
+}
+
 // The kept ends go on the disk as journals behind those waiting there, the
 // oldest first, each followed by its Series file, as an end written at once
 // is; from one the folder still refuses on, they stay kept.
@@ -141,7 +164,7 @@ void writeKeptEnds() {
       end.journalWritten = true;
       written = true;
     }
-    if (end.series && !fnWriteFileAtomic(fnStatPath(kSeriesRunFile), *end.series)) break;
+    if (!writeSeriesSteps(end)) break;
     keptEnds.erase(keptEnds.begin());
   }
   // On the disk before any file of their games changes.
@@ -166,7 +189,7 @@ void changeKeptEnds(const std::function<bool(std::vector<std::string>& lines, co
     } else if (keptEndLines(end.journal, lines, game) && change(lines, game)) {
       end.journal = fnSealGameEndJournal(lines);
       kept.push_back(std::move(end));
-    } else if (end.series) {
+    } else if (!end.series.empty()) {
       end.journalWritten = true;
       kept.push_back(std::move(end));
     }
@@ -832,7 +855,7 @@ std::vector<std::string> fnKeptGameEnds() {
     // Two games of the same name are told apart.
     if (!keptEndLines(end.journal, lines, game)) continue;
     std::string named = keptGameName(game) + (game.won ? ", won at " : ", lost at ") + game.timeOfDay;
-    if (end.series) named += ", " + end.seriesGame;
+    if (!end.seriesGame.empty()) named += ", " + end.seriesGame;
     games.push_back(named);
   }
   return games;
@@ -845,20 +868,24 @@ void fnEditKeptGameEnds(const std::function<std::string(const std::string&)>& ed
 
 bool fnKeepSeriesFileWithEnds(const std::string& bytes, const std::string& seriesGame) {
   if (keptEnds.empty()) return false;
-  keptEnds.back().series = bytes;
-  keptEnds.back().seriesGame = seriesGame;
+  keptEnds.back().series.push_back({.file = bytes, .totals = std::nullopt});
+  if (!seriesGame.empty()) keptEnds.back().seriesGame = seriesGame;
   return true;
 }
 
-std::optional<std::string> fnKeptSeriesFile() {
-  for (auto end = keptEnds.rbegin(); end != keptEnds.rend(); ++end)
-    if (end->series) return end->series;
-  return std::nullopt;
+bool fnKeepSeriesEndWithEnds(const std::optional<THiScoreResult>& totals) {
+  if (keptEnds.empty()) return false;
+  std::vector<TSeriesStep>& steps = keptEnds.back().series;
+  // Its totals and its file's removal are one step.
+  if (steps.empty() || steps.back().file) steps.push_back({.file = std::nullopt, .totals = std::nullopt});
+  if (totals) steps.back().totals = totals;
+  return true;
 }
 
-void fnDropKeptSeriesFiles() {
-  std::erase_if(keptEnds, [](const TKeptEnd& end) { return end.journalWritten; });
-  for (TKeptEnd& end : keptEnds) end.series.reset();
+TKeptSeries fnKeptSeriesFile() {
+  for (auto end = keptEnds.rbegin(); end != keptEnds.rend(); ++end)
+    if (!end->series.empty()) return {.kept = true, .file = end->series.back().file};
+  return {};
 }
 
 void fnForgetKeptGameEnds() {

@@ -77,9 +77,10 @@ bool fnReadSeriesRun(TSeriesRun& run) {
   std::vector<std::string> lines;
   // The Series as its games left it: a game whose end waits for the data
   // folder has moved it on already.
-  const std::optional<std::string> kept = fnKeptSeriesFile();
-  const auto path = kept ? std::nullopt : fnFindFileCaseInsensitive(DataFolder, kSeriesRunFile);
-  if (kept) lines = fnSplitLines(*kept);
+  const TKeptSeries kept = fnKeptSeriesFile();
+  if (kept.kept && !kept.file) return false;
+  const auto path = kept.kept ? std::nullopt : fnFindFileCaseInsensitive(DataFolder, kSeriesRunFile);
+  if (kept.file) lines = fnSplitLines(*kept.file);
   else if (!path || !fnReadLineFile(*path, lines)) return false;
   int id = -1;
   int numGames = -1;
@@ -154,7 +155,8 @@ TSeriesStart fnStartSeries(int id, bool randomOrder, const std::function<int(int
   run.played = 1;
   run.games = games;
   for (int i = 1; i <= run.numGames; ++i) run.scores.push_back(position(i));
-  if (!fnWriteFileAtomic(fnStatPath(kSeriesRunFile), fnFormatSeriesRun(run))) {
+  const std::string bytes = fnFormatSeriesRun(run);
+  if (!fnKeepSeriesFileWithEnds(bytes, {}) && !fnWriteFileAtomic(fnStatPath(kSeriesRunFile), bytes)) {
     start.message = "Write error on file: " + fnStatPath(kSeriesRunFile);
     return start;
   }
@@ -235,6 +237,6 @@ int fnGetCurrentSeriesId() {
 }
 
 void fnDeleteSeriesRun() {
-  fnDropKeptSeriesFiles();
+  if (fnKeepSeriesEndWithEnds(std::nullopt)) return;
   if (const auto path = fnFindFileCaseInsensitive(DataFolder, kSeriesRunFile)) fnDelFile(*path);
 }

@@ -129,6 +129,13 @@ TEST_F(KeptGameEndsTest, AnEndTheFolderRefusesIsWrittenWholeAtTheNextEndOrExitAs
          end(false, 1200, fnLocalMoment(2004, 3, 15, 11));
        },
        2, [] { startSeries(); }},
+      // Its totals and the removal of its file wait behind the game.
+      {"a game of a Series, then the Series quit",
+       [this] {
+         end(true, 2500, fnLocalMoment(2004, 3, 15, 10, 20, 30));
+         fnQuitSeries(false, false);
+       },
+       1, [] { startSeries(); }},
   };
   const struct {
     const char* name;
@@ -162,8 +169,8 @@ TEST_F(KeptGameEndsTest, AnEndTheFolderRefusesIsWrittenWholeAtTheNextEndOrExitAs
         EXPECT_EQ(statistics(), before);
         EXPECT_TRUE(shownHiScores.empty()) << "congratulated on no row";
         EXPECT_EQ(fnKeptGameEnds().size(), static_cast<std::size_t>(game.ends));
-        // The Series has gone on to the game after those kept.
-        if (inSeries) {
+        // The Series has gone on to the game after those kept, or is over.
+        if (inSeries && MainGame.m_SeriesGameNum > 0) {
           ASSERT_TRUE(fnReadSeriesRun(series));
           EXPECT_EQ(series.played, 1 + game.ends);
           EXPECT_EQ(MainGame.m_SeriesGameNum, 1 + game.ends);
