@@ -855,7 +855,8 @@ std::vector<std::string> fnKeptGameEnds() {
     // Two games of the same name are told apart.
     if (!keptEndLines(end.journal, lines, game)) continue;
     std::string named = keptGameName(game) + (game.won ? ", won at " : ", lost at ") + game.timeOfDay;
-    if (!end.seriesGame.empty()) named += ", " + end.seriesGame;
+    // One whose statistics are written waits only for its place in the Series.
+    if (!end.seriesGame.empty()) named += (end.journalWritten ? ": its place as " : ", ") + end.seriesGame;
     games.push_back(named);
   }
   return games;

@@ -218,6 +218,34 @@ TEST_F(KeptGameEndsTest, ExitWhileTheFolderStillRefusesNamesEveryGameKept) {
       }
 }
 
+// The journal of a kept Series game goes on the disk, but the Series file
+// still cannot be replaced: the game counts in the statistics, and its place
+// in the Series waits, named at Exit for what it is.
+TEST_F(KeptGameEndsTest, ASeriesPlaceStillRefusedAfterItsGameIsWrittenIsNamedAsThatPlace) {
+  const auto disk = freshDisk();
+  if (!disk) GTEST_SKIP() << "no disk of its own can be mounted here";
+  ASSERT_NO_FATAL_FAILURE(startSeries());
+  const std::string seriesFile = read(kSeriesRunFile);
+  kRefusals[3].begin(*disk);
+  end(false, 1200, fnLocalMoment(2004, 3, 15, 10, 20, 30));
+  ASSERT_EQ(fnKeptGameEnds().size(), 1u);
+  fnFailSyncs([](int fd) {
+    std::error_code error;
+    const std::string name = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), error).filename();
+    return name.rfind(std::string(".") + kSeriesRunFile + ".", 0) == 0;
+  });
+  messages.shown.clear();
+  fnWriteKeptGameEndsAtExit();
+  fnFailSyncs(nullptr);
+  EXPECT_EQ(fnSplitLines(read(kStatLogFile)).size(), 3u) << "the game's statistics are not written";
+  EXPECT_EQ(read(kSeriesRunFile), seriesFile);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_NE(
+      messages.shown[0].find("Spider (Player 1), lost at 10:20:30: its place as game 1 of the Series \"Spiders\""),
+      std::string::npos)
+      << messages.shown[0];
+}
+
 // While a kept end waits, a clear or a deletion of the player's statistics
 // acts on it as on a journal waiting on the disk.
 TEST_F(KeptGameEndsTest, AClearOrADeletionWhileAnEndIsKeptLeavesNoneOfItsGameBehind) {
