@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/cfg_file.h"
@@ -29,6 +31,7 @@
 #include "stats/overall_score.h"
 #include "stats/player_names.h"
 #include "stats/progression.h"
+#include "stats/series_run.h"
 #include "stats/stat_failures.h"
 #include "stats/stat_file_reach.h"
 #include "stats/stat_files.h"
@@ -65,9 +68,18 @@ bool olderJournalsWait = false;
 bool writerFailed = false;
 // The writer whose mark ends the journal.
 TGameEndWriter lastWriter = gwHiScores;
-// The ends whose journal the data folder did not take, as its bytes, the
-// oldest first; and whether the end under way is one of them.
-std::vector<std::string> keptEnds;
+// An end whose journal the data folder did not take, as its bytes, with what
+// the Series its game was played in became after it, step by step: the file
+// written, or the Series over.
+struct TKeptEnd {
+  std::string journal;
+  // On the disk already: only its Series steps still wait.
+  bool journalWritten = false;
+  std::vector<TSeriesStep> series;
+  std::string seriesGame;  // which game of which Series, as the player is told
+};
+// The kept ends, the oldest first; and whether the end under way is one of them.
+std::vector<TKeptEnd> keptEnds;
 bool endKept = false;
 // Exit names the kept ends in one box.
 bool exiting = false;
@@ -118,15 +130,42 @@ bool keepWaitingJournal() {
   return !error;
 }
 
+// The Series steps of a kept end, as a Series played with the folder taking
+// them makes them; false when the file is still refused.
+bool writeSeriesSteps(TKeptEnd& end) {
+  while (!end.series.empty()) {
+    const TSeriesStep& step = end.series.front();
+    if (step.file) {
+      if (!fnWriteFileAtomic(fnStatPath(kSeriesRunFile), *step.file)) return false;
+    } else {
+      if (step.totals) {
+        // No window: the place was earned when the Series ended.
+        const THiScoreWindows windows = std::exchange(HiScoreWindows, {});
+        fnRecordHiScore(*step.totals);
+        HiScoreWindows = windows;
+      }
+      if (const auto path = fnFindFileCaseInsensitive(DataFolder, kSeriesRunFile)) fnDelFile(*path);
+    }
+    end.series.erase(end.series.begin());
+  }
+  return true;
+}
+
 // The kept ends go on the disk as journals behind those waiting there, the
-// oldest first; from one the folder still refuses on, they stay kept.
+// oldest first, each followed by its Series file, as an end written at once
+// is; from one the folder still refuses on, they stay kept.
 void writeKeptEnds() {
   bool written = false;
   while (!keptEnds.empty()) {
-    if (entryThere(journalPath()) && !keepWaitingJournal()) break;
-    if (!fnWriteFileAtomic(journalPath(), keptEnds.front())) break;
+    TKeptEnd& end = keptEnds.front();
+    if (!end.journalWritten) {
+      if (entryThere(journalPath()) && !keepWaitingJournal()) break;
+      if (!fnWriteFileAtomic(journalPath(), end.journal)) break;
+      end.journalWritten = true;
+      written = true;
+    }
+    if (!writeSeriesSteps(end)) break;
     keptEnds.erase(keptEnds.begin());
-    written = true;
   }
   // On the disk before any file of their games changes.
   if (written && !fnFlushSyncsButMadeFiles()) fnReportStatFailure(journalPath());
@@ -137,14 +176,23 @@ bool keptEndLines(const std::string& bytes, std::vector<std::string>& lines, TSt
   return lines.size() >= jlFirstWriter && fnParseStatLogLine(lines[jlLogLine], game);
 }
 
-// Runs `change` on the lines and the game of each kept end; one it answers
-// false for is dropped.
+// Runs `change` on the lines and the game of each kept end whose journal
+// waits; one it answers false for is dropped, but for the Series file its
+// game left, which the games after it in the Series build on.
 void changeKeptEnds(const std::function<bool(std::vector<std::string>& lines, const TStatLogLine& game)>& change) {
-  std::vector<std::string> kept;
-  for (const std::string& bytes : keptEnds) {
+  std::vector<TKeptEnd> kept;
+  for (TKeptEnd& end : keptEnds) {
     std::vector<std::string> lines;
     TStatLogLine game;
-    if (keptEndLines(bytes, lines, game) && change(lines, game)) kept.push_back(fnSealGameEndJournal(lines));
+    if (end.journalWritten) {
+      kept.push_back(std::move(end));
+    } else if (keptEndLines(end.journal, lines, game) && change(lines, game)) {
+      end.journal = fnSealGameEndJournal(lines);
+      kept.push_back(std::move(end));
+    } else if (!end.series.empty()) {
+      end.journalWritten = true;
+      kept.push_back(std::move(end));
+    }
   }
   keptEnds = std::move(kept);
 }
@@ -417,7 +465,7 @@ void fnBeginGameEndJournal(const TStatLogLine& line, bool randomDeal, bool multi
   journalOpen = !entryThere(openJournal) && keptEnds.empty() && fnWriteGameEndJournal(openJournal, openLines);
   if (!journalOpen) {
     // No writer runs without its journal: every file counts the game, or none yet.
-    keptEnds.push_back(fnSealGameEndJournal(openLines));
+    keptEnds.push_back({.journal = fnSealGameEndJournal(openLines), .series = {}, .seriesGame = {}});
     endKept = true;
     if (!exiting)
       fnShowInfoMsg("The data folder cannot take the result of " + keptGameName(line) +
@@ -801,18 +849,44 @@ void fnDrawWaitingProgressionsFromLog(const std::string& player) {
 
 std::vector<std::string> fnKeptGameEnds() {
   std::vector<std::string> games;
-  for (const std::string& bytes : keptEnds) {
+  for (const TKeptEnd& end : keptEnds) {
     std::vector<std::string> lines;
     TStatLogLine game;
     // Two games of the same name are told apart.
-    if (keptEndLines(bytes, lines, game))
-      games.push_back(keptGameName(game) + (game.won ? ", won at " : ", lost at ") + game.timeOfDay);
+    if (!keptEndLines(end.journal, lines, game)) continue;
+    std::string named = keptGameName(game) + (game.won ? ", won at " : ", lost at ") + game.timeOfDay;
+    // One whose statistics are written waits only for its place in the Series.
+    if (!end.seriesGame.empty()) named += (end.journalWritten ? ": its place as " : ", ") + end.seriesGame;
+    games.push_back(named);
   }
   return games;
 }
 
 void fnEditKeptGameEnds(const std::function<std::string(const std::string&)>& edit) {
-  for (std::string& bytes : keptEnds) bytes = fnEditGameEndJournal(bytes, edit);
+  for (TKeptEnd& end : keptEnds)
+    if (!end.journalWritten) end.journal = fnEditGameEndJournal(end.journal, edit);
+}
+
+bool fnKeepSeriesFileWithEnds(const std::string& bytes, const std::string& seriesGame) {
+  if (keptEnds.empty()) return false;
+  keptEnds.back().series.push_back({.file = bytes, .totals = std::nullopt});
+  if (!seriesGame.empty()) keptEnds.back().seriesGame = seriesGame;
+  return true;
+}
+
+bool fnKeepSeriesEndWithEnds(const std::optional<THiScoreResult>& totals) {
+  if (keptEnds.empty()) return false;
+  std::vector<TSeriesStep>& steps = keptEnds.back().series;
+  // Its totals and its file's removal are one step.
+  if (steps.empty() || steps.back().file) steps.push_back({.file = std::nullopt, .totals = std::nullopt});
+  if (totals) steps.back().totals = totals;
+  return true;
+}
+
+TKeptSeries fnKeptSeriesFile() {
+  for (auto end = keptEnds.rbegin(); end != keptEnds.rend(); ++end)
+    if (!end->series.empty()) return {.kept = true, .file = end->series.back().file};
+  return {};
 }
 
 void fnForgetKeptGameEnds() {

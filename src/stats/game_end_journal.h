@@ -6,9 +6,11 @@
 // game's log line and which writers have run, so that the next start
 // finishes an end of a game that a crash cut short, and the files agree again.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "stats/hi_scores.h"
 #include "stats/stat_log.h"
 
 inline constexpr const char* kGameEndJournal = "Stat_end.jnl";
@@ -53,6 +55,28 @@ bool fnFinishGameEnd();
 std::vector<std::string> fnKeptGameEnds();
 // A change of the journals' text (a rename of a player) made to the kept ends.
 void fnEditKeptGameEnds(const std::function<std::string(const std::string&)>& edit);
+// While an end is kept, the Series file changes behind it: what a game of a
+// Series, its end kept or ending behind one kept, makes of the file waits
+// with the last end kept, and is written right after that end's journal, in
+// the order it was made. Each is false when no end is kept: the change is
+// made now.
+// A step: the file's bytes, or, without them, the Series over: its totals
+// entered in the Series hi-scores (when it has them) and its file removed.
+struct TSeriesStep {
+  std::optional<std::string> file;
+  std::optional<THiScoreResult> totals;
+};
+// The file as it is to be; `seriesGame` names the game in the Series for the
+// player ("game 2 of the Series ...").
+bool fnKeepSeriesFileWithEnds(const std::string& bytes, const std::string& seriesGame);
+bool fnKeepSeriesEndWithEnds(const std::optional<THiScoreResult>& totals);
+// The Series as its games leave it: not kept, what the disk holds; kept, the
+// file as it is to be, none for a Series over.
+struct TKeptSeries {
+  bool kept = false;
+  std::optional<std::string> file;
+};
+TKeptSeries fnKeptSeriesFile();
 // A run starts with none kept: those of an earlier run in the same process
 // (a test's) belong to another data folder.
 void fnForgetKeptGameEnds();

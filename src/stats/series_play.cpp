@@ -10,6 +10,7 @@
 #include "engine/board/main_game.h"
 #include "engine/deal/random_numbers.h"
 #include "engine/game/end_game.h"
+#include "stats/game_end_journal.h"
 #include "stats/hi_scores.h"
 #include "stats/series_run.h"
 #include "stats/series_store.h"
@@ -131,7 +132,8 @@ bool fnQuitSeries(bool ask, bool reopenManager) {
     result.timeOfDay = now.timeOfDay;
     result.won = totals.won;
     result.maxReached = totals.maxReached;
-    if (result.code >= 0) fnRecordHiScore(result);
+    // Behind a game's end that waits for the data folder, the Series' end waits too.
+    if (result.code >= 0 && !fnKeepSeriesEndWithEnds(result)) fnRecordHiScore(result);
   }
   call(SeriesPorts.clearTable);
   endWithoutTotals();

@@ -1,6 +1,7 @@
 #include "stats/series_run.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "core/data_folder.h"
@@ -10,6 +11,7 @@
 #include "core/text_utils.h"
 #include "engine/board/main_game.h"
 #include "engine/rules/rule_loader.h"
+#include "stats/game_end_journal.h"
 #include "stats/series_store.h"
 #include "stats/stat_summaries.h"
 #include "stats/stat_damage.h"
@@ -72,9 +74,14 @@ std::string fnFormatSeriesRun(const TSeriesRun& run) {
 
 bool fnReadSeriesRun(TSeriesRun& run) {
   run = {};
-  const auto path = fnFindFileCaseInsensitive(DataFolder, kSeriesRunFile);
   std::vector<std::string> lines;
-  if (!path || !fnReadLineFile(*path, lines)) return false;
+  // The Series as its games left it: a game whose end waits for the data
+  // folder has moved it on already.
+  const TKeptSeries kept = fnKeptSeriesFile();
+  if (kept.kept && !kept.file) return false;
+  const auto path = kept.kept ? std::nullopt : fnFindFileCaseInsensitive(DataFolder, kSeriesRunFile);
+  if (kept.file) lines = fnSplitLines(*kept.file);
+  else if (!path || !fnReadLineFile(*path, lines)) return false;
   int id = -1;
   int numGames = -1;
   for (const std::string& line : lines) {
@@ -94,7 +101,7 @@ bool fnReadSeriesRun(TSeriesRun& run) {
   // can be shown or played on.
   if (std::find(lines.begin(), lines.end(), "[Series]") == lines.end() || id < 0 || numGames < 1 ||
       numGames > kMaxSeriesGames || static_cast<int>(run.games.size()) != numGames || !gamesReadable) {
-    endDamagedRun(*path);
+    if (path) endDamagedRun(*path);
     run = {};
     return false;
   }
@@ -148,7 +155,8 @@ TSeriesStart fnStartSeries(int id, bool randomOrder, const std::function<int(int
   run.played = 1;
   run.games = games;
   for (int i = 1; i <= run.numGames; ++i) run.scores.push_back(position(i));
-  if (!fnWriteFileAtomic(fnStatPath(kSeriesRunFile), fnFormatSeriesRun(run))) {
+  const std::string bytes = fnFormatSeriesRun(run);
+  if (!fnKeepSeriesFileWithEnds(bytes, {}) && !fnWriteFileAtomic(fnStatPath(kSeriesRunFile), bytes)) {
     start.message = "Write error on file: " + fnStatPath(kSeriesRunFile);
     return start;
   }
@@ -167,7 +175,11 @@ bool fnRecordSeriesResult(int gameCode, bool won, int seconds, const std::string
       at, seconds, won, scoringKind, fnTrimStr(score), fnSeriesMaximumFlag(gameCode, fnStrToIntDef(score, 0)));
   run.played = at + 1;
   run.player = fnCurrentPlayer();
-  return fnWriteFileAtomic(fnStatPath(kSeriesRunFile), fnFormatSeriesRun(run));
+  const std::string bytes = fnFormatSeriesRun(run);
+  // Nothing of a game's end is written before the end kept ahead of it.
+  const std::string seriesGame =
+      "game " + std::to_string(at) + " of the Series \"" + fnRTrimStr(fnGetSeriesName(run.id)) + "\"";
+  return fnKeepSeriesFileWithEnds(bytes, seriesGame) || fnWriteFileAtomic(fnStatPath(kSeriesRunFile), bytes);
 }
 
 int fnNextSeriesGame(bool currentUnrecorded) {
@@ -221,15 +233,10 @@ TSeriesView fnSeriesView(const TSeriesRun& run) {
 
 int fnGetCurrentSeriesId() {
   TSeriesRun run;
-  if (!fnReadSeriesRun(run)) return -1;
-  const auto path = fnFindFileCaseInsensitive(DataFolder, kSeriesRunFile);
-  std::vector<std::string> lines;
-  fnReadLineFile(*path, lines);
-  for (const std::string& line : lines)
-    if (startsWith(line, "Number=")) return numberAfter(line, 7, 4);
-  return -1;
+  return fnReadSeriesRun(run) ? run.id : -1;
 }
 
 void fnDeleteSeriesRun() {
+  if (fnKeepSeriesEndWithEnds(std::nullopt)) return;
   if (const auto path = fnFindFileCaseInsensitive(DataFolder, kSeriesRunFile)) fnDelFile(*path);
 }

@@ -136,6 +136,8 @@ TEST_P(EndCommands, TheNextGameStartsOnceTheEndIsThrough) {
   ASSERT_EQ(logged.size(), loggedBefore + 1) << "the game that ended is not written once";
   EXPECT_EQ(logged.back().gameCode, row.game);
   EXPECT_EQ(logged.back().won, row.won);
+  // The deal played, not the one its end dealt.
+  EXPECT_EQ(logged.back().dealNumber, row.number);
   EXPECT_TRUE(cardPaintedOnFirstPile(*this)) << "the table is bare";
   EXPECT_EQ(clock(), "0:00:00");
 
@@ -208,6 +210,7 @@ TEST_P(DecidingMoves, TheClockStopsAtTheDecidingMove) {
   ASSERT_FALSE(logged.empty());
   EXPECT_EQ(logged.back().gameCode, row.game);
   EXPECT_EQ(logged.back().won, row.won);
+  EXPECT_EQ(logged.back().dealNumber, row.number);
   EXPECT_EQ(logged.back().seconds, 75);
   EXPECT_EQ(clock(), atTheMove);
 }

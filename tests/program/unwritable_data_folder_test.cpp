@@ -2,6 +2,7 @@
 // says so once, the player keeps a name, and the end of a game says at most
 // once in the run that its results could not be saved.
 #include <QTest>
+#include <QTimer>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +12,9 @@
 #include "core/text_utils.h"
 #include "noting_program_fixture.h"
 #include "stats/game_stats.h"
+#include "stats/series_play.h"
+#include "stats/series_run.h"
+#include "stats/series_store.h"
 #include "stats/stat_files.h"
 #include "stats/stat_log.h"
 #include "support/small_disk.h"
@@ -159,6 +163,93 @@ TEST_F(UnwritableDataFolder, AFullDiskIsNotSaidToKeepEverythingUnsaved) {
     for (const std::string& text : said) EXPECT_EQ(text.find("cannot be saved"), std::string::npos) << text;
     program_.reset();
   }
+}
+
+// The disk fills up as a game of a Series ends: the Series goes on to its
+// next game, and the next end, with room again, writes the game and then its
+// place in the Series, as if the disk had taken it at once.
+TEST_F(UnwritableDataFolder, ASeriesGoesOnPastAGameAFullDiskRefusedAndTakesItInOrder) {
+  const TSmallDisk disk(dataFolder(), TSmallDisk::Writable, "1m");
+  if (!disk.mounted()) GTEST_SKIP() << "no disk of its own can be mounted here";
+  ASSERT_NO_FATAL_FAILURE(startProgram(answerAll()));
+  fnWriteCfgField(m_ConfirmQuitGame, "N");
+  constexpr int kKlondike = 0;
+  const TSavedSeries saved = fnSaveUserSeries(-1, "Three", {kKlondike, kKlondike, kKlondike});
+  ASSERT_TRUE(saved.ok) << saved.message;
+  {
+    const TFlightsNotWaited flights;
+    ASSERT_TRUE(fnPlaySeries(saved.id, false, currentPlayer(), "Three", -10));
+  }
+  const auto endSeriesGame = [this] {
+    const TFlightsNotWaited flights;
+    answerNext(answerAll());
+    QTest::keyClick(&window(), Qt::Key_Space);
+    command("mnuSeriesNextGame").trigger();
+    QTest::qWait(100);
+    fnWaitForSyncs();
+  };
+  const auto seriesFileOnDisk = [this] {
+    std::vector<std::string> lines;
+    fnReadLineFile(dataFolder() + kSeriesRunFile, lines);
+    return lines;
+  };
+  const std::vector<std::string> before = seriesFileOnDisk();
+  std::vector<std::string> logged;
+  ASSERT_TRUE(fnReadLineFile(dataFolder() + kStatLogFile, logged));
+  const std::size_t loggedBefore = logged.size();
+  said.clear();
+  disk.fill();
+  endSeriesGame();
+  std::vector<std::string> told;
+  for (const std::string& text : said) {
+    EXPECT_EQ(text.find("the Series ends here"), std::string::npos) << text;
+    if (text.find("as soon as the folder takes it") != std::string::npos) told.push_back(text);
+  }
+  EXPECT_EQ(told.size(), 1u);
+  TSeriesRun run;
+  ASSERT_TRUE(fnReadSeriesRun(run)) << "the Series ended";
+  EXPECT_EQ(run.played, 2) << "the Series did not go on";
+  EXPECT_EQ(seriesFileOnDisk(), before) << "the Series counts a game no statistics file counts";
+  disk.makeRoom();
+  said.clear();
+  endSeriesGame();
+  EXPECT_TRUE(said.empty()) << said.front();
+  ASSERT_TRUE(fnReadSeriesRun(run));
+  EXPECT_EQ(run.played, 3);
+  const std::vector<std::string> lines = seriesFileOnDisk();
+  int results = 0;
+  for (const std::string& line : lines) results += line.rfind("00", 0) == 0 && line.find("Lost ") != std::string::npos;
+  EXPECT_EQ(results, 2) << "the two games' places in the Series";
+  ASSERT_TRUE(fnReadLineFile(dataFolder() + kStatLogFile, logged));
+  EXPECT_EQ(logged.size(), loggedBefore + 2);
+}
+
+// The disk fills while the program runs, and the first settings it cannot
+// take are those Exit saves: one Exit tells it once and ends the program.
+TEST_F(UnwritableDataFolder, OneExitEndsTheProgramWhenTheDiskTakesNoSettings) {
+  const TSmallDisk disk(dataFolder(), TSmallDisk::Writable, "1m");
+  if (!disk.mounted()) GTEST_SKIP() << "no disk of its own can be mounted here";
+  ASSERT_NO_FATAL_FAILURE(startProgram(answerAll()));
+  said.clear();
+  disk.fill();
+  window().move(window().pos() + QPoint(7, 5));
+  window().resize(window().size() - QSize(40, 30));
+  QTest::qWait(50);
+  ASSERT_TRUE(said.empty()) << said.front();
+  answerNext(answerAll());
+  QTimer::singleShot(0, &window(), [this] { command("mnuEsci").trigger(); });
+  QTimer ranOn;
+  ranOn.setSingleShot(true);
+  QObject::connect(&ranOn, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+  ranOn.start(20000);
+  const int code = program_->exec();
+  ranOn.stop();
+  EXPECT_EQ(code, 0) << "the program ran on";
+  EXPECT_FALSE(window().isVisible());
+  int settingsBoxes = 0;
+  for (const std::string& text : said)
+    settingsBoxes += text.find("Your settings could not be saved") != std::string::npos;
+  EXPECT_EQ(settingsBoxes, 1);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The data folder takes no journal of a game's end (a folder that takes no
-// new file, a full disk, a sync that fails): the end waits whole in memory
-// and no file counts it; the next end, or Exit, writes it as an end written
-// at once would, and Exit while the folder still refuses names the game.
+// new file, a full disk, a sync that fails): the end waits whole in memory,
+// a Series game's place in its Series with it, and no file counts it; the
+// next end, or Exit, writes it as an end written at once would, and Exit
+// while the folder still refuses names the game.
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -12,6 +13,9 @@
 #include "core/durable_files.h"
 #include "core/line_file.h"
 #include "stats/game_stats.h"
+#include "stats/series_play.h"
+#include "stats/series_run.h"
+#include "stats/series_store.h"
 #include "support/small_disk.h"
 #include "waiting_fixture.h"
 
@@ -45,6 +49,7 @@ class KeptGameEndsTest : public WaitingTest {
  protected:
   // A disk of its own on the data folder, holding two earlier games.
   std::unique_ptr<TSmallDisk> freshDisk() {
+    MainGame.m_SeriesGameNum = 0;
     auto disk = std::make_unique<TSmallDisk>(folder.folder(), TSmallDisk::Writable, "1m,nr_inodes=400");
     if (!disk->mounted()) return nullptr;
     folder.write("Cfg.dat",
@@ -61,10 +66,27 @@ class KeptGameEndsTest : public WaitingTest {
     return disk;
   }
 
-  // An end as the engine makes it, its syncs gathered.
+  void TearDown() override {
+    MainGame.m_SeriesGameNum = 0;
+    WaitingTest::TearDown();
+  }
+
+  // An end as the engine makes it, its syncs gathered, then the game's place
+  // in the Series it is played in.
   void end(bool won, int score, TDateTime when) {
-    const TSyncBatch syncs;
-    finish(won, score, 60, when);
+    {
+      const TSyncBatch syncs;
+      finish(won, score, 60, when);
+    }
+    if (MainGame.m_SeriesGameNum > 0) fnRecordSeriesGame(18, won, 60);
+  }
+
+  // Three games of Spider as a Series of the player's, its first game dealt.
+  static void startSeries() {
+    const TSavedSeries saved = fnSaveUserSeries(-1, "Spiders", {18, 18, 18});
+    ASSERT_TRUE(saved.ok) << saved.message;
+    ASSERT_TRUE(fnStartSeries(saved.id, false, nullptr).ok);
+    MainGame.m_SeriesGameNum = 1;
   }
 
   static int timesNamed(const std::string& text) {
@@ -80,6 +102,8 @@ TEST_F(KeptGameEndsTest, AnEndTheFolderRefusesIsWrittenWholeAtTheNextEndOrExitAs
     const char* name;
     std::function<void()> play;
     int ends;
+    // Before the folder refuses.
+    std::function<void()> prepare = [] {};
   } games[] = {
       {"a lost game entering the hi-scores", [this] { end(false, 1200, fnLocalMoment(2004, 3, 15, 10, 20, 30)); }, 1},
       {"a win entering the hi-scores and the overall score",
@@ -97,6 +121,21 @@ TEST_F(KeptGameEndsTest, AnEndTheFolderRefusesIsWrittenWholeAtTheNextEndOrExitAs
          end(false, 1200, fnLocalMoment(2004, 3, 15, 11));
        },
        2},
+      // The Series goes on: its next game is played, and each game's place
+      // goes in the Series file after that game's statistics.
+      {"two games of a Series",
+       [this] {
+         end(true, 2500, fnLocalMoment(2004, 3, 15, 10, 20, 30));
+         end(false, 1200, fnLocalMoment(2004, 3, 15, 11));
+       },
+       2, [] { startSeries(); }},
+      // Its totals and the removal of its file wait behind the game.
+      {"a game of a Series, then the Series quit",
+       [this] {
+         end(true, 2500, fnLocalMoment(2004, 3, 15, 10, 20, 30));
+         fnQuitSeries(false, false);
+       },
+       1, [] { startSeries(); }},
   };
   const struct {
     const char* name;
@@ -111,6 +150,7 @@ TEST_F(KeptGameEndsTest, AnEndTheFolderRefusesIsWrittenWholeAtTheNextEndOrExitAs
       {
         const auto disk = freshDisk();
         if (!disk) GTEST_SKIP() << "no disk of its own can be mounted here";
+        ASSERT_NO_FATAL_FAILURE(game.prepare());
         game.play();
         next.run();
         atOnce = statistics();
@@ -119,13 +159,22 @@ TEST_F(KeptGameEndsTest, AnEndTheFolderRefusesIsWrittenWholeAtTheNextEndOrExitAs
       for (const TRefusal& refusal : kRefusals) {
         SCOPED_TRACE(testing::Message() << game.name << "; " << refusal.name << "; then " << next.name);
         const auto disk = freshDisk();
+        ASSERT_NO_FATAL_FAILURE(game.prepare());
         refusal.begin(*disk);
         const auto before = statistics();
+        TSeriesRun series;
+        const bool inSeries = fnReadSeriesRun(series);
         game.play();
         // No file counts a game whose journal is not on the disk.
         EXPECT_EQ(statistics(), before);
         EXPECT_TRUE(shownHiScores.empty()) << "congratulated on no row";
         EXPECT_EQ(fnKeptGameEnds().size(), static_cast<std::size_t>(game.ends));
+        // The Series has gone on to the game after those kept, or is over.
+        if (inSeries && MainGame.m_SeriesGameNum > 0) {
+          ASSERT_TRUE(fnReadSeriesRun(series));
+          EXPECT_EQ(series.played, 1 + game.ends);
+          EXPECT_EQ(MainGame.m_SeriesGameNum, 1 + game.ends);
+        }
         ASSERT_EQ(messages.shown.size(), static_cast<std::size_t>(game.ends));
         for (const std::string& text : messages.shown) {
           EXPECT_EQ(timesNamed(text), 1) << text;
@@ -144,22 +193,57 @@ TEST_F(KeptGameEndsTest, AnEndTheFolderRefusesIsWrittenWholeAtTheNextEndOrExitAs
 
 TEST_F(KeptGameEndsTest, ExitWhileTheFolderStillRefusesNamesEveryGameKept) {
   for (const TRefusal& refusal : kRefusals)
-    for (const int ends : {1, 2}) {
-      SCOPED_TRACE(testing::Message() << refusal.name << "; " << ends << " ends kept");
-      const auto disk = freshDisk();
-      if (!disk) GTEST_SKIP() << "no disk of its own can be mounted here";
-      refusal.begin(*disk);
-      const auto before = statistics();
-      for (int i = 0; i < ends; ++i) end(i == 0, 1200, fnLocalMoment(2004, 3, 15, 10 + i));
-      messages.shown.clear();
-      fnWriteKeptGameEndsAtExit();
-      ASSERT_EQ(messages.shown.size(), 1u);
-      EXPECT_EQ(timesNamed(messages.shown[0]), ends) << messages.shown[0];
-      EXPECT_EQ(statistics(), before);
-      // Named, they go with the program: none is written behind the player's back.
-      EXPECT_TRUE(fnKeptGameEnds().empty());
-      refusal.end(*disk);
-    }
+    for (const int ends : {1, 2})
+      for (const bool series : {false, true}) {
+        SCOPED_TRACE(testing::Message() << refusal.name << "; " << ends << " ends kept"
+                                        << (series ? " in a Series" : ""));
+        const auto disk = freshDisk();
+        if (!disk) GTEST_SKIP() << "no disk of its own can be mounted here";
+        if (series) ASSERT_NO_FATAL_FAILURE(startSeries());
+        refusal.begin(*disk);
+        const auto before = statistics();
+        for (int i = 0; i < ends; ++i) end(i == 0, 1200, fnLocalMoment(2004, 3, 15, 10 + i));
+        messages.shown.clear();
+        fnWriteKeptGameEndsAtExit();
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(timesNamed(messages.shown[0]), ends) << messages.shown[0];
+        for (int game = 1; series && game <= ends; ++game)
+          EXPECT_NE(messages.shown[0].find("game " + std::to_string(game) + " of the Series \"Spiders\""),
+                    std::string::npos)
+              << messages.shown[0];
+        EXPECT_EQ(statistics(), before);
+        // Named, they go with the program: none is written behind the player's back.
+        EXPECT_TRUE(fnKeptGameEnds().empty());
+        refusal.end(*disk);
+      }
+}
+
+// The journal of a kept Series game goes on the disk, but the Series file
+// still cannot be replaced: the game counts in the statistics, and its place
+// in the Series waits, named at Exit for what it is.
+TEST_F(KeptGameEndsTest, ASeriesPlaceStillRefusedAfterItsGameIsWrittenIsNamedAsThatPlace) {
+  const auto disk = freshDisk();
+  if (!disk) GTEST_SKIP() << "no disk of its own can be mounted here";
+  ASSERT_NO_FATAL_FAILURE(startSeries());
+  const std::string seriesFile = read(kSeriesRunFile);
+  kRefusals[3].begin(*disk);
+  end(false, 1200, fnLocalMoment(2004, 3, 15, 10, 20, 30));
+  ASSERT_EQ(fnKeptGameEnds().size(), 1u);
+  fnFailSyncs([](int fd) {
+    std::error_code error;
+    const std::string name = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), error).filename();
+    return name.rfind(std::string(".") + kSeriesRunFile + ".", 0) == 0;
+  });
+  messages.shown.clear();
+  fnWriteKeptGameEndsAtExit();
+  fnFailSyncs(nullptr);
+  EXPECT_EQ(fnSplitLines(read(kStatLogFile)).size(), 3u) << "the game's statistics are not written";
+  EXPECT_EQ(read(kSeriesRunFile), seriesFile);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_NE(
+      messages.shown[0].find("Spider (Player 1), lost at 10:20:30: its place as game 1 of the Series \"Spiders\""),
+      std::string::npos)
+      << messages.shown[0];
 }
 
 // While a kept end waits, a clear or a deletion of the player's statistics

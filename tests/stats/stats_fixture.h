@@ -136,6 +136,12 @@ class StatsTest : public ::testing::Test {
         if (at + 35 <= rows.size() && rows.compare(at + 33, 2, "* ") == 0)
           rows.replace(at + 15, 17, std::string(17, '.'));
     }
+    // A Series' row holds the moment the Series ended, which no test holds still.
+    if (told.contains(kSeriesScoreFile)) {
+      std::string& rows = told[kSeriesScoreFile];
+      for (std::size_t at = rows.find('='); at != std::string::npos; at = rows.find('=', at + 1))
+        if (rows.find('\r', at) >= at + 32) rows.replace(at + 15, 17, std::string(17, '.'));
+    }
     if (told.contains(kOverallFile)) {
       std::string values;
       for (const TOverallPlayer& player : fnReadOverallScores().players) {
