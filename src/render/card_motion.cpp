@@ -142,7 +142,7 @@ void fnEraseCardFromPile(int card, bool alone) {
     eraseFromReserve(fnReserveIndexOf(where));
   } else if (where == kLocWaste || where == kLocStock) {
     // As the full drawing draws the slot, so the two pictures agree.
-    fnDrawStockSlot(buffer, where == kLocWaste ? kWasteSlot : kStockSlot, false);
+    fnDrawTableArea(fnStackArea(kDepthGroupStock, where == kLocWaste ? kWasteSlot : kStockSlot));
   }
 }
 
