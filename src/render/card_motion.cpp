@@ -52,23 +52,6 @@ void takeOffBoard(int card, TPileLocation where, bool alone) {
 
 void redrawInBuffer(const std::string& name) { fnRedrawPile(name, 0, 0, false, TCanvas::buffer()); }
 
-// The piles whose fans may reach over tableau pile i lie before it.
-void redrawCoveringPile(int i, int fanType) {
-  for (int k = i - 1; k >= 0; --k) {
-    if ((fanType == ftDown || fanType == ftDownWider) && TableauY[k] < TableauY[i] && TableauX[k] >= TableauX[i] &&
-        TableauX[k] <= TableauX[i] + CardWidth) {
-      redrawInBuffer(fnTableauPileName(k + 1));
-      return;
-    }
-    if ((fanType == ftRight || fanType == ftRightFixed) && TableauX[k] <= TableauX[i] && TableauY[i] >= TableauY[k] &&
-        TableauY[i] <= TableauY[k] + CardHeight) {
-      redrawInBuffer(fnTableauPileName(k + 1));
-      fnDrawPileByName(fnTableauPileName(k + 1), k, TCanvas::window());
-      return;
-    }
-  }
-}
-
 void eraseFromTableau(int i) {
   const TCanvas buffer = TCanvas::buffer();
   const std::string name = fnTableauPileName(i + 1);
@@ -82,12 +65,9 @@ void eraseFromTableau(int i) {
     fnShowSelectedCards(buffer, false);
     return;
   }
-  fnRedrawChangedPile(TableauPiles[static_cast<size_t>(i)], SavedTableau[static_cast<size_t>(i)], TableauX[i], name,
-                      buffer);
-  fnDrawPileByName(name, i, buffer);
-  const bool cardByCard = fanType == ftDownWide || (fanType == ftDownWider && fnSpecialHas(ruleSlotGaps));
-  if (cardByCard) redrawInBuffer(name);
-  redrawCoveringPile(i, fanType);
+  // Where the pile stood and where it stands, drawn as the whole drawing
+  // draws them: the piles it reached over or under keep their cards.
+  fnShowPile(name);
   if (fnReadCfgField(m_PilesTT) == "N") return;
   const int top = fnTableauPileY(i);
   const int height = fnPileBottom(name) - top + (DragRect.bottom - DragRect.top);
@@ -130,6 +110,8 @@ void fnLiftCard(int card, bool alone) {
 void fnEraseCardFromPile(int card, bool alone) {
   const TPileLocation where = fnLocateCard(card);
   if (where == kLocNowhere) return;
+  // What the buffer shows of the pile before the card leaves it.
+  fnRememberShownPile(fnPileNameOfLocation(where));
   takeOffBoard(card, where, alone);
   const TCanvas buffer = TCanvas::buffer();
   if (fnIsTableauLocation(where)) {
@@ -142,7 +124,7 @@ void fnEraseCardFromPile(int card, bool alone) {
     eraseFromReserve(fnReserveIndexOf(where));
   } else if (where == kLocWaste || where == kLocStock) {
     // As the full drawing draws the slot, so the two pictures agree.
-    fnDrawStockSlot(buffer, where == kLocWaste ? kWasteSlot : kStockSlot, false);
+    fnDrawTableArea(fnStackArea(kDepthGroupStock, where == kLocWaste ? kWasteSlot : kStockSlot));
   }
 }
 

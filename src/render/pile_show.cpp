@@ -67,9 +67,11 @@ void fnRememberShownPile(const std::string& name) {
 
 void fnShowPile(const std::string& name) {
   const TCanvas buffer = TCanvas::buffer();
-  if (name == kStockName) return fnDrawStockSlot(buffer, kStockSlot, false);
-  if (name == kWasteName) return fnDrawStockSlot(buffer, kWasteSlot, false);
-  if (name == kDiscardName) return fnDrawStockSlot(buffer, kDiscardSlot, false);
+  // A slot's top card moves with its depth, and its edges reach neighbours
+  // drawn after it: all of it is drawn as the whole drawing draws it.
+  if (name == kStockName) return fnDrawTableArea(fnStackArea(kDepthGroupStock, kStockSlot));
+  if (name == kWasteName) return fnDrawTableArea(fnStackArea(kDepthGroupStock, kWasteSlot));
+  if (name == kDiscardName) return fnDrawTableArea(fnStackArea(kDepthGroupStock, kDiscardSlot));
   if (const int f = fnPileNumberOfName(name, kFoundationPrefix, kMaxFoundations))
     return fnDrawFoundation(buffer, f - 1, false, 0, 0, 0);
   const TShownPile p = shownPileOf(name);

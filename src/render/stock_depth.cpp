@@ -117,6 +117,19 @@ void fnDrawFoundation(const TCanvas& canvas, int i, bool animate, int sourceX, i
     fnRestoreCanvasCardCorners(canvas, baseRect(kBaseFoundationX + i, kBaseFoundationY + i));
 }
 
+QRect fnStackArea(int group, int index) {
+  const bool foundation = group == kDepthGroupFoundation;
+  if (index < 0 || index >= (foundation ? kMaxFoundations : kStockGroupSize)) return {};
+  const int bx = MainGame.m_BasePos[(foundation ? kBaseFoundationX : kBaseStockX) + index];
+  const int by = MainGame.m_BasePos[(foundation ? kBaseFoundationY : kBaseStockY) + index];
+  if (!fnIsShownPosition(bx)) return {};
+  const int maxDepth = foundation ? kFoundationMaxDepth : kStockMaxDepth;
+  const QRect area(QPoint(bx - maxDepth, by - maxDepth), QPoint(bx + CardWidth, by + CardHeight));
+  // A turned card reaches beyond its upright rectangle.
+  const int angle = foundation ? MainGame.GetFoundationAngle(index) : MainGame.GetStockAngle(index);
+  return angle == 0 ? area : area.adjusted(-CardHeight, -CardHeight, CardHeight, CardHeight);
+}
+
 void fnDrawStockAndFoundations(const TCanvas& canvas, bool animate, int sourceX, int sourceY, int sourceKind) {
   for (int slot = 0; slot < kStockGroupSize; ++slot) fnDrawStockSlot(canvas, slot, animate);
   for (int i = 0; i < kMaxFoundations; ++i) fnDrawFoundation(canvas, i, animate, sourceX, sourceY, sourceKind);

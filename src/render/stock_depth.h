@@ -2,6 +2,8 @@
 // Stock slots and foundations drawn as stacks: the top card stands up and
 // left of the base by a depth that grows with the cards, with edge strips
 // below and right of it.
+#include <QRect>
+
 #include "engine/board/main_game.h"
 #include "render/surfaces.h"
 
@@ -14,4 +16,7 @@ void fnApplyStockDepth(const TCanvas& canvas, int group, int index, int pileLeng
 // full drawing draws it: depth look, top card or empty mark, corners.
 void fnDrawStockSlot(const TCanvas& canvas, int slot, bool animate);
 void fnDrawFoundation(const TCanvas& canvas, int index, bool animate, int sourceX, int sourceY, int sourceKind);
+// Where a stock slot or foundation draws at any depth: the top card's places,
+// its edge strips and the background that covers a deeper stack's edges.
+QRect fnStackArea(int group, int index);
 void fnDrawStockAndFoundations(const TCanvas& canvas, bool animate, int sourceX, int sourceY, int sourceKind);

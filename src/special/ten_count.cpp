@@ -41,7 +41,9 @@ void fnDrawTenCountHint() {
   captions.drawCaption({left + (right - left - kScoreBoxWidth) / 2, fnTableauPileY(0) - (line + 15), kScoreBoxWidth,
                         text, false, -1, 2});
   constexpr int kNoteWidth = 140;
-  const int x = MainGame.GetStockX(kDiscardSlot);
+  // Beside the discard pile's own place: its top card moves with its depth,
+  // and a note that moved with it would leave the one before behind.
+  const int x = MainGame.m_BasePos[kBaseStockX + kDiscardSlot];
   const int y = fnTableauPileY(0) + CardHeight + 15;
   captions.drawCaption({x, y, kNoteWidth, " Click on the Waste", false, -1, 2});
   captions.drawCaption({x, y + line, kNoteWidth, " to transfer the cards.", false, -1, 2});

@@ -131,22 +131,13 @@ struct TKnownFault {
   const char* fault;
 };
 const TKnownFault kKnownFaults[] = {
-    {"circle_exchange_win", "a strip x 139-141 is left beside the circle after a press on Mazzo_Vis (move 26)"},
-    {"counting_house_win", "a stock press (move 4) leaves the stock's depth edges strip x 25-99, y 101-105"},
-    {"counting_house_4", "a stock press leaves the stock's depth edges strip x 25-99, y 101-105"},
     {"furrows_win", "unplayable: a drop on a foundation without a number finds none that takes card 17"},
     {"gallery_score", "unplayable: a mouse button is left held after a click on Fila9"},
     {"landslide_win", "as dealt a strip x 224-230 differs from a full repaint"},
-    {"last_digit_win", "a one-pixel column is left at x 704 after a press on Mazzo_Waste (move 3)"},
     {"obelisk_win", "a corner pixel of row 7 is left after a press on Fila7 (move 1)"},
     {"recall_win", "after a press on Fila1 (move 29) the card at x 43-113, y 131-226 differs"},
-    {"ring_of_thirteen_win", "a strip x 139-141 is left beside the ring after a stock press (move 115)"},
-    {"six_streams_score", "a stock press (move 5) leaves the strip y 299-314 of a card's rank corner"},
-    {"six_streams_win", "a stock press (move 6) leaves the strip y 299-314 of a card's rank corner"},
-    {"the_wall_score", "a stock press (move 6) leaves a strip x 643-647"},
     {"thirties_win", "after a place at 13 (move 31) the table is laid out wider than a repaint lays it out"},
     {"turnabout_score", "a ctrl press on Fila3 (move 76) leaves a corner x 241-250, y 96-111"},
-    {"turnstile_win", "a drop from Mazzo_Vis (move 72) leaves a strip x 180-182"},
     {"twin_piles_win", "a drop from Mazzo_Vis (move 54) leaves the table drawn unlike a repaint"},
 };
 
