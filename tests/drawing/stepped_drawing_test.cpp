@@ -138,7 +138,6 @@ const TKnownFault kKnownFaults[] = {
     {"gallery_score", "unplayable: a mouse button is left held after a click on Fila9"},
     {"landslide_win", "as dealt a strip x 224-230 differs from a full repaint"},
     {"last_digit_win", "a one-pixel column is left at x 704 after a press on Mazzo_Waste (move 3)"},
-    {"obelisk_win", "a corner pixel of row 7 is left after a press on Fila7 (move 1)"},
     {"recall_win", "after a press on Fila1 (move 29) the card at x 43-113, y 131-226 differs"},
     {"ring_of_thirteen_win", "a strip x 139-141 is left beside the ring after a stock press (move 115)"},
     {"six_streams_score", "a stock press (move 5) leaves the strip y 299-314 of a card's rank corner"},
