@@ -144,7 +144,6 @@ const TKnownFault kKnownFaults[] = {
     {"six_streams_win", "a stock press (move 6) leaves the strip y 299-314 of a card's rank corner"},
     {"the_wall_score", "a stock press (move 6) leaves a strip x 643-647"},
     {"thirties_win", "after a place at 13 (move 31) the table is laid out wider than a repaint lays it out"},
-    {"turnabout_score", "a ctrl press on Fila3 (move 76) leaves a corner x 241-250, y 96-111"},
     {"turnstile_win", "a drop from Mazzo_Vis (move 72) leaves a strip x 180-182"},
     {"twin_piles_win", "a drop from Mazzo_Vis (move 54) leaves the table drawn unlike a repaint"},
 };
