@@ -145,7 +145,6 @@ const TKnownFault kKnownFaults[] = {
     {"the_wall_score", "a stock press (move 6) leaves a strip x 643-647"},
     {"thirties_win", "after a place at 13 (move 31) the table is laid out wider than a repaint lays it out"},
     {"turnstile_win", "a drop from Mazzo_Vis (move 72) leaves a strip x 180-182"},
-    {"twin_piles_win", "a drop from Mazzo_Vis (move 54) leaves the table drawn unlike a repaint"},
 };
 
 const char* knownFault(const std::string& name) {

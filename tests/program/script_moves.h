@@ -110,6 +110,9 @@ inline void settle() {
   QApplication::processEvents();
 }
 
+// The strip along the table's edges in which a held card scrolls it.
+inline constexpr int kDragScrollEdge = 16;
+
 inline void scriptDrag(ProgramFixture& f, QPoint start, QPoint end) {
   QTest::mousePress(&f.table(), Qt::LeftButton, {}, start);
   QTest::mouseMove(&f.table(), (start + end) / 2);
@@ -130,7 +133,12 @@ inline void dropOnPile(ProgramFixture& f, const std::string& from, int card, con
   const QPoint grip = scriptCardPoint(from, card);
   const TPilePlace target = fnPilePlaceOfName(to);
   const int top = target.pile && !target.pile->empty() ? std::max(0, fnPileTopCode(*target.pile)) : 0;
-  scriptDrag(f, grip, cardCorner(to, top) + (grip - cardCorner(from, card)));
+  QPoint end = cardCorner(to, top) + (grip - cardCorner(from, card));
+  // A top card below the window's edge is reached as a player reaches it:
+  // the hand stops above the edge, where the held card still lies on the
+  // pile, and the table does not scroll under it.
+  end.setY(std::min(end.y(), f.table().height() - 2 * kDragScrollEdge));
+  scriptDrag(f, grip, end);
 }
 
 inline QListWidget* operatorBox(ProgramFixture& f, int box) {
