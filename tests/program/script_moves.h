@@ -167,7 +167,12 @@ inline bool playScriptMove(ProgramFixture& f, const std::string& line) {
     return true;
   }
   if (verb == "click") {
-    QTest::mouseDClick(&f.table(), Qt::LeftButton, {}, scriptCardPoint(pile, scriptCardFromTop(pile, 1)));
+    // A double click as the window system sends it: a click, then the
+    // second press as the double click and its release.
+    const QPoint at = scriptCardPoint(pile, scriptCardFromTop(pile, 1));
+    QTest::mouseClick(&f.table(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(&f.table(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(&f.table(), Qt::LeftButton, {}, at);
     settle();
     return true;
   }
