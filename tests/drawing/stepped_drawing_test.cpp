@@ -142,7 +142,6 @@ const TKnownFault kKnownFaults[] = {
     {"six_streams_score", "a stock press (move 5) leaves the strip y 299-314 of a card's rank corner"},
     {"six_streams_win", "a stock press (move 6) leaves the strip y 299-314 of a card's rank corner"},
     {"the_wall_score", "a stock press (move 6) leaves a strip x 643-647"},
-    {"thirties_win", "after a place at 13 (move 31) the table is laid out wider than a repaint lays it out"},
     {"turnstile_win", "a drop from Mazzo_Vis (move 72) leaves a strip x 180-182"},
 };
 
