@@ -44,10 +44,9 @@ void drawEdges(QImage& image, int yOffset, int group, int index, int bx, int by,
               {bx + CardWidth - 1 - depth, by - 13 + yOffset}, kDepthEdgeKey);
   // The table comes back where a deeper stack stood, but not over a
   // neighbour that stands closer than the deepest stack would.
-  const QRegion bare =
-      QRegion(QRect(bx - maxDepth, by - maxDepth, CardWidth + maxDepth + 1, maxDepth - depth + 1)) +
-      QRect(bx - maxDepth, by - maxDepth + 1, maxDepth - depth + 1, CardHeight + maxDepth) -
-      otherStacks(group, index);
+  const QRegion bare = QRegion(QRect(bx - maxDepth, by - maxDepth, CardWidth + maxDepth + 1, maxDepth - depth + 1)) +
+                       QRect(bx - maxDepth, by - maxDepth + 1, maxDepth - depth + 1, CardHeight + maxDepth) -
+                       otherStacks(group, index);
   const int scroll = fnScrollPosition();
   for (const QRect& part : bare)
     fnBlit(BackgroundBitmap, part.translated(0, scroll), image, part.topLeft() + QPoint(0, yOffset));
