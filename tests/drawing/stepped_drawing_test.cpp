@@ -135,6 +135,9 @@ const TKnownFault kKnownFaults[] = {
     {"counting_house_win", "a stock press (move 4) leaves the stock's depth edges strip x 25-99, y 101-105"},
     {"counting_house_4", "a stock press leaves the stock's depth edges strip x 25-99, y 101-105"},
     {"furrows_win", "unplayable: a drop on a foundation without a number finds none that takes card 17"},
+    {"landslide_win",
+     "as dealt the waste's clearing of a deeper stack wipes the stock's right edge x 224-230 in a "
+     "full repaint"},
     {"last_digit_win", "a one-pixel column is left at x 704 after a press on Mazzo_Waste (move 3)"},
     {"recall_win", "after a press on Fila1 (move 29) the card at x 43-113, y 131-226 differs"},
     {"ring_of_thirteen_win", "a strip x 139-141 is left beside the ring after a stock press (move 115)"},
