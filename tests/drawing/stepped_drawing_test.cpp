@@ -82,10 +82,12 @@ class SteppedDrawing : public ProgramFixture, public ::testing::WithParamInterfa
       settle();
     } else {
       ASSERT_NO_FATAL_FAILURE(startProgram());
-      autoplay() = command("mnuAutoPlay").isChecked();
     }
-    // A script may have turned autoplay off.
-    if (command("mnuAutoPlay").isChecked() != autoplay()) command("mnuAutoPlay").trigger();
+    // The scripts were played with autoplay off, unless one turns it on: a
+    // card autoplay took would leave a later line of the script without it.
+    // The player's choice "off at the start of each game" deals so.
+    fnCfgWriteString("Preference", "AutoPlay_All_Games", "3");
+    MainGame.m_AutoPlayMode = 3;
     // No question before a game is left, and no flight or sound to wait for.
     fnWriteCfgField(m_ConfirmQuitGame, "N");
     fnWriteCfgField(m_DealAnimation, "N");
@@ -117,10 +119,6 @@ class SteppedDrawing : public ProgramFixture, public ::testing::WithParamInterfa
     static TTempFolder home;
     return home;
   }
-  static bool& autoplay() {
-    static bool on = true;
-    return on;
-  }
 };
 
 // The scripts whose pictures still differ from a full repaint, or which the
@@ -134,12 +132,10 @@ const TKnownFault kKnownFaults[] = {
     {"circle_exchange_win", "a strip x 139-141 is left beside the circle after a press on Mazzo_Vis (move 26)"},
     {"counting_house_win", "a stock press (move 4) leaves the stock's depth edges strip x 25-99, y 101-105"},
     {"counting_house_4", "a stock press leaves the stock's depth edges strip x 25-99, y 101-105"},
-    {"furrows_win", "unplayable: a drop on a foundation without a number finds none that takes card 17"},
     {"landslide_win",
      "as dealt the waste's clearing of a deeper stack wipes the stock's right edge x 224-230 in a "
      "full repaint"},
     {"last_digit_win", "a one-pixel column is left at x 704 after a press on Mazzo_Waste (move 3)"},
-    {"recall_win", "after a press on Fila1 (move 29) the card at x 43-113, y 131-226 differs"},
     {"ring_of_thirteen_win", "a strip x 139-141 is left beside the ring after a stock press (move 115)"},
     {"six_streams_score", "a stock press (move 5) leaves the strip y 299-314 of a card's rank corner"},
     {"six_streams_win", "a stock press (move 6) leaves the strip y 299-314 of a card's rank corner"},

@@ -15,6 +15,7 @@
 #include "engine/board/pile_names.h"
 #include "engine/board/pile_string.h"
 #include "engine/play/drop_moves.h"
+#include "engine/rules/lift_rules.h"
 #include "end_game_steps.h"
 #include "layout/hit_test.h"
 #include "layout/pile_geometry.h"
@@ -208,7 +209,12 @@ inline bool playScriptMove(ProgramFixture& f, const std::string& line) {
   if (verb != "drop" || rest.size() < 2) return true;
   const int count = fnStrToIntDef(rest[0], 1);
   const int card = scriptCardFromTop(pile, count);
-  dropOnPile(f, pile, card, scriptTarget(rest[1], rest.size() > 2 ? fnStrToIntDef(rest[2], 0) : 0, card, count));
+  // The target takes what the press lifts: a card with empty places below
+  // it comes out of its column alone.
+  const int16_t heldTop = MainGame.m_HeldTopCard;
+  const int lifted = fnCanLift(pile, card, true).alone ? 1 : count;
+  MainGame.m_HeldTopCard = heldTop;
+  dropOnPile(f, pile, card, scriptTarget(rest[1], rest.size() > 2 ? fnStrToIntDef(rest[2], 0) : 0, card, lifted));
   return true;
 }
 
