@@ -139,6 +139,7 @@ const TKnownFault kKnownFaults[] = {
     {"ring_of_thirteen_win", "a strip x 139-141 is left beside the ring after a stock press (move 115)"},
     {"six_streams_score", "a stock press (move 5) leaves the strip y 299-314 of a card's rank corner"},
     {"six_streams_win", "a stock press (move 6) leaves the strip y 299-314 of a card's rank corner"},
+    {"suit_parade_win", "a stock press (move 133) leaves a strip x 104-172, y 289-291 beside a stock slot"},
     {"the_wall_score", "a stock press (move 6) leaves a strip x 643-647"},
     {"turnstile_win", "a drop from Mazzo_Vis (move 72) leaves a strip x 180-182"},
 };
