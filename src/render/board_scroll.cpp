@@ -152,7 +152,9 @@ void fnPlaceBoardScrollBar() {
 }
 
 void fnExtendBoardScroll(int lowestTableY) {
-  if (lowestTableY <= MainGame.m_LowestDrawnY) return;
-  MainGame.m_LowestDrawnY = static_cast<int16_t>(std::min(lowestTableY, 32767));
+  if (lowestTableY > MainGame.m_LowestDrawnY)
+    MainGame.m_LowestDrawnY = static_cast<int16_t>(std::min(lowestTableY, 32767));
+  // The move has drawn its cards, which raised the lowest edge already: the
+  // bar follows it as after a whole drawing.
   fnAdjustBoardScrollBar();
 }

@@ -279,8 +279,8 @@ void fnDrawSelectedCardsInverted() {
     fnBlit(CardBitmaps[static_cast<size_t>(index)], CardRect, DragBitmap, {0, 0});
     invertOn(DragBitmap, CardRect);
     const QRect place = toQRect(r).translated(0, fnScrollPosition());
-    fnCopyTopCorners(TableBuffer, place, DragBitmap, CardRect);
-    fnCopyBottomCorners(BackgroundBitmap, place, DragBitmap, CardRect);
+    // The corners show what lies under the card: the row above, a stack's edge.
+    fnCopyCardCorners(TableBuffer, place, DragBitmap, CardRect);
     for (const TCanvas& target : {TCanvas::window(), TCanvas::buffer()}) {
       fnBlit(DragBitmap, CardRect, target.image(), target.toCanvas(toQRect(r)).topLeft());
       target.changed(toQRect(r));

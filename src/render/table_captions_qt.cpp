@@ -111,8 +111,11 @@ void TQtTableCaptions::drawCaption(const TCaptionBox& box) {
 void TQtTableCaptions::drawSumTarget(int total) { fnDrawSumTarget(total); }
 
 void TQtTableCaptions::eraseCaption(int x, int y, int width) {
+  QRect area(x, y, width, std::max(lineHeight(), 18));
+  // A caption grown to hold its text is erased where it was drawn.
+  for (const TCaptionBox& shown : shownCaptions)
+    if (samePlace(shown, x, y)) area |= layoutOf(shown).area;
   std::erase_if(shownCaptions, [&](const TCaptionBox& shown) { return samePlace(shown, x, y); });
-  const QRect area(x, y, width, std::max(lineHeight(), 18));
   for (const TCanvas& canvas : {TCanvas::window(), TCanvas::buffer()}) {
     fnDrawBackgroundRect(canvas, area);
     canvas.changed(area);

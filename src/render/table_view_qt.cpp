@@ -7,6 +7,7 @@
 #include "engine/board/card_table.h"
 #include "engine/board/main_game.h"
 #include "engine/rules/rule_params.h"
+#include "engine/rules/special_traits.h"
 #include "engine/game/tableau_places.h"
 #include "layout/hit_test.h"
 #include "layout/pile_geometry.h"
@@ -99,8 +100,11 @@ void TRenderedTableView::markCard(int card) {
     fnShowBufferWithCaptions();
     return;
   }
-  fnInvertCardRect(TCanvas::window(), true, rect);
-  fnInvertCardRect(TCanvas::buffer(), false, rect);
+  // Where the whole drawing lays the selected card over the table, its
+  // corners show what lies under them, marked or not.
+  const auto invert = fnSpecialHas(picSelectionHeldImage) ? fnInvertCardRectKeepCorners : fnInvertCardRect;
+  invert(TCanvas::window(), true, rect);
+  invert(TCanvas::buffer(), false, rect);
   fnUpdateWindow();
 }
 

@@ -32,6 +32,8 @@ constexpr int kLeastTableMargin = 10;
 constexpr int kWideningTries = 4;
 
 QPointer<QWidget> tableWidget;
+// Where the cards reached when the table was last laid out.
+TLayoutBounds laidOutBounds;
 
 QSize tableSize() { return tableWidget ? tableWidget->size() : FormImage.size(); }
 
@@ -51,6 +53,7 @@ TLayoutArea tableArea() {
     std::string reason;
     if (!fnPlacementService().placePiles(area, reason)) break;
     const TLayoutBounds drawn = fnDrawnCardBounds();
+    laidOutBounds = drawn;
     if (drawn.empty || (drawn.MinX >= 0 && drawn.MaxX <= area.AreaWidth)) break;
     if (drawn.MinX < 0) area.AreaWidth += 2 * (kLeastTableMargin - drawn.MinX);
     else area.AreaWidth = std::max(area.AreaWidth, drawn.MaxX + std::clamp(drawn.MinX, kLeastTableMargin, drawn.MaxX));
@@ -127,7 +130,13 @@ bool fnWidenTableForCards() {
   auto* table = dynamic_cast<TTableWidget*>(tableWidget.data());
   if (widening || !table || !table->isVisible() || !fnGetStateFlag(sfGameInProgress)) return false;
   const TLayoutBounds drawn = fnDrawnCardBounds();
-  if (drawn.empty || (drawn.MinX >= 0 && drawn.MaxX <= table->width() - fnBoardScrollBarWidth())) return false;
+  const int width = table->width() - fnBoardScrollBarWidth();
+  const bool fits = drawn.empty || (drawn.MinX >= 0 && drawn.MaxX <= width);
+  // A table widened for cards that have left its edges since is laid out
+  // again as a fresh layout lays it out: from the width shown.
+  const bool widerThanNeeded = table->width() > table->shownSize().width() &&
+                               (drawn.empty || drawn.MaxX < laidOutBounds.MaxX || drawn.MinX > laidOutBounds.MinX);
+  if (fits && !widerThanNeeded) return false;
   widening = true;
   fnRedrawBoard();
   widening = false;

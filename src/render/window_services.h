@@ -16,9 +16,10 @@ struct TWindowServices {
 // the table's relayout after a size change. They live until the program ends.
 TWindowServices fnWindowServices(QWidget* table);
 
-// Cards reach past a side of the table (a new deal fills a grid, a row grows):
-// the table is laid out and drawn again, as wide as they need. False when
-// they fit, or without a table window.
+// Cards reach past a side of the table (a new deal fills a grid, a row grows),
+// or a table widened for them needs less room now: the table is laid out and
+// drawn again, as wide as they need. False when they fit, or without a table
+// window.
 bool fnWidenTableForCards();
 
 // The table forgets the last game: as large as the view of it, at its top

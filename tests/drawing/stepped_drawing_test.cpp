@@ -82,10 +82,12 @@ class SteppedDrawing : public ProgramFixture, public ::testing::WithParamInterfa
       settle();
     } else {
       ASSERT_NO_FATAL_FAILURE(startProgram());
-      autoplay() = command("mnuAutoPlay").isChecked();
     }
-    // A script may have turned autoplay off.
-    if (command("mnuAutoPlay").isChecked() != autoplay()) command("mnuAutoPlay").trigger();
+    // The scripts were played with autoplay off, unless one turns it on: a
+    // card autoplay took would leave a later line of the script without it.
+    // The player's choice "off at the start of each game" deals so.
+    fnCfgWriteString("Preference", "AutoPlay_All_Games", "3");
+    MainGame.m_AutoPlayMode = 3;
     // No question before a game is left, and no flight or sound to wait for.
     fnWriteCfgField(m_ConfirmQuitGame, "N");
     fnWriteCfgField(m_DealAnimation, "N");
@@ -117,10 +119,6 @@ class SteppedDrawing : public ProgramFixture, public ::testing::WithParamInterfa
     static TTempFolder home;
     return home;
   }
-  static bool& autoplay() {
-    static bool on = true;
-    return on;
-  }
 };
 
 // The scripts whose pictures still differ from a full repaint, or which the
@@ -131,14 +129,10 @@ struct TKnownFault {
   const char* fault;
 };
 const TKnownFault kKnownFaults[] = {
-    {"furrows_win", "unplayable: a drop on a foundation without a number finds none that takes card 17"},
-    {"gallery_score", "unplayable: a mouse button is left held after a click on Fila9"},
-    {"landslide_win", "as dealt a strip x 224-230 differs from a full repaint"},
-    {"obelisk_win", "a corner pixel of row 7 is left after a press on Fila7 (move 1)"},
-    {"recall_win", "after a press on Fila1 (move 29) the card at x 43-113, y 131-226 differs"},
-    {"thirties_win", "after a place at 13 (move 31) the table is laid out wider than a repaint lays it out"},
-    {"turnabout_score", "a ctrl press on Fila3 (move 76) leaves a corner x 241-250, y 96-111"},
-    {"twin_piles_win", "a drop from Mazzo_Vis (move 54) leaves the table drawn unlike a repaint"},
+    {"landslide_win",
+     "as dealt the waste's clearing of a deeper stack wipes the stock's right edge x 224-230 in a "
+     "full repaint"},
+    {"suit_parade_win", "a stock press (move 133) leaves a strip x 104-172, y 289-291 beside a stock slot"},
 };
 
 const char* knownFault(const std::string& name) {

@@ -15,6 +15,7 @@
 #include "engine/board/pile_names.h"
 #include "engine/board/pile_string.h"
 #include "engine/play/drop_moves.h"
+#include "engine/rules/lift_rules.h"
 #include "end_game_steps.h"
 #include "layout/hit_test.h"
 #include "layout/pile_geometry.h"
@@ -110,6 +111,9 @@ inline void settle() {
   QApplication::processEvents();
 }
 
+// The strip along the table's edges in which a held card scrolls it.
+inline constexpr int kDragScrollEdge = 16;
+
 inline void scriptDrag(ProgramFixture& f, QPoint start, QPoint end) {
   QTest::mousePress(&f.table(), Qt::LeftButton, {}, start);
   QTest::mouseMove(&f.table(), (start + end) / 2);
@@ -130,7 +134,12 @@ inline void dropOnPile(ProgramFixture& f, const std::string& from, int card, con
   const QPoint grip = scriptCardPoint(from, card);
   const TPilePlace target = fnPilePlaceOfName(to);
   const int top = target.pile && !target.pile->empty() ? std::max(0, fnPileTopCode(*target.pile)) : 0;
-  scriptDrag(f, grip, cardCorner(to, top) + (grip - cardCorner(from, card)));
+  QPoint end = cardCorner(to, top) + (grip - cardCorner(from, card));
+  // A top card below the window's edge is reached as a player reaches it:
+  // the hand stops above the edge, where the held card still lies on the
+  // pile, and the table does not scroll under it.
+  end.setY(std::min(end.y(), f.table().height() - 2 * kDragScrollEdge));
+  scriptDrag(f, grip, end);
 }
 
 inline QListWidget* operatorBox(ProgramFixture& f, int box) {
@@ -159,7 +168,12 @@ inline bool playScriptMove(ProgramFixture& f, const std::string& line) {
     return true;
   }
   if (verb == "click") {
-    QTest::mouseDClick(&f.table(), Qt::LeftButton, {}, scriptCardPoint(pile, scriptCardFromTop(pile, 1)));
+    // A double click as the window system sends it: a click, then the
+    // second press as the double click and its release.
+    const QPoint at = scriptCardPoint(pile, scriptCardFromTop(pile, 1));
+    QTest::mouseClick(&f.table(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(&f.table(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(&f.table(), Qt::LeftButton, {}, at);
     settle();
     return true;
   }
@@ -195,7 +209,12 @@ inline bool playScriptMove(ProgramFixture& f, const std::string& line) {
   if (verb != "drop" || rest.size() < 2) return true;
   const int count = fnStrToIntDef(rest[0], 1);
   const int card = scriptCardFromTop(pile, count);
-  dropOnPile(f, pile, card, scriptTarget(rest[1], rest.size() > 2 ? fnStrToIntDef(rest[2], 0) : 0, card, count));
+  // The target takes what the press lifts: a card with empty places below
+  // it comes out of its column alone.
+  const int16_t heldTop = MainGame.m_HeldTopCard;
+  const int lifted = fnCanLift(pile, card, true).alone ? 1 : count;
+  MainGame.m_HeldTopCard = heldTop;
+  dropOnPile(f, pile, card, scriptTarget(rest[1], rest.size() > 2 ? fnStrToIntDef(rest[2], 0) : 0, card, lifted));
   return true;
 }
 
