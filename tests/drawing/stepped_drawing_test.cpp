@@ -132,7 +132,6 @@ const TKnownFault kKnownFaults[] = {
     {"landslide_win",
      "as dealt the waste's clearing of a deeper stack wipes the stock's right edge x 224-230 in a "
      "full repaint"},
-    {"suit_parade_win", "a stock press (move 133) leaves a strip x 104-172, y 289-291 beside a stock slot"},
 };
 
 const char* knownFault(const std::string& name) {
