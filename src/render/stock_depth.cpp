@@ -1,5 +1,6 @@
 #include "render/stock_depth.h"
 
+#include <QRegion>
 #include <algorithm>
 
 #include "engine/board/board_piles.h"
@@ -17,17 +18,38 @@
 
 namespace {
 
-void drawEdges(QImage& image, int yOffset, int bx, int by, int depth, int maxDepth) {
+// Where the other stock slots and the foundations stand now, each from its
+// top card to the end of its edges.
+QRegion otherStacks(int group, int index) {
+  QRegion stacks;
+  const auto add = [&stacks](int x, int y, int baseX, int baseY) {
+    if (fnIsShownPosition(x) && fnIsShownPosition(baseX))
+      stacks += QRect(QPoint(x, y), QPoint(baseX + CardWidth - 1, baseY + CardHeight - 1));
+  };
+  for (int slot = 0; slot < kStockGroupSize; ++slot)
+    if (group != kDepthGroupStock || slot != index)
+      add(MainGame.GetStockX(slot), MainGame.GetStockY(slot), MainGame.m_BasePos[kBaseStockX + slot],
+          MainGame.m_BasePos[kBaseStockY + slot]);
+  for (int f = 0; f < kMaxFoundations; ++f)
+    if (group != kDepthGroupFoundation || f != index)
+      add(MainGame.GetFoundationX(f), MainGame.GetFoundationY(f), MainGame.m_BasePos[kBaseFoundationX + f],
+          MainGame.m_BasePos[kBaseFoundationY + f]);
+  return stacks;
+}
+
+void drawEdges(QImage& image, int yOffset, int group, int index, int bx, int by, int depth, int maxDepth) {
   fnBlitKeyed(DepthEdgeBottomBitmap, QRect(0, 15 - depth, CardWidth + 11, depth + 1), image,
               {bx - 13, by + CardHeight - 1 - depth + yOffset}, kDepthEdgeKey);
   fnBlitKeyed(DepthEdgeRightBitmap, QRect(15 - depth, 0, depth + 1, CardHeight + 13), image,
               {bx + CardWidth - 1 - depth, by - 13 + yOffset}, kDepthEdgeKey);
+  // The table comes back where a deeper stack stood, but not over a
+  // neighbour that stands closer than the deepest stack would.
+  const QRegion bare = QRegion(QRect(bx - maxDepth, by - maxDepth, CardWidth + maxDepth + 1, maxDepth - depth + 1)) +
+                       QRect(bx - maxDepth, by - maxDepth + 1, maxDepth - depth + 1, CardHeight + maxDepth) -
+                       otherStacks(group, index);
   const int scroll = fnScrollPosition();
-  fnBlit(BackgroundBitmap, QRect(bx - maxDepth, by - maxDepth + scroll, CardWidth + maxDepth + 1, maxDepth - depth + 1),
-         image, {bx - maxDepth, by - maxDepth + yOffset});
-  fnBlit(BackgroundBitmap,
-         QRect(bx - maxDepth, by - maxDepth + 1 + scroll, maxDepth - depth + 1, CardHeight + maxDepth), image,
-         {bx - maxDepth, by - maxDepth + 1 + yOffset});
+  for (const QRect& part : bare)
+    fnBlit(BackgroundBitmap, part.translated(0, scroll), image, part.topLeft() + QPoint(0, yOffset));
 }
 
 // The deal's source pile needs its corners put back before cards fly from it.
@@ -76,9 +98,10 @@ void fnApplyStockDepth(const TCanvas& canvas, int group, int index, int pileLeng
     MainGame.SetStockX(index, static_cast<int16_t>(x));
     MainGame.SetStockY(index, tableY);
   }
-  drawEdges(canvas.image(), canvas.yOffset(), bx, by, depth, maxDepth);
+  drawEdges(canvas.image(), canvas.yOffset(), group, index, bx, by, depth, maxDepth);
   canvas.changed(QRect(bx - 13, by - 13, CardWidth + 26, CardHeight + 26));
-  if (alsoBuffer && !canvas.isBuffer()) drawEdges(TableBuffer, fnScrollPosition(), bx, by, depth, maxDepth);
+  if (alsoBuffer && !canvas.isBuffer())
+    drawEdges(TableBuffer, fnScrollPosition(), group, index, bx, by, depth, maxDepth);
 }
 
 void fnDrawStockSlot(const TCanvas& canvas, int slot, bool animate) {

@@ -121,28 +121,8 @@ class SteppedDrawing : public ProgramFixture, public ::testing::WithParamInterfa
   }
 };
 
-// The scripts whose pictures still differ from a full repaint, or which the
-// test's mouse cannot play yet, each with the fault left. A fault mended
-// takes its row away.
-struct TKnownFault {
-  const char* name;
-  const char* fault;
-};
-const TKnownFault kKnownFaults[] = {
-    {"landslide_win",
-     "as dealt the waste's clearing of a deeper stack wipes the stock's right edge x 224-230 in a "
-     "full repaint"},
-};
-
-const char* knownFault(const std::string& name) {
-  for (const TKnownFault& known : kKnownFaults)
-    if (name == known.name) return known.fault;
-  return nullptr;
-}
-
 TEST_P(SteppedDrawing, EveryMoveDrawsWhatAFullRepaintDraws) {
   const TScriptPart& part = GetParam();
-  if (const char* fault = knownFault(part.name)) GTEST_SKIP() << fault;
   const std::vector<std::string> lines = fnPlayScriptLines(part.script);
   ASSERT_NO_FATAL_FAILURE(dealScript(lines));
   EXPECT_EQ(differenceFromWholeDrawing(table()), "") << "as dealt";
@@ -176,7 +156,6 @@ QPoint pointShowing(const QWidget& table, const std::string& pile, int card) {
 class ChosenCardsDrawing : public SteppedDrawing {};
 
 TEST_P(ChosenCardsDrawing, AStockPressKeepsTheMarksOfTheChosenCards) {
-  if (const char* fault = knownFault(GetParam().name)) GTEST_SKIP() << fault;
   ASSERT_NO_FATAL_FAILURE(dealScript({"game \"Counting House\"", "deal 4"}));
   const struct {
     const char* pile;
