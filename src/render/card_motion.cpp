@@ -123,8 +123,7 @@ void fnEraseCardFromPile(int card, bool alone) {
   } else if (fnIsReserveLocation(where)) {
     eraseFromReserve(fnReserveIndexOf(where));
   } else if (where == kLocWaste || where == kLocStock) {
-    // As the full drawing draws the slot, so the two pictures agree.
-    fnDrawTableArea(fnStackArea(kDepthGroupStock, where == kLocWaste ? kWasteSlot : kStockSlot));
+    fnShowPile(fnPileNameOfLocation(where));
   }
 }
 
