@@ -18,7 +18,6 @@
 #include "engine/play/after_move_rules.h"
 #include "engine/play/pile_action.h"
 #include "engine/play/turn_up.h"
-#include "engine/ports/shell_services.h"
 #include "engine/ports/table_view.h"
 #include "engine/rules/rule_params.h"
 #include "special/special_codes.h"
@@ -88,8 +87,7 @@ TSpecialPressAnswer recallPress(const TSpecialPress& press) {
   }
   if (stockSpent()) {
     fnStopClockAtDecision();
-    fnShowInfoMsg("This game is over due to an incorrect move.");
-    fnShellServices().refreshWindows();
+    fnTellAtEnd([] { fnShowInfoMsg("This game is over due to an incorrect move."); });
     fnEndGame();
     return {.taken = true, .result = true};
   }

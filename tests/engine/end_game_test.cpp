@@ -1,12 +1,15 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "auto_fixture.h"
 #include "core/cfg_file.h"
 #include "core/data_folder.h"
 #include "engine/board/undo_history.h"
 #include "engine/game/end_game.h"
+#include "engine/game/win_check.h"
+#include "engine/ports/special_hooks.h"
 #include "engine_test_support.h"
 
 namespace {
@@ -98,12 +101,14 @@ TEST_F(EndGameTest, AnUnfinishedGameWonByItsScoreShowsAWin) {
   EXPECT_EQ(messages.shown[0].substr(messages.shown[0].size() - 10), "Game:  Won");
 }
 
+// The Series file has the game with the journaled writers, before the
+// hi-scores' window can wait; the next game of the series comes last.
 TEST_F(EndGameTest, ASeriesRecordsTheResultAndPlaysOnAfterAWin) {
   MainGame.m_SeriesGameNum = 2;
   StateFlags[sfGameWon] = true;
   fnEndGame();
-  EXPECT_EQ(records.calls.back(), "next");
-  EXPECT_EQ(records.calls[records.calls.size() - 2], "series");
+  EXPECT_EQ(records.calls, (std::vector<std::string>{"files", "log", "progress", "stats", "web", "series", "hiscore",
+                                                     "fastsearch", "next"}));
 }
 
 // A command chosen in a window of the end (here the hi-score box) runs once
@@ -130,6 +135,63 @@ TEST_F(EndGameTest, ACommandChosenDuringTheEndRunsAfterItUnlessTheSeriesPlaysOn)
     EXPECT_EQ(std::count(hooks.calls.begin(), hooks.calls.end(), "dialog"), 0);
   }
   fnSetEndGameHooks(&records);
+}
+
+// The windows a game shows of its own when it is decided, with the end's
+// calls made by the time each shows.
+class TWrittenWhenShown : public THeadlessMessages, public TSpecialGameHooks {
+ public:
+  explicit TWrittenWhenShown(const TRecordingEndHooks& records) : records_(records) {}
+  void showInfo(const std::string& message) override {
+    THeadlessMessages::showInfo(message);
+    writtenAtEachWindow.push_back(records_.calls);
+  }
+  void showMemoryGameEnd(bool) override { writtenAtEachWindow.push_back(records_.calls); }
+  bool isTopSumNinetyOne() override { return true; }
+  std::vector<std::vector<std::string>> writtenAtEachWindow;
+
+ private:
+  const TRecordingEndHooks& records_;
+};
+
+// A window that waits for the player comes once the journal and the writers
+// that show nothing have run: a crash under it loses nothing.
+TEST_F(EndGameTest, AGamesOwnWindowWaitsOnlyOnceItsEndIsJournaled) {
+  struct TCase {
+    const char* name;
+    int specialCode;
+    std::function<void()> decide;
+  };
+  const TCase cases[] = {
+      {"Ninety-One's win, told by its deciding move", 44,
+       [] {
+         {
+           const TEndGameAfterInput input;
+           fnRefreshWonFlag();
+           fnEndGameIfOver();
+         }
+         fnEndWaitingGame();
+       }},
+      {"a scored game's result", 98, [] { fnEndGame(); }},
+      {"a memory game's result window", 36, [] { fnEndGame(); }},
+  };
+  const std::vector<std::string> journaled = {"files", "log", "progress", "stats", "web"};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TWrittenWhenShown watch(records);
+    fnSetMessageService(&watch);
+    fnSetSpecialGameHooks(&watch);
+    records.calls.clear();
+    fnSetTestParams({{rpSpecialGameCode, c.specialCode}});
+    StateFlags[sfGameInProgress] = true;
+    c.decide();
+    EXPECT_FALSE(fnGetStateFlag(sfGameInProgress));
+    EXPECT_EQ(watch.writtenAtEachWindow, std::vector<std::vector<std::string>>{journaled});
+    EXPECT_EQ(std::count(records.calls.begin(), records.calls.end(), "log"), 1);
+    EXPECT_EQ(std::count(records.calls.begin(), records.calls.end(), "hiscore"), 1);
+    fnSetSpecialGameHooks(nullptr);
+    fnSetMessageService(&messages);
+  }
 }
 
 TEST_F(EndGameTest, QuittingAsksOnlyForARunningGame) {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/board/undo_history.h"
+#include "engine/game/end_game.h"
 #include "engine/game/win_check.h"
 #include "score_fixture.h"
 
@@ -124,10 +125,16 @@ TEST_F(LostByScoreTest, TheScoreEndsNothingItselfTheCallerEndsTheGameOnce) {
   // The Ace at the bottom of pile 1 scores its 5.
   EXPECT_EQ(log, (TCallLog{"label -35", "series total"}));
 
+  // The box waits for the end, which shows it once the game is recorded.
   log.clear();
-  EXPECT_TRUE(fnEndGameLostByScore(endGame));
+  EXPECT_TRUE(fnEndGameLostByScore([this] {
+    log.push_back("end game");
+    EXPECT_TRUE(messages.shown.empty());
+    fnEndGame();
+  }));
   EXPECT_EQ(messages.shown, std::vector<std::string>{"The game is lost."});
-  EXPECT_EQ(log, (TCallLog{"refresh", "end game", "background", "copy to window"}));
+  EXPECT_EQ(log, (TCallLog{"end game", "refresh", "background", "copy to window"}));
+  EXPECT_FALSE(fnGetStateFlag(sfGameInProgress));
   EXPECT_EQ(storedScore(), -35);
 
   log.clear();

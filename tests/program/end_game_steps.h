@@ -128,6 +128,16 @@ inline void answerOther(QWidget* box) {
   ProgramFixture::cancel(box);
 }
 
+// Messages are answered OK; every other window of an end (the won dialog,
+// the memory result, the chooser after a quit) is closed.
+inline void closeEveryWindow(QWidget* box) {
+  if (auto* message = qobject_cast<QMessageBox*>(box)) {
+    QAbstractButton* ok = message->button(QMessageBox::Ok);
+    return (ok ? ok : message->buttons().first())->click();
+  }
+  ProgramFixture::cancel(box);
+}
+
 // A press that plays in the deal on the table, whatever the game.
 inline void playOnePress(ProgramFixture& f) {
   const TFlightsNotWaited flights;

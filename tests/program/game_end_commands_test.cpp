@@ -222,16 +222,6 @@ INSTANTIATE_TEST_SUITE_P(EveryWayAGameIsDecided, DecidingMoves, ::testing::Value
 
 namespace {
 
-// Messages are answered OK; every other window of an end (the won dialog,
-// the memory result, the chooser after a quit) is closed.
-void closeEveryWindow(QWidget* box) {
-  if (auto* message = qobject_cast<QMessageBox*>(box)) {
-    QAbstractButton* ok = message->button(QMessageBox::Ok);
-    return (ok ? ok : message->buttons().first())->click();
-  }
-  ProgramFixture::cancel(box);
-}
-
 QString panelValue(QWidget* panel) {
   const auto labels = panel->findChildren<QLabel*>();
   return labels.size() == 2 ? labels[1]->text() : QStringLiteral("(no value)");

@@ -12,6 +12,7 @@
 #include "core/durable_files.h"
 #include "core/line_file.h"
 #include "core/text_utils.h"
+#include "data_folder_files.h"
 #include "engine/board/board_piles.h"
 #include "engine/game/game_start.h"
 #include "player_steps.h"
@@ -29,7 +30,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using TFiles = std::map<std::string, std::string>;
+using TFiles = TDataFiles;
 
 // How the files count FreeCell won: log lines, Stat.dat wins, hi-score rows,
 // the player's overall score.
@@ -43,22 +44,8 @@ class HeldGameCrash : public ProgramFixture {
     QApplication::setApplicationName(build::kProductName);
   }
 
-  // The data folder's files, without the running copy's lock.
-  static TFiles filesOf(const std::string& folder) {
-    TFiles files;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-      const std::string name = entry.path().filename().string();
-      std::string bytes;
-      if (entry.is_regular_file() && name != kDataFolderLockFile && fnReadFileBytes(entry.path().string(), bytes))
-        files[name] = bytes;
-    }
-    return files;
-  }
-
-  void restore(const TFiles& files) const {
-    for (const auto& entry : fs::directory_iterator(dataFolder())) fs::remove_all(entry.path());
-    for (const auto& [name, bytes] : files) writeDataFile(name, bytes);
-  }
+  static TFiles filesOf(const std::string& folder) { return fnDataFilesOf(folder); }
+  void restore(const TFiles& files) const { fnPutBackDataFiles(dataFolder(), files); }
 
   static std::deque<TAnswer> closeEveryBox() { return std::deque<TAnswer>(30, ProgramFixture::cancel); }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "core/cfg_file.h"
 #include "core/cfg_register.h"
@@ -39,6 +40,8 @@ int actionDepth = 0;
 int closingDepth = 0;
 // What a window of an end chose, kept until the outermost action lets go.
 std::function<void()> chosenAfterAction;
+// The boxes of the move that decided the game, kept until its end is on disk.
+std::vector<std::function<void()>> decisionBoxes;
 
 constexpr char kCR[] = "\r";
 
@@ -75,18 +78,32 @@ constexpr TEndScoring kEndScorings[] = {
      "The game is won when your score is 100 points or more.", kAnyMoves, 100, false},
 };
 
-void settleScoredGame(int code) {
+const TEndScoring* scoringOf(int code) {
   const auto row = std::ranges::find(kEndScorings, code, &TEndScoring::code);
-  if (row == std::end(kEndScorings)) return;
-  const bool won = (fnGetStateFlag(sfGameWon) || !row->mustFinish) && movesMade() <= row->mostMoves &&
-                   storedScore() >= row->leastScore;
-  const std::string text = std::string(row->cardPoints) + kCR + row->movePoints + kCR + kCR + row->howWon;
-  fnSetStateFlag(sfGameWon, won);
+  return row == std::end(kEndScorings) ? nullptr : &*row;
+}
+
+void settleScoredGame(const TEndScoring& row) {
+  fnSetStateFlag(sfGameWon, (fnGetStateFlag(sfGameWon) || !row.mustFinish) && movesMade() <= row.mostMoves &&
+                                storedScore() >= row.leastScore);
+}
+
+void showScoredGame(const TEndScoring& row, bool won) {
+  const std::string text = std::string(row.cardPoints) + kCR + row.movePoints + kCR + kCR + row.howWon;
   fnShowInfoMsg(text + totalsText(won));
   if (!won) {
     fnTableView().paintChosenBackground();
     fnTableView().copyBufferToForm();
   }
+}
+
+void showBox(const std::function<void()>& box) {
+  box();
+  fnShellServices().refreshWindows();
+}
+
+void showDecisionBoxes() {
+  for (const std::function<void()>& box : std::exchange(decisionBoxes, {})) showBox(box);
 }
 
 void deleteBookmark() {
@@ -109,15 +126,22 @@ TGameResult resultOf(bool won, int seconds) {
   return result;
 }
 
-void writeRecords(TEndGameHooks& hooks, const TGameResult& result) {
-  // Each file the records change is synced once, not at each of its writes;
-  // the files a first end makes are synced with them, after the journal.
+// The journal and the writers that show nothing: from here on a crash is
+// finished at the next start, whatever window of the end waits. Each file
+// they change is synced once, not at each of its writes; the files a first
+// end makes are synced with them, after the journal.
+void journalRecords(TEndGameHooks& hooks, const TGameResult& result) {
   const TSyncBatch syncs;
   hooks.ensureStatFiles();
   hooks.appendStatLog(result);
   hooks.appendProgressRecord(result);
   hooks.updateGameStats(result);
   hooks.updateInternetGameValues(result);
+}
+
+// The writers left, the hi-scores with their window among them.
+void writeRecords(TEndGameHooks& hooks, const TGameResult& result) {
+  const TSyncBatch syncs;
   hooks.recordHiScore(result);
   if (result.won) hooks.removeWonGameFromFastSearch(result.gameCode);
   if (MainGame.m_MultiPlayerTurn > 0) hooks.updatePlayerTotals(result);
@@ -147,10 +171,10 @@ void celebrateWin() {
   view.playWinningAnimation();
 }
 
-void leadOnAfterWin(TEndGameHooks& hooks) {
+void leadOnAfterWin(TEndGameHooks& hooks, bool inSeries) {
   hooks.endWinCelebration();
   // A command chosen in the memory games' result window leads on already.
-  if (MainGame.m_SeriesGameNum > 0 || chosenAfterEnd) return;
+  if (inSeries || chosenAfterEnd) return;
   const bool dialog = fnCfgReadString("Preference", "Show_Game_Won_Dialog_Box", "Y") == "Y";
   if (MainGame.m_bDisableStatistics == 0 && dialog) hooks.showGameWonDialog();
   else fnRunAfterGameEnd([] { fnEndGameHooks().openChooser(); });
@@ -160,7 +184,8 @@ bool endGameInProgress() {
   TEndGameHooks& hooks = fnEndGameHooks();
   const int code = RuleParams[rpSpecialGameCode];
   fnStopClockAtDecision();
-  settleScoredGame(code);
+  const TEndScoring* scoring = scoringOf(code);
+  if (scoring) settleScoredGame(*scoring);
   fnTableView().showBusyCursor(true);
   hooks.hideInfoPanels();
   if (RuleParams[rpTargetScore] != 0) fnSetStateFlag(sfGameWon, storedScore() >= RuleParams[rpTargetScore]);
@@ -168,7 +193,16 @@ bool endGameInProgress() {
   const bool won = fnGetStateFlag(sfGameWon);
   const TGameResult result = resultOf(won, hooks.elapsedSeconds());
   deleteBookmark();
+  journalRecords(hooks, result);
+  const bool inSeries = MainGame.m_SeriesGameNum > 0;
+  if (inSeries) hooks.recordSeriesResult(result);
+  // The game is on disk, in its Series too, before a window of it waits for
+  // the player: the windows only tell what is written.
+  fnTableView().showBusyCursor(false);
+  showDecisionBoxes();
+  if (scoring) showScoredGame(*scoring, won);
   if (fnSpecialHas(hkMemoryGameEnd)) fnSpecialGames().showMemoryGameEnd(won);
+  fnTableView().showBusyCursor(true);
   writeRecords(hooks, result);
   leaveGame();
 
@@ -179,15 +213,12 @@ bool endGameInProgress() {
     hooks.closeMainWindow();
     return won;
   }
-  if (won && !fnGetStateFlag(sfGameInProgress)) leadOnAfterWin(hooks);
+  if (won && !fnGetStateFlag(sfGameInProgress)) leadOnAfterWin(hooks, inSeries);
   hooks.endWinCelebration();
-  if (MainGame.m_SeriesGameNum > 0) {
-    hooks.recordSeriesResult(result);
-    if (won) {
-      // The series chooses the next game: what a result window chose would end it at once.
-      chosenAfterEnd = nullptr;
-      hooks.playNextSeriesGame(false);
-    }
+  if (won && MainGame.m_SeriesGameNum > 0) {
+    // The series chooses the next game: what a result window chose would end it at once.
+    chosenAfterEnd = nullptr;
+    hooks.playNextSeriesGame(false);
   }
   return won;
 }
@@ -201,7 +232,11 @@ bool fnEndGame() {
     fnShellServices().refreshWindows();
   }
   // A record or dialog that ends the game again finds it already ending.
-  if (!fnGetStateFlag(sfGameInProgress) || ending) return false;
+  if (ending) return false;
+  if (!fnGetStateFlag(sfGameInProgress)) {
+    showDecisionBoxes();
+    return false;
+  }
   if (inputDepth > 0) {
     if (waitingSerial != serial) {
       waitingSerial = serial;
@@ -225,6 +260,12 @@ bool fnEndGame() {
   }
   chosen();
   return true;
+}
+
+void fnTellAtEnd(std::function<void()> box) {
+  if (!box) return;
+  if (fnGetStateFlag(sfGameInProgress) && !ending) decisionBoxes.push_back(std::move(box));
+  else showBox(box);
 }
 
 void fnRunAfterGameEnd(std::function<void()> command) {
@@ -310,6 +351,7 @@ bool fnEndGameWaiting() { return waitingSerial >= 0 && waitingSerial == serial; 
 void fnForgetWaitingEnd() {
   waitingSerial = -1;
   decidedSerial = -1;
+  decisionBoxes.clear();
 }
 
 void fnEndWaitingGame() {

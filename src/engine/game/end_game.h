@@ -12,6 +12,13 @@
 // window of the end, which has run by then.
 bool fnEndGame();
 
+// A box of the move that decides the game (its result, the rule that lost
+// it): the end shows it once the game's end is journaled, before the end's
+// own windows, so that nothing waits for the player with the game unwritten.
+// With no game in progress to end it shows at once. The windows are
+// refreshed after it.
+void fnTellAtEnd(std::function<void()> box);
+
 // A command chosen in a window of a game's end (a new game, a restart). It
 // runs once that whole end has returned, never inside another box of it; at
 // once when no end is running. The last choice of an end counts.

@@ -12,7 +12,6 @@
 #include "engine/game/game_state.h"
 #include "engine/rules/rule_params.h"
 #include "engine/ports/score_view.h"
-#include "engine/ports/shell_services.h"
 #include "engine/ports/special_hooks.h"
 #include "engine/rules/special_patterns.h"
 #include "engine/ports/table_view.h"
@@ -82,8 +81,7 @@ bool fnEndGameLostByScore(const std::function<void()>& endGame) {
   if (!lostByScore) return false;
   lostByScore = false;
   fnStopClockAtDecision();
-  fnShowInfoMsg("The game is lost.");
-  fnShellServices().refreshWindows();
+  fnTellAtEnd([] { fnShowInfoMsg("The game is lost."); });
   if (endGame) endGame();
   fnTableView().paintChosenBackground();
   fnTableView().copyBufferToForm();

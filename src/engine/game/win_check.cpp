@@ -12,7 +12,6 @@
 #include "engine/rules/rule_params.h"
 #include "engine/game/score.h"
 #include "engine/ports/score_view.h"
-#include "engine/ports/shell_services.h"
 #include "engine/ports/special_hooks.h"
 #include "engine/rules/special_patterns.h"
 #include "engine/rules/special_traits.h"
@@ -97,8 +96,7 @@ bool placesHold(const TPileString& pile, const std::array<TCardPlace, N>& places
 
 void announceWin() {
   if (!fnSpecialHas(hkTopSumNinetyOne)) return;
-  fnScoreView().showMessageBox("Game won", "Your sequence is equal to 91.\rThe game is won.");
-  fnShellServices().refreshWindows();
+  fnTellAtEnd([] { fnScoreView().showMessageBox("Game won", "Your sequence is equal to 91.\rThe game is won."); });
 }
 }  // namespace
 
