@@ -126,22 +126,19 @@ TGameResult resultOf(bool won, int seconds) {
   return result;
 }
 
-// The journal and the writers that show nothing: from here on a crash is
-// finished at the next start, whatever window of the end waits. Each file
-// they change is synced once, not at each of its writes; the files a first
-// end makes are synced with them, after the journal.
-void journalRecords(TEndGameHooks& hooks, const TGameResult& result) {
+// The records in their order. `tell` shows the windows of the game once the
+// journal and the writers that show nothing have run: from there on a crash
+// is finished at the next start, whatever window waits.
+void writeRecords(TEndGameHooks& hooks, const TGameResult& result, const std::function<void()>& tell) {
+  // Each file the records change is synced once, not at each of its writes;
+  // the files a first end makes are synced with them, after the journal.
   const TSyncBatch syncs;
   hooks.ensureStatFiles();
   hooks.appendStatLog(result);
   hooks.appendProgressRecord(result);
   hooks.updateGameStats(result);
   hooks.updateInternetGameValues(result);
-}
-
-// The writers left, the hi-scores with their window among them.
-void writeRecords(TEndGameHooks& hooks, const TGameResult& result) {
-  const TSyncBatch syncs;
+  tell();
   hooks.recordHiScore(result);
   if (result.won) hooks.removeWonGameFromFastSearch(result.gameCode);
   if (MainGame.m_MultiPlayerTurn > 0) hooks.updatePlayerTotals(result);
@@ -193,17 +190,17 @@ bool endGameInProgress() {
   const bool won = fnGetStateFlag(sfGameWon);
   const TGameResult result = resultOf(won, hooks.elapsedSeconds());
   deleteBookmark();
-  journalRecords(hooks, result);
   const bool inSeries = MainGame.m_SeriesGameNum > 0;
-  if (inSeries) hooks.recordSeriesResult(result);
-  // The game is on disk, in its Series too, before a window of it waits for
-  // the player: the windows only tell what is written.
-  fnTableView().showBusyCursor(false);
-  showDecisionBoxes();
-  if (scoring) showScoredGame(*scoring, won);
-  if (fnSpecialHas(hkMemoryGameEnd)) fnSpecialGames().showMemoryGameEnd(won);
-  fnTableView().showBusyCursor(true);
-  writeRecords(hooks, result);
+  writeRecords(hooks, result, [&] {
+    // The game is on disk, in its Series too, before a window of it waits
+    // for the player: the windows only tell what is written.
+    if (inSeries) hooks.recordSeriesResult(result);
+    fnTableView().showBusyCursor(false);
+    showDecisionBoxes();
+    if (scoring) showScoredGame(*scoring, won);
+    if (fnSpecialHas(hkMemoryGameEnd)) fnSpecialGames().showMemoryGameEnd(won);
+    fnTableView().showBusyCursor(true);
+  });
   leaveGame();
 
   if (won) celebrateWin();
