@@ -26,5 +26,6 @@ inline TDataFiles fnDataFilesOf(const std::string& folder) {
 // The folder holds these files and nothing else.
 inline void fnPutBackDataFiles(const std::string& folder, const TDataFiles& files) {
   for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove_all(entry.path());
-  for (const auto& [name, bytes] : files) std::ofstream(std::filesystem::path(folder) / name, std::ios::binary) << bytes;
+  for (const auto& [name, bytes] : files)
+    std::ofstream(std::filesystem::path(folder) / name, std::ios::binary) << bytes;
 }
