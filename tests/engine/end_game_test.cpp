@@ -147,7 +147,8 @@ class TWrittenWhenShown : public THeadlessMessages, public TSpecialGameHooks {
     writtenAtEachWindow.push_back(records_.calls);
   }
   void showMemoryGameEnd(bool) override { writtenAtEachWindow.push_back(records_.calls); }
-  bool isTopSumNinetyOne() override { return true; }
+  bool isTopSumNinetyOne() override { return topSumNinetyOne; }
+  bool topSumNinetyOne = true;
   std::vector<std::vector<std::string>> writtenAtEachWindow;
 
  private:
@@ -192,6 +193,25 @@ TEST_F(EndGameTest, AGamesOwnWindowWaitsOnlyOnceItsEndIsJournaled) {
     fnSetSpecialGameHooks(nullptr);
     fnSetMessageService(&messages);
   }
+}
+
+// Ninety-One's box tells the result its end records: a win taken back
+// before the end, which is then an abandoned game, shows no box.
+TEST_F(EndGameTest, AWinTakenBackBeforeTheEndTellsNothing) {
+  TWrittenWhenShown watch(records);
+  fnSetMessageService(&watch);
+  fnSetSpecialGameHooks(&watch);
+  fnSetTestParams({{rpSpecialGameCode, 44}});
+  EXPECT_TRUE(fnRefreshWonFlag());
+  watch.topSumNinetyOne = false;
+  EXPECT_FALSE(fnRefreshWonFlag());
+  EXPECT_TRUE(watch.writtenAtEachWindow.empty());
+  fnEndGame();
+  EXPECT_TRUE(watch.writtenAtEachWindow.empty());
+  ASSERT_FALSE(records.results.empty());
+  EXPECT_FALSE(records.results.front().won);
+  fnSetSpecialGameHooks(nullptr);
+  fnSetMessageService(&messages);
 }
 
 TEST_F(EndGameTest, QuittingAsksOnlyForARunningGame) {

@@ -96,7 +96,10 @@ bool placesHold(const TPileString& pile, const std::array<TCardPlace, N>& places
 
 void announceWin() {
   if (!fnSpecialHas(hkTopSumNinetyOne)) return;
-  fnTellAtEnd([] { fnScoreView().showMessageBox("Game won", "Your sequence is equal to 91.\rThe game is won."); });
+  // A win taken back before the end tells nothing.
+  fnTellAtEnd([] {
+    if (fnIsGameWon()) fnScoreView().showMessageBox("Game won", "Your sequence is equal to 91.\rThe game is won.");
+  });
 }
 }  // namespace
 
