@@ -4,6 +4,7 @@
 // screens of 640 x 480, 800 x 600 and 1280 x 1024 run it through their own
 // CTest entries.
 #include <QAbstractButton>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -20,6 +21,7 @@
 #include "customize/customize_dialog.h"
 #include "shell/chooser/chooser_window.h"
 #include "shell/dialogs_on_screen.h"
+#include "shell/help/help_owner.h"
 #include "shell/saved/hold_and_exit_dialog.h"
 #include "stats/overall_score.h"
 
@@ -166,6 +168,17 @@ void expectOffItsTabsAndAnswers(QWidget* window) {
     EXPECT_FALSE(help.intersects(frameOf(button))) << "the help covers \"" << button->text().toStdString() << "\"";
   }
   EXPECT_GE(answers, 2) << "the window's OK and Cancel are not found";
+  // Where the help still covers part of the window, it says how to get the
+  // window back, and Esc does.
+  const auto* back = helpWindow()->findChild<QLabel*>(kHelpBackNoteName);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->isVisible(), help.intersects(window->frameGeometry()));
+  if (back->isVisible()) {
+    EXPECT_TRUE(back->text().contains(window->windowTitle())) << back->text().toStdString();
+  }
+  QTest::keyClick(helpWindow()->windowHandle(), Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([] { return !helpShown(); }, 1000)) << "Esc leaves the help up";
+  EXPECT_EQ(QApplication::activeModalWidget(), window);
 }
 
 TEST_F(HelpBesideItsWindow, KeepsOffTheTabsAndTheAnsweringButtonsOnEveryScreen) {

@@ -3,9 +3,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,6 +32,8 @@ constexpr QSize kReadable(kNarrowestBeside, kLowestBeside);
 // Where no readable room is left, a few lines that scroll still beat
 // covering the tabs or the buttons that answer the window.
 constexpr QSize kSmallest(240, 120);
+// Beside the window, a help this narrow or low still reads.
+constexpr QSize kNarrowBeside(240, 160);
 // A control flush against the help's edge reads as a part of the help.
 constexpr int kClearance = 8;
 // The tabs and the answering buttons are kept a good two lines clear, so
@@ -113,19 +117,19 @@ std::vector<QRect> joined(std::vector<QRect> areas, const std::vector<QRect>& mo
 }
 
 // The help's frame beside the window, on the side that leaves it the most
-// room; else off as many of the window's controls as a readable room between
-// them allows, and at least off the kept ones.
-QRect placed(const QRect& frame, const QRect& window, const TWindowControls& controls, const QRect& screen) {
-  // Where the help ends up on the screen, as every dialog is kept on it.
-  const QRect help = within(frame, screen);
-  if (!help.intersects(window)) return help;
-  const QRect beside = largest({
-      fittedInto(help, QRect(QPoint(window.right() + 1, screen.top()), screen.bottomRight())),
-      fittedInto(help, QRect(screen.topLeft(), QPoint(window.left() - 1, screen.bottom()))),
-      fittedInto(help, QRect(screen.topLeft(), QPoint(screen.right(), window.top() - 1))),
-      fittedInto(help, QRect(QPoint(screen.left(), window.bottom() + 1), screen.bottomRight())),
+// room of at least the least size; empty where no side does.
+QRect besideOf(const QRect& help, const QRect& window, const QRect& screen, QSize least) {
+  return largest({
+      fittedInto(help, QRect(QPoint(window.right() + 1, screen.top()), screen.bottomRight()), least),
+      fittedInto(help, QRect(screen.topLeft(), QPoint(window.left() - 1, screen.bottom())), least),
+      fittedInto(help, QRect(screen.topLeft(), QPoint(screen.right(), window.top() - 1)), least),
+      fittedInto(help, QRect(QPoint(screen.left(), window.bottom() + 1), screen.bottomRight()), least),
   });
-  if (!beside.isEmpty()) return beside;
+}
+
+// Off as many of the window's controls as a readable room between them
+// allows, and at least off the kept ones; where the help is.
+QRect overWindow(const QRect& help, const TWindowControls& controls, const QRect& screen) {
   const std::vector<QRect> buttons = joined(controls.kept, controls.buttons);
   const std::vector<QRect> all = joined(buttons, controls.settings);
   if (std::none_of(all.begin(), all.end(), [&help](const QRect& area) { return area.intersects(help); })) return help;
@@ -138,6 +142,19 @@ QRect placed(const QRect& frame, const QRect& window, const TWindowControls& con
   if (!largestOff.isEmpty()) return largestOff;
   const QRect smaller = offAreas(help, controls.kept, screen, kSmallest);
   return smaller.isEmpty() ? help : smaller;
+}
+
+// The help's frame beside the window where a side leaves a readable room;
+// else over the window, off its controls, unless a narrower side leaves the
+// help as large: the player then sees the whole window.
+QRect placed(const QRect& frame, const QRect& window, const TWindowControls& controls, const QRect& screen) {
+  // Where the help ends up on the screen, as every dialog is kept on it.
+  const QRect help = within(frame, screen);
+  if (!help.intersects(window)) return help;
+  if (const QRect beside = besideOf(help, window, screen, kReadable); !beside.isEmpty()) return beside;
+  const QRect over = overWindow(help, controls, screen);
+  const QRect narrower = besideOf(help, window, screen, kNarrowBeside);
+  return !narrower.isEmpty() && sizeOf(narrower) >= sizeOf(over) ? narrower : over;
 }
 
 QRect globalFrame(const QWidget* widget) { return {widget->mapToGlobal(QPoint(0, 0)), widget->size()}; }
@@ -206,6 +223,16 @@ TWindowControls shownControls(const QWidget* window) {
   return controls;
 }
 
+// Nothing else on the screen says that the window under the help is only
+// an Esc away.
+void tellTheWayBack(QWidget* help, const QWidget* window, const QRect& place) {
+  auto* note = help->findChild<QLabel*>(kHelpBackNoteName);
+  if (!note || !window) return;
+  const QString name = qobject_cast<const QDialog*>(window) ? window->windowTitle() : QStringLiteral("the table");
+  note->setText(QStringLiteral("Esc closes the help and gives %1 back.").arg(name));
+  note->setVisible(place.intersects(window->frameGeometry()));
+}
+
 QWidget* widgetOf(const QWindow* handle) {
   for (QWidget* window : QApplication::topLevelWidgets())
     if (window->windowHandle() == handle) return window;
@@ -223,10 +250,8 @@ class THelpOwner : public QObject {
   }
 
  private:
-  QWindow* ownerHandle() const {
-    QWidget* owner = help_->parentWidget() ? help_->parentWidget()->window() : nullptr;
-    return owner ? owner->windowHandle() : nullptr;
-  }
+  QWidget* owner() const { return help_->parentWidget() ? help_->parentWidget()->window() : nullptr; }
+  QWindow* ownerHandle() const { return owner() ? owner()->windowHandle() : nullptr; }
 
   // The modal window on top, or the help's own owner when none is up. A
   // modal window lets its transients through; made its child instead, the
@@ -239,7 +264,7 @@ class THelpOwner : public QObject {
     if (modal_) modal_->disconnect(this);
     modal_ = modal;
     handle->setTransientParent(modal ? modal : ownerHandle());
-    if (!modal) return;
+    if (!modal) return tellTheWayBack(help_, owner(), help_->frameGeometry());
     if (changed && help_->isVisible()) fnPlaceHelpBeside(help_, widgetOf(modal));
     // Given back at once: left without a transient parent, the help would be
     // a window of its own that keeps the program running after its main
@@ -269,6 +294,7 @@ void fnPlaceHelpBeside(QWidget* help, const QWidget* window) {
   const QRect frame = help->frameGeometry();
   const QRect place =
       placed(frame, window->frameGeometry(), shownControls(window), window->screen()->availableGeometry());
+  tellTheWayBack(help, window, place);
   if (place == frame) return;
   help->resize(help->size() - (frame.size() - place.size()));
   help->move(place.topLeft());
