@@ -223,14 +223,14 @@ TWindowControls shownControls(const QWidget* window) {
   return controls;
 }
 
-// Nothing else on the screen says that the window under the help is only
-// an Esc away.
+// Nothing else on the screen says that the dialog under the help is only an
+// Esc away; the table stays in reach around it.
 void tellTheWayBack(QWidget* help, const QWidget* window, const QRect& place) {
   auto* note = help->findChild<QLabel*>(kHelpBackNoteName);
-  if (!note || !window) return;
-  const QString name = qobject_cast<const QDialog*>(window) ? window->windowTitle() : QStringLiteral("the table");
-  note->setText(QStringLiteral("Esc closes the help and gives %1 back.").arg(name));
-  note->setVisible(place.intersects(window->frameGeometry()));
+  if (!note) return;
+  const bool dialog = qobject_cast<const QDialog*>(window);
+  if (dialog) note->setText(QStringLiteral("Esc closes the help and gives %1 back.").arg(window->windowTitle()));
+  note->setVisible(dialog && place.intersects(window->frameGeometry()));
 }
 
 QWidget* widgetOf(const QWindow* handle) {

@@ -10,8 +10,8 @@ void fnFollowModalWindows(QWidget* help);
 // Moves the help off the window it was opened from or that came up over it:
 // beside that window where the screen leaves a readable width, else off its
 // tabs and buttons, smaller where it must. A help that covers neither stays
-// where it is. Where the help still covers part of the window, its label of
-// this name says how to get the window back.
+// where it is. Where the help still covers part of a dialog, its label of
+// this name says how to get the dialog back.
 void fnPlaceHelpBeside(QWidget* help, const QWidget* window);
 
 inline constexpr const char* kHelpBackNoteName = "lblHelpBack";
