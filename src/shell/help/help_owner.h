@@ -9,6 +9,9 @@ void fnFollowModalWindows(QWidget* help);
 
 // Moves the help off the window it was opened from or that came up over it:
 // beside that window where the screen leaves a readable width, else off its
-// buttons where the screen leaves room for that. A help that covers neither
-// stays where it is.
+// tabs and buttons, smaller where it must. A help that covers neither stays
+// where it is. Where the help still covers part of a dialog, its label of
+// this name says how to get the dialog back.
 void fnPlaceHelpBeside(QWidget* help, const QWidget* window);
+
+inline constexpr const char* kHelpBackNoteName = "lblHelpBack";

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -63,6 +64,11 @@ void showPage(int topic) {
     layout->setSpacing(0);
     layout->addWidget(makeToolBar(window));
     layout->addWidget(browser);
+    auto* back = new QLabel(window);
+    back->setObjectName(kHelpBackNoteName);
+    back->setContentsMargins(6, 3, 6, 3);
+    back->hide();
+    layout->addWidget(back);
     QObject::connect(browser, &QTextBrowser::sourceChanged, window, [] {
       window->setWindowTitle(browser->documentTitle().isEmpty() ? QStringLiteral("Help") : browser->documentTitle());
     });
