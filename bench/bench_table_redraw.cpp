@@ -1,5 +1,6 @@
 // A full table redraw, one pile redraw, one pile shown after a move and a
-// painted game start of a dealt Spider at 1920x1080.
+// painted game start of a dealt Spider at 1920x1080; one pile shown under
+// the captions of a Clock.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -28,6 +29,19 @@ void BM_OnePileShown(benchmark::State& state) {
   for (auto _ : state) view.showPile("Fila1");
 }
 BENCHMARK(BM_OnePileShown)->Unit(benchmark::kMicrosecond);
+
+// The same on a table that writes over its piles: Clock, whose numbers of
+// the lower piles lie on the piles above them.
+void BM_OnePileShownUnderCaptions(benchmark::State& state) {
+  if (!fnStartShownGame(85, "70", false)) {
+    state.SkipWithError("the game did not start");
+    return;
+  }
+  view.repaintTable();
+  for (auto _ : state) view.showPile("Fila2");
+  fnStartShownGame(18, "123456", false);
+}
+BENCHMARK(BM_OnePileShownUnderCaptions)->Unit(benchmark::kMicrosecond);
 
 // Klondike (0), FreeCell (2) and Spider (18) started and painted without the
 // deal animation, each round a new game number.

@@ -1,6 +1,7 @@
 #include "render/pile_marks.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "layout/pile_geometry.h"
 #include "render/card_images.h"
 #include "render/card_painter.h"
+#include "render/table_texts.h"
 
 namespace {
 
@@ -226,9 +228,10 @@ void fnHighlightFoundations(int foundationIndex) {
     const std::string name = fnFoundationPileName(i + 1);
     const int x = fnCardLeftInPile(name, i, 0, false);
     const int y = fnCardTopInPile(name, i, 0, false);
-    fnDrawHighlightMark(x, y, CardWidth, CardHeight, TCanvas::buffer(), style, colour, false);
-    fnDrawHighlightMark(x, y, CardWidth, CardHeight, TCanvas::window(), style, colour, false);
-    fnRepaintRect(fnCardRectAt(x, y));
+    const QRect place = fnCardRectAt(x, y);
+    for (const TCanvas& canvas : fnWritingCanvases(place))
+      fnDrawHighlightMark(x, y, CardWidth, CardHeight, canvas, style, colour, false);
+    if (!fnWritingClipped()) fnRepaintRect(place);
   }
 }
 
@@ -265,6 +268,11 @@ void fnShowSelectedCards(const TCanvas& canvas, bool onWindow) {
   } else if (fnSpecialHas(picSelectionHeldImage)) {
     fnDrawSelectedCardsInverted();
   }
+}
+
+bool fnIsCardShownSelected(int card) {
+  const std::vector<int> codes = selectedCards();
+  return usesSelection(true) && std::find(codes.begin(), codes.end(), card) != codes.end();
 }
 
 void fnDrawSelectedCardsInverted() {

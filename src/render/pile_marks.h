@@ -45,5 +45,7 @@ void fnInvertCardRect(const TCanvas& canvas, bool onWindow, const QRect& rect);
 void fnInvertCardRectKeepCorners(const TCanvas& canvas, bool onWindow, const QRect& rect);
 
 void fnShowSelectedCards(const TCanvas& canvas, bool onWindow);
+// Whether the whole drawing shows the card as one of the chosen ones.
+bool fnIsCardShownSelected(int card);
 void fnDrawSelectedCardsInverted();
 void fnClearCardSelection();

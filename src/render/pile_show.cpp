@@ -66,14 +66,13 @@ void fnRememberShownPile(const std::string& name) {
 }
 
 void fnShowPile(const std::string& name) {
-  const TCanvas buffer = TCanvas::buffer();
   // A slot's top card moves with its depth, and its edges reach neighbours
   // drawn after it: all of it is drawn as the whole drawing draws it.
   if (name == kStockName) return fnDrawTableArea(fnStackArea(kDepthGroupStock, kStockSlot));
   if (name == kWasteName) return fnDrawTableArea(fnStackArea(kDepthGroupStock, kWasteSlot));
   if (name == kDiscardName) return fnDrawTableArea(fnStackArea(kDepthGroupStock, kDiscardSlot));
   if (const int f = fnPileNumberOfName(name, kFoundationPrefix, kMaxFoundations))
-    return fnDrawFoundation(buffer, f - 1, false, 0, 0, 0);
+    return fnDrawTableArea(fnPileArea(kFoundationPrefix, f - 1));
   const TShownPile p = shownPileOf(name);
   if (!p.board) return;
   // The place the pile left and the place it takes, each drawn as the whole

@@ -12,7 +12,6 @@
 #include "engine/board/main_game.h"
 #include "layout/pile_geometry.h"
 #include "render/surfaces.h"
-#include "render/table_background.h"
 #include "render/table_texts.h"
 
 namespace {
@@ -116,10 +115,7 @@ void TQtTableCaptions::eraseCaption(int x, int y, int width) {
   for (const TCaptionBox& shown : shownCaptions)
     if (samePlace(shown, x, y)) area |= layoutOf(shown).area;
   std::erase_if(shownCaptions, [&](const TCaptionBox& shown) { return samePlace(shown, x, y); });
-  for (const TCanvas& canvas : {TCanvas::window(), TCanvas::buffer()}) {
-    fnDrawBackgroundRect(canvas, area);
-    canvas.changed(area);
-  }
+  fnEraseOnTable(area);
 }
 
 void TQtTableCaptions::showPokerPanel(int x, int y, const TPokerPanelLines& lines) {

@@ -192,7 +192,10 @@ void drawReservesAndTableau(const TPileDrawing& d) {
   }
 }
 
-// What some games write on the table between their piles.
+// What the whole drawing puts over the piles: what some games write on the
+// table between them, their captions and counters, and the marks of full
+// foundations. A part of the table drawn again draws it too, within a
+// writing clip.
 void drawTableWriting() {
   fnForgetTableCaptions();
   if (fnSpecialHas(picRowSums)) fnDrawRowSums();
@@ -203,6 +206,7 @@ void drawTableWriting() {
     const int x = TableauX[5] + CardWidth + 5;
     fnDrawRightArrow(x, fnTableauPileY(5) + CardHeight / 2, x + 20);
   }
+  if (MainGame.m_HighlightMark != 0) fnHighlightFoundations(-1);
 }
 
 }  // namespace
@@ -348,29 +352,41 @@ void fnDrawTable(const TCanvas& canvas, bool animate) {
     }
   }
   drawTableWriting();
+  fnSpecialGames().placeTablePanels();
   if (tableHooks.adjustScrollBar) tableHooks.adjustScrollBar();
   else fnAdjustBoardScrollBar();
-  if (MainGame.m_HighlightMark != 0) fnHighlightFoundations(-1);
   fnRememberShownPiles();
   MainGame.m_bTableDrawn = 1;
   if (!animate) ++wholeDrawings;
 }
 
 QRect fnPileArea(const char* prefix, int pileIndex) {
-  const bool tableau = std::string(prefix) == kTableauPrefix;
-  if (pileIndex < 0 || pileIndex >= (tableau ? fnTableauPilesInUse() : fnReservesInUse())) return {};
-  const TPileString& pile = (tableau ? TableauPiles : ReservePiles)[static_cast<size_t>(pileIndex)];
+  const std::string kind = prefix;
+  const bool tableau = kind == kTableauPrefix;
+  const bool foundation = kind == kFoundationPrefix;
+  const TPileGroup& group = tableau ? TableauPiles : foundation ? FoundationPiles : ReservePiles;
+  // Every foundation the table shows, in use by the rules or not.
+  const int inUse = tableau ? fnTableauPilesInUse() : foundation ? static_cast<int>(group.size()) : fnReservesInUse();
+  if (pileIndex < 0 || pileIndex >= inUse) return {};
+  const TPileString& pile = group[static_cast<size_t>(pileIndex)];
   const std::string name = prefix + std::to_string(pileIndex + 1);
-  const int baseX = tableau ? fnCardLeftInPile(name, pileIndex, 0, false) : MainGame.GetReserveX(pileIndex);
-  if (!fnIsShownPosition(baseX)) return {};
   const int count = fnPilePositionCount(pile);
-  QRect area = fnCardRectAt(baseX, tableau ? fnTableauPileY(pileIndex) : MainGame.GetReserveY(pileIndex));
+  QRect area;
+  if (foundation) {
+    // Its top card moves with its depth.
+    area = fnStackArea(kDepthGroupFoundation, pileIndex);
+    if (area.isEmpty()) return {};
+  } else {
+    const int baseX = tableau ? fnCardLeftInPile(name, pileIndex, 0, false) : MainGame.GetReserveX(pileIndex);
+    if (!fnIsShownPosition(baseX)) return {};
+    area = fnCardRectAt(baseX, tableau ? fnTableauPileY(pileIndex) : MainGame.GetReserveY(pileIndex));
+  }
   for (int card = 0; card < count; ++card)
     area |= fnCardRectAt(fnCardLeftInPile(name, pileIndex, count - card, true),
                          fnCardTopInPile(name, pileIndex, count - card, true));
   if (tableau) area |= fnCardRectAt(TableauX[pileIndex], area.top());
-  // A turned card reaches beyond its upright rectangle.
-  if ((tableau ? TableauAngle[pileIndex] : MainGame.GetReserveAngle(pileIndex)) != 0)
+  // A turned card reaches beyond its upright rectangle (a foundation's area says so itself).
+  if (!foundation && (tableau ? TableauAngle[pileIndex] : MainGame.GetReserveAngle(pileIndex)) != 0)
     area.adjust(-CardHeight, -CardHeight, CardHeight, CardHeight);
   return area;
 }
@@ -392,6 +408,10 @@ void fnDrawTableArea(const QRect& area) {
   fnDrawStockAndFoundations(buffer, false, 0, 0, 0);
   drawReservesAndTableau({buffer, false, TSource{}, false, [] { return false; },
                           [&area](const QRect& pile) { return pile.intersects(area); }});
+  {
+    const TTableWritingClip clip(area);
+    drawTableWriting();
+  }
   fnShowSelectedCards(buffer, false);
   TableBuffer.swap(scratch);
   fnBlit(scratch, inBuffer, TableBuffer, inBuffer.topLeft());

@@ -16,8 +16,9 @@ void fnRedrawBoard();
 // The whole drawing of the table, marks of the selection included, in the
 // buffer within a window rectangle only: what a move changed there.
 void fnDrawTableArea(const QRect& area);
-// Where a tableau pile ("Fila") or reserve ("Appogg") draws its cards and
-// its empty mark, in window coordinates; empty when it is not shown.
+// Where a tableau pile ("Fila"), reserve ("Appogg") or foundation ("Dest")
+// draws its cards and its empty mark, in window coordinates; empty when it
+// is not shown.
 QRect fnPileArea(const char* prefix, int pileIndex);
 
 // After the scroll position changed: the window rows of the stock slots,

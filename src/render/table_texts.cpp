@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "core/card_codes.h"
 #include "core/waits.h"
@@ -30,6 +31,11 @@ namespace {
 
 constexpr int kTextRoom = 6;
 constexpr int kNoSum = 100;
+
+// The window rectangle the writing is held to while a part of the table is
+// drawn again.
+bool writingClipped = false;
+QRect writingClip;
 
 int tableauX(int i) { return TableauX[i]; }
 int tableauY(int i) { return fnTableauPileY(i); }
@@ -172,8 +178,7 @@ void fnDrawColumnSums() {
     if (sum == kGridRankTotal) {
       fnDrawTextInBox(place, text);
     } else {
-      fnDrawBackgroundRect(TCanvas::window(), place);
-      fnDrawBackgroundRect(TCanvas::buffer(), place);
+      fnEraseOnTable(place);
     }
   }
 }
@@ -206,14 +211,38 @@ void fnTurnFoundationCards(bool faceDown) {
   }
 }
 
-// Runs a drawing in window coordinates on the window and in the buffer.
+std::vector<TCanvas> fnWritingCanvases(const QRect& windowRect) {
+  // Writing out of the part drawn again costs nothing.
+  if (!writingClipped) return {TCanvas::window(), TCanvas::buffer()};
+  if (!windowRect.intersects(writingClip)) return {};
+  return {TCanvas::buffer()};
+}
+
+bool fnWritingClipped() { return writingClipped; }
+
 void fnDrawOnTable(const std::function<void(QPainter&)>& draw, const QRect& changed) {
-  for (const TCanvas& canvas : {TCanvas::window(), TCanvas::buffer()}) {
+  for (const TCanvas& canvas : fnWritingCanvases(changed)) {
     QPainter painter(&canvas.image());
     painter.translate(0, canvas.yOffset());
+    if (writingClipped) painter.setClipRect(writingClip);
     painter.setFont(fnTableTextFont());
     draw(painter);
     painter.end();
-    canvas.changed(changed);
+    canvas.changed(writingClipped ? changed & writingClip : changed);
   }
+}
+
+void fnEraseOnTable(const QRect& windowRect) {
+  const QRect erased = writingClipped ? windowRect & writingClip : windowRect;
+  for (const TCanvas& canvas : fnWritingCanvases(erased)) fnDrawBackgroundRect(canvas, erased);
+}
+
+TTableWritingClip::TTableWritingClip(const QRect& windowRect) : outer_(writingClip), outerSet_(writingClipped) {
+  writingClip = outerSet_ ? windowRect & outer_ : windowRect;
+  writingClipped = true;
+}
+
+TTableWritingClip::~TTableWritingClip() {
+  writingClip = outer_;
+  writingClipped = outerSet_;
 }

@@ -5,11 +5,14 @@
 // system's interface font, and every box is sized from the font so that its
 // text never spills over.
 #include <functional>
+#include <vector>
 
 #include <QFont>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+
+#include "render/surfaces.h"
 
 class QPainter;
 
@@ -17,6 +20,31 @@ QFont fnTableTextFont();
 
 // Runs a drawing in window coordinates on the window and in the buffer.
 void fnDrawOnTable(const std::function<void(QPainter&)>& draw, const QRect& changed);
+// The table's background shows again in a window rectangle, on the window
+// and in the buffer.
+void fnEraseOnTable(const QRect& windowRect);
+
+// The canvases the table's writing over a window rectangle goes on: the
+// window and the buffer, or within a writing clip the buffer alone, and
+// none when the rectangle lies outside the clip.
+std::vector<TCanvas> fnWritingCanvases(const QRect& windowRect);
+bool fnWritingClipped();
+
+// While one lives, the table's writing goes into the buffer alone and only
+// within a window rectangle: a part of the table drawn again gets the
+// writing a whole drawing puts there, and the rest stays as it was.
+class TTableWritingClip {
+ public:
+  explicit TTableWritingClip(const QRect& windowRect);
+  ~TTableWritingClip();
+  TTableWritingClip(const TTableWritingClip&) = delete;
+  TTableWritingClip& operator=(const TTableWritingClip&) = delete;
+
+ private:
+  QRect outer_;
+  bool outerSet_;
+};
+
 // A one-line text box: 16 pixels at 96 pixels per inch, 17 otherwise, taller
 // when the font needs it.
 int fnTextLineHeight();

@@ -93,11 +93,12 @@ void TRenderedTableView::markCard(int card) {
   TRect r;
   if (!fnFindCardRect(card, r)) return;
   const QRect rect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
-  // A selected card shows its face inverted, even where its pile shows its
-  // back: inverting the back would show neither.
-  if (fnIsCardFaceDown(card)) {
+  // A chosen card is drawn as the whole drawing draws it: its face inverted,
+  // even where its pile shows its back (inverting the back would show
+  // neither), and over what the table writes across its edges.
+  if (fnIsCardFaceDown(card) || fnIsCardShownSelected(card)) {
     fnDrawTableArea(rect);
-    fnShowBufferWithCaptions();
+    fnShowBuffer();
     return;
   }
   // Where the whole drawing lays the selected card over the table, its

@@ -20,12 +20,7 @@ constexpr char kFillSecondRowFirst[] = "Fill all the vacancies in the 2nd row.";
 }  // namespace
 
 void TSpecialGames::drawTableIndicators() {
-  const bool cribbageRounds = fnSpecialHas(hkCribbageRounds);
-  fnCribbageView().showRoundsPanel(cribbageRounds);
-  if (cribbageRounds) {
-    fnDrawCribbageCaptions();
-    fnShowCribbagePanels();
-  }
+  if (fnSpecialHas(hkCribbageRounds)) fnDrawCribbageCaptions();
   // The panel only: scoring a grid also settles whether it is won, which is the move's work.
   if (fnSpecialHas(hkPokerSquareScore)) {
     fnDrawPokerPanel();
@@ -36,6 +31,12 @@ void TSpecialGames::drawTableIndicators() {
   if (fnSpecialFamily() == sgfTenCount) drawTenCountHint();
   // The game decided by the five foundations' total shows the total to make.
   if (fnCurrentSpecialTraits().win == winFiveFoundationSum) fnTableCaptions().drawSumTarget(fnGetTargetTotal());
+}
+
+void TSpecialGames::placeTablePanels() {
+  const bool cribbageRounds = fnSpecialHas(hkCribbageRounds);
+  fnCribbageView().showRoundsPanel(cribbageRounds);
+  if (cribbageRounds) fnShowCribbagePanels();
   fnPlaceOperatorBoxes(1);
 }
 

@@ -31,6 +31,7 @@ class TSpecialGames : public TSpecialGameRules {
 
   // Captions, scored grids, cribbage rounds and numbered piles (scored_games.cpp).
   void drawTableIndicators() override;
+  void placeTablePanels() override;
   void drawFoundationNextCards() override;
   void drawStockCounter() override;
   bool isDealGroupDone() override;

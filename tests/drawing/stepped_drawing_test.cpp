@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -68,7 +69,7 @@ void PrintTo(const TScriptPart& part, std::ostream* out) { *out << part.script <
 
 // One program for every case of a process: a start costs as much as a
 // hundred moves. Each case deals its own game in it, as a player would.
-class SteppedDrawing : public ProgramFixture, public ::testing::WithParamInterface<TScriptPart> {
+class SharedProgram : public ProgramFixture {
  public:
   void SetUp() override {
     ProgramFixture::SetUp();
@@ -120,6 +121,8 @@ class SteppedDrawing : public ProgramFixture, public ::testing::WithParamInterfa
     return home;
   }
 };
+
+class SteppedDrawing : public SharedProgram, public ::testing::WithParamInterface<TScriptPart> {};
 
 TEST_P(SteppedDrawing, EveryMoveDrawsWhatAFullRepaintDraws) {
   const TScriptPart& part = GetParam();
@@ -173,5 +176,64 @@ TEST_P(ChosenCardsDrawing, AStockPressKeepsTheMarksOfTheChosenCards) {
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ChosenCardsDrawing,
                          ::testing::Values(TScriptPart{"counting-house-win.play", 0, "counting_house_4"}), byName);
+
+// A pile that moves over or off what a game writes on the table (a total,
+// plus signs, pile numbers) leaves the writing as a full repaint shows it:
+// the writing lies over the piles, and a move draws it again where it draws
+// them. A desktop's large font brings the writing over the cards.
+struct TMarkedTable {
+  const char* name;
+  std::vector<std::string> lines;  // the game, its deal and the moves
+  int fontPoints = 0;              // 0: the desktop's font
+};
+
+void PrintTo(const TMarkedTable& table, std::ostream* out) { *out << table.name; }
+
+class MarkedTables : public SharedProgram, public ::testing::WithParamInterface<TMarkedTable> {
+ public:
+  void TearDown() override {
+    if (font_) QApplication::setFont(*font_);
+    SharedProgram::TearDown();
+  }
+
+ protected:
+  void choose(const TMarkedTable& table) {
+    font_ = QApplication::font();
+    if (table.fontPoints > 0) {
+      QFont large = *font_;
+      large.setPointSize(table.fontPoints);
+      QApplication::setFont(large);
+    }
+  }
+
+ private:
+  std::optional<QFont> font_;
+};
+
+TEST_P(MarkedTables, AMoveKeepsTheWritingAFullRepaintShows) {
+  const TMarkedTable& table = GetParam();
+  choose(table);
+  ASSERT_NO_FATAL_FAILURE(dealScript(table.lines));
+  EXPECT_EQ(differenceFromWholeDrawing(this->table()), "") << "as dealt";
+  for (size_t i = 2; i < table.lines.size(); ++i) {
+    const std::string& line = table.lines[i];
+    ASSERT_TRUE(playScriptMove(*this, line)) << line;
+    ASSERT_TRUE(fnGetStateFlag(sfGameInProgress)) << line;
+    EXPECT_EQ(differenceFromWholeDrawing(this->table()), "") << "after " << line;
+  }
+}
+
+const TMarkedTable kMarkedTables[] = {
+    // The total to make grows down over the foundations.
+    {"five_digits_large_font", {"game 104", "deal 1", "drop Fila10 1 foundation 1", "drop Fila1 1 foundation 2"}, 24},
+    // The plus signs between the cards grow over their edges.
+    {"four_sums_large_font", {"game 105", "deal 1", "press Fila1", "press Fila9", "press Fila2", "press Fila13"}, 24},
+    // The numbers of the lower row lie on the piles above them; a drop the
+    // rules refuse draws the dragged pile again.
+    {"clock_refused_drop", {"game 85", "deal 70", "drop Fila13 1 tableau 8", "drop Fila8 1 tableau 1"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Scripts, MarkedTables, ::testing::ValuesIn(kMarkedTables),
+                         [](const ::testing::TestParamInfo<TMarkedTable>& info) { return info.param.name; });
 
 }  // namespace

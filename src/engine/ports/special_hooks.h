@@ -103,8 +103,11 @@ class TSpecialGameHooks {
   // Group: card codes of `width` characters each (3 or 4).
   virtual int tenCountPartialScore(const std::string& group, int width) { return 0; }
   virtual void drawFoundationNextCards() {}
-  // The end of every full repaint: the captions and panels the game shows.
+  // The captions and marks the game writes on the table: the end of every
+  // drawing of the table, a part drawn again as well as the whole.
   virtual void drawTableIndicators() {}
+  // The end of every full repaint: the panels the game keeps beside its table.
+  virtual void placeTablePanels() {}
   virtual void drawNextRankCaption() {}
   virtual void drawJokerValues() {}
   virtual void drawTenCountHint() {}
