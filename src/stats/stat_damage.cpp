@@ -40,8 +40,9 @@ bool fnRestartUnreadableStatFile(const std::string& path, const std::string& hea
   return fnWriteFileAtomic(path, header);
 }
 
-bool fnMendCutStatFile(const std::string& path, const TCutMend& mend) {
+bool fnMendCutStatFile(const std::string& path, const TCutMend& mend, const TCutLook& look) {
   if (!checkedForCuts.insert(path).second) return false;
+  if (look && !look(path)) return false;
   std::string bytes;
   if (!fnReadFileBytes(path, bytes)) return false;
   const std::optional<std::string> mended = mend(bytes);
