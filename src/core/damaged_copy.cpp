@@ -55,3 +55,13 @@ std::vector<TByteLine> fnByteLines(const std::string& bytes) {
   }
   return lines;
 }
+
+std::optional<std::size_t> fnLastLineBegin(std::string_view bytes, bool fromStart) {
+  std::size_t textEnd = bytes.size();
+  if (bytes.ends_with("\r\n")) textEnd -= 2;
+  else if (bytes.ends_with('\r') || bytes.ends_with('\n')) --textEnd;
+  const auto before = bytes.substr(0, textEnd).find_last_of("\r\n");
+  if (before != std::string_view::npos) return before + 1;
+  if (fromStart) return 0;
+  return std::nullopt;
+}

@@ -3,6 +3,7 @@
 // rewrites it, so that what the program could not read is never lost.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // path + ".damaged-" + today (yyyymmdd), with "-2", "-3" ... when taken.
@@ -23,3 +24,7 @@ struct TByteLine {
   std::size_t next = 0;  // one past the line end
 };
 std::vector<TByteLine> fnByteLines(const std::string& bytes);
+// Where the last line of fnByteLines begins in `bytes`, the end of a file:
+// nothing when its begin lies before them (no line end before the last line's
+// text and `fromStart` false: they are not the whole file).
+std::optional<std::size_t> fnLastLineBegin(std::string_view bytes, bool fromStart);

@@ -22,11 +22,13 @@
 #include <ranges>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <vector>
 
 #include "core/ascii_case.h"
+#include "core/damaged_copy.h"
 #include "core/durable_files.h"
 #include "core/file_cache.h"
 #include "core/messages.h"
@@ -219,15 +221,19 @@ bool fnReadFileBytes(const std::string& path, std::string& bytes) {
   }
   const TFileHandle file(fnOpenRegularFile(path, O_RDONLY));
   if (!file.isOpen()) return false;
-  std::string content;
-  content.resize(static_cast<std::size_t>(file.size()));
+  // One buffer of the size the file has; one that grows meanwhile is read on
+  // in blocks beside it, so that the bytes read are never copied again.
+  std::string content(static_cast<std::size_t>(file.size()), '\0');
   std::size_t got = 0;
+  char more[16384];
   for (;;) {
-    if (got == content.size()) content.resize(content.size() + 65536);
-    const ssize_t n = ::read(file.fd(), content.data() + got, content.size() - got);
+    const bool full = got == content.size();
+    char* const into = full ? more : content.data() + got;
+    const ssize_t n = ::read(file.fd(), into, full ? sizeof more : content.size() - got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
     if (n == 0) break;
+    if (full) content.append(more, static_cast<std::size_t>(n));
     got += static_cast<std::size_t>(n);
     // A file that grows while it is read is no steadier than a device.
     if (got > static_cast<std::size_t>(kMostDataFileBytes)) return false;
@@ -235,6 +241,36 @@ bool fnReadFileBytes(const std::string& path, std::string& bytes) {
   content.resize(got);
   bytes = std::move(content);
   return true;
+}
+
+bool fnReadLastLine(const std::string& path, std::string& tail, std::size_t block) {
+  const auto fromLineBegin = [&tail](std::string_view bytes, bool fromStart) {
+    const auto begin = fnLastLineBegin(bytes, fromStart);
+    if (begin) tail = bytes.substr(*begin);
+    return begin.has_value();
+  };
+  if (const auto pending = fnPendingFileBytes(path)) return fromLineBegin(*pending, true);
+  const TFileHandle file(fnOpenRegularFile(path, O_RDONLY));
+  if (!file.isOpen()) return false;
+  const auto size = static_cast<std::size_t>(file.size());
+  std::string read;
+  for (std::size_t want = std::max<std::size_t>(block, 2);; want *= 2) {
+    const std::size_t from = size - std::min(want, size);
+    std::string before = file.readAt(static_cast<std::int64_t>(from), size - from - read.size());
+    // Cut meanwhile: the file as it is now.
+    if (before.size() != size - from - read.size()) break;
+    read.insert(0, before);
+    if (fromLineBegin(read, from == 0)) return true;
+  }
+  std::string bytes;
+  return fnReadFileBytes(path, bytes) && fromLineBegin(bytes, true);
+}
+
+std::optional<std::int64_t> fnReadableFileSize(const std::string& path) {
+  if (const auto pending = fnPendingFileBytes(path)) return static_cast<std::int64_t>(pending->size());
+  const TFileHandle file(fnOpenRegularFile(path, O_RDONLY));
+  if (!file.isOpen()) return std::nullopt;
+  return file.size();
 }
 
 std::string fnWriteTarget(const std::string& path) {

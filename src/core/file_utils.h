@@ -46,6 +46,12 @@ TDateTime fnFileDateOrDefault(const std::string& name);
 
 // Whole file as bytes; false when it cannot be read.
 bool fnReadFileBytes(const std::string& path, std::string& bytes);
+// The file from where its last line begins (fnLastLineBegin) to its end, read
+// backwards from the end `block` bytes first, further only while the last
+// line is longer than what was read; false when it cannot be read.
+bool fnReadLastLine(const std::string& path, std::string& tail, std::size_t block = 4096);
+// The size of a file that can be read, nothing when it cannot.
+std::optional<std::int64_t> fnReadableFileSize(const std::string& path);
 // Replaces (or creates) a file without ever leaving a half-written one: the
 // bytes go to a temporary file in the same folder, which is flushed to disk
 // and renamed over the old file. On failure the old file is untouched, the

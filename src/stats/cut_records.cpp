@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <set>
+#include <tuple>
 
 #include "core/damaged_copy.h"
 #include "core/data_folder.h"
@@ -63,6 +64,19 @@ std::optional<std::string> mendSectioned(const std::string& bytes, const TRecord
   return mended;
 }
 
+bool isCutProgressionSize(std::size_t size) { return size % kProgressRecordSize != 0; }
+
+// The log's mend looks at its last line alone.
+bool isLogLastLineCut(const std::string& path) {
+  std::string tail;
+  return fnReadLastLine(path, tail) && fnMendCutLogLine(tail);
+}
+
+bool isProgressionSizeCut(const std::string& path) {
+  const auto size = fnReadableFileSize(path);
+  return size && isCutProgressionSize(static_cast<std::size_t>(*size));
+}
+
 bool isHiScoreKey(const std::string& key) {
   return key.size() == 5 && key[2] == '-' && fnIsAllDigits(key.substr(0, 2)) && fnIsAllDigits(key.substr(3));
 }
@@ -106,7 +120,7 @@ std::optional<std::string> fnMendCutLogLine(const std::string& bytes) {
 }
 
 std::optional<std::string> fnMendCutProgression(const std::string& bytes) {
-  if (bytes.size() % kProgressRecordSize == 0) return std::nullopt;
+  if (!isCutProgressionSize(bytes.size())) return std::nullopt;
   return bytes.substr(0, bytes.size() - bytes.size() % kProgressRecordSize);
 }
 
@@ -115,13 +129,17 @@ void fnMendCutStatFiles() {
   static std::set<std::string> checked;
   const std::string player = fnCurrentPlayer();
   if (!checked.insert(DataFolder + "\n" + player).second) return;
-  const std::pair<const char*, std::optional<std::string> (*)(const std::string&)> files[] = {
-      {kStatFile, fnMendCutStatRecords},
-      {kHiScoreFile, fnMendCutHiScoreRows},
-      {kSeriesScoreFile, fnMendCutHiScoreRows},
-      {kStatLogFile, fnMendCutLogLine},
-  };
-  for (const auto& [name, mend] : files)
-    if (const auto path = fnFindFileCaseInsensitive(DataFolder, name)) fnMendCutStatFile(*path, mend);
-  if (fnIsUsablePlayerName(player)) fnMendCutStatFile(DataFolder + fnStatPrgFileName(player), fnMendCutProgression);
+  // The small files are read whole; the log and the progression file, which
+  // grow with every game, only as far as a cut would show.
+  const std::tuple<const char*, std::optional<std::string> (*)(const std::string&), bool (*)(const std::string&)>
+      files[] = {
+          {kStatFile, fnMendCutStatRecords, nullptr},
+          {kHiScoreFile, fnMendCutHiScoreRows, nullptr},
+          {kSeriesScoreFile, fnMendCutHiScoreRows, nullptr},
+          {kStatLogFile, fnMendCutLogLine, isLogLastLineCut},
+      };
+  for (const auto& [name, mend, look] : files)
+    if (const auto path = fnFindFileCaseInsensitive(DataFolder, name)) fnMendCutStatFile(*path, mend, look);
+  if (fnIsUsablePlayerName(player))
+    fnMendCutStatFile(DataFolder + fnStatPrgFileName(player), fnMendCutProgression, isProgressionSizeCut);
 }

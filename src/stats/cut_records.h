@@ -21,5 +21,6 @@ std::optional<std::string> fnMendCutProgression(const std::string& bytes);
 
 // Checks, once a run, the statistics files that start-up and the end of a
 // game read: Stat.dat, the hi-score tables, the log, and the current
-// player's progression file.
+// player's progression file. The log is looked at by its last line and the
+// progression file by its size: a start costs the same whatever was played.
 void fnMendCutStatFiles();

@@ -15,14 +15,18 @@ std::set<std::string> checked;
 std::set<std::string> checkedForCuts;
 const char* const kCutWhy = "a record in it is cut short. What is cut off cannot be read and is left out from now on.";
 
+std::optional<std::string> keepCopy(const std::string& path, const std::string& bytes) {
+  const auto copy = fnWriteDamagedCopy(path, bytes);
+  if (copy) kept[path] = *copy;
+  return copy;
+}
+
 }  // namespace
 
 std::optional<std::string> fnCopyDamagedFile(const std::string& path) {
   std::string bytes;
   if (!fnReadFileBytes(path, bytes)) return std::nullopt;
-  const auto copy = fnWriteDamagedCopy(path, bytes);
-  if (copy) kept[path] = *copy;
-  return copy;
+  return keepCopy(path, bytes);
 }
 
 bool fnKeepDamagedCopy(const std::string& path) {
@@ -40,13 +44,15 @@ bool fnRestartUnreadableStatFile(const std::string& path, const std::string& hea
   return fnWriteFileAtomic(path, header);
 }
 
-bool fnMendCutStatFile(const std::string& path, const TCutMend& mend) {
+bool fnMendCutStatFile(const std::string& path, const TCutMend& mend, const TCutLook& look) {
   if (!checkedForCuts.insert(path).second) return false;
+  if (look && !look(path)) return false;
   std::string bytes;
   if (!fnReadFileBytes(path, bytes)) return false;
   const std::optional<std::string> mended = mend(bytes);
   if (!mended) return false;
-  const auto copy = kept.contains(path) ? std::optional(kept[path]) : fnCopyDamagedFile(path);
+  // The bytes mended are the ones kept: a log is read once.
+  const auto copy = kept.contains(path) ? std::optional(kept[path]) : keepCopy(path, bytes);
   fnShowInfoMsg(fnDamagedFileText("statistics", path, kCutWhy, copy));
   return copy && fnWriteFileAtomic(path, *mended);
 }

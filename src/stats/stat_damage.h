@@ -30,7 +30,11 @@ bool fnRestartUnreadableStatFile(const std::string& path, const std::string& hea
 // The bytes of a file with its records cut short mended, so that nothing is
 // read from a cut part; nothing when no record is cut.
 using TCutMend = std::function<std::optional<std::string>(const std::string& bytes)>;
+// Whether a file may hold a record cut short, told from as little of it as
+// shows one (its last line, its size); false also when it cannot be read.
+using TCutLook = std::function<bool(const std::string& path)>;
 // Once a run per file: a file with a record cut short (another program cut
 // it inside a line) is kept as a copy, the player is told, and the file takes
-// its mended bytes. True when it was mended.
-bool fnMendCutStatFile(const std::string& path, const TCutMend& mend);
+// its mended bytes. The whole file is read only when `look` (when given)
+// finds a cut. True when it was mended.
+bool fnMendCutStatFile(const std::string& path, const TCutMend& mend, const TCutLook& look = {});

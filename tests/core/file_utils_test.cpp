@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 
 #include <ctime>
+#include <fstream>
+#include <iterator>
 
+#include "core/damaged_copy.h"
 #include "support/temp_folder.h"
 #include "support/unprivileged.h"
 
@@ -177,4 +180,65 @@ TEST(CaseInsensitiveLookup, AnExactMatchWins) {
   temp.write("cfg.dat", "lower");
   EXPECT_EQ(fnResolveFileName(temp.folder(), "Cfg.dat"), temp / "Cfg.dat");
   EXPECT_EQ(fnResolveFileName(temp.folder(), "cFG.dat"), temp / "CFG.DAT");  // then the first by name
+}
+
+TEST(ReadFileBytes, ReadsTheWholeFileWhateverSizeItSaysItHas) {
+  TTempFolder temp;
+  for (const std::size_t size : {0u, 1u, 16383u, 16384u, 16385u, 65536u, 200001u}) {
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>('a' + i * 7 % 26);
+    temp.write("a.dat", bytes);
+    std::string read = "old";
+    ASSERT_TRUE(fnReadFileBytes(temp / "a.dat", read)) << size;
+    EXPECT_EQ(read, bytes) << size;
+  }
+  // The system's own files say they are empty and are not.
+  std::ifstream in("/proc/self/cmdline", std::ios::binary);
+  const std::string cmdline{std::istreambuf_iterator<char>(in), {}};
+  ASSERT_FALSE(cmdline.empty());
+  std::string read;
+  ASSERT_TRUE(fnReadFileBytes("/proc/self/cmdline", read));
+  EXPECT_EQ(read, cmdline);
+}
+
+// Whatever the block read first, the tail holds the last line as the whole
+// file's lines give it: a line end before it left out, its own kept.
+TEST(ReadLastLine, GivesTheLastLineOfTheWholeFileFromItsTail) {
+  const std::string longLine(10000, 'y');
+  struct TCase {
+    std::string bytes;
+    std::string tail;
+  };
+  const TCase cases[] = {
+      {"", ""},
+      {"abc", "abc"},
+      {"ab\r\ncd", "cd"},
+      {"ab\r\ncd\r\n", "cd\r\n"},
+      {"ab\r\ncd\r", "cd\r"},
+      {"ab\ncd\n", "cd\n"},
+      {"ab\r\n", "ab\r\n"},
+      {"\r\n", "\r\n"},
+      {"\n", "\n"},
+      {"\n\r", "\r"},
+      {"ab\r\r\n", "\r\n"},
+      {"ab\n\n", "\n"},
+      {"x\r\n" + longLine, longLine},
+      {"x\r\n" + longLine + "\r\n", longLine + "\r\n"},
+      {longLine + "\r\ncut", "cut"},
+      {longLine + "\r\n", longLine + "\r\n"},
+  };
+  TTempFolder temp;
+  for (const TCase& c : cases) {
+    temp.write("log.dat", c.bytes);
+    const auto lines = fnByteLines(c.bytes);
+    ASSERT_EQ(c.tail, lines.empty() ? "" : c.bytes.substr(lines.back().begin));
+    for (const std::size_t block : {1u, 2u, 3u, 4u, 4096u}) {
+      std::string tail = "old";
+      ASSERT_TRUE(fnReadLastLine(temp / "log.dat", tail, block));
+      EXPECT_EQ(tail, c.tail) << testing::PrintToString(c.bytes.substr(0, 20)) << " block " << block;
+    }
+  }
+  std::string tail;
+  EXPECT_FALSE(fnReadLastLine(temp / "missing.dat", tail));
+  EXPECT_FALSE(fnReadLastLine(temp.folder(), tail));
 }

@@ -3,6 +3,7 @@
 // the cut part; a last line that is whole but has no line end is no damage.
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "core/cfg_cut.h"
@@ -21,6 +22,25 @@ std::string today() {
   char text[9];
   std::strftime(text, sizeof text, "%Y%m%d", std::localtime(&now));
   return text;
+}
+
+// Bytes the process has read from files so far.
+long long bytesReadSoFar() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  long long value = 0;
+  while (io >> key >> value)
+    if (key == "rchar:") return value;
+  ADD_FAILURE() << "no count of the bytes read";
+  return 0;
+}
+
+// `bytes` at the end of a file that begins with a hole of `hole` bytes.
+void writeAfterHole(const std::string& path, std::size_t hole, const std::string& bytes) {
+  std::filesystem::resize_file(path, 0);
+  std::ofstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+  file.seekp(static_cast<std::streamoff>(hole));
+  file << bytes;
 }
 
 const std::string kProgression = "Stat_prg_Player 1.dat";
@@ -135,6 +155,48 @@ TEST_F(CutRecordsTest, ARecordCutShortIsToldAndKeptAndNothingIsReadFromItsCutPar
       EXPECT_EQ(place.read(c.file), cut);
     }
     c.check();
+  }
+}
+
+// The log and the progression file grow with every game: a start looks at
+// as much of them as shows a cut, whatever lies before, and tells the same.
+TEST_F(CutRecordsTest, AStartLooksAtTheEndOfALongLogAndAtTheSizeOfAProgressionFile) {
+  // Longer than any look may read, a hole that reads as NULs with no line end.
+  constexpr std::size_t kFront = std::size_t{4} << 20;
+  constexpr long long kMostRead = 1 << 20;
+  const std::string log = played.at(kStatLogFile);
+  const std::string progression = played.at(kProgression);
+  const std::size_t logCut = endOf(kStatLogFile, "FreeCell") + 20;
+  struct TCase {
+    const char* what;
+    std::string file;
+    std::string end;
+    bool damage;
+    std::size_t mendedEnd;
+  };
+  const TCase cases[] = {
+      {"a whole log", kStatLogFile, log, false, log.size()},
+      {"a log whole without its line end", kStatLogFile, log.substr(0, log.size() - 2), false, log.size() - 2},
+      {"a log ending in a lone CR", kStatLogFile, log.substr(0, log.size() - 1), false, log.size() - 1},
+      {"a log cut inside its last line", kStatLogFile, log.substr(0, logCut), true, log.rfind("\r\n", logCut) + 2},
+      {"a whole progression file", kProgression, progression, false, progression.size()},
+      {"a progression file cut in its last record", kProgression, progression.substr(0, 14), true, 12},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TTempFolder place;
+    DataFolder = place.folder();
+    for (const auto& [name, bytes] : played) place.write(name, bytes);
+    writeAfterHole(place / c.file, kFront, c.end);
+    messages.shown.clear();
+    const long long before = bytesReadSoFar();
+    fnEnsureStatFiles();
+    const long long read = bytesReadSoFar() - before;
+    EXPECT_EQ(messages.shown.size(), c.damage ? 1u : 0u);
+    EXPECT_EQ(std::filesystem::exists(place / (c.file + ".damaged-" + today())), c.damage);
+    EXPECT_EQ(std::filesystem::file_size(place / c.file), kFront + c.mendedEnd);
+    // Mending may read what it must; it is rare.
+    if (!c.damage) EXPECT_LT(read, kMostRead);
   }
 }
 
