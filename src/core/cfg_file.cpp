@@ -25,8 +25,10 @@ bool writeFailureSaid = false;
 
 }  // namespace
 
+bool fnIsCfgFile(const std::string& path) { return path == fnCfgFilePath(); }
+
 void fnNoteIniWriteFailure(const std::string& path, const std::string& reason) {
-  if (path != fnCfgFilePath() || std::exchange(writeFailureSaid, true)) return;
+  if (!fnIsCfgFile(path) || std::exchange(writeFailureSaid, true)) return;
   fnShowInfoMsg("Your settings could not be saved in " + path + ": " + reason +
                 ".\r\rChanges to the settings made in this run may be lost.");
 }
@@ -36,7 +38,7 @@ TIniFile fnCfgFile() { return TIniFile(fnCfgFilePath()); }
 void fnSetCfgWriteFailureSaid(bool said) { writeFailureSaid = said; }
 
 std::int64_t fnMostIniFileBytes(const std::string& path) {
-  return path == fnCfgFilePath() ? kMostCfgFileBytes : kMostDataFileBytes;
+  return fnIsCfgFile(path) ? kMostCfgFileBytes : kMostDataFileBytes;
 }
 
 std::string fnCfgReadString(const std::string& section, const std::string& key, const std::string& fallback) {
@@ -82,6 +84,8 @@ bool fnCfgWriteInteger(const std::string& section, const std::string& key, int v
 }
 
 bool fnCfgEraseKey(const std::string& section, const std::string& key) { return fnCfgFile().eraseKey(section, key); }
+
+bool fnWriteRefusedSettings() { return fnCfgFile().writeRefused(); }
 
 std::optional<std::string> fnMendCutCfgBytes(const std::string& bytes) {
   const std::vector<TByteLine> lines = fnByteLines(bytes);

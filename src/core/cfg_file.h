@@ -21,3 +21,6 @@ std::vector<std::string> fnCfgPlayerNamesWithCurrent();
 bool fnCfgWriteString(const std::string& section, const std::string& key, const std::string& value);
 bool fnCfgWriteInteger(const std::string& section, const std::string& key, int value);
 bool fnCfgEraseKey(const std::string& section, const std::string& key);
+// The settings the data folder refused earlier in the run, written now; true
+// when none waits any more.
+bool fnWriteRefusedSettings();

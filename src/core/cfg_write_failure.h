@@ -4,6 +4,10 @@
 // per setting.
 #include <string>
 
+// True for the preferences file, whose refused changes wait for the next
+// write (TIniFile).
+bool fnIsCfgFile(const std::string& path);
+
 // Told by the INI files of each write that failed, with the system's reason;
 // reports it when the file is the preferences file.
 void fnNoteIniWriteFailure(const std::string& path, const std::string& reason);

@@ -2,9 +2,12 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -279,19 +282,104 @@ std::shared_ptr<const TParsedIni> parsedFile(const std::string& path) {
 }
 }  // namespace
 
+namespace {
+using TChange = std::function<bool(TIniDocument&)>;
+
+// The changes of a file that its folder refused, in order, and the document
+// they made last of the bytes then read.
+struct TRefused {
+  std::vector<TChange> changes;
+  std::string readFrom;
+  std::size_t applied = 0;
+  TIniDocument document;
+};
+
+struct TRefusedFiles {
+  std::mutex mutex;
+  std::map<std::string, TRefused> files;
+  std::atomic<std::size_t> count{0};  // spares the lock to every read while none waits
+};
+
+TRefusedFiles& refusedFiles() {
+  static TRefusedFiles refused;
+  return refused;
+}
+
+bool anyRefused(const std::string& path) {
+  TRefusedFiles& refused = refusedFiles();
+  if (refused.count.load() == 0) return false;
+  const std::lock_guard lock(refused.mutex);
+  return refused.files.contains(path);
+}
+
+std::vector<TChange> refusedChanges(const std::string& path) {
+  TRefusedFiles& refused = refusedFiles();
+  if (refused.count.load() == 0) return {};
+  const std::lock_guard lock(refused.mutex);
+  const auto found = refused.files.find(path);
+  return found == refused.files.end() ? std::vector<TChange>{} : found->second.changes;
+}
+
+void keepRefused(const std::string& path, TChange change) {
+  TRefusedFiles& refused = refusedFiles();
+  const std::lock_guard lock(refused.mutex);
+  refused.files[path].changes.push_back(std::move(change));
+  refused.count = refused.files.size();
+}
+
+// The first `written` refused changes are in the file now.
+void forgetRefused(const std::string& path, std::size_t written) {
+  if (written == 0) return;
+  TRefusedFiles& refused = refusedFiles();
+  const std::lock_guard lock(refused.mutex);
+  const auto found = refused.files.find(path);
+  if (found == refused.files.end()) return;
+  auto& changes = found->second.changes;
+  changes.erase(changes.begin(), changes.begin() + static_cast<std::ptrdiff_t>(std::min(written, changes.size())));
+  if (changes.empty()) refused.files.erase(found);
+  refused.count = refused.files.size();
+}
+
+// The file as this run left it: its bytes with the refused changes made.
+TIniDocument withRefused(const std::string& path, const std::string& bytes) {
+  TRefusedFiles& refused = refusedFiles();
+  if (refused.count.load() == 0) return TIniDocument(bytes);
+  const std::lock_guard lock(refused.mutex);
+  const auto found = refused.files.find(path);
+  if (found == refused.files.end()) return TIniDocument(bytes);
+  TRefused& file = found->second;
+  if (file.applied != file.changes.size() || file.readFrom != bytes) {
+    file.document = TIniDocument(bytes);
+    for (const TChange& change : file.changes) change(file.document);
+    file.readFrom = bytes;
+    file.applied = file.changes.size();
+  }
+  return file.document;
+}
+}  // namespace
+
+void fnForgetRefusedIniChanges() {
+  TRefusedFiles& refused = refusedFiles();
+  const std::lock_guard lock(refused.mutex);
+  refused.files.clear();
+  refused.count = 0;
+}
+
 TIniDocument TIniFile::document() const {
   std::string bytes;
-  if (!sizeAllowed(path_)) return {};
-  fnReadFileBytesCached(path_, bytes);
-  if (!isSingleByteText(bytes)) {
-    setAsideUnreadable(path_);
-    bytes.clear();
+  if (sizeAllowed(path_)) {
+    fnReadFileBytesCached(path_, bytes);
+    if (!isSingleByteText(bytes)) {
+      setAsideUnreadable(path_);
+      bytes.clear();
+    }
   }
-  return TIniDocument(bytes);
+  return withRefused(path_, bytes);
 }
 
 std::string TIniFile::readString(const std::string& section, const std::string& key,
                                  const std::string& fallback) const {
+  if (anyRefused(path_)) return document().readString(section, key, fallback);
   if (!sizeAllowed(path_)) return fallback;
   const auto parsed = parsedFile(path_);
   if (!parsed) return document().readString(section, key, fallback);
@@ -307,17 +395,20 @@ int TIniFile::readInteger(const std::string& section, const std::string& key, in
   return fnStrToIntDef(readString(section, key, ""), fallback);
 }
 
-template <typename Change>
-bool TIniFile::update(Change change) {
+bool TIniFile::update(const TChange& change, bool noteFailure) {
   // Never mix our lines into a damaged file that could not be moved away.
   if (!sizeAllowed(path_)) return false;
+  // Refused, the change waits for the next write: the preferences only, as
+  // the results of a game have their journal.
+  const auto refuse = [&](const std::string& reason) {
+    if (noteFailure) fnNoteIniWriteFailure(path_, reason);
+    if (!journaled_ && fnIsCfgFile(path_)) keepRefused(path_, change);
+    return false;
+  };
   std::error_code ec;
   const bool exists = std::filesystem::exists(path_, ec);
   std::string old;
-  if (ec || (exists && !fnReadFileBytes(path_, old))) {
-    fnNoteIniWriteFailure(path_, "it cannot be read");
-    return false;
-  }
+  if (ec || (exists && !fnReadFileBytes(path_, old))) return refuse("it cannot be read");
   if (!isSingleByteText(old)) {
     setAsideUnreadable(path_);
     // Never mix our lines into it where it could not be moved away.
@@ -325,17 +416,19 @@ bool TIniFile::update(Change change) {
     old.clear();
   }
   TIniDocument doc(old);
+  const std::vector<TChange> refused = refusedChanges(path_);
+  for (const TChange& earlier : refused) earlier(doc);
   if (!change(doc)) return false;
   const std::string next = doc.bytes();
-  if (next == old) return true;
   errno = 0;
-  if (later_ ? fnWriteFileAtomicLater(path_, next) : fnWriteFileAtomic(path_, next)) return true;
-  fnNoteIniWriteFailure(path_, errno ? std::strerror(errno) : "it cannot be replaced");
-  return false;
+  if (next != old && !(later_ ? fnWriteFileAtomicLater(path_, next) : fnWriteFileAtomic(path_, next)))
+    return refuse(errno ? std::strerror(errno) : "it cannot be replaced");
+  forgetRefused(path_, refused.size());
+  return true;
 }
 
 bool TIniFile::writeString(const std::string& section, const std::string& key, const std::string& value) {
-  return update([&](TIniDocument& doc) { return doc.writeString(section, key, value); });
+  return update([section, key, value](TIniDocument& doc) { return doc.writeString(section, key, value); });
 }
 
 bool TIniFile::writeInteger(const std::string& section, const std::string& key, int value) {
@@ -343,7 +436,7 @@ bool TIniFile::writeInteger(const std::string& section, const std::string& key, 
 }
 
 bool TIniFile::writeValues(const std::string& section, const TIniValues& values) {
-  return update([&](TIniDocument& doc) {
+  return update([section, values](TIniDocument& doc) {
     for (const auto& [key, value] : values)
       if (!doc.writeString(section, key, value)) return false;
     return true;
@@ -351,15 +444,28 @@ bool TIniFile::writeValues(const std::string& section, const TIniValues& values)
 }
 
 bool TIniFile::eraseKey(const std::string& section, const std::string& key) {
-  return update([&](TIniDocument& doc) {
+  return update([section, key](TIniDocument& doc) {
     doc.eraseKey(section, key);
     return true;
   });
 }
 
 bool TIniFile::eraseSection(const std::string& section) {
-  return update([&](TIniDocument& doc) {
+  return update([section](TIniDocument& doc) {
     doc.eraseSection(section);
     return true;
   });
+}
+
+bool TIniFile::edit(const std::function<void(TIniDocument&)>& change) {
+  return update(
+      [change](TIniDocument& doc) {
+        change(doc);
+        return true;
+      },
+      false);
+}
+
+bool TIniFile::writeRefused() {
+  return !anyRefused(path_) || update([](TIniDocument&) { return true; });
 }

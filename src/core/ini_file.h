@@ -4,6 +4,7 @@
 // are bytes. Everything else in the file (comments, blank or unknown lines,
 // the order of sections and keys) is kept as it stands. Where a section or key
 // appears twice, the first one counts.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,6 +55,10 @@ class TIniDocument {
 // overwritten. A UTF-8 byte-order mark is skipped (and not written back); a
 // file that is not single-byte text (UTF-16) is moved to a backup beside it
 // (name + ".bak"), reported once, and reads as empty.
+// The changes of the preferences file that its folder refused are kept for
+// the run: every read sees them, and the next write of the file makes them
+// again before its own, so that the file catches up as soon as the folder
+// takes it.
 class TIniFile {
  public:
   explicit TIniFile(std::string path) : path_(std::move(path)) {}
@@ -72,17 +77,32 @@ class TIniFile {
   bool writeValues(const std::string& section, const TIniValues& values);
   bool eraseKey(const std::string& section, const std::string& key);
   bool eraseSection(const std::string& section);
+  // Any change of the whole document in a single write. The caller tells the
+  // player when it fails.
+  bool edit(const std::function<void(TIniDocument&)>& change);
+  // Writes the refused changes that wait, if any; true when none waits now.
+  bool writeRefused();
   // The writes from now on replace the file on a thread of their own
   // (fnWriteFileAtomicLater): for what the window must not wait for.
   TIniFile& replaceLater() {
     later_ = true;
     return *this;
   }
+  // The writes from now on are made again by a journal of their own when
+  // they fail, so a refused one is not kept.
+  TIniFile& journaled() {
+    journaled_ = true;
+    return *this;
+  }
 
  private:
-  template <typename Change>
-  bool update(Change change);
+  using TChange = std::function<bool(TIniDocument&)>;
+  bool update(const TChange& change, bool noteFailure = true);
 
   std::string path_;
   bool later_ = false;
+  bool journaled_ = false;
 };
+
+// A new run starts with no refused change of any file.
+void fnForgetRefusedIniChanges();

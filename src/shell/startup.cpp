@@ -12,6 +12,7 @@
 #include "core/data_folder.h"
 #include "core/data_folder_choice.h"
 #include "core/file_utils.h"
+#include "core/ini_file.h"
 #include "core/messages.h"
 #include "core/platform/folders.h"
 #include "core/platform/resources.h"
@@ -58,6 +59,7 @@ void fnInitEngineGlobals() {
   MainGame.CreateLists();
   fnSetDataFolder(fnGetDataFolder());
   fnForgetKeptGameEnds();
+  fnForgetRefusedIniChanges();
   DragBitmap = QImage(kDragWidth, kDragHeight, QImage::Format_RGB32);
   for (QImage& picture : CardBitmaps) picture = QImage();
   fnInitBoard();

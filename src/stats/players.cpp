@@ -120,6 +120,9 @@ TRenameResult fnRenameStatFiles(const std::string& oldName, const std::string& n
   // Games still waiting are written first; those that still wait go on
   // under the new name, so that no game counts under both.
   fnFinishGameEnd();
+  // Settings refused earlier may name the player too: on the disk first, or
+  // they would bring the old name back.
+  if (!fnWriteRefusedSettings()) return {false, fnCfgFilePath()};
   TFileTransaction change(DataFolder + kTransactionJournal);
   int done = 0;
   auto stage = [&](const std::optional<std::string>& path, const std::function<std::string(const std::string&)>& edit) {

@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <functional>
+
 #include "core/cfg_file.h"
 #include "core/cfg_file_size.h"
 #include "core/cfg_register.h"
 #include "core/data_folder.h"
 #include "core/messages.h"
+#include "core/cfg_write_failure.h"
+#include "support/param_names.h"
+#include "support/small_disk.h"
 #include "support/temp_folder.h"
 #include "support/unprivileged.h"
 
@@ -297,3 +302,87 @@ TEST_F(CfgFileTest, AnEarlierBackupIsNeverOverwritten) {
   EXPECT_EQ(temp.read("Cfg.dat.bak1"), utf16("[Preference]\r\n", false, true));
   EXPECT_EQ(temp.read("Cfg.dat"), "[Preference]\r\nCard=1\r\n");
 }
+
+namespace {
+// What the player changed while the data folder refused the preferences,
+// and what the file then holds.
+struct TRefusedCase {
+  const char* name;
+  std::function<void()> change;
+  const char* section;
+  const char* key;
+  const char* expected;  // nullptr: no such key
+};
+void PrintTo(const TRefusedCase& row, std::ostream* out) { *out << row.name; }
+
+const TRefusedCase kRefusedCases[] = {
+    {"a value", [] { fnCfgWriteString("Preference", "UserDefault", "Player 2"); }, "Preference", "UserDefault",
+     "Player 2"},
+    {"the later of two values of one key",
+     [] {
+       fnCfgWriteString("Preference", "UserDefault", "Ann");
+       fnCfgWriteString("Preference", "UserDefault", "Player 2");
+     },
+     "Preference", "UserDefault", "Player 2"},
+    {"several values at once",
+     [] {
+       fnCfgFile().writeValues("Users", {{"User002", "Player 2"}, {"User003", "Ann"}});
+     },
+     "Users", "User003", "Ann"},
+    {"an erased key", [] { fnCfgEraseKey("Users", "User002"); }, "Users", "User002", nullptr},
+    {"an edit of the whole file",
+     [] { fnCfgFile().edit([](TIniDocument& cfg) { cfg.writeString("Backgrounds", "Own1", "sky.png"); }); },
+     "Backgrounds", "Own1", "sky.png"},
+    // Its journal writes it again, once.
+    {"a result with a journal of its own",
+     [] { fnCfgFile().journaled().writeString("Multi_Player_Mode", "Stat_Won_1", "5"); }, "Multi_Player_Mode",
+     "Stat_Won_1", nullptr},
+};
+
+class RefusedSettings : public CfgFileTest, public ::testing::WithParamInterface<TRefusedCase> {
+ protected:
+  void TearDown() override {
+    fnForgetRefusedIniChanges();
+    fnSetCfgWriteFailureSaid(false);
+    CfgFileTest::TearDown();
+  }
+  static std::string onDisk(const TIniDocument& file, const TRefusedCase& row) {
+    return file.readString(row.section, row.key, "(none)");
+  }
+};
+}  // namespace
+
+// Read as the run left them at once, and on the disk with the next write of
+// any setting once the folder takes files again.
+TEST_P(RefusedSettings, AreReadAtOnceAndWrittenWithTheNextSettingTheFolderTakes) {
+  const TRefusedCase& row = GetParam();
+  const std::string folder = temp / "disk/";
+  const TSmallDisk disk(folder, TSmallDisk::Writable);
+  if (!disk.mounted()) GTEST_SKIP() << "no disk of its own can be mounted here";
+  DataFolder = folder;
+  const std::string before =
+      "[Preference]\r\nUserDefault=Player 1\r\n[Users]\r\nUser001=Player 1\r\nUser002=Player 2\r\n";
+  temp.write("disk/Cfg.dat", before);
+  ASSERT_TRUE(disk.makeReadOnly());
+  row.change();
+  EXPECT_EQ(temp.read("disk/Cfg.dat"), before);
+  const std::string expected = row.expected ? row.expected : "(none)";
+  EXPECT_EQ(fnCfgReadString(row.section, row.key, "(none)"), expected);
+  EXPECT_EQ(onDisk(fnCfgFile().document(), row), expected);
+
+  ASSERT_TRUE(disk.makeWritable());
+  ASSERT_TRUE(fnCfgWriteString("Preference", "Card", "1"));
+  const TIniDocument written(temp.read("disk/Cfg.dat"));
+  EXPECT_EQ(onDisk(written, row), expected);
+  EXPECT_EQ(written.readString("Preference", "Card", ""), "1");
+  // Made once: a later change of the same key stays.
+  ASSERT_TRUE(fnCfgWriteString(row.section, row.key, "Bob"));
+  ASSERT_TRUE(fnCfgWriteString("Preference", "Card", "2"));
+  EXPECT_EQ(onDisk(TIniDocument(temp.read("disk/Cfg.dat")), row), "Bob");
+  int told = 0;
+  for (const std::string& text : messages.shown) told += text.find("could not be saved") != std::string::npos;
+  EXPECT_LE(told, 1);
+  DataFolder.clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, RefusedSettings, ::testing::ValuesIn(kRefusedCases), TNameByName());

@@ -35,19 +35,20 @@ class NotingProgramFixture : public ProgramFixture {
 
   std::deque<TAnswer> answerAll() {
     std::deque<TAnswer> answers;
-    for (int i = 0; i < 20; ++i)
-      answers.push_back([this](QWidget* box) {
-        if (auto* message = qobject_cast<QMessageBox*>(box)) {
-          said.push_back(message->text().toStdString());
-          message->accept();
-        } else if (auto* chooser = qobject_cast<TfrmOpenGame*>(box)) {
-          offeredPlayers.push_back(chooser->cboPlayers->currentText().toStdString());
-          chooser->btnOK->click();
-        } else {
-          cancel(box);
-        }
-      });
+    for (int i = 0; i < 20; ++i) answers.push_back([this](QWidget* box) { noteAndAccept(box); });
     return answers;
+  }
+
+  void noteAndAccept(QWidget* box) {
+    if (auto* message = qobject_cast<QMessageBox*>(box)) {
+      said.push_back(message->text().toStdString());
+      message->accept();
+    } else if (auto* chooser = qobject_cast<TfrmOpenGame*>(box)) {
+      offeredPlayers.push_back(chooser->cboPlayers->currentText().toStdString());
+      chooser->btnOK->click();
+    } else {
+      cancel(box);
+    }
   }
 
   // A move, then New game: the game ends, lost, through the writers.

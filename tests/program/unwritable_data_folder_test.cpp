@@ -1,6 +1,7 @@
 // A data folder the program cannot write, read-only or a full disk: start-up
 // says so once, the player keeps a name, and the end of a game says at most
 // once in the run that its results could not be saved.
+#include <QListWidget>
 #include <QTest>
 #include <QTimer>
 #include <set>
@@ -11,6 +12,7 @@
 #include "core/line_file.h"
 #include "core/text_utils.h"
 #include "noting_program_fixture.h"
+#include "shell/players/players_dialog.h"
 #include "stats/game_stats.h"
 #include "stats/series_play.h"
 #include "stats/series_run.h"
@@ -30,6 +32,7 @@ class UnwritableDataFolder : public NotingProgramFixture {
   }
 
   std::string currentPlayer() const { return fnTrimStr(fnReadCfgField(m_PlayerName)); }
+  std::string cfgOnDisk() const { return home.read("data/Corvanta/Cfg.dat"); }
 
   // The start: one word, with the reason, and the chooser offers the default player.
   void startSaying(const std::string& reason) {
@@ -250,6 +253,62 @@ TEST_F(UnwritableDataFolder, OneExitEndsTheProgramWhenTheDiskTakesNoSettings) {
   for (const std::string& text : said)
     settingsBoxes += text.find("Your settings could not be saved") != std::string::npos;
   EXPECT_EQ(settingsBoxes, 1);
+}
+
+// The disk is full while the player chooses Player 2 and has room again
+// later: whatever writes the settings next, a new game's start or
+// Exit alone, writes him, and the next start is his. The refusal is told once.
+TEST_F(UnwritableDataFolder, APlayerChosenWhileTheFolderRefusedTheSettingsIsThePlayerOfTheNextStart) {
+  for (const bool newGameFirst : {true, false}) {
+    SCOPED_TRACE(newGameFirst ? "a new game, then Exit" : "Exit alone");
+    const TSmallDisk disk(dataFolder(), TSmallDisk::Writable, "1m");
+    if (!disk.mounted()) GTEST_SKIP() << "no disk of its own can be mounted here";
+    writeDataFile("Cfg.dat",
+                  "[Preference]\r\nUserDefault=Player 1\r\n[Users]\r\nUser001=Player 1\r\nUser002=Player 2\r\n");
+    ASSERT_NO_FATAL_FAILURE(startProgram(answerAll()));
+    ASSERT_EQ(currentPlayer(), "Player 1");
+    said.clear();
+    disk.fill();
+    std::deque<TAnswer> answers;
+    for (int i = 0; i < 20; ++i)
+      answers.push_back(later([this](QWidget* box) {
+        auto* players = qobject_cast<TfrmPlayers*>(box);
+        if (!players) return noteAndAccept(box);
+        const QList<QListWidgetItem*> items = players->lboOperatori->findItems("Player 2", Qt::MatchExactly);
+        if (items.isEmpty()) return cancel(box);
+        players->lboOperatori->setCurrentItem(items.first());
+        players->btnOK->click();
+      }));
+    answerNext(std::move(answers));
+    {
+      const TFlightsNotWaited flights;
+      command("mnuPlayers").trigger();
+      ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 10000));
+    }
+    fnWaitForSyncs();
+    ASSERT_EQ(currentPlayer(), "Player 2");
+    ASSERT_NE(cfgOnDisk().find("UserDefault=Player 1"), std::string::npos);
+
+    disk.makeRoom();
+    if (newGameFirst) endAGame();
+    answerNext(answerAll());
+    command("mnuEsci").trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window().isVisible(); }, 5000));
+    int settingsBoxes = 0;
+    for (const std::string& text : said)
+      settingsBoxes += text.find("Your settings could not be saved") != std::string::npos;
+    EXPECT_EQ(settingsBoxes, 1);
+    const std::string cfg = cfgOnDisk();
+    EXPECT_NE(cfg.find("UserDefault=Player 2"), std::string::npos) << cfg;
+
+    program_.reset();
+    offeredPlayers.clear();
+    ASSERT_NO_FATAL_FAILURE(startProgram(answerAll()));
+    EXPECT_EQ(currentPlayer(), "Player 2");
+    ASSERT_FALSE(offeredPlayers.empty());
+    EXPECT_EQ(offeredPlayers.front(), "Player 2");
+    program_.reset();
+  }
 }
 
 }  // namespace
