@@ -188,7 +188,7 @@ TEST_F(StatsWindowsTest, TheProgressionChartNumbersItsAxisWhateverItsPercentages
     const char* number;
   } cases[] = {
       {{true, true}, "100"},
-      {{false, false}, "0"},
+      {{false, false}, "0.0"},
       {{true, false}, "60"},
       {{false, true, true, true}, "80"},
       // From 100 down to 10: the widest range, and as many numbers as fit.
