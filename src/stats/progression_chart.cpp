@@ -124,6 +124,7 @@ TProgressChart fnProgressChart(const TProgressLine& line) {
   TProgressChart chart;
   const int n = static_cast<int>(line.points.size());
   std::string lastShown;
+  double highest = 0;
   for (int i = 0; i < n; ++i) {
     const TProgressPoint& point = line.points[static_cast<std::size_t>(i)];
     std::string label;
@@ -132,8 +133,10 @@ TProgressChart fnProgressChart(const TProgressLine& line) {
       if (month != lastShown) label = lastShown = month;
     }
     chart.points.push_back({point.percent, label});
+    highest = std::max(highest, point.percent);
     if (point.percent != 0) chart.fixedAxis = false;
   }
   if (n == 1) chart.points.push_back({line.points.front().percent, ""});
+  chart.wholeNumbers = highest >= 10;
   return chart;
 }

@@ -35,7 +35,8 @@ std::vector<std::string> fnMonthsBetween(const std::string& first, const std::st
 
 // A line as a chart draws it: labels at the first, middle and last point
 // when they differ from the label before; one point doubled so that a line
-// shows; the value axis fixed at 0..100 when every value is 0.
+// shows; the value axis fixed at 0..100 when every value is 0, and labelled
+// with whole numbers once a value reaches 10.
 struct TChartPoint {
   double value = 0;
   std::string label;
@@ -43,5 +44,6 @@ struct TChartPoint {
 struct TProgressChart {
   std::vector<TChartPoint> points;
   bool fixedAxis = true;
+  bool wholeNumbers = false;
 };
 TProgressChart fnProgressChart(const TProgressLine& line);

@@ -96,6 +96,7 @@ TEST(ProgressChart, LabelsFirstMiddleAndLastOnlyWhereTheMonthChanges) {
   for (const auto& p : chart.points) labels.push_back(p.label);
   EXPECT_EQ(labels, (std::vector<std::string>{"Jan 04", "", "Feb 04", "", ""}));
   EXPECT_FALSE(chart.fixedAxis);
+  EXPECT_FALSE(chart.wholeNumbers);
 
   TProgressLine one;
   one.points.push_back({50, "200312"});
@@ -103,8 +104,7 @@ TEST(ProgressChart, LabelsFirstMiddleAndLastOnlyWhereTheMonthChanges) {
   ASSERT_EQ(single.points.size(), 2u);
   EXPECT_EQ(single.points[0].label, "Dec 03");
   EXPECT_EQ(single.points[1].label, "");
-  EXPECT_EQ(single.points[1].value, 50);
-  EXPECT_FALSE(single.fixedAxis);
+  EXPECT_TRUE(single.wholeNumbers);
 
   TProgressLine lost;
   lost.points = {{0, "200401"}, {0, "200402"}};

@@ -136,6 +136,7 @@ void fnFillProgressChart(QChartView* view, const TProgressLine& line) {
   bottom->setRange(0, std::max(1, n - 1));
   QValueAxis* left = percentAxis(chart);
   series->attachAxis(left);
+  left->setLabelFormat(drawn.wholeNumbers ? "%.0f" : "%.1f");
   if (drawn.fixedAxis) {
     left->setRange(0, 100);
     return;
