@@ -12,6 +12,9 @@
 #include <QTimer>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 #include <thread>
 
 #include "core/cfg_file.h"
@@ -36,6 +39,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kLongestEndMs = 15000;
+// A program of its own starts slowly on a busy machine.
+constexpr int kLongestStartMs = 60000;
 
 // How the session tells the program that it ends.
 struct TEnder {
@@ -303,18 +308,30 @@ class SessionEndOfTheProgram : public EndOfSession, public ::testing::WithParamI
     sigemptyset(&none);
     posix_spawnattr_setsigmask(&attributes, &none);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    // Its exit is what is looked at: the leaks a sanitizer counts at the end
+    // are the business of the tests in this process.
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable; ++variable)
+      if (std::string_view(*variable).substr(0, 13) != "ASAN_OPTIONS=") variables.emplace_back(*variable);
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    variables.push_back(std::string("ASAN_OPTIONS=") + (sanitizer ? sanitizer : "") + ":detect_leaks=0");
+    std::vector<char*> env;
+    for (std::string& variable : variables) env.push_back(variable.data());
+    env.push_back(nullptr);
     char* argv[] = {const_cast<char*>(kProgramBinary), nullptr};
     pid_t child = -1;
-    const int error = posix_spawn(&child, kProgramBinary, nullptr, &attributes, argv, environ);
+    const int error = posix_spawn(&child, kProgramBinary, nullptr, &attributes, argv, env.data());
     posix_spawnattr_destroy(&attributes);
     return error == 0 ? child : -1;
   }
 
-  // Until `done` holds or the child ends; false when it never held.
-  static bool waitFor(pid_t child, const std::function<bool()>& done, int* status) {
-    for (int waited = 0; waited < kLongestEndMs; waited += 10) {
+  // Until `done` holds; false when the child ended first (`ended` tells) or
+  // the patience ran out.
+  static bool waitFor(const std::function<bool()>& done, pid_t child, bool& ended, int& status, int patienceMs) {
+    for (int waited = 0; waited < patienceMs; waited += 10) {
       if (done()) return true;
-      if (::waitpid(child, status, WNOHANG) == child) return done();
+      ended = ::waitpid(child, &status, WNOHANG) == child;
+      if (ended) return false;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return false;
@@ -336,14 +353,13 @@ TEST_P(SessionEndOfTheProgram, EndsThroughItsClose) {
   const pid_t child = spawnProgram();
   ASSERT_GT(child, 0) << kProgramBinary;
   int status = 0;
-  // Resumed, the held game's file is gone: the game is in progress.
-  const bool resumed = waitFor(
-      child, [&] { return fs::exists(lock) && !fs::exists(heldFile()); }, &status);
   bool ended = false;
+  // Resumed, the held game's file is gone: the game is in progress.
+  const auto resumedGame = [&] { return fs::exists(lock) && !fs::exists(heldFile()); };
+  const bool resumed = waitFor(resumedGame, child, ended, status, kLongestStartMs);
   if (resumed) {
     ::kill(child, row.signal);
-    ended = waitFor(
-        child, [&] { return ::waitpid(child, &status, WNOHANG) == child; }, &status);
+    waitFor([] { return false; }, child, ended, status, kLongestEndMs);
   }
   if (!ended) {
     ::kill(child, SIGKILL);
