@@ -5,7 +5,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDateTime>
 #include <QDialog>
 #include <QMessageBox>
 #include <QSessionManager>
@@ -119,7 +118,7 @@ void TSessionEnd::drainWakes() {
 void TSessionEnd::begin() {
   if (ending) return;
   ending = true;
-  startedMs_ = QDateTime::currentMSecsSinceEpoch();
+  started_.start();
   // A deal or a move under way lays its cards where they land at once.
   waitsWereHeadless_ = fnHeadlessWaits();
   fnSetHeadlessWaits(true);
@@ -133,7 +132,7 @@ bool TSessionEnd::atProgramLoop() const {
 }
 
 bool TSessionEnd::busy() const {
-  if (QDateTime::currentMSecsSinceEpoch() - startedMs_ > kLongestWaitMs) return false;
+  if (started_.hasExpired(kLongestWaitMs)) return false;
   return fnInputBlocked() || fnEndPending() || fnGetStateFlag(sfFirstActivation);
 }
 

@@ -11,6 +11,7 @@
 // animation and the demonstration stopped as a close request stops them),
 // then the program's loop is left, so that no routine that was under way is
 // left half done beneath the close; the close follows once it has returned.
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 #include <array>
@@ -51,7 +52,7 @@ class TSessionEnd : public QObject {
   QTimer steps_;
   // The loop level of the program's message loop while it runs, else 0.
   int programLoopLevel_ = 0;
-  qint64 startedMs_ = 0;
+  QElapsedTimer started_;
   bool waitsWereHeadless_ = false;
 };
 

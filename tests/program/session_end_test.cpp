@@ -146,6 +146,12 @@ const TSituation kSituations[] = {
      },
      endAtOnce, TLeft::held},
     {"TheHoldAndExitDialogUp", spiderAfterOneStockPress, whileUp("mnuHoldAndExit", is<TfrmHoldAndExit>), TLeft::held},
+    {"TheExitQuestionUp",
+     [](ProgramFixture& f) {
+       spiderAfterOneStockPress(f);
+       writePreference("ConfirmQuit", "Y");
+     },
+     whileUp("mnuEsci", is<QMessageBox>), TLeft::held},
     {"CustomizeUp", spiderAfterOneStockPress, whileUp("mnuCustomize", is<TfrmCustomize>), TLeft::lost},
     {"TheStatisticsWindowUpExitAsksToHold",
      [](ProgramFixture& f) {
