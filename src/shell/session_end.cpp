@@ -88,8 +88,13 @@ TSessionEnd::TSessionEnd() {
 }
 
 TSessionEnd::~TSessionEnd() {
+  // Once the session's end has closed the program, what is left of the
+  // process ends as it would have: a later signal does not cut it short.
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
   for (size_t i = 0; i < kEndSignals.size(); ++i)
-    if (caught_[i]) ::sigaction(kEndSignals[i], &previous_[i], nullptr);
+    if (caught_[i]) ::sigaction(kEndSignals[i], ending ? &ignore : &previous_[i], nullptr);
   wakeFd.store(-1);
   if (wakeRead_ >= 0) ::close(wakeRead_);
   if (wakeWrite_ >= 0) ::close(wakeWrite_);

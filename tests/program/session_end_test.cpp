@@ -205,10 +205,18 @@ class TBoxesShown : public QObject {
 
 class EndOfSession : public ProgramFixture {
  protected:
+  // Whatever the shell that started the tests ignores, the program is told;
+  // what an ended program left ignored is not ignored by the tests after it.
   void SetUp() override {
     ProgramFixture::SetUp();
-    // Whatever the shell that started the tests ignores, the program is told.
-    for (int signal : {SIGTERM, SIGHUP}) ::signal(signal, SIG_DFL);
+    defaultSignals();
+  }
+  void TearDown() override {
+    ProgramFixture::TearDown();
+    defaultSignals();
+  }
+  static void defaultSignals() {
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) ::signal(signal, SIG_DFL);
   }
 
   std::string heldFile() const { return dataFolder() + "Stat_e01.dat"; }
@@ -285,8 +293,9 @@ TEST_F(EndOfSession, ASignalDuringTheCloseIsOnlyNoted) {
 
 // The program itself, started as the desktop starts it, with Spider held
 // after one stock press by an earlier run: once it has resumed the game, the
-// signal ends it through its close within the test's patience, by its own
-// exit, the lock gone and the game posted, or held where Exit would ask.
+// signal, repeated, ends it through its close within the test's patience, by
+// its own exit, the lock gone and the game posted, or held where Exit would
+// ask.
 struct TProgramEnd {
   const char* name;
   int signal;
@@ -364,8 +373,10 @@ TEST_P(SessionEndOfTheProgram, EndsThroughItsClose) {
   const auto resumedGame = [&] { return fs::exists(lock) && !fs::exists(heldFile()); };
   const bool resumed = waitFor(resumedGame, child, ended, status, kLongestStartMs);
   if (resumed) {
-    ::kill(child, row.signal);
-    waitFor([] { return false; }, child, ended, status, kLongestEndMs);
+    // Sent again and again until it has ended: the close and what follows
+    // it go on as if the later ones never came.
+    const auto sendAgain = [&] { return ::kill(child, row.signal) != 0; };
+    waitFor(sendAgain, child, ended, status, kLongestEndMs);
   }
   if (!ended) {
     ::kill(child, SIGKILL);
