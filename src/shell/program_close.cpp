@@ -14,6 +14,7 @@
 #include "shell/main_window/current_game.h"
 #include "shell/saved/hold_and_exit_dialog.h"
 #include "shell/later_windows.h"
+#include "shell/session_end.h"
 #include "shell/startup.h"
 #include "shell/main_window/window_effects.h"
 #include "shell/main_window/window_state.h"
@@ -30,9 +31,17 @@ bool playerAllowsExit() {
 }
 
 // The running game is held, or the player chooses; false when he cancels.
-bool settleRunningGame(bool confirmHold, int holdWithoutAsking) {
+// At the end of the session nobody answers: where Exit would ask, the game is
+// held, and a hold that fails leaves the game to be posted, as the session
+// ends all the same.
+bool settleRunningGame(bool confirmQuit, bool confirmHold, int holdWithoutAsking) {
   if (!fnGetStateFlag(sfGameInProgress) || !WindowEffects.holdAndExitEnabled()) return true;
-  if (fnGetStateFlag(sfHoldAndExit) || confirmHold) {
+  const bool askHold = fnGetStateFlag(sfHoldAndExit) || confirmHold;
+  if (fnSessionEnding()) {
+    if (askHold || confirmQuit || holdWithoutAsking == 1) fnHoldAndExit();
+    return true;
+  }
+  if (askHold) {
     const bool cancelled = fnAskHoldAndExit(fnCaptionWindow());
     fnShellServices().refreshWindows();
     return !cancelled;
@@ -60,8 +69,8 @@ bool fnMainWindowCloseQuery() {
     WindowEffects.stopAnimation();
     MainGame.m_bCloseRequested = 1;
   } else {
-    canClose = !confirmQuit || playerAllowsExit();
-    if (canClose) canClose = settleRunningGame(confirmHold, holdType);
+    canClose = !confirmQuit || fnSessionEnding() || playerAllowsExit();
+    if (canClose) canClose = settleRunningGame(confirmQuit, confirmHold, holdType);
     else MainGame.m_bCloseRequested = 0;
   }
   if (!canClose) fnSetStateFlag(sfHoldAndExit, false);

@@ -39,6 +39,7 @@
 #include "shell/main_window/main_window.h"
 #include "shell/program_close.h"
 #include "shell/program_services.h"
+#include "shell/session_end.h"
 #include "shell/main_window/splash_form.h"
 #include "shell/startup.h"
 #include "shell/main_window/window_effects.h"
@@ -172,6 +173,8 @@ void connectWindowEffects(TfrmMain& window) {
 }  // namespace
 
 struct TProgram::TParts {
+  // Outlives the windows: a signal stays caught until the program is gone.
+  std::unique_ptr<TSessionEnd> sessionEnd;
   TProgramServices services;
   TMainWindowLife life;
   TContextHelpKey contextHelp;
@@ -181,6 +184,9 @@ struct TProgram::TParts {
 };
 
 TProgram::TProgram() : parts_(std::make_unique<TParts>()) {
+  // Before anything is written: from its lock file on, the program ends
+  // through its close.
+  parts_->sessionEnd = std::make_unique<TSessionEnd>();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   // The data folder is named after the application.
   QApplication::setApplicationName(build::kProductName);
@@ -204,6 +210,7 @@ TProgram::TProgram() : parts_(std::make_unique<TParts>()) {
   TfrmMain& window = *parts_->window;
   window.setWindowTitle(QString::fromLatin1(build::kTitle));
   window.installEventFilter(&parts_->life);
+  parts_->sessionEnd->setWindow(&window);
   QApplication::instance()->installEventFilter(&parts_->contextHelp);
   fnSetCaptionWindow(&window);
   connectWindowEffects(window);
@@ -255,10 +262,13 @@ TfrmMain& TProgram::window() { return *parts_->window; }
 bool TProgram::claimed() const { return parts_->claimed; }
 
 int TProgram::exec() {
-  // Told outside the loop, the exit would end the next loop of the process.
-  parts_->life.looping = true;
-  const int code = QApplication::exec();
-  parts_->life.looping = false;
+  int code = 0;
+  do {
+    // Told outside the loop, the exit would end the next loop of the process.
+    parts_->life.looping = true;
+    code = parts_->sessionEnd->runLoop();
+    parts_->life.looping = false;
+  } while (!parts_->sessionEnd->closedAfterLoop());
   return code;
 }
 

@@ -20,8 +20,6 @@
 namespace {
 
 constexpr int kConcentration = 90;
-// What the test's own guard makes the loop return when nothing ended it.
-constexpr int kRanOn = 99;
 constexpr int kLongestExitMs = 20000;
 
 struct TExitRow {
@@ -98,12 +96,7 @@ TEST_P(ExitWithHelp, EndsTheProgramsMessageLoop) {
 
   answerNext(row.atExit);
   QTimer::singleShot(0, &window(), [this, &row] { command(row.command).trigger(); });
-  QTimer ranOn;
-  ranOn.setSingleShot(true);
-  QObject::connect(&ranOn, &QTimer::timeout, [] { QCoreApplication::exit(kRanOn); });
-  ranOn.start(kLongestExitMs);
-  const int code = program_->exec();
-  ranOn.stop();
+  const int code = runLoop(kLongestExitMs);
 
   EXPECT_EQ(code, 0) << "the program ran on after its main window closed";
   EXPECT_FALSE(window().isVisible());

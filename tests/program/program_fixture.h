@@ -100,6 +100,21 @@ class ProgramFixture : public ::testing::Test {
     answerer_ = std::make_unique<TModalAnswerer>(std::move(answers));
   }
 
+  // What the guard of runLoop makes the program's loop return when nothing
+  // else ended it.
+  static constexpr int kRanOn = 99;
+  // The program's own message loop, as main runs it; after `patienceMs` the
+  // test's guard ends it.
+  int runLoop(int patienceMs) {
+    QTimer ranOn;
+    ranOn.setSingleShot(true);
+    QObject::connect(&ranOn, &QTimer::timeout, [] { QCoreApplication::exit(kRanOn); });
+    ranOn.start(patienceMs);
+    const int code = program_->exec();
+    ranOn.stop();
+    return code;
+  }
+
   TfrmMain& window() { return program_->window(); }
   TTableWidget& table() { return *window().table(); }
   QAction& command(const char* name) { return *window().action(name); }

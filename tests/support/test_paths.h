@@ -7,3 +7,4 @@ extern const char* const kPlayScripts;      // tests/play
 extern const char* const kSourceDir;        // the source tree's root
 extern const char* const kGameNumberProbe;  // what a fresh start draws first
 extern const char* const kTestLocales;      // the German locale compiled for the tests
+extern const char* const kProgramBinary;    // the program as the desktop starts it

@@ -13,6 +13,7 @@
 #include "render/display_info.h"
 #include "shell/main_window/current_game.h"
 #include "shell/later_windows.h"
+#include "shell/session_end.h"
 #include "shell/main_window/window_effects.h"
 
 namespace {
@@ -66,8 +67,12 @@ void runFirstActivation() {
   remindOfProductNews();
   if (fnCfgReadString(kPreference, "Tips_StartUp", "N") != "N") LaterWindows.showTipOfTheDay();
   checkPlayersOnce();
-  if (!fnResumeHeldGame(true)) fnOpenGame();
-  dealStoredGameIfNone();
+  // A session that ends as the program starts leaves a held game held and
+  // deals nothing the player would never see.
+  if (!fnSessionEnding()) {
+    if (!fnResumeHeldGame(true)) fnOpenGame();
+    if (!fnSessionEnding()) dealStoredGameIfNone();
+  }
   LaterWindows.loadCardCounterOptions();
 }
 
