@@ -17,10 +17,6 @@ std::string column(const std::string& line, int first, int width) {
   return line.size() >= static_cast<std::size_t>(first) ? fnRTrimStr(line.substr(first - 1, width)) : std::string();
 }
 
-}  // namespace
-
-namespace {
-
 // The lines of the log file, those matching taken by `take`.
 void readLogFile(bool fast, TLogSelection& selection, const std::function<void(std::string&)>& take,
                  const std::function<void(int percent)>& progress) {

@@ -13,6 +13,7 @@
 #include "core/durable_files.h"
 #include "core/line_file.h"
 #include "stats/game_stats.h"
+#include "stats/log_reading.h"
 #include "stats/series_play.h"
 #include "stats/series_run.h"
 #include "stats/series_store.h"
@@ -277,9 +278,9 @@ TEST_F(KeptGameEndsTest, AClearOrADeletionWhileAnEndIsKeptLeavesNoneOfItsGameBeh
   EXPECT_EQ(record.lost, 1);
 }
 
-// While an end is kept, the records a window reads count its game, as
-// Stat.dat will once the end is written; the file itself does not count it
-// yet, and counts it once when it is written.
+// While an end is kept, the records and the log lines a window reads count
+// its game, as the files will once the end is written; the files themselves
+// do not count it yet, and count it once when it is written.
 TEST_F(KeptGameEndsTest, ARecordReadWhileAnEndIsKeptCountsItsGameAsTheFileWillOnceWritten) {
   const struct {
     const char* name;
@@ -317,13 +318,16 @@ TEST_F(KeptGameEndsTest, ARecordReadWhileAnEndIsKeptCountsItsGameAsTheFileWillOn
     return records([](int code, const std::string& player) { return fnReadGameStats(nullptr, code, player).record; });
   };
   const auto stored = [&records] { return records(fnStoredStatRecord); };
+  const auto logged = [] { return fnSelectLogLines("", "", false).lines; };
   for (const auto& game : games) {
     std::string atOnce;
+    std::vector<std::string> loggedAtOnce;
     {
       const auto disk = freshDisk();
       if (!disk) GTEST_SKIP() << "no disk of its own can be mounted here";
       game.play();
       atOnce = shown();
+      loggedAtOnce = logged();
       ASSERT_EQ(stored(), atOnce);
     }
     for (const TRefusal& refusal : kRefusals) {
@@ -334,12 +338,14 @@ TEST_F(KeptGameEndsTest, ARecordReadWhileAnEndIsKeptCountsItsGameAsTheFileWillOn
       game.play();
       ASSERT_FALSE(fnKeptGameEnds().empty());
       EXPECT_EQ(shown(), atOnce);
+      EXPECT_EQ(logged(), loggedAtOnce);
       EXPECT_EQ(stored(), before) << "a file counts a game whose journal is not on the disk";
       refusal.end(*disk);
       fnWriteKeptGameEndsAtExit();
       ASSERT_TRUE(fnKeptGameEnds().empty());
       EXPECT_EQ(stored(), atOnce);
       EXPECT_EQ(shown(), atOnce) << "a game counted twice once written";
+      EXPECT_EQ(logged(), loggedAtOnce);
     }
   }
 }
