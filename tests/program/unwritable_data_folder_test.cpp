@@ -278,10 +278,10 @@ TEST_F(UnwritableDataFolder, AWinTheFolderRefusedCountsInTheGameWonWindow) {
   const struct {
     const char* name;
     int lossesBefore;
-    QStringList figures;  // won, lost, total, and the share won
+    const char* figures;  // won, lost, total, and the share won
   } rows[] = {
-      {"the first game ended", 0, {"1", "0", "1", "(100%)"}},
-      {"after two losses written", 2, {"1", "2", "3", "(33.3%)"}},
+      {"the first game ended", 0, "1 0 1 (100%)"},
+      {"after two losses written", 2, "1 2 3 (33.3%)"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -316,7 +316,7 @@ TEST_F(UnwritableDataFolder, AWinTheFolderRefusedCountsInTheGameWonWindow) {
     playScript(*this, "five-digits-win.play");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !figures.isEmpty() && !QApplication::activeModalWidget(); }, 20000))
         << "no game-won window";
-    EXPECT_EQ(figures, row.figures);
+    EXPECT_EQ(figures.join(' ').toStdString(), row.figures);
     EXPECT_EQ(keptBoxes(), 1);
     EXPECT_EQ(resultBoxes(), 0) << said.front();
     program_.reset();
