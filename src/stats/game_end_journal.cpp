@@ -252,11 +252,11 @@ std::string progressionSizeText(const std::string& path) {
   return sizeText(path);
 }
 
-// The player's file as the end finds it: one not there yet is drawn from the
-// log behind the journal, and so at its replay.
+// The player's file before the game's record: one not there yet is drawn
+// from the log behind the journal, its size known now.
 std::string progressionBefore(const std::string& player) {
   const std::string path = progressionFile(player);
-  if (fnIsUsablePlayerName(player) && !entryThere(path)) return kDrawnFromLog;
+  if (fnIsUsablePlayerName(player) && !entryThere(path)) return std::to_string(fnProgressionFromLog(player).size());
   return progressionSizeText(path);
 }
 
@@ -846,6 +846,8 @@ void fnDrawWaitingProgressionsFromLog(const std::string& player) {
   for (const std::string& path : fnGameEndJournals()) {
     std::vector<std::string> lines;
     TStatLogLine line;
+    // The end under way knew the file drawn behind its journal by its size.
+    if (journalOpen && !replaying && path == openJournal) continue;
     if (fnReadGameEndJournal(path, lines) != TJournalState::Whole || lines.size() < jlFirstWriter ||
         lines[jlProgressionSize] == kDrawnFromLog || !fnParseStatLogLine(lines[jlLogLine], line) ||
         (!player.empty() && line.player != player))
