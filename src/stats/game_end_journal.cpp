@@ -252,13 +252,21 @@ std::string progressionSizeText(const std::string& path) {
   return sizeText(path);
 }
 
+// The player's file before the game's record: one not there yet is drawn
+// from the log behind the journal, its size known now.
+std::string progressionBefore(const std::string& player) {
+  const std::string path = progressionFile(player);
+  if (fnIsUsablePlayerName(player) && !entryThere(path)) return std::to_string(fnProgressionFromLog(player).size());
+  return progressionSizeText(path);
+}
+
 // The replay drew the player's progression from the log, and the later
 // journals whose games went into it beside the log's.
 bool progressionDrawn = false;
 std::set<std::string> drawnWith;
 
 std::string statRecordOf(const TStatLogLine& line) {
-  return fnFormatStatRecord(fnReadGameStats(nullptr, line.gameCode, line.player).record);
+  return fnFormatStatRecord(fnStoredStatRecord(line.gameCode, line.player));
 }
 
 std::string statRecordText(const TStatLogLine& line) {
@@ -266,6 +274,8 @@ std::string statRecordText(const TStatLogLine& line) {
 }
 
 std::string webValuesOf(const TStatLogLine& line) {
+  // A file not there yet holds nothing: the read would make it, before the journal.
+  if (!fnFindFileCaseInsensitive(DataFolder, kWebValuesFile)) return "0 0";
   const TWebGameValues values = fnReadInternetGameValues(line.gameCode, line.player);
   return std::to_string(values.won) + " " + std::to_string(values.lost);
 }
@@ -452,7 +462,7 @@ void fnBeginGameEndJournal(const TStatLogLine& line, bool randomDeal, bool multi
   const std::string totals = multiPlayer ? playerTotalsText(line.player) : kNoPlayerTotals;
   openLines = {randomDeal ? "1" : "0",
                sizeText(fnStatPath(kStatLogFile)),
-               progressionSizeText(progressionFile(line.player)),
+               progressionBefore(line.player),
                statRecordText(line),
                webValuesText(line),
                hiScoresText(line),
@@ -472,8 +482,10 @@ void fnBeginGameEndJournal(const TStatLogLine& line, bool randomDeal, bool multi
                     " now.\rIt will be written as soon as the folder takes it.");
     return;
   }
-  // The journal is on the disk before the first file of the game changes.
+  // The journal is on the disk before the first file of the game changes,
+  // and before those a first end makes, which its replay makes again.
   if (!fnFlushSyncsButMadeFiles() && journalOpen) fnReportStatFailure(openJournal);
+  fnEnsureStatFiles();
   step(gwNone);
 }
 
@@ -834,6 +846,8 @@ void fnDrawWaitingProgressionsFromLog(const std::string& player) {
   for (const std::string& path : fnGameEndJournals()) {
     std::vector<std::string> lines;
     TStatLogLine line;
+    // The end under way knew the file drawn behind its journal by its size.
+    if (journalOpen && !replaying && path == openJournal) continue;
     if (fnReadGameEndJournal(path, lines) != TJournalState::Whole || lines.size() < jlFirstWriter ||
         lines[jlProgressionSize] == kDrawnFromLog || !fnParseStatLogLine(lines[jlLogLine], line) ||
         (!player.empty() && line.player != player))
@@ -861,6 +875,22 @@ std::vector<std::string> fnKeptGameEnds() {
   }
   return games;
 }
+
+std::vector<std::string> fnKeptGamesFor(TGameEndWriter writer) {
+  std::vector<std::string> games;
+  const std::string mark = std::to_string(writer);
+  for (const TKeptEnd& end : keptEnds) {
+    std::vector<std::string> lines;
+    TStatLogLine game;
+    // A clear marks what it took out as written.
+    if (!end.journalWritten && keptEndLines(end.journal, lines, game) &&
+        std::find(lines.begin() + jlFirstWriter, lines.end(), mark) == lines.end())
+      games.push_back(lines[jlLogLine]);
+  }
+  return games;
+}
+
+bool fnGameEndsKept() { return !keptEnds.empty() && !replaying; }
 
 void fnEditKeptGameEnds(const std::function<std::string(const std::string&)>& edit) {
   for (TKeptEnd& end : keptEnds)

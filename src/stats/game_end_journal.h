@@ -53,6 +53,13 @@ bool fnFinishGameEnd();
 // The games of the ends kept, the oldest first: "game (player), won at" (or
 // "lost at") and the time of day it ended.
 std::vector<std::string> fnKeptGameEnds();
+// The log lines of the games of the kept ends whose writer has still to run,
+// the oldest first: a read of what the writer changes counts them as its
+// file will once they are written.
+std::vector<std::string> fnKeptGamesFor(TGameEndWriter writer);
+// True while an end is kept and not being written: nothing is made in the
+// data folder behind it, which is left as it was until it takes the end.
+bool fnGameEndsKept();
 // A change of the journals' text (a rename of a player) made to the kept ends.
 void fnEditKeptGameEnds(const std::function<std::string(const std::string&)>& edit);
 // While an end is kept, the Series file changes behind it: what a game of a

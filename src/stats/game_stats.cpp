@@ -1,5 +1,6 @@
 #include "stats/game_stats.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/cfg_register.h"
@@ -8,6 +9,7 @@
 #include "core/file_utils.h"
 #include "core/text_utils.h"
 #include "core/util_ini.h"
+#include "stats/game_end_journal.h"
 #include "stats/stat_damage.h"
 #include "stats/stat_failures.h"
 #include "stats/stat_file_reach.h"
@@ -71,22 +73,54 @@ TFileHandle fnOpenStatFile() {
   }
 }
 
-TGameStats fnReadGameStats(TFileHandle* handle, int gameCode, const std::string& player) {
-  TGameStats stats;
-  TFileHandle own;
-  if (!handle || !handle->isOpen()) {
-    fnEnsureStatFiles();
-    own = fnOpenStatFile();
-    handle = &own;
-  }
+namespace {
+
+TStatRecord recordIn(TFileHandle& handle, int gameCode, const std::string& player) {
   std::string value = kZeroStatRecord;
-  if (handle->isOpen()) {
+  if (handle.isOpen()) {
     try {
-      fnReadIniValue(handle, fnStatPath(kStatFile), sectionOf(gameCode), keyOf(player), kZeroStatRecord, value);
+      fnReadIniValue(&handle, fnStatPath(kStatFile), sectionOf(gameCode), keyOf(player), kZeroStatRecord, value);
     } catch (const TOpenError&) {
     }
   }
-  stats.record = fnParseStatRecord(value);
+  return fnParseStatRecord(value);
+}
+
+}  // namespace
+
+TStatRecord fnStoredStatRecord(int gameCode, const std::string& player) {
+  TFileHandle file = fnOpenStatFile();
+  return recordIn(file, gameCode, player);
+}
+
+void fnCountGameInRecord(TStatRecord& r, bool won, long long score) {
+  if (won) {
+    ++r.won;
+    ++r.currentWinning;
+    r.currentLosing = 0;
+  } else {
+    ++r.lost;
+    ++r.currentLosing;
+    r.currentWinning = 0;
+  }
+  r.longestWinning = std::max(r.longestWinning, r.currentWinning);
+  r.longestLosing = std::max(r.longestLosing, r.currentLosing);
+  r.totalScore += score;
+}
+
+TGameStats fnReadGameStats(TFileHandle* handle, int gameCode, const std::string& player) {
+  TGameStats stats;
+  if (handle && handle->isOpen()) {
+    stats.record = recordIn(*handle, gameCode, player);
+  } else {
+    fnEnsureStatFiles();
+    stats.record = fnStoredStatRecord(gameCode, player);
+  }
+  for (const std::string& line : fnKeptGamesFor(gwGameStats)) {
+    TStatLogLine game;
+    if (fnParseStatLogLine(line, game) && game.gameCode == gameCode && keyOf(game.player) == keyOf(player))
+      fnCountGameInRecord(stats.record, game.won, fnStrToIntDef(game.score, 0));
+  }
   const bool current =
       fnLTrimStr(player) == fnLTrimStr(fnCurrentPlayer()) && gameCode == fnStrToIntDef(fnReadCfgField(m_GameCode), -1);
   if (current) {
@@ -133,22 +167,9 @@ void fnUpdateGameStats(bool won) {
   }
   if (fnIsDamagedStatRecord(value)) fnKeepDamagedCopy(path);
   TStatRecord r = fnParseStatRecord(value);
-  int sessionWon = sessionCounter(m_SessionWon);
-  int sessionLost = sessionCounter(m_SessionLost);
-  if (won) {
-    ++r.won;
-    ++r.currentWinning;
-    r.currentLosing = 0;
-    ++sessionWon;
-  } else {
-    ++r.lost;
-    ++r.currentLosing;
-    r.currentWinning = 0;
-    ++sessionLost;
-  }
-  r.longestWinning = std::max(r.longestWinning, r.currentWinning);
-  r.longestLosing = std::max(r.longestLosing, r.currentLosing);
-  r.totalScore += fnStrToIntDef(fnReadCfgField(m_Score), 0);
+  fnCountGameInRecord(r, won, fnStrToIntDef(fnReadCfgField(m_Score), 0));
+  const int sessionWon = sessionCounter(m_SessionWon) + (won ? 1 : 0);
+  const int sessionLost = sessionCounter(m_SessionLost) + (won ? 0 : 1);
   fnGuardStatWrite(path,
                    [&] { return fnStoreStatValue(path, sectionOf(gameCode), keyOf(player), fnFormatStatRecord(r)); });
   fnWriteCfgField(m_SessionWon, fnZeroPadInt(sessionWon, 4));

@@ -32,8 +32,14 @@ struct TGameStats {
 
 // The record of one game and player. `handle` is an open Stat.dat used as it
 // is, or nullptr: the files are then made sure of and Stat.dat is opened for
-// this read. A file that cannot be read gives the zero record.
+// this read. A file that cannot be read gives the zero record. The games
+// whose end waits in memory for the data folder count already, as the file
+// will count them once it takes them.
 TGameStats fnReadGameStats(TFileHandle* handle, int gameCode, const std::string& player);
+// The record as Stat.dat holds it now: no file made, no waiting game counted.
+TStatRecord fnStoredStatRecord(int gameCode, const std::string& player);
+// The record with one game more.
+void fnCountGameInRecord(TStatRecord& record, bool won, long long score);
 
 // Adds the game just ended to the current game and player, and to the
 // session counters (gated).

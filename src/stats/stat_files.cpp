@@ -36,6 +36,8 @@ std::string fnStatPrgFileName(const std::string& player) {
 }
 
 bool fnEnsureStatFiles() {
+  // The folder refused the end waiting in memory: it gets no file before it.
+  if (fnGameEndsKept()) return true;
   // The files made are synced by the worker, with what the caller's batch
   // gathers, never on the window's thread.
   const TSyncBatch syncs;

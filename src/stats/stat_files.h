@@ -22,5 +22,6 @@ std::string fnCurrentPlayer();
 
 // Creates the missing files with their headers and, when the current player
 // has no progression file, builds it from the log. A file that cannot be
-// created is reported (once per path, see stat_failures.h).
+// created is reported (once per path, see stat_failures.h). Nothing while an
+// end waits in memory for the data folder (fnGameEndsKept).
 bool fnEnsureStatFiles();

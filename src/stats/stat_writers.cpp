@@ -19,7 +19,9 @@
 #include "stats/stat_time.h"
 #include "stats/web_values.h"
 
-void TStatsEndHooks::ensureStatFiles() { fnEnsureStatFiles(); }
+// The files a first end makes come behind its journal (fnBeginGameEndJournal):
+// a data folder that refuses the journal is left as it was.
+void TStatsEndHooks::ensureStatFiles() {}
 
 namespace {
 

@@ -1,7 +1,8 @@
 #pragma once
 // The statistics half of the end of a game: the engine calls these in their
 // order (files made sure of, log, progression, game statistics, web values,
-// hi-scores with the overall score), each behind its own gate. The program's
+// hi-scores with the overall score), each behind its own gate; the files are
+// made behind the game's journal, which the log's writer begins. The program's
 // end-of-game hooks derive from this class and add the window's part. The
 // multi-player totals and the series follow.
 #include "engine/ports/end_game_hooks.h"

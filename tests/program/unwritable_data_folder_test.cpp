@@ -1,19 +1,26 @@
 // A data folder the program cannot write, read-only or a full disk: start-up
 // says so once, the player keeps a name, and the end of a game says at most
 // once in the run that its results could not be saved.
+#include <QLabel>
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/cfg_register.h"
+#include "core/file_utils.h"
 #include "core/line_file.h"
 #include "core/text_utils.h"
+#include "end_game_steps.h"
 #include "noting_program_fixture.h"
 #include "shell/players/players_dialog.h"
+#include "shell/stats/stats_game_won.h"
 #include "stats/game_stats.h"
+#include "stats/progression.h"
 #include "stats/series_play.h"
 #include "stats/series_run.h"
 #include "stats/series_store.h"
@@ -29,6 +36,24 @@ class UnwritableDataFolder : public NotingProgramFixture {
     int count = 0;
     for (const std::string& text : said) count += text.find("Write error") != std::string::npos;
     return count;
+  }
+
+  // The boxes saying that an end waits until the folder takes it.
+  int keptBoxes() const {
+    int count = 0;
+    for (const std::string& text : said) count += text.find("as soon as the folder takes it") != std::string::npos;
+    return count;
+  }
+
+  // The disk has room again: the next end says nothing. The log's lines after it.
+  std::vector<std::string> endWithRoomAgain(const TSmallDisk& disk) {
+    disk.makeRoom();
+    said.clear();
+    endAGame();
+    EXPECT_TRUE(said.empty()) << said.front();
+    std::vector<std::string> lines;
+    EXPECT_TRUE(fnReadLineFile(dataFolder() + kStatLogFile, lines));
+    return lines;
   }
 
   std::string currentPlayer() const { return fnTrimStr(fnReadCfgField(m_PlayerName)); }
@@ -95,12 +120,7 @@ TEST_F(UnwritableDataFolder, AnEndAFullDiskRefusedIsToldByNameAndWrittenOnceAtTh
     if (text.find("as soon as the folder takes it") != std::string::npos) told.push_back(text);
   ASSERT_EQ(told.size(), 1u);
   EXPECT_NE(told[0].find("the result of " + game + " now"), std::string::npos) << told[0];
-  disk.makeRoom();
-  said.clear();
-  endAGame();
-  EXPECT_TRUE(said.empty()) << said.front();
-  std::vector<std::string> lines;
-  ASSERT_TRUE(fnReadLineFile(dataFolder() + kStatLogFile, lines));
+  const std::vector<std::string> lines = endWithRoomAgain(disk);
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()).size(), 3u);
   TStatLogLine line;
@@ -309,6 +329,96 @@ TEST_F(UnwritableDataFolder, APlayerChosenWhileTheFolderRefusedTheSettingsIsTheP
     EXPECT_EQ(offeredPlayers.front(), "Player 2");
     program_.reset();
   }
+}
+
+// A win whose end the data folder refused: the game-won window counts it, as
+// the statistics will once the folder takes it.
+TEST_F(UnwritableDataFolder, AWinTheFolderRefusedCountsInTheGameWonWindow) {
+  const struct {
+    const char* name;
+    int lossesBefore;
+    const char* figures;  // won, lost, total, and the share won
+  } rows[] = {
+      {"the first game ended", 0, "1 0 1 (100%)"},
+      {"after two losses written", 2, "1 2 3 (33.3%)"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const TSmallDisk disk(dataFolder(), TSmallDisk::Writable, "1m");
+    if (!disk.mounted()) GTEST_SKIP() << "no disk of its own can be mounted here";
+    ASSERT_NO_FATAL_FAILURE(startProgram(answerAll()));
+    fnWriteCfgField(m_ConfirmQuitGame, "N");
+    fnCfgWriteInteger("Preference", "Winning_Animations_Time", 1);
+    AutoPlayToggle.checked = false;
+    for (int i = 0; i < row.lossesBefore; ++i) {
+      // A move, then another game: the game ends, lost.
+      ASSERT_NO_FATAL_FAILURE(deal(kFiveDigits, "0000000000001"));
+      answerNext(answerAll());
+      playScript(*this, "five-digits-win.play", 1);
+      ASSERT_NO_FATAL_FAILURE(deal(kKlondike, "0000000000001"));
+    }
+    ASSERT_NO_FATAL_FAILURE(deal(kFiveDigits, "0000000000001"));
+    said.clear();
+    // The settings the deal changed are in place first: a replace still
+    // under way would give the disk back the room of the old file.
+    fnWaitForSyncs();
+    disk.fill();
+    QStringList figures;
+    const TAnswer noteFigures = [this, &figures](QWidget* box) {
+      auto* won = qobject_cast<TfrmGameWon*>(box);
+      if (!won) return answerAll().front()(box);
+      figures = {won->lblGraphTotWon->text(), won->lblGraphTotLost->text(), won->lblGraphTotTotal->text(),
+                 won->lblGraphTotPercWon->text()};
+      won->reject();
+    };
+    answerNext(std::deque<TAnswer>(12, noteFigures));
+    playScript(*this, "five-digits-win.play");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !figures.isEmpty() && !QApplication::activeModalWidget(); }, 20000))
+        << "no game-won window";
+    EXPECT_EQ(figures.join(' ').toStdString(), row.figures);
+    EXPECT_EQ(keptBoxes(), 1);
+    EXPECT_EQ(resultBoxes(), 0) << said.front();
+    program_.reset();
+  }
+}
+
+// The disk is full at the first end in a fresh data folder: the one box of
+// the kept end, and no statistics file made; with room again, the next end
+// writes both games as ends written at once.
+TEST_F(UnwritableDataFolder, AFullDiskAtTheFirstEndLeavesTheFolderAsItWas) {
+  const TSmallDisk disk(dataFolder(), TSmallDisk::Writable, "1m");
+  if (!disk.mounted()) GTEST_SKIP() << "no disk of its own can be mounted here";
+  ASSERT_NO_FATAL_FAILURE(startProgram(answerAll()));
+  const auto files = [this] {
+    std::map<std::string, std::uintmax_t> sizes;
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder()))
+      if (entry.path().filename() != "fill") sizes[entry.path().filename().string()] = entry.file_size();
+    return sizes;
+  };
+  const auto before = files();
+  ASSERT_FALSE(before.contains(kStatFile)) << "the folder holds statistics before the first end";
+  said.clear();
+  disk.fill();
+  endAGame();
+  EXPECT_EQ(keptBoxes(), 1);
+  EXPECT_EQ(resultBoxes(), 0) << said.front();
+  // The settings may have been saved before the disk filled, or not.
+  auto after = files();
+  after["Cfg.dat"] = before.at("Cfg.dat");
+  EXPECT_EQ(after, before);
+  const std::vector<std::string> lines = endWithRoomAgain(disk);
+  ASSERT_EQ(lines.size(), 2u);
+  TStatLogLine first;
+  TStatLogLine second;
+  ASSERT_TRUE(fnParseStatLogLine(lines[0], first));
+  ASSERT_TRUE(fnParseStatLogLine(lines[1], second));
+  EXPECT_LE(first.timeOfDay, second.timeOfDay) << "the kept game comes first";
+  const TStatRecord record = fnStoredStatRecord(first.gameCode, "Player 1");
+  EXPECT_EQ(record.lost, 2);
+  EXPECT_EQ(record.currentLosing, 2);
+  std::string progression;
+  ASSERT_TRUE(fnReadFileBytes(dataFolder() + fnStatPrgFileName("Player 1"), progression));
+  EXPECT_EQ(fnUnpackProgressRecords(progression).size(), 2u);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "core/durable_files.h"
 #include "core/line_file.h"
 #include "stats/game_stats.h"
+#include "stats/log_reading.h"
 #include "stats/series_play.h"
 #include "stats/series_run.h"
 #include "stats/series_store.h"
@@ -47,8 +48,9 @@ const TRefusal kRefusals[] = {
 
 class KeptGameEndsTest : public WaitingTest {
  protected:
-  // A disk of its own on the data folder, holding two earlier games.
-  std::unique_ptr<TSmallDisk> freshDisk() {
+  // A disk of its own on the data folder, holding the players only: no game
+  // has ended there yet.
+  std::unique_ptr<TSmallDisk> emptyDisk() {
     MainGame.m_SeriesGameNum = 0;
     auto disk = std::make_unique<TSmallDisk>(folder.folder(), TSmallDisk::Writable, "1m,nr_inodes=400");
     if (!disk->mounted()) return nullptr;
@@ -56,6 +58,15 @@ class KeptGameEndsTest : public WaitingTest {
                  "[Users]\r\nUser001=Player 1\r\nUser002=Bob\r\n[Preference]\r\nUserDefault=Player 1\r\n"
                  "[Multi_Player_Mode]\r\nPlayer_1=Player 1\r\nPlayer_2=Bob\r\nNum_Players=2\r\n");
     MainGame.m_MultiPlayerTurn = 0;
+    fnSetStatFailureSaid(false);
+    messages.shown.clear();
+    return disk;
+  }
+
+  // The same, holding two earlier games.
+  std::unique_ptr<TSmallDisk> freshDisk() {
+    auto disk = emptyDisk();
+    if (!disk) return nullptr;
     choose("Bob", 18, "Spider");
     end(true, 800, fnLocalMoment(2004, 3, 14, 9));
     choose("Player 1", 18, "Spider");
@@ -265,6 +276,114 @@ TEST_F(KeptGameEndsTest, AClearOrADeletionWhileAnEndIsKeptLeavesNoneOfItsGameBeh
   const TStatRecord record = fnReadGameStats(nullptr, 18, "Player 1").record;
   EXPECT_EQ(record.won, 1);
   EXPECT_EQ(record.lost, 1);
+}
+
+// While an end is kept, the records and the log lines a window reads count
+// its game, as the files will once the end is written; the files themselves
+// do not count it yet, and count it once when it is written.
+TEST_F(KeptGameEndsTest, ARecordReadWhileAnEndIsKeptCountsItsGameAsTheFileWillOnceWritten) {
+  const struct {
+    const char* name;
+    std::function<void()> play;
+  } games[] = {
+      {"a win", [this] { end(true, 2500, fnLocalMoment(2004, 3, 15, 10)); }},
+      // Player 1's win on the disk is followed by a losing streak.
+      {"two losses",
+       [this] {
+         end(false, -50, fnLocalMoment(2004, 3, 15, 10));
+         end(false, 120, fnLocalMoment(2004, 3, 15, 11));
+       }},
+      {"a loss, then a win",
+       [this] {
+         end(false, -50, fnLocalMoment(2004, 3, 15, 10));
+         end(true, 2500, fnLocalMoment(2004, 3, 15, 11));
+       }},
+      // Counted for its own player and game only.
+      {"Bob's win, then Player 1's win of another game",
+       [this] {
+         choose("Bob", 18, "Spider");
+         end(true, 800, fnLocalMoment(2004, 3, 15, 10));
+         choose("Player 1", 2, "FreeCell");
+         end(true, 300, fnLocalMoment(2004, 3, 15, 11));
+         choose("Player 1", 18, "Spider");
+       }},
+  };
+  const auto records = [](const std::function<TStatRecord(int, const std::string&)>& read) {
+    std::string text;
+    for (const char* player : {"Player 1", "Bob"})
+      for (const int code : {18, 2}) text += fnFormatStatRecord(read(code, player)) + "\n";
+    return text;
+  };
+  const auto shown = [&records] {
+    return records([](int code, const std::string& player) { return fnReadGameStats(nullptr, code, player).record; });
+  };
+  const auto stored = [&records] { return records(fnStoredStatRecord); };
+  const auto logged = [] { return fnSelectLogLines("", "", false).lines; };
+  for (const auto& game : games) {
+    std::string atOnce;
+    std::vector<std::string> loggedAtOnce;
+    {
+      const auto disk = freshDisk();
+      if (!disk) GTEST_SKIP() << "no disk of its own can be mounted here";
+      game.play();
+      atOnce = shown();
+      loggedAtOnce = logged();
+      ASSERT_EQ(stored(), atOnce);
+    }
+    for (const TRefusal& refusal : kRefusals) {
+      SCOPED_TRACE(testing::Message() << game.name << "; " << refusal.name);
+      const auto disk = freshDisk();
+      refusal.begin(*disk);
+      const std::string before = stored();
+      game.play();
+      ASSERT_FALSE(fnKeptGameEnds().empty());
+      EXPECT_EQ(shown(), atOnce);
+      EXPECT_EQ(logged(), loggedAtOnce);
+      EXPECT_EQ(stored(), before) << "a file counts a game whose journal is not on the disk";
+      refusal.end(*disk);
+      fnWriteKeptGameEndsAtExit();
+      ASSERT_TRUE(fnKeptGameEnds().empty());
+      EXPECT_EQ(stored(), atOnce);
+      EXPECT_EQ(shown(), atOnce) << "a game counted twice once written";
+      EXPECT_EQ(logged(), loggedAtOnce);
+    }
+  }
+}
+
+// The first end in a data folder with no statistics file yet, which the
+// folder refuses: the one box of the kept end, and nothing made in the folder,
+// not by the end nor by a read of the records; the next end, with room,
+// writes both games as two ends written at once would.
+TEST_F(KeptGameEndsTest, AFirstEndTheFolderRefusesLeavesTheFolderAsItWas) {
+  const auto play = [this] {
+    end(true, 2500, fnLocalMoment(2004, 3, 15, 10, 20, 30));
+    end(false, -50, fnLocalMoment(2004, 3, 16));
+  };
+  std::map<std::string, std::string> atOnce;
+  {
+    const auto disk = emptyDisk();
+    if (!disk) GTEST_SKIP() << "no disk of its own can be mounted here";
+    play();
+    atOnce = statistics();
+    ASSERT_TRUE(messages.shown.empty()) << messages.shown.front();
+  }
+  for (const TRefusal& refusal : kRefusals) {
+    SCOPED_TRACE(refusal.name);
+    const auto disk = emptyDisk();
+    refusal.begin(*disk);
+    const auto before = snapshot();
+    end(true, 2500, fnLocalMoment(2004, 3, 15, 10, 20, 30));
+    EXPECT_EQ(fnReadGameStats(nullptr, 18, "Player 1").record.won, 1);
+    EXPECT_EQ(snapshot(), before);
+    ASSERT_EQ(messages.shown.size(), 1u) << messages.shown.front();
+    EXPECT_NE(messages.shown[0].find("as soon as the folder takes it"), std::string::npos) << messages.shown[0];
+    refusal.end(*disk);
+    messages.shown.clear();
+    end(false, -50, fnLocalMoment(2004, 3, 16));
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+    EXPECT_TRUE(fnGameEndJournals().empty());
+    EXPECT_EQ(statistics(), atOnce);
+  }
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ TEST_F(LostFilesTest, AFileThatCannotBeReadAsAGameEndsIsWrittenOnceBackAsAtOnce)
        [this, &writePrefs] {
          clearFolder();
          writePrefs();
-         hooks.ensureStatFiles();
+         fnEnsureStatFiles();
          folder.write(kStatLogFile, "");
          folder.write(kWebValuesFile, "");
        }},
