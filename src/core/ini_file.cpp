@@ -402,7 +402,7 @@ bool TIniFile::update(const TChange& change, bool noteFailure) {
   // the results of a game have their journal.
   const auto refuse = [&](const std::string& reason) {
     if (noteFailure) fnNoteIniWriteFailure(path_, reason);
-    if (!journaled_ && fnIsCfgFile(path_)) keepRefused(path_, change);
+    if (!notKept_ && fnIsCfgFile(path_)) keepRefused(path_, change);
     return false;
   };
   std::error_code ec;

@@ -88,10 +88,11 @@ class TIniFile {
     later_ = true;
     return *this;
   }
-  // The writes from now on are made again by a journal of their own when
-  // they fail, so a refused one is not kept.
-  TIniFile& journaled() {
-    journaled_ = true;
+  // A refused write from now on is dropped, not kept for the next write:
+  // a journal of its own makes it again, or its loss only leaves things as
+  // they were (a message box stays switched on).
+  TIniFile& notKeptWhenRefused() {
+    notKept_ = true;
     return *this;
   }
 
@@ -101,7 +102,7 @@ class TIniFile {
 
   std::string path_;
   bool later_ = false;
-  bool journaled_ = false;
+  bool notKept_ = false;
 };
 
 // A new run starts with no refused change of any file.

@@ -1,13 +1,16 @@
 #include "core/switchable_boxes.h"
 
 #include "core/cfg_file.h"
+#include "core/ini_file.h"
 
 namespace {
 
 constexpr const char* kSwitchedOff = "N";
 
 // A key that cannot be written leaves the box on, which is harmless.
-void switchOff(const std::string& section, const std::string& key) { fnCfgWriteString(section, key, kSwitchedOff); }
+void switchOff(const std::string& section, const std::string& key) {
+  fnCfgFile().notKeptWhenRefused().writeString(section, key, kSwitchedOff);
+}
 
 }  // namespace
 

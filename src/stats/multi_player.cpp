@@ -76,7 +76,7 @@ void fnUpdatePlayerTotals(const std::string& player, bool won, long long score, 
   }
   TPlayerTotals totals = fnReadPlayerTotals(number);
   TIniFile prefs = fnCfgFile();
-  prefs.journaled();
+  prefs.notKeptWhenRefused();
   // A game's end replaces the file on the sync thread with its other files.
   if (fnSyncBatchLives()) prefs.replaceLater();
   prefs.writeValues(kSection, {{key("Stat_Score_", number), std::to_string(totals.score + score)},

@@ -335,7 +335,7 @@ const TRefusedCase kRefusedCases[] = {
      "Backgrounds", "Own1", "sky.png"},
     // Its journal writes it again, once.
     {"a result with a journal of its own",
-     [] { fnCfgFile().journaled().writeString("Multi_Player_Mode", "Stat_Won_1", "5"); }, "Multi_Player_Mode",
+     [] { fnCfgFile().notKeptWhenRefused().writeString("Multi_Player_Mode", "Stat_Won_1", "5"); }, "Multi_Player_Mode",
      "Stat_Won_1", nullptr},
 };
 
