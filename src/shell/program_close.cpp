@@ -6,6 +6,7 @@
 #include "core/build_constants.h"
 #include "core/cfg_file.h"
 #include "core/durable_files.h"
+#include "core/session_ending.h"
 #include "core/sounds.h"
 #include "core/state.h"
 #include "engine/board/main_game.h"
@@ -14,7 +15,6 @@
 #include "shell/main_window/current_game.h"
 #include "shell/saved/hold_and_exit_dialog.h"
 #include "shell/later_windows.h"
-#include "shell/session_end.h"
 #include "shell/startup.h"
 #include "shell/main_window/window_effects.h"
 #include "shell/main_window/window_state.h"
@@ -33,12 +33,14 @@ bool playerAllowsExit() {
 // The running game is held, or the player chooses; false when he cancels.
 // At the end of the session nobody answers: where Exit would ask, the game is
 // held, and a hold that fails leaves the game to be posted, as the session
-// ends all the same.
+// ends all the same. A Series resumes only with its held game, and the
+// player did not choose to leave it: its game is held too.
 bool settleRunningGame(bool confirmQuit, bool confirmHold, int holdWithoutAsking) {
   if (!fnGetStateFlag(sfGameInProgress) || !WindowEffects.holdAndExitEnabled()) return true;
   const bool askHold = fnGetStateFlag(sfHoldAndExit) || confirmHold;
   if (fnSessionEnding()) {
-    if (askHold || confirmQuit || holdWithoutAsking == 1) fnHoldAndExit();
+    const bool inSeries = MainGame.m_SeriesGameNum > 0;
+    if (askHold || confirmQuit || holdWithoutAsking == 1 || inSeries) fnHoldAndExit();
     return true;
   }
   if (askHold) {

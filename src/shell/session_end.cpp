@@ -7,12 +7,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <QThread>
 #include <atomic>
 #include <cerrno>
 
+#include "core/session_ending.h"
 #include "core/state.h"
 #include "core/waits.h"
 #include "engine/board/main_game.h"
@@ -33,8 +35,6 @@ constexpr qint64 kLongestWaitMs = 5000;
 std::atomic<int> wakeFd{-1};
 static_assert(std::atomic<int>::is_always_lock_free);
 
-bool ending = false;
-
 extern "C" void wakeTheLoop(int signal) {
   const int saved = errno;
   const char byte = static_cast<char>(signal);
@@ -43,9 +43,20 @@ extern "C" void wakeTheLoop(int signal) {
   errno = saved;
 }
 
+// What a window nobody answers would have told the player.
+void tellUnanswered(QWidget* modal) {
+  QString text = modal->windowTitle();
+  if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+    text = box->text();
+    if (!box->informativeText().isEmpty()) text += "\r\r" + box->informativeText();
+  }
+  fnTellUnattended("Closed unanswered", text.toLatin1().toStdString());
+}
+
 // Nobody answers: the answer that decides nothing. Where Exit asks whether
 // to hold the game, it is held.
 void dismiss(QWidget* modal) {
+  tellUnanswered(modal);
   if (auto* hold = qobject_cast<TfrmHoldAndExit*>(modal)) return hold->btnSave->click();
   if (auto* box = qobject_cast<QMessageBox*>(modal)) {
     QAbstractButton* escape = box->escapeButton();
@@ -94,12 +105,12 @@ TSessionEnd::~TSessionEnd() {
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
   for (size_t i = 0; i < kEndSignals.size(); ++i)
-    if (caught_[i]) ::sigaction(kEndSignals[i], ending ? &ignore : &previous_[i], nullptr);
+    if (caught_[i]) ::sigaction(kEndSignals[i], fnSessionEnding() ? &ignore : &previous_[i], nullptr);
   wakeFd.store(-1);
   if (wakeRead_ >= 0) ::close(wakeRead_);
   if (wakeWrite_ >= 0) ::close(wakeWrite_);
-  if (ending) fnSetHeadlessWaits(waitsWereHeadless_);
-  ending = false;
+  if (fnSessionEnding()) fnSetHeadlessWaits(waitsWereHeadless_);
+  fnSetSessionEnding(false);
 }
 
 int TSessionEnd::runLoop() {
@@ -110,7 +121,7 @@ int TSessionEnd::runLoop() {
 }
 
 bool TSessionEnd::closedAfterLoop() {
-  if (!ending || !window_ || !window_->isVisible()) return true;
+  if (!fnSessionEnding() || !window_ || !window_->isVisible()) return true;
   return window_->close();
 }
 
@@ -121,8 +132,8 @@ void TSessionEnd::drainWakes() {
 }
 
 void TSessionEnd::begin() {
-  if (ending) return;
-  ending = true;
+  if (fnSessionEnding()) return;
+  fnSetSessionEnding(true);
   started_.start();
   // A deal or a move under way lays its cards where they land at once.
   waitsWereHeadless_ = fnHeadlessWaits();
@@ -141,15 +152,34 @@ bool TSessionEnd::busy() const {
   return fnInputBlocked() || fnEndPending() || fnGetStateFlag(sfFirstActivation);
 }
 
+void TSessionEnd::queue(bool& waiting, std::function<void()> work) {
+  if (waiting) return;
+  waiting = true;
+  QMetaObject::invokeMethod(
+      this,
+      [&waiting, work = std::move(work)] {
+        // A window the work opens is dismissed in turn while it runs.
+        waiting = false;
+        work();
+      },
+      Qt::QueuedConnection);
+}
+
 void TSessionEnd::step() {
   if (QWidget* popup = QApplication::activePopupWidget()) return void(popup->close());
-  if (QWidget* modal = QApplication::activeModalWidget()) return dismiss(modal);
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    return queue(dismissQueued_, [modal = QPointer<QWidget>(modal)] {
+      if (modal && modal == QApplication::activeModalWidget()) dismiss(modal);
+    });
+  }
   if (!window_ || !window_->isVisible()) return;
   // The close request stops them, as the window's own close does; after the
   // winning animation the game's end closes the window itself.
-  if (fnGetStateFlag(sfAnimating) || MainGame.m_TutorState != kTutorNone) return void(window_->close());
+  if (fnGetStateFlag(sfAnimating) || MainGame.m_TutorState != kTutorNone) {
+    return queue(closeQueued_, [window = QPointer<QWidget>(window_)] {
+      if (window && window->isVisible()) window->close();
+    });
+  }
   if (!atProgramLoop() || busy()) return;
   QCoreApplication::exit(0);
 }
-
-bool fnSessionEnding() { return ending; }

@@ -11,11 +11,17 @@
 // animation and the demonstration stopped as a close request stops them),
 // then the program's loop is left, so that no routine that was under way is
 // left half done beneath the close; the close follows once it has returned.
+//
+// From its first moment nothing waits for the player: boxes tell the
+// standard error stream in place of the player, and whatever can open a
+// window (a dismissal, a close) is queued to the loop rather than run from
+// the timer that drives the end, which would not fire again beneath it.
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 #include <array>
 #include <csignal>
+#include <functional>
 
 class QWidget;
 
@@ -40,6 +46,8 @@ class TSessionEnd : public QObject {
  private:
   void begin();
   void step();
+  // Runs `work` from the loop, once, unless it is still waiting to run.
+  void queue(bool& waiting, std::function<void()> work);
   void drainWakes();
   bool atProgramLoop() const;
   bool busy() const;
@@ -54,8 +62,6 @@ class TSessionEnd : public QObject {
   int programLoopLevel_ = 0;
   QElapsedTimer started_;
   bool waitsWereHeadless_ = false;
+  bool dismissQueued_ = false;
+  bool closeQueued_ = false;
 };
-
-// True from the moment the session's end began until the program is gone:
-// nothing may wait for the player any more.
-bool fnSessionEnding();

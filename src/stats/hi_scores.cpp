@@ -11,6 +11,7 @@
 #include "core/file_utils.h"
 #include "core/messages.h"
 #include "core/sealed_lines.h"
+#include "core/session_ending.h"
 #include "core/text_utils.h"
 #include "core/util_ini.h"
 #include "engine/board/main_game.h"
@@ -178,13 +179,15 @@ int fnRecordHiScore(const THiScoreResult& result) {
   if (place >= 0 && result.isGame && fnReadCfgField(m_ConfirmEnterHiScores) != "N" && HiScoreWindows.showHiScores) {
     const std::string message =
         "Congratulations! Your score has made the \"" + fnRTrimStr(fnReadCfgField(m_GameName)) + "\" Hi-Scores list!";
-    HiScoreWindows.showHiScores(0, place, message, -1);
+    if (fnSessionEnding()) fnTellUnattended("Hi-Scores", message);
+    else HiScoreWindows.showHiScores(0, place, message, -1);
   }
   if (place >= 0 && !result.isGame && fnReadCfgField(m_ConfirmEnterHiScores) != "N" &&
       HiScoreWindows.showSeriesHiScores) {
     const std::string message =
         "Your score has made the \"" + fnGetSeriesName(result.code) + "\" Series Hi-Scores list!";
-    HiScoreWindows.showSeriesHiScores(false, place, message, -1);
+    if (fnSessionEnding()) fnTellUnattended("Series Hi-Scores", message);
+    else HiScoreWindows.showSeriesHiScores(false, place, message, -1);
   }
   return place;
 }

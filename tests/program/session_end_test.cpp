@@ -8,10 +8,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QElapsedTimer>
+#include <QHash>
 #include <QSessionManager>
 #include <QTimer>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,8 +32,14 @@
 #include "customize/customize_dialog.h"
 #include "shell/data_folder_claim.h"
 #include "shell/saved/hold_and_exit_dialog.h"
+#include "shell/game_panels/memory_end_dialog.h"
+#include "shell/series/series_manager.h"
 #include "shell/stats/stats_window.h"
+#include "stats/game_end_journal.h"
+#include "stats/series_run.h"
+#include "stats/series_store.h"
 #include "support/change_kill.h"
+#include "support/small_disk.h"
 #include "support/test_paths.h"
 
 extern char** environ;
@@ -257,6 +267,322 @@ TEST_P(SessionEnd, ClosesAsExitAskingNothing) {
 
   program_.reset();
   EXPECT_FALSE(fs::exists(dataFolder() + kDataFolderLockFile)) << "the lock is left";
+}
+
+// What the program writes to its standard error stream while this lives.
+class TStandardError {
+ public:
+  TStandardError() : copy_(std::tmpfile()) {
+    std::fflush(stderr);
+    saved_ = ::dup(STDERR_FILENO);
+    if (copy_) ::dup2(::fileno(copy_), STDERR_FILENO);
+  }
+  ~TStandardError() {
+    restore();
+    if (copy_) std::fclose(copy_);
+  }
+  TStandardError(const TStandardError&) = delete;
+  TStandardError& operator=(const TStandardError&) = delete;
+
+  std::string text() {
+    restore();
+    std::string text;
+    if (!copy_) return text;
+    std::rewind(copy_);
+    char buffer[4096];
+    for (size_t read; (read = std::fread(buffer, 1, sizeof buffer, copy_)) > 0;) text.append(buffer, read);
+    return text;
+  }
+
+ private:
+  void restore() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+    saved_ = -1;
+  }
+  std::FILE* copy_;
+  int saved_ = -1;
+};
+
+// Every window shown from the end of the session on, and how long each stayed.
+class TWindowsUp : public QObject {
+ public:
+  bool counting = false;
+  QStringList boxes;
+  QStringList waited;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!counting || !watched->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (!widget->isWindow() || !widget->isModal()) return false;
+    const QString name = widget->metaObject()->className();
+    if (event->type() == QEvent::Show) {
+      if (qobject_cast<QMessageBox*>(widget)) boxes << static_cast<QMessageBox*>(widget)->text();
+      shownAt_[widget].start();
+    } else if (event->type() == QEvent::Hide && shownAt_.contains(widget)) {
+      if (shownAt_.take(widget).hasExpired(kLongestUpMs)) waited << name;
+    }
+    return false;
+  }
+
+  // Windows that are still up.
+  void noteOpen() {
+    for (auto at = shownAt_.begin(); at != shownAt_.end(); ++at)
+      if (at.key()->isVisible()) waited << at.key()->metaObject()->className() + QString(" (still up)");
+  }
+
+ private:
+  // Longer than the end's own steps take to dismiss a window.
+  static constexpr qint64 kLongestUpMs = 1000;
+  QHash<QWidget*, QElapsedTimer> shownAt_;
+};
+
+// What refuses the results while the session ends: a full disk from the
+// deciding move on (the settings the close writes, the window's place among
+// them, and every result), or a folder that took no journal of an earlier
+// game, which waits in memory.
+struct TRefusal {
+  const char* name;
+  bool fullDisk;
+  // What the standard error stream holds: a full disk refuses what it
+  // happens to have no room for, a game kept is named as the program ends.
+  const char* told;
+};
+void PrintTo(const TRefusal& refusal, std::ostream* out) { *out << refusal.name; }
+
+const TRefusal kRefusals[] = {
+    {"AFullDisk", true, "Corvanta: "},
+    {"AGameKeptInMemory", false, "cannot take the results"},
+};
+
+bool isJournalCopy(int fd) {
+  std::error_code error;
+  const std::string name = fs::read_symlink("/proc/self/fd/" + std::to_string(fd), error).filename();
+  return name.rfind(std::string(".") + kGameEndJournal + ".", 0) == 0;
+}
+
+// Where the session ends: `before` sets it up and `now` refuses what it
+// refuses; `during` runs in the program's loop and calls `end`.
+struct TWaitingWindow {
+  const char* name;
+  std::function<void(ProgramFixture&, const std::function<void()>& refuse)> before;
+  std::function<void(ProgramFixture&, std::function<void()> end)> during;
+};
+void PrintTo(const TWaitingWindow& row, std::ostream* out) { *out << row.name; }
+
+const TWaitingWindow kWaitingWindows[] = {
+    {"TheWinningAnimation",
+     [](ProgramFixture&, const std::function<void()>& refuse) {
+       fnWriteCfgField(m_ConfirmQuitGame, "N");
+       deal(kFreeCell, "0000000001234");
+       fnCfgWriteInteger("Preference", "Winning_Animations_Time", 60);
+       layFreeCellOneMoveFromAWin();
+       fnRedrawBoard();
+       refuse();
+     },
+     [](ProgramFixture& f, const std::function<void()>& end) {
+       endWhen([] { return fnGetStateFlag(sfAnimating); }, end,
+               [&f] { f.drag(ProgramFixture::topCardOf(1), middleOf(fnFoundationPileName(1), 0)); });
+     }},
+    // Ninety-One's box that the game is won; a box that the folder keeps the
+    // result is answered before it.
+    {"AGamesOwnBox",
+     [](ProgramFixture&, const std::function<void()>& refuse) {
+       deal(kNinetyOne, "0000000000004");
+       refuse();
+     },
+     [](ProgramFixture& f, const std::function<void()>& end) {
+       const auto answer = [end](QWidget* box) {
+         auto* message = qobject_cast<QMessageBox*>(box);
+         if (message && message->text().contains("equal to 91")) return end();
+         closeEveryWindow(box);
+       };
+       f.answerNext({answer, answer, answer, answer});
+       playScript(f, "ninety-one-win.play");
+     }},
+    // A box that the settings could not be saved comes before it on a full disk.
+    {"HoldAndExit",
+     [](ProgramFixture& f, const std::function<void()>& refuse) {
+       playOnePress(f);
+       refuse();
+     },
+     [](ProgramFixture& f, const std::function<void()>& end) {
+       const auto answer = [end](QWidget* box) { is<TfrmHoldAndExit>(box) ? end() : closeEveryWindow(box); };
+       f.answerNext({answer, answer, answer});
+       f.command("mnuHoldAndExit").trigger();
+     }},
+};
+
+class SessionEndUnattended : public EndOfSession,
+                             public ::testing::WithParamInterface<std::tuple<TWaitingWindow, TRefusal>> {
+ protected:
+  void TearDown() override {
+    fnWaitForSyncs();
+    fnFailSyncs(nullptr);
+    EndOfSession::TearDown();
+    disk_.reset();
+  }
+  std::unique_ptr<TSmallDisk> disk_;
+};
+
+// Nobody is there to answer a box: what it would have said goes to the
+// standard error stream, and the program ends as it would with the folder
+// taking every file.
+TEST_P(SessionEndUnattended, NoWindowWaitsAndEachBoxIsWrittenOut) {
+  const auto& [row, refusal] = GetParam();
+  if (refusal.fullDisk) {
+    disk_ = std::make_unique<TSmallDisk>(dataFolder(), TSmallDisk::Writable, "1m");
+    if (!disk_->mounted()) GTEST_SKIP() << "no disk of its own can be mounted here";
+  }
+  ASSERT_NO_FATAL_FAILURE(startProgram());
+  if (!refusal.fullDisk) {
+    fnFailSyncs(isJournalCopy);
+    fnWriteCfgField(m_ConfirmQuitGame, "N");
+    playOnePress(*this);
+    const TFlightsNotWaited flights;
+    command("mnuNew").trigger();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000));
+  }
+  ASSERT_NO_FATAL_FAILURE(row.before(*this, [this] {
+    if (disk_) disk_->fill();
+  }));
+
+  TStandardError standardError;
+  TWindowsUp windows;
+  qApp->installEventFilter(&windows);
+  QElapsedTimer sinceEnd;
+  const std::function<void()> end = [&] {
+    sinceEnd.start();
+    windows.counting = true;
+    // Nobody answers from here on.
+    QTimer::singleShot(0, &window(), [this] { answerer_.reset(); });
+    ::raise(SIGTERM);
+  };
+  QTimer::singleShot(0, &window(), [&] { row.during(*this, end); });
+  const int code = runLoop(kLongestEndMs);
+  const qint64 endedIn = sinceEnd.isValid() ? sinceEnd.elapsed() : -1;
+  windows.noteOpen();
+  qApp->removeEventFilter(&windows);
+  const std::string told = standardError.text();
+
+  ASSERT_GE(endedIn, 0) << "the moment to end never came";
+  EXPECT_EQ(code, 0) << "the program ran on";
+  EXPECT_LT(endedIn, 5000);
+  EXPECT_FALSE(window().isVisible());
+  EXPECT_TRUE(windows.boxes.isEmpty()) << "a box was shown: " << windows.boxes.join(" | ").toStdString();
+  EXPECT_TRUE(windows.waited.isEmpty()) << "waited: " << windows.waited.join(", ").toStdString();
+  EXPECT_NE(told.find(refusal.told), std::string::npos) << "told: " << told;
+  program_.reset();
+  EXPECT_FALSE(fs::exists(dataFolder() + kDataFolderLockFile)) << "the lock is left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Refused, SessionEndUnattended,
+                         ::testing::Combine(::testing::ValuesIn(kWaitingWindows), ::testing::ValuesIn(kRefusals)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
+
+// A command that ended a memory game waits for its result window; the
+// session ends there: the command deals nothing, and nothing the player never
+// saw is posted.
+struct TWaitingCommand {
+  const char* name;
+  const char* command;
+};
+void PrintTo(const TWaitingCommand& row, std::ostream* out) { *out << row.name; }
+
+const TWaitingCommand kWaitingCommands[] = {
+    {"NewGame", "mnuNew"},
+    {"AGameNumber", "mnuSelect"},
+    {"TheChoosersOk", "mnuOpen"},
+    {"Restart", "mnuRestartGame"},
+};
+
+class SessionEndUnderAResultWindow : public EndOfSession, public ::testing::WithParamInterface<TWaitingCommand> {};
+
+TEST_P(SessionEndUnderAResultWindow, TheCommandDealsNothing) {
+  ASSERT_NO_FATAL_FAILURE(startProgram());
+  fnWriteCfgField(m_ConfirmQuitGame, "N");
+  deal(kAceToKing, "0000000000001");
+  playOnePress(*this);
+  const size_t logged = loggedGames().size();
+  const std::string number = fnTrimStr(fnReadCfgField(m_DealNumber));
+
+  size_t loggedUnderTheWindow = 0;
+  bool ended = false;
+  const auto answer = [&](QWidget* box) {
+    if (is<TfrmMemoryEnd>(box)) {
+      fnWaitForSyncs();
+      loggedUnderTheWindow = loggedGames().size();
+      ended = true;
+      ::raise(SIGTERM);
+      return;
+    }
+    answerOther(box);
+  };
+  answerNext({later(answer), later(answer), later(answer)});
+  QTimer::singleShot(0, &window(), [&] { command(GetParam().command).trigger(); });
+  const int code = runLoop(kLongestEndMs);
+  fnWaitForSyncs();
+
+  ASSERT_TRUE(ended) << "the result window never came";
+  EXPECT_EQ(code, 0);
+  EXPECT_FALSE(window().isVisible());
+  EXPECT_EQ(loggedUnderTheWindow, logged + 1) << "the game is not posted before its window";
+  EXPECT_EQ(loggedGames().size(), loggedUnderTheWindow) << "a deal nobody saw was posted";
+  EXPECT_EQ(storedGame(), kAceToKing);
+  EXPECT_EQ(fnTrimStr(fnReadCfgField(m_DealNumber)), number) << "a deal nobody saw was made";
+  EXPECT_FALSE(fs::exists(heldFile()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, SessionEndUnderAResultWindow, ::testing::ValuesIn(kWaitingCommands),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A logout in the middle of a Series: its game is held, and the next start
+// resumes the Series where it was, with the results it gathered.
+TEST_F(EndOfSession, ASeriesGameIsHeldAndTheSeriesResumesAtTheNextStart) {
+  ASSERT_NO_FATAL_FAILURE(startProgram());
+  const TFlightsNotWaited flights;
+  const TSavedSeries series = fnSaveUserSeries(-1, "Three", {kKlondike, kSpider, kKlondike});
+  ASSERT_TRUE(series.ok) << series.message;
+  answerNext({[&series](QWidget* box) {
+    auto* manager = qobject_cast<TfrmSeriesManager*>(box);
+    if (!manager) return cancel(box);
+    manager->selectNumber(series.id);
+    manager->btnPlay->click();
+  }});
+  command("mnuSeriesManager").trigger();
+  ASSERT_EQ(MainGame.m_SeriesGameNum, 1);
+  playOnePress(*this);
+  answerNext({later(closeEveryWindow), later(closeEveryWindow), later(closeEveryWindow)});
+  command("mnuSeriesNextGame").trigger();
+  ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000));
+  ASSERT_GT(MainGame.m_SeriesGameNum, 0);
+  ASSERT_EQ(storedGame(), kSpider) << "the Series' second game was not dealt";
+  playOnePress(*this);
+  TSeriesRun before;
+  ASSERT_TRUE(fnReadSeriesRun(before));
+  ASSERT_FALSE(before.scores.empty());
+  ASSERT_NE(before.scores[0].find("Lost"), std::string::npos) << "the first game is not in the Series";
+  const size_t logged = loggedGames().size();
+
+  QTimer::singleShot(0, &window(), [] { ::raise(SIGTERM); });
+  EXPECT_EQ(runLoop(kLongestEndMs), 0);
+  EXPECT_EQ(loggedGames().size(), logged) << "the Series game was posted";
+  EXPECT_TRUE(fs::exists(heldFile())) << "the Series game is not held";
+  program_.reset();
+
+  ASSERT_NO_FATAL_FAILURE(startProgram());
+  EXPECT_TRUE(fnGetStateFlag(sfGameInProgress));
+  EXPECT_EQ(storedGame(), kSpider);
+  EXPECT_GT(MainGame.m_SeriesGameNum, 0) << "the Series is not in progress";
+  TSeriesRun after;
+  ASSERT_TRUE(fnReadSeriesRun(after)) << "the Series is gone";
+  EXPECT_EQ(after.id, series.id);
+  EXPECT_EQ(after.played, before.played);
+  EXPECT_EQ(after.scores, before.scores);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, SessionEnd,

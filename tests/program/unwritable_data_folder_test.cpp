@@ -315,8 +315,13 @@ TEST_F(UnwritableDataFolder, APlayerChosenWhileTheFolderRefusedTheSettingsIsTheP
     command("mnuEsci").trigger();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !window().isVisible(); }, 5000));
     int settingsBoxes = 0;
-    for (const std::string& text : said)
-      settingsBoxes += text.find("Your settings could not be saved") != std::string::npos;
+    for (const std::string& text : said) {
+      if (text.find("Your settings could not be saved") == std::string::npos) continue;
+      ++settingsBoxes;
+      // It tells what the player sees happen: the change waits, and is saved.
+      EXPECT_NE(text.find("keeps your changes"), std::string::npos) << text;
+      EXPECT_EQ(text.find("may be lost"), std::string::npos) << text;
+    }
     EXPECT_EQ(settingsBoxes, 1);
     const std::string cfg = cfgOnDisk();
     EXPECT_NE(cfg.find("UserDefault=Player 2"), std::string::npos) << cfg;

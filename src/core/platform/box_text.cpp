@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include "core/session_ending.h"
+
 namespace {
 
 constexpr QChar kBreak(0x200B);  // zero width space
@@ -65,9 +67,20 @@ void fnMakeBoxTextCopyable(QLabel* label) {
   copiesWithoutBreaks(label);
 }
 
+QMessageBox::StandardButton fnUnattendedAnswer(QMessageBox::StandardButtons buttons) {
+  for (const QMessageBox::StandardButton escape : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Close,
+                                                   QMessageBox::Abort, QMessageBox::Ignore, QMessageBox::Ok})
+    if (buttons.testFlag(escape)) return escape;
+  return QMessageBox::NoButton;
+}
+
 QMessageBox::StandardButton fnRunMessageBox(QWidget* owner, QMessageBox::Icon icon, const QString& title,
                                             const std::string& text, QMessageBox::StandardButtons buttons,
                                             QMessageBox::StandardButton defaultButton) {
+  if (fnSessionEnding()) {
+    fnTellUnattended(title.toLatin1().toStdString(), text);
+    return fnUnattendedAnswer(buttons);
+  }
   // Plain text: messages quote file names and player input, never markup.
   QMessageBox box(icon, title, fnBoxText(text), buttons, owner);
   box.setTextFormat(Qt::PlainText);

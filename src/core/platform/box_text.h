@@ -16,8 +16,14 @@ QString fnBoxText(const QString& text);
 // leaves the breaks of fnBoxText behind.
 void fnMakeBoxTextCopyable(QLabel* label);
 
+// The answer of a box that nobody is there to answer: the one that decides
+// nothing (Cancel, No ...), else the box's only answer.
+QMessageBox::StandardButton fnUnattendedAnswer(QMessageBox::StandardButtons buttons);
+
 // A box of the given kind and buttons on plain Latin-1 Text, shown through
-// fnBoxText and copyable as written. Answers the button pressed.
+// fnBoxText and copyable as written. Answers the button pressed. Once the
+// session ends, the text goes to the standard error stream instead and the
+// box answers as nobody would.
 QMessageBox::StandardButton fnRunMessageBox(QWidget* owner, QMessageBox::Icon icon, const QString& title,
                                             const std::string& text,
                                             QMessageBox::StandardButtons buttons = QMessageBox::Ok,

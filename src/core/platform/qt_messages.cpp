@@ -8,6 +8,7 @@
 #include "core/platform/msg_advice.h"
 #include "core/platform/msg_advice_ok_cancel.h"
 #include "core/platform/shell_open.h"
+#include "core/session_ending.h"
 #include "core/switchable_boxes.h"
 
 namespace {
@@ -29,6 +30,10 @@ void TQtMessages::showError(const std::string& title, const std::string& message
 
 void TQtMessages::showAdvice(const std::string& message, const std::string& key, int page) {
   fnRunAdvice(key, [&] {
+    if (fnSessionEnding()) {
+      fnTellUnattended("Information", message);
+      return TSwitchableBoxAnswer{true, false};
+    }
     TfrmMsgAdvice form(m_MainWindow);
     form.lblMessage->setText(fnBoxText(message));
     form.Notebook1->setCurrentIndex(page);
@@ -39,6 +44,11 @@ void TQtMessages::showAdvice(const std::string& message, const std::string& key,
 
 bool TQtMessages::confirmAdvice(const std::string& message, const std::string& key, bool showCancel) {
   return fnRunConfirmation(key, [&] {
+    // Nobody answers: Cancel, where the box has it.
+    if (fnSessionEnding()) {
+      fnTellUnattended("Information", message);
+      return TSwitchableBoxAnswer{!showCancel, false};
+    }
     TfrmMsgAdviceOKCancel form(m_MainWindow);
     form.lblMessage->setText(fnBoxText(message));
     if (!showCancel) form.fnHideCancel();

@@ -10,6 +10,7 @@
 #include "core/cfg_register.h"
 #include "core/durable_files.h"
 #include "core/messages.h"
+#include "core/session_ending.h"
 #include "core/sounds.h"
 #include "core/text_utils.h"
 #include "core/waits.h"
@@ -170,8 +171,9 @@ void celebrateWin() {
 
 void leadOnAfterWin(TEndGameHooks& hooks, bool inSeries) {
   hooks.endWinCelebration();
-  // A command chosen in the memory games' result window leads on already.
-  if (inSeries || chosenAfterEnd) return;
+  // A command chosen in the memory games' result window leads on already;
+  // the close leads nowhere.
+  if (inSeries || chosenAfterEnd || fnSessionEnding()) return;
   const bool dialog = fnCfgReadString("Preference", "Show_Game_Won_Dialog_Box", "Y") == "Y";
   if (MainGame.m_bDisableStatistics == 0 && dialog) hooks.showGameWonDialog();
   else fnRunAfterGameEnd([] { fnEndGameHooks().openChooser(); });
@@ -198,12 +200,16 @@ bool endGameInProgress() {
     fnTableView().showBusyCursor(false);
     showDecisionBoxes();
     if (scoring) showScoredGame(*scoring, won);
-    if (fnSpecialHas(hkMemoryGameEnd)) fnSpecialGames().showMemoryGameEnd(won);
+    // Its buttons only choose what follows, and nothing follows the close.
+    if (fnSpecialHas(hkMemoryGameEnd)) {
+      if (fnSessionEnding()) fnTellUnattended(won ? "Game Won" : "Game Lost", "The game is recorded.");
+      else fnSpecialGames().showMemoryGameEnd(won);
+    }
     fnTableView().showBusyCursor(true);
   });
   leaveGame();
 
-  if (won) celebrateWin();
+  if (won && !fnSessionEnding()) celebrateWin();
   fnTableView().showBusyCursor(false);
   if (MainGame.m_bCloseRequested == 1) {
     chosenAfterEnd = nullptr;
@@ -212,7 +218,7 @@ bool endGameInProgress() {
   }
   if (won && !fnGetStateFlag(sfGameInProgress)) leadOnAfterWin(hooks, inSeries);
   hooks.endWinCelebration();
-  if (won && MainGame.m_SeriesGameNum > 0) {
+  if (won && MainGame.m_SeriesGameNum > 0 && !fnSessionEnding()) {
     // The series chooses the next game: what a result window chose would end it at once.
     chosenAfterEnd = nullptr;
     hooks.playNextSeriesGame(false);
@@ -249,6 +255,9 @@ bool fnEndGame() {
   const bool won = endGameInProgress();
   ending = false;
   std::function<void()> chosen = std::exchange(chosenAfterEnd, nullptr);
+  // The program closes beneath the end's windows: neither what was chosen in
+  // them nor the command that ended the game goes on to a deal nobody sees.
+  if (fnSessionEnding()) return true;
   if (!chosen) return won;
   if (closingDepth > 0) return won;
   if (actionDepth > 0) {

@@ -9,7 +9,8 @@
 // clock stops at once and automatic moves stop, and the records and windows
 // of the end follow from fnEndWaitingGame once the handler has returned.
 // True when the end led the player on: a won game, or a command chosen in a
-// window of the end, which has run by then.
+// window of the end, which has run by then; also when the session's end has
+// begun, so that the command that ended the game deals nothing.
 bool fnEndGame();
 
 // A box of the move that decides the game (its result, the rule that lost

@@ -8,6 +8,7 @@
 #include "core/cfg_register.h"
 #include "core/durable_files.h"
 #include "core/messages.h"
+#include "core/session_ending.h"
 #include "core/sounds.h"
 #include "core/state.h"
 #include "core/text_utils.h"
@@ -144,6 +145,8 @@ void fnShowNoGame() {
 }
 
 bool fnStartGame(bool deal, bool animate, int numberSource, bool noDraw) {
+  // Nobody would see it: the program is closing.
+  if (fnSessionEnding()) return false;
   auto& shell = fnShellServices();
   auto& view = fnTableView();
   TMainGame& g = MainGame;

@@ -7,13 +7,13 @@
 
 #include "core/cfg_file.h"
 #include "core/cfg_register.h"
+#include "core/session_ending.h"
 #include "core/state.h"
 #include "core/text_utils.h"
 #include "engine/game/game_start.h"
 #include "render/display_info.h"
 #include "shell/main_window/current_game.h"
 #include "shell/later_windows.h"
-#include "shell/session_end.h"
 #include "shell/main_window/window_effects.h"
 
 namespace {
