@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cerrno>
 
+#include "core/platform/box_text.h"
 #include "core/session_ending.h"
 #include "core/state.h"
 #include "core/waits.h"
@@ -50,7 +51,7 @@ void tellUnanswered(QWidget* modal) {
     text = box->text();
     if (!box->informativeText().isEmpty()) text += "\r\r" + box->informativeText();
   }
-  fnTellUnattended("Closed unanswered", text.toLatin1().toStdString());
+  fnTellUnattended("Closed unanswered", fnUnbrokenBoxText(text).toLatin1().toStdString());
 }
 
 // Nobody answers: the answer that decides nothing. Where Exit asks whether

@@ -21,7 +21,7 @@ void copiesWithoutBreaks(QObject* shownFor) {
   QClipboard* clipboard = QGuiApplication::clipboard();
   const auto clean = [clipboard](QClipboard::Mode mode) {
     const QString text = clipboard->text(mode);
-    if (text.contains(kBreak)) clipboard->setText(QString(text).remove(kBreak), mode);
+    if (text.contains(kBreak)) clipboard->setText(fnUnbrokenBoxText(text), mode);
   };
   QObject::connect(clipboard, &QClipboard::dataChanged, shownFor, [clean] { clean(QClipboard::Clipboard); });
   QObject::connect(clipboard, &QClipboard::selectionChanged, shownFor, [clean] { clean(QClipboard::Selection); });
@@ -57,6 +57,8 @@ QString fnBoxText(const QString& text) {
   }
   return broken;
 }
+
+QString fnUnbrokenBoxText(QString shown) { return shown.remove(kBreak); }
 
 QString fnBoxText(const std::string& text) {
   return fnBoxText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));

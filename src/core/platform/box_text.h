@@ -12,6 +12,9 @@
 QString fnBoxText(const std::string& text);
 QString fnBoxText(const QString& text);
 
+// The text as written, without the breaks of fnBoxText.
+QString fnUnbrokenBoxText(QString shown);
+
 // The player may select the text of Label; while it lives, what is copied
 // leaves the breaks of fnBoxText behind.
 void fnMakeBoxTextCopyable(QLabel* label);
