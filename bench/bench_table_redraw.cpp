@@ -1,11 +1,14 @@
-// A full table redraw, one pile redraw, one pile shown after a move and a
-// painted game start of a dealt Spider at 1920x1080; one pile shown under
-// the captions of a Clock.
+// A full table redraw, one pile redraw, one pile shown after a move, a
+// resize of the table's window and a painted game start of a dealt Spider at
+// 1920x1080; one pile shown under the captions of a Clock.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QWidget>
 
 #include "render/shown_game.h"
+#include "render/table_drawing.h"
+#include "render/table_widget.h"
 #include "spider_table.h"
 
 namespace {
@@ -43,6 +46,25 @@ void BM_OnePileShownUnderCaptions(benchmark::State& state) {
 }
 BENCHMARK(BM_OnePileShownUnderCaptions)->Unit(benchmark::kMicrosecond);
 
+// The table's window grown from 1130x874 to full screen (1920x1080) and back
+// in each round, as F11 or the window's edge resizes it: the table laid out
+// and drawn anew at each size and painted on the window. The window lives
+// for this row only: the other rows draw off screen.
+void BM_TableResize(benchmark::State& state) {
+  QWidget frame;
+  frame.resize(1920, 1080);
+  TTableWidget table(&frame);
+  table.setRelayout(fnRedrawBoard);
+  table.setGeometry(0, 0, 1130, 874);
+  frame.show();
+  for (auto _ : state) {
+    table.resize(1920, 1080);
+    table.resize(1130, 874);
+  }
+  table.resize(1920, 1080);
+}
+BENCHMARK(BM_TableResize)->Unit(benchmark::kMillisecond);
+
 // Klondike (0), FreeCell (2) and Spider (18) started and painted without the
 // deal animation, each round a new game number.
 void BM_PaintedGameStart(benchmark::State& state) {
@@ -62,7 +84,7 @@ BENCHMARK(BM_PaintedGameStart)->ArgName("game")->Arg(0)->Arg(2)->Arg(18)->Unit(b
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
+  QApplication app(argc, argv);
   if (!fnPrepareBenchSpider(view)) return 1;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -105,10 +105,12 @@ void fnAdjustBoardScrollBar() {
     fnSyncBoardScroll(0);
     setShown(false);
     scrollBar->setMaximum(kBoardScrollStartMax);
+    // The background fades over the table's height, as on a fresh table.
+    fnFitSurfacesToWindow(TUncovered::Redrawn);
     fnRedrawBoard();
   } else if (need && grow) {
     // Grown once, the buffers serve every later game as tall.
-    fnGrowSurfacesTo(client + extra);
+    fnGrowSurfacesTo(client + extra, TUncovered::Redrawn);
     rangeEnd += extra - kBoardScrollSmallChange;
     applyRange();
     setShown(true);
@@ -117,7 +119,7 @@ void fnAdjustBoardScrollBar() {
   } else if (!grow && client < lowest && (!shown || rangeEnd != lowest - client)) {
     // A table that may not grow still scrolls as far as its cards reach
     // when the window is too short for it.
-    fnGrowSurfacesTo(lowest);
+    fnGrowSurfacesTo(lowest, shown ? TUncovered::Black : TUncovered::Redrawn);
     rangeEnd = lowest - client;
     applyRange();
     setShown(true);

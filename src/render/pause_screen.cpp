@@ -22,6 +22,9 @@ void TPauseScreen::show(const QImage& first, const QImage& second) {
     const QRect all(0, 0, width + 1, height + 1);
     if (fnMoreThan256Colours()) fnFillGradientV(painter, all, QColor::fromRgb(kPauseGreen), Qt::black);
     else painter.fillRect(all, QColor::fromRgb(kPauseGreen));
+    // A table taller than the window goes black below it, whatever its
+    // picture held there.
+    painter.fillRect(QRect(0, all.bottom() + 1, width, BackgroundBitmap.height()), Qt::black);
   }
   fnDrawBackgroundAll(TCanvas::buffer());
   first_ = first.convertToFormat(QImage::Format_RGB32);

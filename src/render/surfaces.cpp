@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <utility>
 
 #include "engine/board/main_game.h"
 #include "render/window_hook_state.h"
@@ -35,13 +37,81 @@ void noteBlit(const QImage& source, const QRect& sourceRect, const QImage& targe
   }
 }
 
-void growTo(QImage& image, int width, int height) {
-  if (!image.isNull() && image.width() >= width && image.height() >= height) return;
+// Pixels with room to spare for one picture. The picture is a view of the
+// size in use on them, so a window that shrinks, or grows back within the
+// room, takes no new memory and no painting.
+struct TRoom {
+  std::shared_ptr<uchar[]> pixels;
+  QSize size;
+  qsizetype bytesPerLine = 0;
+};
+
+TRoom tableRoom, backgroundRoom, formRoom;
+// The height the table grew to below the window since the buffer was new.
+int grownRows = 0;
+
+void releasePixels(void* pixels) { delete static_cast<std::shared_ptr<uchar[]>*>(pixels); }
+
+TRoom roomFor(const QSize& size) {
+  const qsizetype bytesPerLine = qsizetype(size.width()) * qsizetype(sizeof(QRgb));
+  return {std::shared_ptr<uchar[]>(new uchar[static_cast<size_t>(bytesPerLine * size.height())]), size, bytesPerLine};
+}
+
+// Every view holds the pixels: a copy of the picture outlives a larger room.
+QImage viewOf(const TRoom& room, const QSize& size) {
+  return QImage(room.pixels.get(), size.width(), size.height(), room.bytesPerLine, QImage::Format_RGB32, releasePixels,
+                new std::shared_ptr<uchar[]>(room.pixels));
+}
+
+// A caller may have put a picture of its own in place of the view.
+bool onRoom(const QImage& image, const TRoom& room) {
+  return room.pixels && image.constBits() == room.pixels.get() && image.bytesPerLine() == room.bytesPerLine;
+}
+
+void fillBlack(QImage& image, const QRect& rect) {
+  const QRect r = rect & image.rect();
+  if (r.isEmpty()) return;
+  uchar* first = image.bits() + r.y() * image.bytesPerLine() + r.x() * sizeof(QRgb);
+  for (int row = 0; row < r.height(); ++row)
+    std::fill_n(reinterpret_cast<QRgb*>(first + row * image.bytesPerLine()), r.width(), 0xff000000u);
+}
+
+// The picture at that size, on new pixels only when it outgrows its room.
+// What it showed stays where it was if it keeps, the rest turns black; a
+// caller that redraws it all has neither done.
+void resizePicture(QImage& image, TRoom& room, const QSize& size, TUncovered uncovered, bool keeps) {
+  if (image.size() == size) return;
   noteAllUnshown();
-  QImage grown(std::max(width, image.width()), std::max(height, image.height()), QImage::Format_RGB32);
-  grown.fill(Qt::black);
-  if (!image.isNull()) fnBlit(image, image.rect(), grown, {0, 0});
-  image = grown;
+  const QImage before = image;
+  if (size.isEmpty()) {
+    image = QImage();
+    return;
+  }
+  if (!room.pixels || size.width() > room.size.width() || size.height() > room.size.height())
+    room = roomFor(size.expandedTo(room.size));
+  image = viewOf(room, size);
+  if (uncovered == TUncovered::Redrawn) return;
+  QRect kept;
+  if (keeps && !before.isNull()) {
+    kept = before.rect() & image.rect();
+    // On the same room the pixels lie in place already.
+    if (!onRoom(before, room)) fnBlit(before, kept, image, kept.topLeft());
+  }
+  fillBlack(image, QRect(kept.right() + 1, 0, size.width(), kept.bottom() + 1));
+  fillBlack(image, QRect(0, kept.bottom() + 1, size.width(), size.height()));
+}
+
+// A picture put in place of the buffer is as tall as its table.
+void adoptPlacedBuffer() {
+  if (!onRoom(TableBuffer, tableRoom)) grownRows = TableBuffer.height();
+}
+
+// The buffer and the background at the window's width, as tall as the window
+// or the table.
+void sizeTable(int width, int windowHeight, TUncovered uncovered) {
+  const QSize size(width, std::max(windowHeight, grownRows));
+  resizePicture(TableBuffer, tableRoom, size, uncovered, true);
+  resizePicture(BackgroundBitmap, backgroundRoom, size, uncovered, true);
 }
 
 // The part of sourceRect that both pictures hold, with the target point moved along.
@@ -68,25 +138,31 @@ void TCanvas::changed(const QRect& windowRect) const {
 
 int fnScrollPosition() { return MainGame.m_ScrollOffset; }
 
-void fnSizeSurfaces(int windowWidth, int windowHeight) {
-  if (FormImage.size() != QSize(windowWidth, windowHeight)) {
-    FormImage = QImage(windowWidth, windowHeight, QImage::Format_RGB32);
-    FormImage.fill(Qt::black);
-    noteAllUnshown();
-  }
-  growTo(TableBuffer, windowWidth, windowHeight);
-  growTo(BackgroundBitmap, windowWidth, windowHeight);
+void fnSizeSurfaces(int windowWidth, int windowHeight, TUncovered uncovered) {
+  resizePicture(FormImage, formRoom, QSize(windowWidth, windowHeight), uncovered, false);
+  adoptPlacedBuffer();
+  sizeTable(windowWidth, windowHeight, uncovered);
 }
 
 void fnResetSurfaces(int windowWidth, int windowHeight) {
-  TableBuffer = QImage();
-  BackgroundBitmap = QImage();
-  fnSizeSurfaces(windowWidth, windowHeight);
+  resizePicture(FormImage, formRoom, QSize(windowWidth, windowHeight), TUncovered::Black, false);
+  grownRows = 0;
+  noteAllUnshown();
+  for (auto [image, room] : {std::pair{&TableBuffer, &tableRoom}, std::pair{&BackgroundBitmap, &backgroundRoom}}) {
+    if (!onRoom(*image, *room)) *image = QImage();
+    resizePicture(*image, *room, QSize(windowWidth, windowHeight), TUncovered::Redrawn, false);
+  }
 }
 
-void fnGrowSurfacesTo(int height) {
-  growTo(TableBuffer, TableBuffer.width(), height);
-  growTo(BackgroundBitmap, BackgroundBitmap.width(), height);
+void fnGrowSurfacesTo(int height, TUncovered uncovered) {
+  adoptPlacedBuffer();
+  grownRows = std::max(grownRows, height);
+  sizeTable(TableBuffer.width(), TableBuffer.height(), uncovered);
+}
+
+void fnFitSurfacesToWindow(TUncovered uncovered) {
+  grownRows = 0;
+  sizeTable(FormImage.width(), FormImage.height(), uncovered);
 }
 
 void fnSetWindowHooks(TWindowHooks hooks) { windowHooks = std::move(hooks); }

@@ -35,15 +35,26 @@ class TCanvas {
 // The table's scroll position (rows of the table above the window).
 int fnScrollPosition();
 
+// What a new size leaves where the pictures show more than before (on the
+// window picture, everywhere): black, or anything for a caller that draws the
+// whole table over it before it shows.
+enum class TUncovered { Black, Redrawn };
+
 // Sizes the three pictures: the window picture to the window, the buffer and
-// the background to at least that size (they never shrink here).
-void fnSizeSurfaces(int windowWidth, int windowHeight);
-// The buffer and the background blank and of the window's size, as before
-// any drawing; the window picture takes that size.
+// the background to the window's width and its height, or the height the
+// table grew to if taller. Each lies on pixels with room to spare: a size
+// within the room takes no new memory, and what lies beyond it never shows.
+void fnSizeSurfaces(int windowWidth, int windowHeight, TUncovered uncovered = TUncovered::Black);
+// The buffer and the background of the window's size, the table's growth
+// forgotten; the window picture takes that size. Nothing is painted: the
+// caller paints the background whole before they show (a game's start does).
 void fnResetSurfaces(int windowWidth, int windowHeight);
 // The buffer and the background grow at their bottom to at least that height
 // (a taller table).
-void fnGrowSurfacesTo(int height);
+void fnGrowSurfacesTo(int height, TUncovered uncovered = TUncovered::Black);
+// The buffer and the background as tall as the window again: the table no
+// longer needs more.
+void fnFitSurfacesToWindow(TUncovered uncovered);
 
 // What the window does when its picture changes: mark a rectangle for
 // painting, and paint what is marked at once. The table window installs

@@ -91,7 +91,10 @@ void TTableWidget::fitViewNow() {
 
 void TTableWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  fnSizeSurfaces(width(), height());
+  // The relayout draws the whole table anew over what the resize uncovers;
+  // without one (the layout's own resize) it is left black until drawn.
+  const bool redrawn = relayout_ && !layingOut_;
+  fnSizeSurfaces(width(), height(), redrawn ? TUncovered::Redrawn : TUncovered::Black);
   fnPlaceBoardScrollBar();
   if (relayout_ && !layingOut_) relayout_();
   pending_ += rect();

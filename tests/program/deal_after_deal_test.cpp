@@ -261,4 +261,52 @@ TEST_F(DealAfterDeal, AResizeDuringTheDealLeavesTheWholeDrawingAtTheNewSize) {
   }
 }
 
+// A resized window shows what a fresh table of its new size draws: nothing a
+// larger size left in the pictures at the table's edges, or below them where
+// it scrolls, and the background fading over the table's height as it is
+// now. A window height of 0 makes the table as tall as the cards reach and
+// one card more: the table just ceases to scroll.
+TEST_F(DealAfterDeal, AResizedTableIsDrawnAsAFreshTableOfItsSize) {
+  constexpr QRgb kUndrawn = 0xffff00ffu;
+  struct TCase {
+    const char* what;
+    bool fades;  // the default green fading to black, else the default picture
+    std::vector<QSize> windows;
+  };
+  const TCase cases[] = {
+      {"grown, shrunk and grown again", true, {{1130, 874}, {1920, 1080}, {1130, 874}, {1920, 1080}}},
+      {"grown, then to other shapes", false, {{1280, 1000}, {1280, 640}, {900, 1000}}},
+      {"too short for the piles, then tall enough", true, {{800, 330}, {800, 0}, {1024, 900}}},
+  };
+  startWith("Spider");
+  fnWriteCfgField(m_DealAnimation, "N");
+  const auto pictures = [] {
+    QApplication::processEvents();
+    return std::vector<QImage>{FormImage.copy(), TableBuffer.copy(), BackgroundBitmap.copy()};
+  };
+  const char* const names[] = {"on the window", "in the table's picture", "in the background"};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    fnWriteCfgField(m_BackgroundDef, c.fades ? "Y" : "N");
+    fnWriteCfgField(m_FadeBackground, "Y");
+    window().resize(1024, 768);
+    QApplication::processEvents();
+    for (QSize size : c.windows) {
+      if (size.height() == 0)
+        size.setHeight(window().height() - table().height() + MainGame.m_LowestDrawnY + CardHeight);
+      SCOPED_TRACE(text(size));
+      window().resize(size);
+      const std::vector<QImage> resized = pictures();
+      fnStartFreshTable();
+      for (QImage* picture : {&FormImage, &TableBuffer, &BackgroundBitmap}) picture->fill(kUndrawn);
+      fnRedrawBoard();
+      const std::vector<QImage> fresh = pictures();
+      for (size_t i = 0; i < fresh.size(); ++i) {
+        EXPECT_EQ(text(resized[i].size()), text(fresh[i].size())) << names[i];
+        EXPECT_EQ(placeText(differingPart(resized[i], fresh[i])), "") << names[i];
+      }
+    }
+  }
+}
+
 }  // namespace
