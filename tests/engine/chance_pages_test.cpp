@@ -1,6 +1,6 @@
 // A rules page states the chance of winning exactly when the game data
 // publishes one, with the data's figures. Shown as "at least", a figure is
-// only one a player can reach.
+// only one a player can reach, and the word beside it never says less.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -88,6 +88,19 @@ TEST_F(ChancePages, OnlyAChanceAPlayerCanReachIsPublished) {
     }
     EXPECT_TRUE(!hidden || measuredBlind.contains(code))
         << MainGame.GameNameOfCode(code) << " deals cards face down, yet publishes " << won << " of " << played;
+  }
+}
+
+// The words from very high to very low stand for bands of 20 points each:
+// a figure above its word's band contradicts it ("Medium (at least 97.5%)").
+TEST_F(ChancePages, NoWordPromisesLessThanItsFigure) {
+  for (const auto& [code, won, played] : publishing()) {
+    const int level = fnReadGameParams(code, {rpWinChance})[0];
+    ASSERT_GE(level, 0) << MainGame.GameNameOfCode(code);
+    ASSERT_LE(level, 4) << MainGame.GameNameOfCode(code);
+    if (level == 0) continue;
+    EXPECT_LT(100.0 * won / played, 20.0 * (5 - level))
+        << MainGame.GameNameOfCode(code) << " at least " << won << " of " << played << ", word " << level;
   }
 }
 
