@@ -99,14 +99,16 @@ struct TDiscardCase {
   int code;
   int number;
   TCellVerdict verdict;
+  bool knowing;  // the model read the face-down stock, which a player cannot
 };
 
 // Golf's last stock cards are turned after the piles are cleared, as the
-// engine wins the game only then.
+// engine wins the game only then. Black Hole has no stock: its wins knew
+// nothing hidden.
 TEST_F(SpecialSearchTest, TheDiscardModelsLinesWinInTheEngine) {
   const TDiscardCase cases[] = {
-      {73, 24, TCellVerdict::won}, {73, 27, TCellVerdict::won},  {73, 33, TCellVerdict::lost},
-      {111, 2, TCellVerdict::won}, {111, 16, TCellVerdict::won},
+      {73, 24, TCellVerdict::won, true},  {73, 27, TCellVerdict::won, true},   {73, 33, TCellVerdict::lost, false},
+      {111, 2, TCellVerdict::won, false}, {111, 16, TCellVerdict::won, false},
   };
   for (const TDiscardCase& c : cases) {
     const std::string where = "game " + std::to_string(c.code) + " deal " + std::to_string(c.number);
@@ -117,7 +119,9 @@ TEST_F(SpecialSearchTest, TheDiscardModelsLinesWinInTheEngine) {
     TSolveOptions options;
     options.search.budget = 1000000;
     std::vector<std::string> line;
-    ASSERT_EQ(fnSolveDealt(options, line).verdict, c.verdict) << where;
+    const TSolveOutcome outcome = fnSolveDealt(options, line);
+    ASSERT_EQ(outcome.verdict, c.verdict) << where;
+    EXPECT_EQ(outcome.knewFaceDown, c.knowing) << where;
     if (c.verdict != TCellVerdict::won) continue;
     std::string script = dealScript(c.code, c.number);
     for (const std::string& command : line) script += command + "\n";
@@ -177,17 +181,21 @@ TEST_F(SpecialSearchTest, MonteCarloStockPressClosesTheGaps) {
 }
 
 // Pyramid deal 1 is won only with the waste gathered back: more stock
-// presses than the stock has cards.
+// presses than the stock has cards. Both models read the face-down stock.
 TEST_F(SpecialSearchTest, PyramidAndMonteCarloLinesWinInTheEngine) {
-  const TDiscardCase cases[] = {
-      {74, 1, TCellVerdict::won}, {74, 5, TCellVerdict::won}, {80, 1, TCellVerdict::won}, {80, 10, TCellVerdict::won}};
+  const TDiscardCase cases[] = {{74, 1, TCellVerdict::won, true},
+                                {74, 5, TCellVerdict::won, true},
+                                {80, 1, TCellVerdict::won, true},
+                                {80, 10, TCellVerdict::won, true}};
   for (const TDiscardCase& c : cases) {
     const std::string where = "game " + std::to_string(c.code) + " deal " + std::to_string(c.number);
     run(dealScript(c.code, c.number));
     TSolveOptions options;
     options.search.budget = 100000;
     std::vector<std::string> line;
-    ASSERT_EQ(fnSolveDealt(options, line).verdict, c.verdict) << where;
+    const TSolveOutcome outcome = fnSolveDealt(options, line);
+    ASSERT_EQ(outcome.verdict, c.verdict) << where;
+    EXPECT_EQ(outcome.knewFaceDown, c.knowing) << where;
     if (c.code == 74 && c.number == 1) {
       EXPECT_GT(std::count(line.begin(), line.end(), "stock"), 24) << where;
     }

@@ -15,8 +15,10 @@
 // searched in a model of their own unless --engine-only; --board-text prints
 // their deal in the board text of the open solver fc-solve. Klondike and its
 // kin are searched first as a player sees them and, where that does not
-// win, with the face-down cards known, unless --blind; the tally says how
-// many of its wins knew them.
+// win, with the face-down cards known, unless --blind. Every other search
+// knows the cards a player cannot see (a model that reads the stock, a move
+// taken back once it turned a card up): the tally says how many wins knew
+// them, which say nothing of a player's chance.
 #include <pthread.h>
 
 #include <algorithm>
@@ -211,7 +213,7 @@ int solveMain(int argc, char** argv) {
                   << (outcome.verdict == TCellVerdict::won    ? "won"
                       : outcome.verdict == TCellVerdict::lost ? "lost"
                                                               : "undecided")
-                  << (outcome.knewFaceDown ? " knowing the face-down cards" : "") << " in " << outcome.expanded
+                  << (outcome.knewFaceDown ? " knowing cards a player cannot see" : "") << " in " << outcome.expanded
                   << " positions\n";
       continue;
     }
@@ -227,7 +229,7 @@ int solveMain(int argc, char** argv) {
   if (options.tally) {
     // Lost: every position the solver's moves reach was tried; the rest ran out of budget.
     std::cout << "won " << won << " of " << tried << ", lost " << lost << ", undecided " << tried - won - lost;
-    if (knowing > 0) std::cout << "; " << knowing << " of the wins knew face-down cards";
+    if (knowing > 0) std::cout << "; " << knowing << " of the wins knew cards a player cannot see";
     std::cout << "\n";
     result = 0;
   }

@@ -89,11 +89,11 @@ TSolveOutcome solveKlondike(const TSolveOptions& options, const TKlondikeRules& 
   TKlondikeSearch search(rules, options.search.budget);
   std::vector<TKlondikeMove> moves;
   TSolveOutcome outcome{search.solve(board, moves), search.expanded()};
+  outcome.playerView = outcome.verdict == TCellVerdict::won;
   if (outcome.verdict != TCellVerdict::won && !options.blindOnly) {
     // What a player cannot win blind may still be won, or be lost whatever is played.
     outcome.verdict = search.solveKnown(board, moves);
     outcome.expanded += search.expanded();
-    outcome.knewFaceDown = outcome.verdict == TCellVerdict::won;
   }
   const auto apply = [&rules](TKlondikeBoard& at, const TKlondikeMove& move) { fnApplyKlondikeMove(rules, at, move); };
   replay(outcome, board, moves, fnKlondikeCommand, apply, line);
@@ -176,10 +176,14 @@ TSolveOutcome fnSolveDealt(const TSolveOptions& options, std::vector<std::string
   // The search plays on a copy of the dealt game; only a won line is kept.
   TGameState work = fnCurrentGameState();
   TSolveOutcome outcome;
+  // Any search but the player's view reads the stock, or takes a move back
+  // once it has seen the card the move turned up.
+  const bool hidden = fnAnyCardFaceDownInPlay();
   {
     const TCurrentGameScope playOnCopy(work);
     outcome = solveCurrent(options, line);
   }
+  outcome.knewFaceDown = outcome.verdict == TCellVerdict::won && hidden && !outcome.playerView;
   if (outcome.verdict == TCellVerdict::won) fnSetGameState(std::move(work));
   return outcome;
 }

@@ -22,7 +22,8 @@ struct TSolveOptions {
 struct TSolveOutcome {
   TCellVerdict verdict = TCellVerdict::undecided;
   long expanded = 0;
-  bool knewFaceDown = false;  // won by a line chosen knowing face-down cards
+  bool playerView = false;    // won by the search that sees only what a player sees
+  bool knewFaceDown = false;  // won by a line chosen knowing cards a player cannot see
 };
 
 // Searches the dealt game; the winning driver commands in `line`. A won line

@@ -33,3 +33,14 @@ bool fnAnyTableauHoldsCard() {
     if (!fnIsPileEmpty(TableauPiles, index)) return true;
   return false;
 }
+
+bool fnAnyCardFaceDownInPlay() {
+  const auto anyDown = [](const TPileGroup& group, int count) {
+    for (int index = 0; index < count; ++index)
+      for (const int card : fnPileCodes(fnPileAt(group, index)))
+        if (card > 0 && fnIsCardFaceDown(card)) return true;
+    return false;
+  };
+  return anyDown(StockPiles, static_cast<int>(StockPiles.size())) || anyDown(TableauPiles, fnTableauPilesInUse()) ||
+         anyDown(ReservePiles, fnReservesInUse());
+}

@@ -43,3 +43,6 @@ bool fnAnyFoundationHoldsCard();
 // foundation from the bottom card: (foundation index, card).
 std::vector<std::pair<int, int>> fnFoundationCardsToTurn(bool faceDown);
 bool fnAnyTableauHoldsCard();
+// Some card of the stock, the waste, the tableau or the reserves lies face
+// down, hidden from the player.
+bool fnAnyCardFaceDownInPlay();
