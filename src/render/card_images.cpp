@@ -1,6 +1,7 @@
 #include "render/card_images.h"
 
 #include <QFileInfo>
+#include <map>
 
 #include "core/ascii_case.h"
 #include "core/cfg_file.h"
@@ -361,7 +362,14 @@ bool fnLoadNamedBitmap(QImage& bitmap, const std::string& name) {
 
 bool fnLoadMarkerBitmap(QImage& bitmap, const std::string& name) {
   if (sizeXLibraryMissing(name)) return false;
-  bitmap = fnLoadNamedPicture(q(name)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  // Every empty pile drawn asks again; the library hands out the same
+  // pictures, so each is converted once.
+  static std::map<qint64, QImage> converted;
+  const QImage picture = fnLoadNamedPicture(q(name));
+  if (converted.size() > 64) converted.clear();
+  auto [entry, added] = converted.try_emplace(picture.cacheKey());
+  if (added) entry->second = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  bitmap = entry->second;
   return !bitmap.isNull();
 }
 

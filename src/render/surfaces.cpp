@@ -50,6 +50,11 @@ TRoom tableRoom, backgroundRoom, formRoom;
 // The height the table grew to below the window since the buffer was new.
 int grownRows = 0;
 
+// The part of the background that still holds what its painter noted, and
+// the background's key then: any other write changes the key.
+QRect backgroundKept;
+qint64 backgroundKey = 0;
+
 void releasePixels(void* pixels) { delete static_cast<std::shared_ptr<uchar[]>*>(pixels); }
 
 TRoom roomFor(const QSize& size) {
@@ -76,29 +81,40 @@ void fillBlack(QImage& image, const QRect& rect) {
     std::fill_n(reinterpret_cast<QRgb*>(first + row * image.bytesPerLine()), r.width(), 0xff000000u);
 }
 
+// Returns the part of the picture that holds what it held before.
+QRect resizeOnRoom(QImage& image, TRoom& room, const QSize& size, TUncovered uncovered, bool keeps) {
+  noteAllUnshown();
+  const QImage before = image;
+  if (size.isEmpty()) {
+    image = QImage();
+    return {};
+  }
+  if (!room.pixels || size.width() > room.size.width() || size.height() > room.size.height())
+    room = roomFor(size.expandedTo(room.size));
+  image = viewOf(room, size);
+  // On the same room the pixels lie in place already.
+  const bool inPlace = onRoom(before, room);
+  if (uncovered == TUncovered::Redrawn) return inPlace ? before.rect() & image.rect() : QRect();
+  QRect kept;
+  if (keeps && !before.isNull()) {
+    kept = before.rect() & image.rect();
+    if (!inPlace) fnBlit(before, kept, image, kept.topLeft());
+  }
+  fillBlack(image, QRect(kept.right() + 1, 0, size.width(), kept.bottom() + 1));
+  fillBlack(image, QRect(0, kept.bottom() + 1, size.width(), size.height()));
+  return kept;
+}
+
 // The picture at that size, on new pixels only when it outgrows its room.
 // What it showed stays where it was if it keeps, the rest turns black; a
 // caller that redraws it all has neither done.
 void resizePicture(QImage& image, TRoom& room, const QSize& size, TUncovered uncovered, bool keeps) {
   if (image.size() == size) return;
-  noteAllUnshown();
-  const QImage before = image;
-  if (size.isEmpty()) {
-    image = QImage();
-    return;
-  }
-  if (!room.pixels || size.width() > room.size.width() || size.height() > room.size.height())
-    room = roomFor(size.expandedTo(room.size));
-  image = viewOf(room, size);
-  if (uncovered == TUncovered::Redrawn) return;
-  QRect kept;
-  if (keeps && !before.isNull()) {
-    kept = before.rect() & image.rect();
-    // On the same room the pixels lie in place already.
-    if (!onRoom(before, room)) fnBlit(before, kept, image, kept.topLeft());
-  }
-  fillBlack(image, QRect(kept.right() + 1, 0, size.width(), kept.bottom() + 1));
-  fillBlack(image, QRect(0, kept.bottom() + 1, size.width(), size.height()));
+  const bool wasNoted = &image == &BackgroundBitmap && image.cacheKey() == backgroundKey;
+  const QRect kept = resizeOnRoom(image, room, size, uncovered, keeps);
+  if (&image != &BackgroundBitmap) return;
+  backgroundKept = wasNoted ? backgroundKept & kept : QRect();
+  backgroundKey = image.cacheKey();
 }
 
 // A picture put in place of the buffer is as tall as its table.
@@ -148,6 +164,7 @@ void fnResetSurfaces(int windowWidth, int windowHeight) {
   resizePicture(FormImage, formRoom, QSize(windowWidth, windowHeight), TUncovered::Black, false);
   grownRows = 0;
   noteAllUnshown();
+  backgroundKept = QRect();
   for (auto [image, room] : {std::pair{&TableBuffer, &tableRoom}, std::pair{&BackgroundBitmap, &backgroundRoom}}) {
     if (!onRoom(*image, *room)) *image = QImage();
     resizePicture(*image, *room, QSize(windowWidth, windowHeight), TUncovered::Redrawn, false);
@@ -164,6 +181,13 @@ void fnFitSurfacesToWindow(TUncovered uncovered) {
   grownRows = 0;
   sizeTable(FormImage.width(), FormImage.height(), uncovered);
 }
+
+void fnNoteBackgroundPainted(const QRect& painted) {
+  backgroundKept = painted & BackgroundBitmap.rect();
+  backgroundKey = BackgroundBitmap.cacheKey();
+}
+
+QRect fnBackgroundKept() { return BackgroundBitmap.cacheKey() == backgroundKey ? backgroundKept : QRect(); }
 
 void fnSetWindowHooks(TWindowHooks hooks) { windowHooks = std::move(hooks); }
 

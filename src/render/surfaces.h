@@ -56,6 +56,12 @@ void fnGrowSurfacesTo(int height, TUncovered uncovered = TUncovered::Black);
 // longer needs more.
 void fnFitSurfacesToWindow(TUncovered uncovered);
 
+// The background's painter notes what it painted; the background then keeps
+// it through resizes within its room (where the resize leaves it) until
+// anything else writes to it.
+void fnNoteBackgroundPainted(const QRect& painted);
+QRect fnBackgroundKept();
+
 // What the window does when its picture changes: mark a rectangle for
 // painting, and paint what is marked at once. The table window installs
 // both; without a window they do nothing.

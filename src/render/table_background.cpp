@@ -3,7 +3,10 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "core/cfg_file.h"
@@ -40,19 +43,83 @@ std::vector<QImage*> targetsOf(const TCanvas& canvas, bool canvasOnly) {
 
 int32_t registerColour(CfgField field) { return fnStrToIntDef(fnReadCfgField(field), 0); }
 
+bool fades() { return fnCfgFlag(m_FadeBackground) && fnMoreThan256Colours(); }
+
 void fillColour(const std::vector<QImage*>& targets, QRgb colour) {
   const int width = TableBuffer.width(), height = TableBuffer.height();
   for (QImage* target : targets) {
     QPainter painter(target);
     painter.fillRect(QRect(0, 0, width + 1, height + 1), QColor::fromRgb(colour));
-    if (fnCfgFlag(m_FadeBackground) && fnMoreThan256Colours())
+    if (fades())
       fnFillGradientV(painter, QRect(0, 0, width + 1, height + (scrollBarVisible ? 80 : 1)), QColor::fromRgb(colour),
                       Qt::black);
   }
 }
 
+// A look whose every pixel stays the same at any size of the table: a solid
+// colour, or a picture tiled from the top left. A fade or a picture drawn
+// once is no such look.
+struct TSteadyLook {
+  QRgb colour = 0;
+  QImage tile;
+  bool operator==(const TSteadyLook& other) const { return colour == other.colour && tile == other.tile; }
+};
+
+// The steady look last painted on the background, if it was one.
+std::optional<TSteadyLook> paintedLook;
+
+void paintLook(QImage& target, const QRect& rect, const TSteadyLook& look) {
+  const QRect r = rect & target.rect();
+  if (r.isEmpty()) return;
+  if (look.tile.isNull()) {
+    QPainter(&target).fillRect(r, QColor::fromRgb(look.colour));
+    return;
+  }
+  const QImage& tile = look.tile;
+  const qsizetype bytesPerLine = target.bytesPerLine();
+  uchar* const bits = target.bits();
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    const auto* from = reinterpret_cast<const QRgb*>(tile.constScanLine(y % tile.height()));
+    auto* to = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
+    for (int x = r.left(); x <= r.right();) {
+      const int column = x % tile.width();
+      const int run = std::min(tile.width() - column, r.right() + 1 - x);
+      std::memcpy(to + x, from + column, static_cast<size_t>(run) * sizeof(QRgb));
+      x += run;
+    }
+  }
+}
+
+// A steady look on the buffer goes through the background, where a resize
+// left the pixels it keeps: only what it uncovered is painted anew.
+bool paintSteadyLook(const TCanvas& canvas, bool canvasOnly, const TSteadyLook& look) {
+  if (canvasOnly || !canvas.isBuffer() || BackgroundBitmap.isNull() || BackgroundBitmap.size() != TableBuffer.size())
+    return false;
+  QRegion stale(BackgroundBitmap.rect());
+  if (paintedLook == look) stale -= fnBackgroundKept();
+  for (const QRect& rect : stale) paintLook(BackgroundBitmap, rect, look);
+  fnNoteBackgroundPainted(BackgroundBitmap.rect());
+  paintedLook = look;
+  // Tiling reads a small tile; a copy would read the whole background.
+  paintLook(TableBuffer, TableBuffer.rect(), look);
+  canvas.changed(QRect(0, 0, FormImage.width(), FormImage.height()));
+  return true;
+}
+
 void tileOn(const std::vector<QImage*>& targets, const QImage& picture, int width, int height) {
   for (QImage* target : targets) fnTileBackground(*target, width, height, "", false, picture, false);
+}
+
+// The built-in picture's tile, decoded once while its data stays the same.
+QImage builtInTile(const std::string& name) {
+  static QByteArray data;
+  static QImage tile;
+  const QByteArray bytes = fnResourceBytes(q(name));
+  if (tile.isNull() || bytes != data) {
+    data = bytes;
+    tile = fnOpaque(fnDecodeJpeg(bytes));
+  }
+  return tile;
 }
 
 void fallBackToDefault(const TCanvas& canvas) {
@@ -98,14 +165,22 @@ void fnPaintChosenBackground(const TCanvas& canvas) {
 
 void fnPaintBackground(const TCanvas& canvas, int kind, int32_t colour, int32_t fixedColour, bool canvasOnly,
                        const std::string& fileOrKey) {
-  const std::vector<QImage*> targets = targetsOf(canvas, canvasOnly);
+  std::vector<QImage*> targets = targetsOf(canvas, canvasOnly);
   const int width = TableBuffer.width(), height = TableBuffer.height();
+  // Painted once on the background, the rest is a copy of it.
+  const bool throughBackground =
+      targets.size() == 2 && canvas.isBuffer() && BackgroundBitmap.size() == TableBuffer.size();
+  if (throughBackground) targets = {&BackgroundBitmap};
   switch (kind) {
-    case bkDefaultGreen: fillColour(targets, kTableGreen); break;
-    case bkSolidColour:
+    case bkDefaultGreen:
+    case bkSolidColour: {
       // The fixed colour decides the solid kind only, so pictures still show.
-      fillColour(targets, fnColourOfTColor(fixedColour > 0 ? fixedColour : colour));
+      const QRgb solid =
+          kind == bkDefaultGreen ? kTableGreen : fnColourOfTColor(fixedColour > 0 ? fixedColour : colour);
+      if (!fades() && paintSteadyLook(canvas, canvasOnly, {solid, {}})) return;
+      fillColour(targets, solid);
       break;
+    }
     case bkPlayerPicture: {
       const std::string name = fileOrKey.empty() ? fnReadLookPreference("Customized_Background") : fileOrKey;
       const std::string path = playerPicturePath(name);
@@ -122,6 +197,7 @@ void fnPaintBackground(const TCanvas& canvas, int kind, int32_t colour, int32_t 
         fallBackToDefault(canvas);
         return;
       }
+      if (paintSteadyLook(canvas, canvasOnly, {0, fnOpaque(picture)})) return;
       tileOn(targets, picture, width, height);
       break;
     }
@@ -134,6 +210,7 @@ void fnPaintBackground(const TCanvas& canvas, int kind, int32_t colour, int32_t 
         fallBackToDefault(canvas);
         return;
       }
+      if (paintSteadyLook(canvas, canvasOnly, {0, fnOpaque(picture)})) return;
       tileOn(targets, picture, width, height);
       break;
     }
@@ -146,6 +223,8 @@ void fnPaintBackground(const TCanvas& canvas, int kind, int32_t colour, int32_t 
         return;
       }
       if (kind < kFirstDrawnOnce) {
+        const QImage tile = builtInTile(name);
+        if (!tile.isNull() && paintSteadyLook(canvas, canvasOnly, {0, tile})) return;
         const int extra = canvasOnly ? 0 : 1;
         for (QImage* target : targets) fnTileBackground(*target, width + extra, height + extra, name, true, {}, true);
       } else {
@@ -157,6 +236,12 @@ void fnPaintBackground(const TCanvas& canvas, int kind, int32_t colour, int32_t 
       }
     }
   }
+  if (targets.size() == 2 || throughBackground) {
+    // Painted whole with a look that may differ at another size.
+    fnNoteBackgroundPainted({});
+    paintedLook.reset();
+  }
+  if (throughBackground) fnBlit(BackgroundBitmap, BackgroundBitmap.rect(), TableBuffer, {0, 0});
   canvas.changed(QRect(0, 0, FormImage.width(), FormImage.height()));
 }
 
@@ -166,7 +251,7 @@ void fnTileBackground(QImage& target, int width, int height, const std::string& 
   if (name.empty()) {
     tile = fnOpaque(picture);
   } else if (fromResource) {
-    if (jpeg) tile = fnOpaque(fnDecodeJpeg(fnResourceBytes(q(name))));
+    if (jpeg) tile = builtInTile(name);
     else fnLoadNamedBitmap(tile, name);
   } else {
     std::string refusal;

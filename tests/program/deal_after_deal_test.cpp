@@ -265,18 +265,22 @@ TEST_F(DealAfterDeal, AResizeDuringTheDealLeavesTheWholeDrawingAtTheNewSize) {
 // larger size left in the pictures at the table's edges, or below them where
 // it scrolls, and the background fading over the table's height as it is
 // now. A window height of 0 makes the table as tall as the cards reach and
-// one card more: the table just ceases to scroll.
+// one card more: the table just ceases to scroll. A plain colour or a tiled
+// picture keeps what it painted and paints only what a resize uncovers.
 TEST_F(DealAfterDeal, AResizedTableIsDrawnAsAFreshTableOfItsSize) {
   constexpr QRgb kUndrawn = 0xffff00ffu;
+  enum TLook { kFadedGreen, kPlainGreen, kPicture };
   struct TCase {
     const char* what;
-    bool fades;  // the default green fading to black, else the default picture
+    TLook look;
     std::vector<QSize> windows;
   };
   const TCase cases[] = {
-      {"grown, shrunk and grown again", true, {{1130, 874}, {1920, 1080}, {1130, 874}, {1920, 1080}}},
-      {"grown, then to other shapes", false, {{1280, 1000}, {1280, 640}, {900, 1000}}},
-      {"too short for the piles, then tall enough", true, {{800, 330}, {800, 0}, {1024, 900}}},
+      {"grown, shrunk and grown again", kFadedGreen, {{1130, 874}, {1920, 1080}, {1130, 874}, {1920, 1080}}},
+      {"grown, then to other shapes", kPicture, {{1280, 1000}, {1280, 640}, {900, 1000}}},
+      {"too short for the piles, then tall enough", kFadedGreen, {{800, 330}, {800, 0}, {1024, 900}}},
+      {"a picture grown, shrunk and grown again", kPicture, {{1130, 874}, {1920, 1080}, {1130, 874}, {1920, 1080}}},
+      {"plain green to other shapes", kPlainGreen, {{1920, 1080}, {900, 1000}, {1300, 600}, {800, 0}, {1024, 900}}},
   };
   startWith("Spider");
   fnWriteCfgField(m_DealAnimation, "N");
@@ -287,8 +291,8 @@ TEST_F(DealAfterDeal, AResizedTableIsDrawnAsAFreshTableOfItsSize) {
   const char* const names[] = {"on the window", "in the table's picture", "in the background"};
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.what);
-    fnWriteCfgField(m_BackgroundDef, c.fades ? "Y" : "N");
-    fnWriteCfgField(m_FadeBackground, "Y");
+    fnWriteCfgField(m_BackgroundDef, c.look == kPicture ? "N" : "Y");
+    fnWriteCfgField(m_FadeBackground, c.look == kPlainGreen ? "N" : "Y");
     window().resize(1024, 768);
     QApplication::processEvents();
     for (QSize size : c.windows) {

@@ -94,4 +94,35 @@ TEST_F(SurfaceSizesTest, TheTableKeepsItsHeightUntilItNeedsItNoMore) {
   }
 }
 
+// The background keeps what its painter noted where a resize leaves the
+// pixels in place or copies them, and nothing once anything else wrote on it.
+TEST_F(SurfaceSizesTest, TheBackgroundKeepsWhatItsPainterNotedUntilAnotherWrite) {
+  struct TStep {
+    const char* what;
+    void (*act)();
+    QRect kept;
+  };
+  const TStep steps[] = {
+      {"noted", [] { fnNoteBackgroundPainted(BackgroundBitmap.rect()); }, {0, 0, 200, 200}},
+      {"shrunk", [] { fnSizeSurfaces(120, 90, TUncovered::Redrawn); }, {0, 0, 120, 90}},
+      {"grown back within its pixels", [] { fnSizeSurfaces(200, 200, TUncovered::Redrawn); }, {0, 0, 120, 90}},
+      {"grown, what it uncovers black", [] { fnSizeSurfaces(400, 400); }, {0, 0, 120, 90}},
+      {"noted again", [] { fnNoteBackgroundPainted(BackgroundBitmap.rect()); }, {0, 0, 400, 400}},
+      {"painted by another", [] { BackgroundBitmap.setPixel(5, 5, kBlue); }, {}},
+      {"noted in part", [] { fnNoteBackgroundPainted(QRect(0, 0, 500, 100)); }, {0, 0, 400, 100}},
+      {"taller", [] { fnGrowSurfacesTo(600); }, {0, 0, 400, 100}},
+      {"a fresh table", [] { fnResetSurfaces(300, 300); }, {}},
+      {"noted, then replaced",
+       [] {
+         fnNoteBackgroundPainted(BackgroundBitmap.rect());
+         BackgroundBitmap = QImage(300, 300, QImage::Format_RGB32);
+       },
+       {}},
+  };
+  for (const TStep& step : steps) {
+    step.act();
+    EXPECT_EQ(fnBackgroundKept(), step.kept) << step.what;
+  }
+}
+
 }  // namespace
