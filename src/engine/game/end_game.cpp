@@ -202,7 +202,7 @@ bool endGameInProgress() {
     if (scoring) showScoredGame(*scoring, won);
     // Its buttons only choose what follows, and nothing follows the close.
     if (fnSpecialHas(hkMemoryGameEnd)) {
-      if (fnSessionEnding()) fnTellUnattended(won ? "Game Won" : "Game Lost", "The game is recorded.");
+      if (fnSessionEnding()) fnTellUnattended("Closed unanswered", won ? "Game Won" : "Game Lost");
       else fnSpecialGames().showMemoryGameEnd(won);
     }
     fnTableView().showBusyCursor(true);
