@@ -197,6 +197,7 @@ bool TIniDocument::writeString(const std::string& section, const std::string& ke
   if (!isStorableName(section, "]\r\n") || !isStorableName(key, "=\r\n") ||
       value.find_first_of("\r\n") != std::string::npos)
     return false;
+  if (noting_) edits_.push_back({TIniEdit::TKind::write, section, key, value});
   const std::string entry = key + "=" + value;
   Range range{};
   if (!findSection(section, range)) {
@@ -219,6 +220,9 @@ bool TIniDocument::writeString(const std::string& section, const std::string& ke
 }
 
 bool TIniDocument::eraseKey(const std::string& section, const std::string& key) {
+  // Noted even where there is nothing to erase: made again on the file as
+  // the folder later holds it, the key may be there.
+  if (noting_) edits_.push_back({TIniEdit::TKind::eraseKey, section, key, {}});
   Range range{};
   size_t line = 0;
   if (!findSection(section, range) || !findKey(range, key, line)) return false;
@@ -227,11 +231,21 @@ bool TIniDocument::eraseKey(const std::string& section, const std::string& key) 
 }
 
 bool TIniDocument::eraseSection(const std::string& section) {
+  if (noting_) edits_.push_back({TIniEdit::TKind::eraseSection, section, {}, {}});
   Range range{};
   if (!findSection(section, range)) return false;
   lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(range.header),
                lines_.begin() + static_cast<std::ptrdiff_t>(range.end));
   return true;
+}
+
+bool TIniDocument::apply(const TIniEdit& edit) {
+  switch (edit.kind) {
+    case TIniEdit::TKind::write: return writeString(edit.section, edit.key, edit.value);
+    case TIniEdit::TKind::eraseKey: return eraseKey(edit.section, edit.key);
+    case TIniEdit::TKind::eraseSection: return eraseSection(edit.section);
+  }
+  return false;
 }
 
 namespace {
@@ -283,12 +297,11 @@ std::shared_ptr<const TParsedIni> parsedFile(const std::string& path) {
 }  // namespace
 
 namespace {
-using TChange = std::function<bool(TIniDocument&)>;
-
-// The changes of a file that its folder refused, in order, and the document
-// they made last of the bytes then read.
+// The edits of a file that its folder refused, in order, and the document
+// they made last of the bytes then read. Only data is held under the lock:
+// nothing of the program runs while it is taken.
 struct TRefused {
-  std::vector<TChange> changes;
+  std::vector<TIniEdit> edits;
   std::string readFrom;
   std::size_t applied = 0;
   TIniDocument document;
@@ -312,35 +325,47 @@ bool anyRefused(const std::string& path) {
   return refused.files.contains(path);
 }
 
-std::vector<TChange> refusedChanges(const std::string& path) {
+std::vector<TIniEdit> refusedEdits(const std::string& path) {
   TRefusedFiles& refused = refusedFiles();
   if (refused.count.load() == 0) return {};
   const std::lock_guard lock(refused.mutex);
   const auto found = refused.files.find(path);
-  return found == refused.files.end() ? std::vector<TChange>{} : found->second.changes;
+  return found == refused.files.end() ? std::vector<TIniEdit>{} : found->second.edits;
 }
 
-void keepRefused(const std::string& path, TChange change) {
+std::vector<std::string> refusedPaths() {
+  TRefusedFiles& refused = refusedFiles();
+  if (refused.count.load() == 0) return {};
+  const std::lock_guard lock(refused.mutex);
+  std::vector<std::string> paths;
+  for (const auto& [path, file] : refused.files) paths.push_back(path);
+  return paths;
+}
+
+void keepRefused(const std::string& path, std::vector<TIniEdit> edits) {
+  if (edits.empty()) return;
   TRefusedFiles& refused = refusedFiles();
   const std::lock_guard lock(refused.mutex);
-  refused.files[path].changes.push_back(std::move(change));
+  auto& kept = refused.files[path].edits;
+  kept.insert(kept.end(), std::make_move_iterator(edits.begin()), std::make_move_iterator(edits.end()));
   refused.count = refused.files.size();
 }
 
-// The first `written` refused changes are in the file now.
+// The first `written` refused edits are in the file now.
 void forgetRefused(const std::string& path, std::size_t written) {
   if (written == 0) return;
   TRefusedFiles& refused = refusedFiles();
   const std::lock_guard lock(refused.mutex);
   const auto found = refused.files.find(path);
   if (found == refused.files.end()) return;
-  auto& changes = found->second.changes;
-  changes.erase(changes.begin(), changes.begin() + static_cast<std::ptrdiff_t>(std::min(written, changes.size())));
-  if (changes.empty()) refused.files.erase(found);
+  auto& edits = found->second.edits;
+  edits.erase(edits.begin(), edits.begin() + static_cast<std::ptrdiff_t>(std::min(written, edits.size())));
+  found->second.applied = 0;
+  if (edits.empty()) refused.files.erase(found);
   refused.count = refused.files.size();
 }
 
-// The file as this run left it: its bytes with the refused changes made.
+// The file as this run left it: its bytes with the refused edits made.
 TIniDocument withRefused(const std::string& path, const std::string& bytes) {
   TRefusedFiles& refused = refusedFiles();
   if (refused.count.load() == 0) return TIniDocument(bytes);
@@ -348,11 +373,11 @@ TIniDocument withRefused(const std::string& path, const std::string& bytes) {
   const auto found = refused.files.find(path);
   if (found == refused.files.end()) return TIniDocument(bytes);
   TRefused& file = found->second;
-  if (file.applied != file.changes.size() || file.readFrom != bytes) {
+  if (file.applied != file.edits.size() || file.readFrom != bytes) {
     file.document = TIniDocument(bytes);
-    for (const TChange& change : file.changes) change(file.document);
+    for (const TIniEdit& edit : file.edits) file.document.apply(edit);
     file.readFrom = bytes;
-    file.applied = file.changes.size();
+    file.applied = file.edits.size();
   }
   return file.document;
 }
@@ -398,17 +423,26 @@ int TIniFile::readInteger(const std::string& section, const std::string& key, in
 bool TIniFile::update(const TChange& change, bool noteFailure) {
   // Never mix our lines into a damaged file that could not be moved away.
   if (!sizeAllowed(path_)) return false;
-  // Refused, the change waits for the next write: the preferences only, as
-  // the results of a game have their journal.
-  const auto refuse = [&](const std::string& reason) {
+  const bool keep = refusal_ == TRefusal::kept || (refusal_ == TRefusal::byFile && fnIsCfgFile(path_));
+  // Refused, the change waits for the next write as the edits it made (the
+  // preferences only, as the results of a game have their journal). It is
+  // kept before the player is told, so that whatever runs while the box is
+  // up reads it.
+  const auto refuse = [&](const std::string& reason, std::vector<TIniEdit> edits) {
+    if (keep) keepRefused(path_, std::move(edits));
     if (noteFailure) fnNoteIniWriteFailure(path_, reason);
-    if (!notKept_ && fnIsCfgFile(path_)) keepRefused(path_, change);
     return false;
   };
   std::error_code ec;
   const bool exists = std::filesystem::exists(path_, ec);
   std::string old;
-  if (ec || (exists && !fnReadFileBytes(path_, old))) return refuse("it cannot be read");
+  if (ec || (exists && !fnReadFileBytes(path_, old))) {
+    if (!keep) return refuse("it cannot be read", {});
+    TIniDocument seen = document();
+    seen.noteEdits();
+    if (!change(seen)) return false;
+    return refuse("it cannot be read", seen.takeEdits());
+  }
   if (!isSingleByteText(old)) {
     setAsideUnreadable(path_);
     // Never mix our lines into it where it could not be moved away.
@@ -416,13 +450,14 @@ bool TIniFile::update(const TChange& change, bool noteFailure) {
     old.clear();
   }
   TIniDocument doc(old);
-  const std::vector<TChange> refused = refusedChanges(path_);
-  for (const TChange& earlier : refused) earlier(doc);
+  const std::vector<TIniEdit> refused = refusedEdits(path_);
+  for (const TIniEdit& earlier : refused) doc.apply(earlier);
+  doc.noteEdits();
   if (!change(doc)) return false;
   const std::string next = doc.bytes();
   errno = 0;
   if (next != old && !(later_ ? fnWriteFileAtomicLater(path_, next) : fnWriteFileAtomic(path_, next)))
-    return refuse(errno ? std::strerror(errno) : "it cannot be replaced");
+    return refuse(errno ? std::strerror(errno) : "it cannot be replaced", doc.takeEdits());
   forgetRefused(path_, refused.size());
   return true;
 }
@@ -468,4 +503,10 @@ bool TIniFile::edit(const std::function<void(TIniDocument&)>& change) {
 
 bool TIniFile::writeRefused() {
   return !anyRefused(path_) || update([](TIniDocument&) { return true; });
+}
+
+bool fnWriteRefusedIniFiles() {
+  bool all = true;
+  for (const std::string& path : refusedPaths()) all = TIniFile(path).writeRefused() && all;
+  return all;
 }

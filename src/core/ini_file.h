@@ -11,6 +11,14 @@
 
 using TIniValues = std::vector<std::pair<std::string, std::string>>;
 
+// One change of a document as data: what a refused write keeps, to make it
+// again later without running anything of the code that asked for it.
+struct TIniEdit {
+  enum class TKind { write, eraseKey, eraseSection };
+  TKind kind = TKind::write;
+  std::string section, key, value;
+};
+
 // The text of one INI file, held in memory.
 class TIniDocument {
  public:
@@ -37,6 +45,11 @@ class TIniDocument {
   bool writeString(const std::string& section, const std::string& key, const std::string& value);
   bool eraseKey(const std::string& section, const std::string& key);
   bool eraseSection(const std::string& section);
+  bool apply(const TIniEdit& edit);
+
+  // From now on every change is noted too, for takeEdits().
+  void noteEdits() { noting_ = true; }
+  std::vector<TIniEdit> takeEdits() { return std::exchange(edits_, {}); }
 
  private:
   struct Range {
@@ -47,6 +60,8 @@ class TIniDocument {
   bool findKey(const Range& range, const std::string& key, size_t& line) const;
 
   std::vector<std::string> lines_;
+  bool noting_ = false;
+  std::vector<TIniEdit> edits_;
 };
 
 // An INI file on disk. Every call reads the file afresh and every change is
@@ -56,9 +71,10 @@ class TIniDocument {
 // file that is not single-byte text (UTF-16) is moved to a backup beside it
 // (name + ".bak"), reported once, and reads as empty.
 // The changes of the preferences file that its folder refused are kept for
-// the run: every read sees them, and the next write of the file makes them
-// again before its own, so that the file catches up as soon as the folder
-// takes it.
+// the run as the edits they made (keys written or erased, sections erased):
+// every read sees them, and the next write of the file makes them again, in
+// order, before its own, so that the file catches up as soon as the folder
+// takes it. The code that asked for a change runs once, when it is asked.
 class TIniFile {
  public:
   explicit TIniFile(std::string path) : path_(std::move(path)) {}
@@ -92,7 +108,12 @@ class TIniFile {
   // a journal of its own makes it again, or its loss only leaves things as
   // they were (a message box stays switched on).
   TIniFile& notKeptWhenRefused() {
-    notKept_ = true;
+    refusal_ = TRefusal::dropped;
+    return *this;
+  }
+  // A file beside the preferences whose refused writes are kept as theirs are.
+  TIniFile& keptWhenRefused() {
+    refusal_ = TRefusal::kept;
     return *this;
   }
 
@@ -100,10 +121,16 @@ class TIniFile {
   using TChange = std::function<bool(TIniDocument&)>;
   bool update(const TChange& change, bool noteFailure = true);
 
+  // Whether a refused write waits for the next: by default the preferences
+  // file's do.
+  enum class TRefusal { byFile, kept, dropped };
   std::string path_;
   bool later_ = false;
-  bool notKept_ = false;
+  TRefusal refusal_ = TRefusal::byFile;
 };
 
 // A new run starts with no refused change of any file.
 void fnForgetRefusedIniChanges();
+// Writes the refused changes of every file that has some waiting; true when
+// none waits now.
+bool fnWriteRefusedIniFiles();

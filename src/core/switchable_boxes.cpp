@@ -7,10 +7,8 @@ namespace {
 
 constexpr const char* kSwitchedOff = "N";
 
-// A key that cannot be written leaves the box on, which is harmless.
-void switchOff(const std::string& section, const std::string& key) {
-  fnCfgFile().notKeptWhenRefused().writeString(section, key, kSwitchedOff);
-}
+// Refused, it is kept with the other settings: the box stays off for the run.
+void switchOff(const std::string& section, const std::string& key) { fnCfgWriteString(section, key, kSwitchedOff); }
 
 }  // namespace
 

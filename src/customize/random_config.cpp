@@ -9,14 +9,15 @@
 TIniDocument fnRandomConfig() { return TIniFile(DataFolder + kRandomConfigFile).document(); }
 
 bool fnSaveRandomConfig(const std::vector<std::pair<std::string, TIniValues>>& sections) {
-  const TIniFile file(DataFolder + kRandomConfigFile);
-  TIniDocument rnd = file.document();
-  rnd.writeString("Version", "V01", "1900");
-  for (const auto& [section, values] : sections) {
-    rnd.eraseSection(section);
-    for (const auto& [key, value] : values) rnd.writeString(section, key, value);
-  }
-  if (!fnWriteFileAtomic(file.fileName(), rnd.bytes())) return false;
+  // Refused, the lists are kept for the run as the preferences are.
+  const bool saved = TIniFile(DataFolder + kRandomConfigFile).keptWhenRefused().edit([&](TIniDocument& rnd) {
+    rnd.writeString("Version", "V01", "1900");
+    for (const auto& [section, values] : sections) {
+      rnd.eraseSection(section);
+      for (const auto& [key, value] : values) rnd.writeString(section, key, value);
+    }
+  });
+  if (!saved) return false;
   const std::string marker = DataFolder + kRandomReadFile;
   std::error_code ec;
   if (std::filesystem::exists(marker, ec)) return true;

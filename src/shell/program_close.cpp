@@ -99,7 +99,7 @@ void fnMainWindowClose() {
     prefs.writeString(kPreference, "AutoPlay", WindowEffects.autoplayChecked() ? "Y" : "N");
   prefs.writeInteger("Settings", "Random_Game_Type", MainGame.m_RandomGameType);
   // Settings the data folder refused are written now that it may take them.
-  fnWriteRefusedSettings();
+  fnWriteRefusedIniFiles();
   // The last game's results are on the disk before the program ends.
   fnWaitForSyncs();
   fnFreeEngineGlobals();

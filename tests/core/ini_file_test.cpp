@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <memory>
+#include <sstream>
+#include <tuple>
 
 #include "core/cfg_file.h"
 #include "core/cfg_file_size.h"
@@ -11,6 +14,7 @@
 #include "core/data_folder.h"
 #include "core/messages.h"
 #include "core/cfg_write_failure.h"
+#include "core/switchable_boxes.h"
 #include "support/param_names.h"
 #include "support/small_disk.h"
 #include "support/temp_folder.h"
@@ -333,14 +337,41 @@ const TRefusedCase kRefusedCases[] = {
     {"an edit of the whole file",
      [] { fnCfgFile().edit([](TIniDocument& cfg) { cfg.writeString("Backgrounds", "Own1", "sky.png"); }); },
      "Backgrounds", "Own1", "sky.png"},
+    {"an erased section", [] { fnCfgFile().eraseSection("Users"); }, "Users", "User001", nullptr},
+    {"a message box switched off",
+     [] { fnRunAdvice("Hint_Full_Screen", [] {
+            return TSwitchableBoxAnswer{true, true};
+          }); }, kShowMessagesSection,
+     "Hint_Full_Screen", "N"},
+    // A window's edit: what it captured is gone once the window is.
+    {"an edit whose window is gone",
+     [] {
+       auto picture = std::make_unique<std::string>("sky.png");
+       fnCfgFile().edit([shown = picture.get()](TIniDocument& cfg) { cfg.writeString("Backgrounds", "Own1", *shown); });
+     },
+     "Backgrounds", "Own1", "sky.png"},
     // Its journal writes it again, once.
     {"a result with a journal of its own",
      [] { fnCfgFile().notKeptWhenRefused().writeString("Multi_Player_Mode", "Stat_Won_1", "5"); }, "Multi_Player_Mode",
      "Stat_Won_1", nullptr},
 };
 
-class RefusedSettings : public CfgFileTest, public ::testing::WithParamInterface<TRefusedCase> {
+// How the data folder refuses: made read only, or its disk full.
+enum class TRefusal { readOnly, full };
+void PrintTo(TRefusal refusal, std::ostream* out) { *out << (refusal == TRefusal::readOnly ? "ReadOnly" : "Full"); }
+
+class RefusedSettings : public CfgFileTest, public ::testing::WithParamInterface<std::tuple<TRefusedCase, TRefusal>> {
  protected:
+  static bool refuse(const TSmallDisk& disk, TRefusal refusal) {
+    if (refusal == TRefusal::readOnly) return disk.makeReadOnly();
+    disk.fill();
+    return true;
+  }
+  static bool takeFilesAgain(const TSmallDisk& disk, TRefusal refusal) {
+    if (refusal == TRefusal::readOnly) return disk.makeWritable();
+    disk.makeRoom();
+    return true;
+  }
   void TearDown() override {
     fnForgetRefusedIniChanges();
     fnSetCfgWriteFailureSaid(false);
@@ -355,7 +386,7 @@ class RefusedSettings : public CfgFileTest, public ::testing::WithParamInterface
 // Read as the run left them at once, and on the disk with the next write of
 // any setting once the folder takes files again.
 TEST_P(RefusedSettings, AreReadAtOnceAndWrittenWithTheNextSettingTheFolderTakes) {
-  const TRefusedCase& row = GetParam();
+  const auto& [row, refusal] = GetParam();
   const std::string folder = temp / "disk/";
   const TSmallDisk disk(folder, TSmallDisk::Writable);
   if (!disk.mounted()) GTEST_SKIP() << "no disk of its own can be mounted here";
@@ -363,14 +394,14 @@ TEST_P(RefusedSettings, AreReadAtOnceAndWrittenWithTheNextSettingTheFolderTakes)
   const std::string before =
       "[Preference]\r\nUserDefault=Player 1\r\n[Users]\r\nUser001=Player 1\r\nUser002=Player 2\r\n";
   temp.write("disk/Cfg.dat", before);
-  ASSERT_TRUE(disk.makeReadOnly());
+  ASSERT_TRUE(refuse(disk, refusal));
   row.change();
   EXPECT_EQ(temp.read("disk/Cfg.dat"), before);
   const std::string expected = row.expected ? row.expected : "(none)";
   EXPECT_EQ(fnCfgReadString(row.section, row.key, "(none)"), expected);
   EXPECT_EQ(onDisk(fnCfgFile().document(), row), expected);
 
-  ASSERT_TRUE(disk.makeWritable());
+  ASSERT_TRUE(takeFilesAgain(disk, refusal));
   ASSERT_TRUE(fnCfgWriteString("Preference", "Card", "1"));
   const TIniDocument written(temp.read("disk/Cfg.dat"));
   EXPECT_EQ(onDisk(written, row), expected);
@@ -385,4 +416,36 @@ TEST_P(RefusedSettings, AreReadAtOnceAndWrittenWithTheNextSettingTheFolderTakes)
   DataFolder.clear();
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, RefusedSettings, ::testing::ValuesIn(kRefusedCases), TNameByName());
+INSTANTIATE_TEST_SUITE_P(Changes, RefusedSettings,
+                         ::testing::Combine(::testing::ValuesIn(kRefusedCases),
+                                            ::testing::Values(TRefusal::readOnly, TRefusal::full)),
+                         [](const auto& info) {
+                           std::ostringstream refusal;
+                           PrintTo(std::get<1>(info.param), &refusal);
+                           return fnTestNameOf(std::get<0>(info.param).name) + "_" + refusal.str();
+                         });
+
+// The code that asked for a change runs once, when asked: what is kept is
+// what it did, so nothing of it runs again at a read or at the next write.
+TEST_F(RefusedSettings, TheCodeOfARefusedChangeRunsOnce) {
+  const std::string folder = temp / "disk/";
+  const TSmallDisk disk(folder, TSmallDisk::Writable);
+  if (!disk.mounted()) GTEST_SKIP() << "no disk of its own can be mounted here";
+  DataFolder = folder;
+  temp.write("disk/Cfg.dat", "[Preference]\r\nCard=1\r\n");
+  ASSERT_TRUE(disk.makeReadOnly());
+  int runs = 0;
+  EXPECT_FALSE(fnCfgFile().edit([&runs](TIniDocument& cfg) {
+    ++runs;
+    cfg.writeString("Preference", "Card", "7");
+    cfg.eraseKey("Preference", "Gone");
+  }));
+  EXPECT_EQ(fnCfgReadString("Preference", "Card", ""), "7");
+  EXPECT_FALSE(fnCfgWriteString("Preference", "Game", "3"));
+  EXPECT_EQ(fnCfgReadString("Preference", "Card", ""), "7");
+  ASSERT_TRUE(disk.makeWritable());
+  ASSERT_TRUE(fnWriteRefusedIniFiles());
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(temp.read("disk/Cfg.dat"), "[Preference]\r\nCard=7\r\nGame=3\r\n");
+  DataFolder.clear();
+}
