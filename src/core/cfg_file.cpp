@@ -29,11 +29,13 @@ bool fnIsCfgFile(const std::string& path) { return path == fnCfgFilePath(); }
 
 void fnNoteIniWriteFailure(const std::string& path, const std::string& reason) {
   if (!fnIsCfgFile(path) || std::exchange(writeFailureSaid, true)) return;
-  fnShowInfoMsg("Your settings could not be saved in " + path + ": " + reason +
-                ".\r\rThe program keeps your changes to the settings while it runs and saves them with the next "
-                "change of the settings, or at Exit, as soon as the folder takes them. What the folder still "
-                "refuses at Exit is lost, and a message box switched off meanwhile shows again at the next "
-                "start.");
+  fnShowInfoMsg("Your settings could not be saved in " + path + ": " + reason + ".\r\r" + fnKeptSettingsText());
+}
+
+std::string fnKeptSettingsText() {
+  return "The program keeps your changes to the settings while it runs and saves them with the next change of the "
+         "settings, or at Exit, as soon as the folder takes them. What the folder still refuses at Exit is lost, and "
+         "a message box switched off meanwhile shows again at the next start.";
 }
 
 TIniFile fnCfgFile() { return TIniFile(fnCfgFilePath()); }

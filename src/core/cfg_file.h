@@ -24,3 +24,5 @@ bool fnCfgEraseKey(const std::string& section, const std::string& key);
 // The settings the data folder refused earlier in the run, written now; true
 // when none waits any more.
 bool fnWriteRefusedSettings();
+// What becomes of settings the data folder refuses, told wherever a refusal is.
+std::string fnKeptSettingsText();

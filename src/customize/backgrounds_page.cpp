@@ -30,6 +30,8 @@ int32_t registerColour(CfgField field) { return fnStrToIntDef(fnReadCfgField(fie
 // A TColor (0x00BBGGRR) from a QColor and back.
 int32_t tcolorOf(const QColor& colour) { return colour.red() | (colour.green() << 8) | (colour.blue() << 16); }
 
+void tellUnsaved(const std::string& what) { fnShowInfoMsg(what + "\r\r" + fnKeptSettingsText()); }
+
 }  // namespace
 
 TBackgroundsPage::TBackgroundsPage(TCustomizeState& state, QWidget* parent)
@@ -216,7 +218,8 @@ void TBackgroundsPage::addBackground() {
   const std::string path = file.toLatin1().toStdString();
   const std::string entry = fnBackgroundEntryOfPath(path);
   lastFolder_ = path.substr(0, path.find_last_of('/') + 1);
-  fnEditCfgFile([&](TIniDocument& cfg) { fnAddCustomizedBackground(cfg, entry); });
+  if (!fnEditCfgFile([&](TIniDocument& cfg) { fnAddCustomizedBackground(cfg, entry); }))
+    tellUnsaved("The background " + path + " could not be saved in " + fnCfgFilePath() + ".");
   loadCustomizedItems();
   tree->selectWhere([&](const TLookNode& node) { return node.number == kCustomizedItem && node.text == entry; });
 }
@@ -228,7 +231,8 @@ void TBackgroundsPage::deleteSelected() {
                            QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
     return;
   const std::string entry = node->text;
-  fnEditCfgFile([&](TIniDocument& cfg) { fnDeleteCustomizedBackground(cfg, entry); });
+  if (!fnEditCfgFile([&](TIniDocument& cfg) { fnDeleteCustomizedBackground(cfg, entry); }))
+    tellUnsaved("The deletion of the background could not be saved in " + fnCfgFilePath() + ".");
   loadCustomizedItems();
   tree->selectWhere([](const TLookNode& each) { return each.number == kCustomizedItem; });
 }

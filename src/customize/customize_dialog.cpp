@@ -172,6 +172,7 @@ bool TfrmCustomize::storePreferences() {
     for (TCustomizePage* each : pages_) each->storeSettings(cfg);
     fnStoreAdvancedOptions(state_.options, cfg);
   });
+  for (TCustomizePage* each : pages_) each->showStored();
   stored_ = true;
   // The chosen set is no longer a forced smaller size.
   fnWriteCfgField(m_SavedCardSize, "");
@@ -196,7 +197,7 @@ bool TfrmCustomize::SaveRandomConfig() {
 std::string fnUnsavedFilesMessage(const std::vector<std::string>& paths) {
   std::string message;
   for (const std::string& path : paths) message += (message.empty() ? "" : "\r") + ("Error saving the file: " + path);
-  return message;
+  return message + "\r\r" + fnKeptSettingsText();
 }
 
 void TfrmCustomize::done(int result) {

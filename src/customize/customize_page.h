@@ -25,7 +25,12 @@ class TCustomizePage : public QWidget {
   virtual bool acceptsOk() { return true; }
   // OK: the page's keys into the preferences (written once all pages have
   // stored), with the register positions and game fields they mirror.
+  // Only writes: the program's windows are told after the write (showStored),
+  // never from inside it.
   virtual void storeSettings(TIniDocument& cfg) {}
+  // OK stored the pages' keys (or kept them for the run, refused): the
+  // program's windows show them.
+  virtual void showStored() {}
   // A preview or OK puts the page's look choices into the register.
   virtual void applyToRegister() {}
   // The dialog closes: applied after OK, else the running game is put back.

@@ -130,6 +130,9 @@ void TGeneralPage::storeSettings(TIniDocument& cfg) {
   fnStoreFlag(cfg, "RightClick_To_Tableaus", chkRightTableaus->isChecked(), m_RightClickToTableaus);
   fnStoreFlag(cfg, "DoubleClick_To_Foundations", chkDoubleFoundations->isChecked(), m_DoubleClickToFoundations);
   fnStoreFlag(cfg, "DoubleClick_To_Tableaus", chkDoubleTableaus->isChecked(), m_DoubleClickToTableaus);
+}
+
+void TGeneralPage::showStored() {
   CustomizeHost.showTimePanel(chkShowTime->isChecked());
   CustomizeHost.showScorePanel(chkShowScore->isChecked());
   CustomizeHost.showMovesPanel(chkShowMoves->isChecked());

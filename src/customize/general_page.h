@@ -10,6 +10,7 @@ class TGeneralPage : public TCustomizePage {
 
   void loadSettings() override;
   void storeSettings(TIniDocument& cfg) override;
+  void showStored() override;
 
   QCheckBox* chkTBLargeIcons;
   QCheckBox* chkTBFlatBtn;
