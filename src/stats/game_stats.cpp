@@ -113,7 +113,7 @@ TGameStats fnReadGameStats(TFileHandle* handle, int gameCode, const std::string&
   if (handle && handle->isOpen()) {
     stats.record = recordIn(*handle, gameCode, player);
   } else {
-    fnEnsureStatFiles();
+    fnEnsureStatFilesToRead();
     stats.record = fnStoredStatRecord(gameCode, player);
   }
   for (const std::string& line : fnKeptGamesFor(gwGameStats)) {

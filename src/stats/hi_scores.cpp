@@ -132,7 +132,7 @@ bool fnMakeDefaultHiScores(const std::string& firstRow, std::vector<std::string>
 }
 
 std::vector<std::string> fnLoadHiScores(bool isGame, int code, const std::string& prefix) {
-  fnEnsureStatFiles();
+  fnEnsureStatFilesToRead();
   std::vector<std::string> rows = fnReadHiScoreRows(isGame, code, prefix);
   // A table there that cannot be read is no empty one to fill with defaults.
   if (fnStatFileUnreachable(fnStatPath(tableFile(isGame)))) return rows;

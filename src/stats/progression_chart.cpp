@@ -33,7 +33,7 @@ std::vector<TProgressRecord> recordsOf(const std::string& player) {
     // Built from the log for that player, as for the current one.
     const std::string current = fnReadCfgField(m_PlayerName);
     fnWriteCfgField(m_PlayerName, player);
-    fnEnsureStatFiles();
+    fnEnsureStatFilesToRead();
     fnWriteCfgField(m_PlayerName, current);
     fnReadFileBytes(path, bytes);
   }

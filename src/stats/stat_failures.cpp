@@ -16,6 +16,7 @@ std::vector<std::string> reportedFiles;
 int watches = 0;
 // A report's own message: its file is noted above.
 bool reporting = false;
+int untold = 0;
 
 std::string lowerName(const std::string& path) {
   std::string name = std::filesystem::path(path).filename().string();
@@ -56,9 +57,12 @@ class TFailureCatcher : public TMessageService {
 
 void fnSetStatFailureSaid(bool said) { failureSaid = said; }
 
+TStatFailuresUntold::TStatFailuresUntold() { ++untold; }
+TStatFailuresUntold::~TStatFailuresUntold() { --untold; }
+
 void fnReportStatFailure(const std::string& path, const char* what) {
   if (watches > 0) reportedFiles.push_back(lowerName(path));
-  if (std::exchange(failureSaid, true)) return;
+  if (untold > 0 || std::exchange(failureSaid, true)) return;
   reporting = true;
   fnShowInfoMsg(what + path);
   reporting = false;

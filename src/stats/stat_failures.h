@@ -15,6 +15,17 @@ void fnSetStatFailureSaid(bool said);
 // said it already.
 void fnReportStatFailure(const std::string& path, const char* what = "Write error on file: ");
 
+// While one lives, a failed write is not told and counts as not yet told:
+// for a reader that makes the missing files in passing, where a file that
+// cannot be made reads as one with no games.
+class TStatFailuresUntold {
+ public:
+  TStatFailuresUntold();
+  ~TStatFailuresUntold();
+  TStatFailuresUntold(const TStatFailuresUntold&) = delete;
+  TStatFailuresUntold& operator=(const TStatFailuresUntold&) = delete;
+};
+
 // Runs one write of `path`. False when it failed: it threw, answered false,
 // or the store reported a failure meanwhile; the failure is reported once and
 // the store's own message is not shown besides.

@@ -60,3 +60,8 @@ bool fnEnsureStatFiles() {
   }
   return true;
 }
+
+void fnEnsureStatFilesToRead() {
+  const TStatFailuresUntold untold;
+  fnEnsureStatFiles();
+}

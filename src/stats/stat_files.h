@@ -25,3 +25,6 @@ std::string fnCurrentPlayer();
 // created is reported (once per path, see stat_failures.h). Nothing while an
 // end waits in memory for the data folder (fnGameEndsKept).
 bool fnEnsureStatFiles();
+// The same for a reader: a file the folder refuses is not told, as a missing
+// file reads as one with no games; the writer of the next game's end tells it.
+void fnEnsureStatFilesToRead();

@@ -331,7 +331,7 @@ TfrmStatisOverallChangeData::TfrmStatisOverallChangeData(const std::string& play
 void fnShowOverallScores(QWidget* statistics) {
   if (fnRefuseDisabledStatistics()) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  fnEnsureStatFiles();
+  fnEnsureStatFilesToRead();
   TfrmStatisOverall window(statistics, statistics ? statistics : frmMain);
   QApplication::restoreOverrideCursor();
   window.exec();

@@ -178,7 +178,7 @@ TfrmStatistics::TfrmStatistics(QWidget* parent) : QDialog(parent) {
   setObjectName("frmStatistics");
   setWindowTitle("Game statistics");
   setProperty("helpContext", 4008);
-  fnEnsureStatFiles();
+  fnEnsureStatFilesToRead();
   // Its picture of no games stands in this window's boxes too.
   fnGameWonDialog();
   m_PlayerList = fnReadPlayerNames();
