@@ -19,6 +19,7 @@
 #include "customize/customize_dialog.h"
 #include "customize/customize_pages.h"
 #include "customize/look_catalogue.h"
+#include "customize/look_page.h"
 #include "noting_program_fixture.h"
 #include "shell/chooser/chooser_window.h"
 #include "shell/players/players_dialog.h"
@@ -30,7 +31,7 @@ namespace {
 class RefusedSettingsWindows;
 
 // A window that writes a setting, played while the folder refuses; it gives
-// the value the player chose.
+// the value the player chose (empty: the key is gone).
 struct TSettingsWriter {
   const char* name;
   std::function<std::string(RefusedSettingsWindows&)> write;
@@ -52,6 +53,9 @@ const TFolderRefusal kFolderRefusals[] = {{"Immutable", false}, {"FullDisk", tru
 class RefusedSettingsWindows : public NotingProgramFixture,
                                public ::testing::WithParamInterface<std::tuple<TSettingsWriter, TFolderRefusal>> {
  public:
+  using NotingProgramFixture::answerAll;
+  using NotingProgramFixture::noteAndAccept;
+
   // Opens Customize, lets `change` set a page, and closes it with OK.
   void customizeWithOk(const std::function<void(TfrmCustomize&)>& change) {
     std::deque<TAnswer> answers{later([&](QWidget* box) {
@@ -78,11 +82,22 @@ class RefusedSettingsWindows : public NotingProgramFixture,
   }
 
   std::string picture() const { return home / "sky.jpg"; }
+  // A picture of the player's own before the test.
+  std::string oldPicture() const { return home / "old.jpg"; }
 
+  // What an ended program left ignored is not ignored by the next test.
+  void SetUp() override {
+    NotingProgramFixture::SetUp();
+    defaultSignals();
+  }
   void TearDown() override {
     immutable_.reset();
     NotingProgramFixture::TearDown();
     disk_.reset();
+    defaultSignals();
+  }
+  static void defaultSignals() {
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) ::signal(signal, SIG_DFL);
   }
 
   int advices_ = 0;
@@ -105,16 +120,40 @@ const TSettingsWriter kSettingsWriters[] = {
              customize->page(kBackgroundsPage)->findChild<QPushButton*>("btnCustomizedBackgounds")->click();
              customize->btnCancel->click();
            }),
-           ProgramFixture::later([&f](QWidget* box) {
+           [&f](QWidget* box) {
              auto* dialog = qobject_cast<QFileDialog*>(box);
              if (!dialog) return f.noteAndAccept(box);
              dialog->selectFile(QString::fromStdString(f.picture()));
-             dialog->accept();
-           })};
+             static_cast<QDialog*>(dialog)->accept();
+           }};
        for (ProgramFixture::TAnswer& each : f.answerAll()) answers.push_back(ProgramFixture::later(each));
        f.answerNext(std::move(answers));
        f.command("mnuCustomize").trigger();
        return fnBackgroundEntryOfPath(f.picture());
+     },
+     "Customized backgrounds", "Background001", "could not be saved"},
+    // The player's own picture deleted from its list.
+    {"ABackgroundDeleted",
+     [](RefusedSettingsWindows& f) {
+       std::deque<ProgramFixture::TAnswer> answers{
+           ProgramFixture::later([&f](QWidget* box) {
+             auto* customize = dynamic_cast<TfrmCustomize*>(box);
+             if (!customize) return f.noteAndAccept(box);
+             auto* page = dynamic_cast<TLookPage*>(customize->page(kBackgroundsPage));
+             const std::string entry = fnBackgroundEntryOfPath(f.oldPicture());
+             EXPECT_TRUE(page->tree->selectWhere([&](const TLookNode& node) { return node.text == entry; }));
+             QTest::keyClick(page->tree, Qt::Key_Delete);
+             customize->btnCancel->click();
+           }),
+           ProgramFixture::later([&f](QWidget* box) {
+             auto* question = qobject_cast<QMessageBox*>(box);
+             if (!question || !question->button(QMessageBox::Yes)) return f.noteAndAccept(box);
+             question->button(QMessageBox::Yes)->click();
+           })};
+       for (ProgramFixture::TAnswer& each : f.answerAll()) answers.push_back(ProgramFixture::later(each));
+       f.answerNext(std::move(answers));
+       f.command("mnuCustomize").trigger();
+       return std::string();
      },
      "Customized backgrounds", "Background000", "could not be saved"},
     {"APlayerChosen",
@@ -168,9 +207,11 @@ TEST_P(RefusedSettingsWindows, AWriteReturnsTheProgramAnswersAndTheFileCatchesUp
   }
   QImage sky(8, 8, QImage::Format_RGB32);
   sky.fill(Qt::blue);
-  ASSERT_TRUE(sky.save(QString::fromStdString(picture()), "JPG"));
+  for (const std::string& path : {picture(), oldPicture()}) ASSERT_TRUE(sky.save(QString::fromStdString(path), "JPG"));
   writeDataFile("Cfg.dat",
-                "[Preference]\r\nUserDefault=Player 1\r\n[Users]\r\nUser001=Player 1\r\nUser002=Player 2\r\n");
+                "[Preference]\r\nUserDefault=Player 1\r\n[Users]\r\nUser001=Player 1\r\nUser002=Player "
+                "2\r\n[Customized backgrounds]\r\nBackground000=" +
+                    fnBackgroundEntryOfPath(oldPicture()) + "\r\n");
   ASSERT_NO_FATAL_FAILURE(startProgram(answerAll()));
   said.clear();
   if (refusal.fullDisk) {
@@ -186,7 +227,6 @@ TEST_P(RefusedSettingsWindows, AWriteReturnsTheProgramAnswersAndTheFileCatchesUp
     value = row.write(*this);
     ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 10000)) << "a window waits";
   }
-  ASSERT_FALSE(value.empty());
   EXPECT_EQ(fnCfgReadString(row.section, row.key, ""), value);
   if (row.told) {
     bool told = false;
@@ -209,7 +249,7 @@ TEST_P(RefusedSettingsWindows, AWriteReturnsTheProgramAnswersAndTheFileCatchesUp
   for (size_t at = cfg.find(std::string("\n") + row.key + "="); at != std::string::npos;
        at = cfg.find(std::string("\n") + row.key + "=", at + 1))
     ++lines;
-  EXPECT_EQ(lines, 1) << cfg;
+  EXPECT_EQ(lines, value.empty() ? 0 : 1) << cfg;
 }
 
 // The statistics and the chooser's won and lost only read: a folder that
@@ -219,13 +259,14 @@ TEST_F(RefusedSettingsWindows, TheReadersOfTheStatisticsTellNoWriteError) {
   said.clear();
   immutable_ = std::make_unique<TImmutableFolder>(dataFolder());
   if (!immutable_->made()) GTEST_SKIP() << "the folder cannot be made immutable here";
-  std::deque<TAnswer> answers{later([](QWidget* box) {
-                                auto* chooser = qobject_cast<TfrmOpenGame*>(box);
-                                if (chooser) chooser->chkWonLost->click();
-                                cancel(box);
-                              }),
-                              later(cancel)};
-  for (TAnswer& each : answerAll()) answers.push_back(later(each));
+  std::deque<TAnswer> answers;
+  for (int i = 0; i < 20; ++i)
+    answers.push_back(later([this](QWidget* box) {
+      auto* chooser = qobject_cast<TfrmOpenGame*>(box);
+      if (!chooser) return noteAndAccept(box);
+      chooser->chkWonLost->click();
+      cancel(box);
+    }));
   answerNext(std::move(answers));
   {
     const TFlightsNotWaited flights;
