@@ -19,6 +19,7 @@
 #include "shell/main_window/window_effects.h"
 #include "shell/main_window/window_state.h"
 #include "stats/game_end_journal.h"
+#include "stats/series_run.h"
 
 namespace {
 
@@ -86,6 +87,9 @@ void fnMainWindowClose() {
     const TEndInsideAction leave(TEndInsideAction::TAfter::nothing);
     fnEndGame();
   }
+  // A Series whose game is decided and not held waits for its next game,
+  // which the next start deals: the close deals nothing.
+  if (fnSessionEnding() && MainGame.m_SeriesGameNum > 0 && !fnResumeHeldGame(false)) fnNoteSeriesNextGameDue();
   // Results the data folder refused wait no longer: written now, or named.
   fnWriteKeptGameEndsAtExit();
   LaterWindows.saveCardCounterOptions();

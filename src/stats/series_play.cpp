@@ -109,6 +109,32 @@ void fnPlayNextSeriesGame(bool skipCurrent) {
   if (MainGame.m_SeriesGameNum > 0) MainGame.m_SeriesGameNum = seriesGame;
 }
 
+bool fnPlayDueSeriesGame() {
+  TSeriesRun run;
+  if (!fnSeriesNextGameDue() || !fnReadSeriesRun(run) || !run.nextGameDue) return false;
+  if (run.played < 1 || run.played > static_cast<int>(run.games.size())) return false;
+  const int next = fnStrToIntDef(run.games[static_cast<std::size_t>(run.played - 1)], -1);
+  const std::string name = MainGame.GameNameOfCode(next);
+  if (name.empty()) {
+    fnShowInfoMsg("The Series \"" + fnRTrimStr(fnGetSeriesName(run.id)) + "\" cannot go on: its game " +
+                  run.games[static_cast<std::size_t>(run.played - 1)] + " is not in the list of games.");
+    return false;
+  }
+  // Dealt, the game is the Series' own again: an Exit that does not hold it
+  // leaves the Series as it does any other.
+  run.nextGameDue = false;
+  fnWriteSeriesRun(run);
+  MainGame.m_SeriesGameNum = static_cast<int16_t>(run.played);
+  if (!SeriesPorts.selectGame || !SeriesPorts.selectGame(next, name, fnCurrentPlayer())) {
+    MainGame.m_SeriesGameNum = 0;
+    return false;
+  }
+  call(SeriesPorts.showDisplay, true);
+  call(SeriesPorts.updateDisplay);
+  call(SeriesPorts.enableCommands, true);
+  return true;
+}
+
 bool fnQuitSeries(bool ask, bool reopenManager) {
   if (ask && SeriesPorts.confirm && !SeriesPorts.confirm("Quit this Series?")) return false;
   call(SeriesPorts.enableCommands, false);

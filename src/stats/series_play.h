@@ -34,6 +34,11 @@ void fnRecordSeriesGame(int gameCode, bool won, int seconds);
 // when the running game is still to be recorded.
 void fnPlayNextSeriesGame(bool skipCurrent);
 
+// At a start: a Series the end of a session left between its games goes on
+// at its next game, dealt as the Next-game button deals it. False when no
+// Series waits for its next game.
+bool fnPlayDueSeriesGame();
+
 // Ends the series: the running game is recorded, the series totalled into
 // its hi-score table and its file removed. False when the player said Cancel.
 bool fnQuitSeries(bool ask, bool reopenManager);

@@ -20,6 +20,7 @@
 namespace {
 
 constexpr int kCustomGames = 8000;
+constexpr const char* kNextGameDue = "NextGameDue=Y";
 
 std::string position(int n) { return fnZeroPadInt(n, 3) + "="; }
 
@@ -56,13 +57,11 @@ void endDamagedRun(const std::string& path) {
 }  // namespace
 
 std::string fnFormatSeriesRun(const TSeriesRun& run) {
-  std::vector<std::string> lines = {"[Series]",
-                                    "Number=" + std::to_string(run.id),
-                                    "Player=" + run.player,
+  std::vector<std::string> lines = {"[Series]", "Number=" + std::to_string(run.id), "Player=" + run.player,
                                     "NumGames=" + fnZeroPadInt(run.numGames, 3),
-                                    "Played=" + fnZeroPadInt(run.played, 3),
-                                    "",
-                                    "[Games]"};
+                                    "Played=" + fnZeroPadInt(run.played, 3)};
+  if (run.nextGameDue) lines.push_back(kNextGameDue);
+  lines.insert(lines.end(), {"", "[Games]"});
   for (std::size_t i = 0; i < run.games.size(); ++i) lines.push_back(position(static_cast<int>(i) + 1) + run.games[i]);
   lines.push_back("");
   lines.push_back("[Scores]");
@@ -72,16 +71,32 @@ std::string fnFormatSeriesRun(const TSeriesRun& run) {
   return bytes;
 }
 
+namespace {
+
+// The Series as its games left it: a game whose end waits for the data
+// folder has moved it on already. `path` names the file read from the disk.
+bool readSeriesLines(std::vector<std::string>& lines, std::optional<std::string>& path) {
+  const TKeptSeries kept = fnKeptSeriesFile();
+  if (kept.kept && !kept.file) return false;
+  path = kept.kept ? std::nullopt : fnFindFileCaseInsensitive(DataFolder, kSeriesRunFile);
+  if (kept.file) lines = fnSplitLines(*kept.file);
+  else if (!path || !fnReadLineFile(*path, lines)) return false;
+  return true;
+}
+
+}  // namespace
+
+bool fnWriteSeriesRun(const TSeriesRun& run, const std::string& seriesGame) {
+  const std::string bytes = fnFormatSeriesRun(run);
+  // Nothing of a game's end is written before the end kept ahead of it.
+  return fnKeepSeriesFileWithEnds(bytes, seriesGame) || fnWriteFileAtomic(fnStatPath(kSeriesRunFile), bytes);
+}
+
 bool fnReadSeriesRun(TSeriesRun& run) {
   run = {};
   std::vector<std::string> lines;
-  // The Series as its games left it: a game whose end waits for the data
-  // folder has moved it on already.
-  const TKeptSeries kept = fnKeptSeriesFile();
-  if (kept.kept && !kept.file) return false;
-  const auto path = kept.kept ? std::nullopt : fnFindFileCaseInsensitive(DataFolder, kSeriesRunFile);
-  if (kept.file) lines = fnSplitLines(*kept.file);
-  else if (!path || !fnReadLineFile(*path, lines)) return false;
+  std::optional<std::string> path;
+  if (!readSeriesLines(lines, path)) return false;
   int id = -1;
   int numGames = -1;
   for (const std::string& line : lines) {
@@ -89,6 +104,7 @@ bool fnReadSeriesRun(TSeriesRun& run) {
     if (startsWith(line, "Player=")) run.player = line.substr(7);
     if (startsWith(line, "NumGames=")) numGames = numberAfter(line, 9, 3);
     if (startsWith(line, "Played=")) run.played = std::max(0, numberAfter(line, 7, 3));
+    if (line == kNextGameDue) run.nextGameDue = true;
   }
   run.id = std::max(0, id);
   run.numGames = std::max(0, numGames);
@@ -155,8 +171,7 @@ TSeriesStart fnStartSeries(int id, bool randomOrder, const std::function<int(int
   run.played = 1;
   run.games = games;
   for (int i = 1; i <= run.numGames; ++i) run.scores.push_back(position(i));
-  const std::string bytes = fnFormatSeriesRun(run);
-  if (!fnKeepSeriesFileWithEnds(bytes, {}) && !fnWriteFileAtomic(fnStatPath(kSeriesRunFile), bytes)) {
+  if (!fnWriteSeriesRun(run)) {
     start.message = "Write error on file: " + fnStatPath(kSeriesRunFile);
     return start;
   }
@@ -175,11 +190,9 @@ bool fnRecordSeriesResult(int gameCode, bool won, int seconds, const std::string
       at, seconds, won, scoringKind, fnTrimStr(score), fnSeriesMaximumFlag(gameCode, fnStrToIntDef(score, 0)));
   run.played = at + 1;
   run.player = fnCurrentPlayer();
-  const std::string bytes = fnFormatSeriesRun(run);
-  // Nothing of a game's end is written before the end kept ahead of it.
-  const std::string seriesGame =
-      "game " + std::to_string(at) + " of the Series \"" + fnRTrimStr(fnGetSeriesName(run.id)) + "\"";
-  return fnKeepSeriesFileWithEnds(bytes, seriesGame) || fnWriteFileAtomic(fnStatPath(kSeriesRunFile), bytes);
+  run.nextGameDue = false;
+  return fnWriteSeriesRun(
+      run, "game " + std::to_string(at) + " of the Series \"" + fnRTrimStr(fnGetSeriesName(run.id)) + "\"");
 }
 
 int fnNextSeriesGame(bool currentUnrecorded) {
@@ -229,6 +242,23 @@ TSeriesView fnSeriesView(const TSeriesRun& run) {
     view.previousScores += fnStrToIntDef(fnRTrimStr(field(line, 20, 6)), 0);
   }
   return view;
+}
+
+bool fnNoteSeriesNextGameDue() {
+  TSeriesRun run;
+  if (!fnReadSeriesRun(run) || run.played < 1 || run.played > run.numGames) return false;
+  if (run.nextGameDue) return true;
+  run.nextGameDue = true;
+  if (fnWriteSeriesRun(run)) return true;
+  fnShowInfoMsg("The Series \"" + fnRTrimStr(fnGetSeriesName(run.id)) +
+                "\" cannot go on at the next start: " + fnStatPath(kSeriesRunFile) + " could not be written.");
+  return false;
+}
+
+bool fnSeriesNextGameDue() {
+  std::vector<std::string> lines;
+  std::optional<std::string> path;
+  return readSeriesLines(lines, path) && std::find(lines.begin(), lines.end(), kNextGameDue) != lines.end();
 }
 
 int fnGetCurrentSeriesId() {

@@ -2,7 +2,8 @@
 // The series in progress, Series_e01.dat: which series, its player, how many
 // games, which one is being played, the games in playing order and the
 // result line of each game played. Written whole when the series starts and
-// after every result.
+// after every result. A Series the end of a session left between its games
+// says so in a line of its own, which a file without it lacks.
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,12 +17,17 @@ struct TSeriesRun {
   int played = 0;                   // the game being played, from 1; 0 when the line is unreadable
   std::vector<std::string> games;   // codes as the series stores them
   std::vector<std::string> scores;  // the "[Scores]" lines, "001=" until played
+  // Game `played` is still to be dealt: the one before it is decided.
+  bool nextGameDue = false;
 };
 
 // The file's bytes.
 std::string fnFormatSeriesRun(const TSeriesRun& run);
 // False when there is no file.
 bool fnReadSeriesRun(TSeriesRun& run);
+// Written whole, behind the game ends kept ahead of it; `seriesGame` names
+// the game whose result it records. False when the file was refused.
+bool fnWriteSeriesRun(const TSeriesRun& run, const std::string& seriesGame = {});
 
 // A recorded result line: position, seconds, "Won  "/"Lost ", scoring kind,
 // score, and " Y"/" N" for catalogue games (nothing for custom games).
@@ -69,6 +75,13 @@ struct TSeriesView {
   bool nextEnabled = false;
 };
 TSeriesView fnSeriesView(const TSeriesRun& run);
+
+// The end of a session leaves the Series between its games: at the next
+// start its next game is dealt. False, told, when the file could not take
+// the note; false too when there is no Series or its last game is played.
+bool fnNoteSeriesNextGameDue();
+// Whether the file notes it; a file that does not is not read further.
+bool fnSeriesNextGameDue();
 
 // The series in progress, -1 when none.
 int fnGetCurrentSeriesId();

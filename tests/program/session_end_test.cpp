@@ -24,6 +24,7 @@
 #include "core/cfg_file.h"
 #include "core/durable_files.h"
 #include "end_game_steps.h"
+#include "engine/game/end_game.h"
 #include "help_steps.h"
 #include "player_steps.h"
 #include "program_fixture.h"
@@ -34,6 +35,7 @@
 #include "shell/saved/hold_and_exit_dialog.h"
 #include "shell/game_panels/memory_end_dialog.h"
 #include "shell/series/series_manager.h"
+#include "shell/series/series_windows.h"
 #include "shell/stats/stats_window.h"
 #include "stats/game_end_journal.h"
 #include "stats/series_run.h"
@@ -133,6 +135,72 @@ void endWhen(std::function<bool()> now, const std::function<void()>& end, const 
 }
 
 void writePreference(const char* key, const char* value) { fnCfgWriteString("Preference", key, value); }
+
+constexpr int kMemoryGames = 2;
+constexpr int kFreecellVariations = 6;
+constexpr int kKnightsColours = 126;
+
+// Series `id` played from the Series Manager, its games in their order.
+void playSeries(ProgramFixture& f, int id) {
+  f.answerNext({[id](QWidget* box) {
+    auto* manager = qobject_cast<TfrmSeriesManager*>(box);
+    if (!manager) return ProgramFixture::cancel(box);
+    manager->selectNumber(id);
+    manager->chkRandom->setChecked(false);
+    manager->btnPlay->click();
+  }});
+  const TFlightsNotWaited flights;
+  f.command("mnuSeriesManager").trigger();
+}
+
+// The game on the table dealt again at `number`, still the Series' game.
+void dealAgainAt(const char* number) {
+  const TFlightsNotWaited flights;
+  fnWriteCfgField(m_DealNumber, number);
+  ASSERT_TRUE(fnStartGame(true, true, kStoredNumber, false));
+}
+
+void oneMoveFromAFreeCellWin(ProgramFixture&) {
+  // Longer than the test waits: only the end of the session stops it.
+  fnCfgWriteInteger("Preference", "Winning_Animations_Time", 60);
+  layFreeCellOneMoveFromAWin();
+  fnRedrawBoard();
+}
+
+void winFreeCellWhileAnimated(ProgramFixture& f, const std::function<void()>& end) {
+  endWhen([] { return fnGetStateFlag(sfAnimating); }, end,
+          [&f] { f.drag(ProgramFixture::topCardOf(1), middleOf(fnFoundationPileName(1), 0)); });
+}
+
+// `decide` decides the game; the session ends beneath the end's window
+// `isTheWindow` names, every other box answered.
+auto beneath(std::function<bool(QWidget*)> isTheWindow, std::function<void(ProgramFixture&)> decide) {
+  return [isTheWindow, decide](ProgramFixture& f, const std::function<void()>& end) {
+    const auto answer = [isTheWindow, end](QWidget* box) { isTheWindow(box) ? end() : closeEveryWindow(box); };
+    f.answerNext({answer, answer, answer, answer});
+    decide(f);
+  };
+}
+
+bool isScoredGamesBox(QWidget* box) {
+  auto* message = qobject_cast<QMessageBox*>(box);
+  return message && message->text().startsWith("Score for each");
+}
+
+// One card of Concentration turned, then the Series' Next-game button.
+void turnACardAndPressNext(ProgramFixture& f) {
+  click(f, ProgramFixture::topCardOf(1));
+  ASSERT_TRUE(fnGetStateFlag(sfGameInProgress));
+  fnSeriesDisplay().tbNext->click();
+}
+
+// Clock played to the move that loses it by its rule, its box answered:
+// the Series waits for its Next-game button.
+void loseClockByItsRule(ProgramFixture& f, const std::function<void()>& then) {
+  f.answerNext({closeEveryWindow, closeEveryWindow, closeEveryWindow});
+  endWhen([] { return !fnGetStateFlag(sfGameInProgress) && !QApplication::activeModalWidget() && !fnEndPending(); },
+          then, [&f] { playScript(f, "clock-score.play"); });
+}
 
 const TSituation kSituations[] = {
     {"NoGame", noGame, endAtOnce, TLeft::nothing},
@@ -402,6 +470,14 @@ const TWaitingWindow kWaitingWindows[] = {
        f.answerNext({answer, answer, answer, answer});
        playScript(f, "ninety-one-win.play");
      }},
+    {"ASeriesMemoryGamesResultWindow",
+     [](ProgramFixture& f, const std::function<void()>& refuse) {
+       fnWriteCfgField(m_ConfirmQuitGame, "N");
+       playSeries(f, kMemoryGames);
+       ASSERT_EQ(MainGame.m_SeriesGameNum, 1);
+       refuse();
+     },
+     beneath(is<TfrmMemoryEnd>, turnACardAndPressNext)},
     // A box that the settings could not be saved comes before it on a full disk.
     {"HoldAndExit",
      [](ProgramFixture& f, const std::function<void()>& refuse) {
@@ -583,6 +659,154 @@ TEST_F(EndOfSession, ASeriesGameIsHeldAndTheSeriesResumesAtTheNextStart) {
   EXPECT_EQ(after.id, series.id);
   EXPECT_EQ(after.played, before.played);
   EXPECT_EQ(after.scores, before.scores);
+}
+
+// A Series between its games when the session ends: its first game decided,
+// the next not yet dealt.
+struct TBetweenGames {
+  const char* name;
+  int series;              // a built-in Series, or 0 for one of `games`
+  std::vector<int> games;  // the player's own Series
+  std::function<void(ProgramFixture&)> before;
+  std::function<void(ProgramFixture&, std::function<void()> end)> during;
+  const char* result;  // the first game's, as the Series file has it
+  // False: that game was its last, and the Series is over.
+  bool goesOn = true;
+};
+void PrintTo(const TBetweenGames& row, std::ostream* out) { *out << row.name; }
+
+const TBetweenGames kBetweenGames[] = {
+    {"AMemoryGamesResultWindow",
+     kMemoryGames,
+     {},
+     [](ProgramFixture&) {},
+     beneath(is<TfrmMemoryEnd>, turnACardAndPressNext),
+     "Lost "},
+    {"TheWinningAnimation", kFreecellVariations, {}, oneMoveFromAFreeCellWin, winFreeCellWhileAnimated, "Won  "},
+    {"AScoredGamesBox",
+     0,
+     {kKnightsColours, kKlondike},
+     [](ProgramFixture&) { dealAgainAt("0000000000001"); },
+     beneath(isScoredGamesBox, [](ProgramFixture& f) { playScript(f, "knights-colours-win.play"); }),
+     "Won  "},
+    {"NothingUpAfterALossByItsRule",
+     0,
+     {kClock, kKlondike},
+     [](ProgramFixture&) { dealAgainAt("0000000000001"); },
+     loseClockByItsRule,
+     "Lost "},
+    {"ItsLastGameWon", 0, {kFreeCell}, oneMoveFromAFreeCellWin, winFreeCellWhileAnimated, "Won  ", false},
+};
+
+class SeriesBetweenItsGames : public EndOfSession, public ::testing::WithParamInterface<TBetweenGames> {
+ protected:
+  // The row's Series started from the manager, its first game on the table.
+  int startSeries(const TBetweenGames& row) {
+    fnWriteCfgField(m_ConfirmQuitGame, "N");
+    int id = row.series;
+    if (id == 0) {
+      const TSavedSeries saved = fnSaveUserSeries(-1, row.name, row.games);
+      EXPECT_TRUE(saved.ok) << saved.message;
+      id = saved.id;
+    }
+    playSeries(*this, id);
+    EXPECT_EQ(MainGame.m_SeriesGameNum, 1);
+    return id;
+  }
+  std::string seriesFile() const { return dataFolder() + kSeriesRunFile; }
+};
+
+// The next start brings the Series back as its Next-game button would have:
+// its next game dealt, its results kept, its window shown.
+TEST_P(SeriesBetweenItsGames, TheNextStartDealsItsNextGame) {
+  const TBetweenGames& row = GetParam();
+  ASSERT_NO_FATAL_FAILURE(startProgram());
+  const int id = startSeries(row);
+  ASSERT_FALSE(HasFailure());
+  ASSERT_NO_FATAL_FAILURE(row.before(*this));
+  const size_t logged = loggedGames().size();
+
+  bool ended = false;
+  const std::function<void()> end = [&] {
+    ended = true;
+    ::raise(SIGTERM);
+  };
+  QTimer::singleShot(0, &window(), [&] { row.during(*this, end); });
+  const int code = runLoop(kLongestEndMs);
+  fnWaitForSyncs();
+
+  ASSERT_TRUE(ended) << "the moment to end never came";
+  EXPECT_EQ(code, 0) << "the program ran on";
+  EXPECT_FALSE(window().isVisible());
+  EXPECT_EQ(loggedGames().size(), logged + 1) << "the decided game is not posted once";
+  EXPECT_FALSE(fs::exists(heldFile())) << "a game nobody saw was held";
+  TSeriesRun closed;
+  ASSERT_TRUE(fnReadSeriesRun(closed)) << "the Series is gone at the close";
+  ASSERT_EQ(closed.played, 2) << "the first game is not in the Series";
+  EXPECT_EQ(closed.scores[0].substr(11, 5), row.result);
+  EXPECT_EQ(closed.nextGameDue, row.goesOn);
+  program_.reset();
+
+  const auto boxAtTheStart = [](QWidget* box) {
+    ADD_FAILURE() << "a box at the start: " << box->metaObject()->className();
+    cancel(box);
+  };
+  ASSERT_NO_FATAL_FAILURE(startProgram({row.goesOn ? TAnswer(boxAtTheStart) : TAnswer(pressOk)}));
+  EXPECT_EQ(loggedGames().size(), logged + 1) << "the start posted a game";
+  if (!row.goesOn) {
+    EXPECT_EQ(MainGame.m_SeriesGameNum, 0);
+    EXPECT_FALSE(fs::exists(seriesFile())) << "an ended Series is left";
+    EXPECT_EQ(shownWindow("frmSeriesDisplay"), nullptr);
+    return;
+  }
+  EXPECT_TRUE(fnGetStateFlag(sfGameInProgress));
+  EXPECT_EQ(storedGame(), fnStrToIntDef(closed.games[1], -1)) << "not the Series' next game";
+  EXPECT_EQ(MainGame.m_SeriesGameNum, 2);
+  TSeriesRun after;
+  ASSERT_TRUE(fnReadSeriesRun(after)) << "the Series file is gone";
+  EXPECT_EQ(after.id, id);
+  EXPECT_EQ(after.played, 2);
+  EXPECT_EQ(after.scores, closed.scores);
+  EXPECT_FALSE(after.nextGameDue) << "a later start would deal it again";
+  ASSERT_NE(shownWindow("frmSeriesDisplay"), nullptr) << "the Series window is not shown";
+  EXPECT_EQ(fnSeriesDisplay().lblCount->text().trimmed().toStdString(), "2/" + std::to_string(closed.numGames));
+  EXPECT_EQ(fnSeriesDisplay().lblWLPrevious->text().toStdString(), std::string(row.result).substr(0, 4));
+  EXPECT_TRUE(command("mnuSeriesEnd").isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, SeriesBetweenItsGames, ::testing::ValuesIn(kBetweenGames),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// File > Exit is the player's own: a Series left between its games is over
+// at the next start, as it always was.
+TEST_F(EndOfSession, FileExitLeavesASeriesBetweenItsGamesOver) {
+  ASSERT_NO_FATAL_FAILURE(startProgram());
+  fnWriteCfgField(m_ConfirmQuitGame, "N");
+  const TSavedSeries saved = fnSaveUserSeries(-1, "Clock first", {kClock, kKlondike});
+  ASSERT_TRUE(saved.ok) << saved.message;
+  playSeries(*this, saved.id);
+  ASSERT_EQ(MainGame.m_SeriesGameNum, 1);
+  ASSERT_NO_FATAL_FAILURE(dealAgainAt("0000000000001"));
+
+  bool exited = false;
+  QTimer::singleShot(0, &window(), [&] {
+    loseClockByItsRule(*this, [&] {
+      exited = true;
+      command("mnuEsci").trigger();
+    });
+  });
+  EXPECT_EQ(runLoop(kLongestEndMs), 0);
+  ASSERT_TRUE(exited) << "the game was never lost";
+  TSeriesRun closed;
+  ASSERT_TRUE(fnReadSeriesRun(closed));
+  EXPECT_EQ(closed.played, 2);
+  EXPECT_FALSE(closed.nextGameDue);
+  program_.reset();
+
+  ASSERT_NO_FATAL_FAILURE(startProgram());
+  EXPECT_EQ(MainGame.m_SeriesGameNum, 0);
+  EXPECT_FALSE(fs::exists(dataFolder() + kSeriesRunFile));
+  EXPECT_EQ(shownWindow("frmSeriesDisplay"), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, SessionEnd,

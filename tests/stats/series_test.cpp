@@ -132,6 +132,71 @@ TEST_F(SeriesTest, QuittingAfterTwoOfFiveGamesTotalsThemAsALostSeries) {
   EXPECT_EQ(fnNextSeriesGame(true), 128);
 }
 
+// The end of a session notes a Series between its games in its file; the
+// next start deals its next game as the Next-game button does, and a file
+// without the note is left to the start as before.
+TEST_F(SeriesTest, ASeriesNotedBetweenItsGamesGoesOnAtItsNextGame) {
+  ASSERT_TRUE(fnStartSeries(6, false, {}).ok);
+  const std::string unnoted = read("Series_e01.dat");
+  EXPECT_FALSE(fnSeriesNextGameDue());
+  EXPECT_FALSE(fnPlayDueSeriesGame()) << "a Series whose game was never decided";
+  ASSERT_TRUE(fnRecordSeriesResult(2, false, 30, "01", "7"));
+  const std::string decided = read("Series_e01.dat");
+
+  ASSERT_TRUE(fnNoteSeriesNextGameDue());
+  std::string noted = decided;
+  noted.insert(noted.find("\r\n\r\n[Games]") + 2, "NextGameDue=Y\r\n");
+  EXPECT_EQ(read("Series_e01.dat"), noted);
+  TSeriesRun run;
+  ASSERT_TRUE(fnReadSeriesRun(run));
+  EXPECT_TRUE(run.nextGameDue);
+  EXPECT_EQ(run.played, 2);
+
+  std::vector<int> dealt;
+  bool shown = false;
+  bool commands = false;
+  SeriesPorts.selectGame = [&](int code, const std::string& name, const std::string& player) {
+    dealt.push_back(code);
+    choose(player, code, name);
+    return true;
+  };
+  SeriesPorts.showDisplay = [&](bool on) { shown = on; };
+  SeriesPorts.enableCommands = [&](bool on) { commands = on; };
+  EXPECT_TRUE(fnPlayDueSeriesGame());
+  EXPECT_EQ(dealt, std::vector<int>{3});
+  EXPECT_EQ(MainGame.m_SeriesGameNum, 2);
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(commands);
+  EXPECT_EQ(read("Series_e01.dat"), decided) << "a later start would deal it again";
+  EXPECT_FALSE(fnPlayDueSeriesGame());
+  EXPECT_EQ(dealt.size(), 1u);
+  EXPECT_TRUE(messages.shown.empty());
+
+  // Its next result drops the note: the game it waited for is played.
+  ASSERT_TRUE(fnNoteSeriesNextGameDue());
+  ASSERT_TRUE(fnRecordSeriesResult(3, true, 40, "01", "9"));
+  EXPECT_FALSE(fnSeriesNextGameDue());
+  // Over its last game, the Series has no next game to wait for.
+  ASSERT_TRUE(fnRecordSeriesResult(91, true, 50, "01", "11"));
+  const std::string over = read("Series_e01.dat");
+  EXPECT_FALSE(fnNoteSeriesNextGameDue());
+  EXPECT_EQ(read("Series_e01.dat"), over);
+  EXPECT_EQ(unnoted.find("NextGameDue"), std::string::npos);
+}
+
+// A lone file that is not noted is not read: a damaged one is not told.
+TEST_F(SeriesTest, ALoneFileWithoutTheNoteIsNotRead) {
+  folder.write("Series_e01.dat", "Number=7");
+  EXPECT_FALSE(fnPlayDueSeriesGame());
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_TRUE(fs::exists(folder / "Series_e01.dat"));
+  // Noted but damaged: the Series ends, told, its file kept aside.
+  folder.write("Series_e01.dat", "[Series]\r\nNumber=7\r\nNextGameDue=Y\r\n");
+  EXPECT_FALSE(fnPlayDueSeriesGame());
+  EXPECT_EQ(messages.shown.size(), 1u);
+  EXPECT_FALSE(fs::exists(folder / "Series_e01.dat"));
+}
+
 TEST_F(SeriesTest, UserSeriesIdsNamesAndDeletion) {
   EXPECT_EQ(fnNextFreeSeriesId(), 5000);
   writeUserSeries({{5000, "Beta"}, {5002, "alpha"}, {5003, "Gamma"}});

@@ -23,6 +23,7 @@
 #include "shell/main_window/current_game_prefs.h"
 #include "shell/main_window/pile_info_panels.h"
 #include "shell/main_window/window_effects.h"
+#include "stats/series_play.h"
 
 namespace {
 
@@ -223,6 +224,9 @@ bool fnResumeHeldGame(bool resume) {
   const bool exists = fileExists(held);
   if (!resume) return exists;
   if (!exists) {
+    // A Series the end of a session left between its games goes on; any
+    // other Series without its held game is over.
+    if (fnPlayDueSeriesGame()) return true;
     std::error_code ignored;
     std::filesystem::remove(dataFile(kSeriesFile), ignored);
     return false;

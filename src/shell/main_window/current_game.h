@@ -54,6 +54,8 @@ bool fnHoldAndExit();
 // DataFolder + "Stat_e01.dat"; always true.
 bool fnHeldGameFileName(std::string& fileName);
 // Without resume: whether a held game file exists. With resume: loads it and
-// its series; a missing held game deletes a lone series file. The result
-// tells whether a held game existed.
+// its series; without a held game, a series left between its games by the
+// end of a session deals its next game, and any other lone series file is
+// deleted. The result tells whether a held game existed or the series' next
+// game was dealt.
 bool fnResumeHeldGame(bool resume);
