@@ -33,6 +33,8 @@
 #include "shell/data_folder_claim.h"
 #include "shell/saved/hold_and_exit_dialog.h"
 #include "shell/game_panels/memory_end_dialog.h"
+#include "shell/help/comment_files.h"
+#include "shell/help/comments_window.h"
 #include "shell/series/series_manager.h"
 #include "shell/stats/stats_window.h"
 #include "stats/game_end_journal.h"
@@ -483,6 +485,55 @@ INSTANTIATE_TEST_SUITE_P(Refused, SessionEndUnattended,
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });
+
+// Comments typed when the session ends are kept as Esc keeps them; a folder
+// that refuses them is named where the box would have told it.
+struct TCommentsFolder {
+  const char* name;
+  bool takesThem;
+};
+void PrintTo(const TCommentsFolder& row, std::ostream* out) { *out << row.name; }
+
+const TCommentsFolder kCommentsFolders[] = {
+    {"TheFolderTakesThem", true},
+    {"TheFolderRefusesThem", false},
+};
+
+class SessionEndUnderTheComments : public EndOfSession, public ::testing::WithParamInterface<TCommentsFolder> {};
+
+TEST_P(SessionEndUnderTheComments, TheTypedTextIsSaved) {
+  const TCommentsFolder& folder = GetParam();
+  ASSERT_NO_FATAL_FAILURE(startProgram());
+  const std::string game = fnRTrimStr(fnReadCfgField(m_GameName));
+  const std::optional<std::string> file = fnCommentFilePath(game);
+  ASSERT_TRUE(file) << game;
+  // Nothing can replace it.
+  if (!folder.takesThem) ASSERT_TRUE(fs::create_directory(*file));
+
+  TStandardError standardError;
+  bool ended = false;
+  answerNext({[&](QWidget* box) {
+    auto* comments = qobject_cast<TfrmComments*>(box);
+    ASSERT_NE(comments, nullptr) << "an unexpected box: " << box->metaObject()->className();
+    QTest::keyClicks(comments->rchEdit, "Kings first");
+    ended = true;
+    // Nobody answers from here on.
+    QTimer::singleShot(0, &window(), [this] { answerer_.reset(); });
+    ::raise(SIGTERM);
+  }});
+  QTimer::singleShot(0, &window(), [this] { command("mnuComments").trigger(); });
+  const int code = runLoop(kLongestEndMs);
+  const std::string told = standardError.text();
+
+  ASSERT_TRUE(ended) << "the comments never came up";
+  EXPECT_EQ(code, 0) << "the program ran on";
+  EXPECT_FALSE(window().isVisible());
+  if (folder.takesThem) EXPECT_NE(fnReadComment(game).find("Kings first"), std::string::npos) << "not saved";
+  else EXPECT_NE(told.find("could not be saved"), std::string::npos) << told;
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, SessionEndUnderTheComments, ::testing::ValuesIn(kCommentsFolders),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A command that ended a memory game waits for its result window; the
 // session ends there: the command deals nothing, and nothing the player never
