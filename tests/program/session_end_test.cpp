@@ -23,6 +23,7 @@
 
 #include "core/cfg_file.h"
 #include "core/durable_files.h"
+#include "core/file_utils.h"
 #include "end_game_steps.h"
 #include "help_steps.h"
 #include "player_steps.h"
@@ -35,6 +36,7 @@
 #include "shell/game_panels/memory_end_dialog.h"
 #include "shell/help/comment_files.h"
 #include "shell/help/comments_window.h"
+#include "shell/players/players_dialog.h"
 #include "shell/series/series_manager.h"
 #include "shell/stats/stats_window.h"
 #include "stats/game_end_journal.h"
@@ -534,6 +536,50 @@ TEST_P(SessionEndUnderTheComments, TheTypedTextIsSaved) {
 
 INSTANTIATE_TEST_SUITE_P(Folders, SessionEndUnderTheComments, ::testing::ValuesIn(kCommentsFolders),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A name Players refuses opens it at the first activation, where the session
+// ends: Players closes as Cancel without asking for a name, nothing is
+// renamed, and the next start checks the names again.
+TEST_F(EndOfSession, PlayersWithARefusedNameClosesUnchecked) {
+  constexpr qint64 kLongestCloseMs = 5000;
+  writeDataFile("Cfg.dat", "[Preference]\r\nUserDefault=Ann\r\n[Users]\r\nUser001=Ann\r\nUser002=Bad*Name\r\n");
+  TStandardError standardError;
+  QElapsedTimer sinceEnd;
+  qint64 closedIn = -1;
+  ASSERT_NO_FATAL_FAILURE(startProgram({[&](QWidget* box) {
+    auto* players = qobject_cast<TfrmPlayers*>(box);
+    ASSERT_NE(players, nullptr) << "an unexpected box: " << box->metaObject()->className();
+    QObject::connect(players, &QDialog::finished, [&] { closedIn = sinceEnd.elapsed(); });
+    // A loop that never returns is ended here, past the patience.
+    QTimer::singleShot(kLongestCloseMs, players, [players] { players->QDialog::done(QDialog::Rejected); });
+    sinceEnd.start();
+    QTimer::singleShot(0, &window(), [this] { answerer_.reset(); });
+    ::raise(SIGTERM);
+  }}));
+  const int code = runLoop(kLongestEndMs);
+  const std::string told = standardError.text();
+
+  ASSERT_GE(closedIn, 0) << "Players never came";
+  EXPECT_LT(closedIn, kLongestCloseMs) << "Players looped";
+  EXPECT_EQ(code, 0) << "the program ran on";
+  EXPECT_FALSE(window().isVisible());
+  EXPECT_EQ(told.find("renamed"), std::string::npos) << told.substr(0, 2000);
+  program_.reset();
+  std::string cfg;
+  ASSERT_TRUE(fnReadFileBytes(dataFolder() + "Cfg.dat", cfg));
+  EXPECT_NE(cfg.find("=Bad*Name\r\n"), std::string::npos) << cfg;
+  EXPECT_EQ(cfg.find("Players_Names_V01=Y"), std::string::npos) << "the names count as checked";
+
+  defaultSignals();
+  bool askedAgain = false;
+  ASSERT_NO_FATAL_FAILURE(startProgram({[&](QWidget* box) {
+    askedAgain = qobject_cast<TfrmPlayers*>(box) != nullptr;
+    QTimer::singleShot(0, &window(), [this] { answerer_.reset(); });
+    ::raise(SIGTERM);
+  }}));
+  EXPECT_EQ(runLoop(kLongestEndMs), 0);
+  EXPECT_TRUE(askedAgain) << "the next start did not check the names";
+}
 
 // A command that ended a memory game waits for its result window; the
 // session ends there: the command deals nothing, and nothing the player never
