@@ -488,6 +488,48 @@ INSTANTIATE_TEST_SUITE_P(Refused, SessionEndUnattended,
                            return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });
 
+// Where Exit would hold the game, the folder refuses the hold: the close goes
+// on and posts the game, and the standard error stream says so, not that the
+// game goes on.
+std::vector<TSituation> heldSituations() {
+  std::vector<TSituation> held;
+  for (const TSituation& situation : kSituations)
+    if (situation.left == TLeft::held) held.push_back(situation);
+  return held;
+}
+
+class SessionEndWithTheHoldRefused : public EndOfSession, public ::testing::WithParamInterface<TSituation> {};
+
+TEST_P(SessionEndWithTheHoldRefused, TheGameIsPostedAndTheStandardErrorSaysSo) {
+  const TSituation& situation = GetParam();
+  ASSERT_NO_FATAL_FAILURE(startProgram());
+  ASSERT_NO_FATAL_FAILURE(situation.before(*this));
+  // Nothing can replace it.
+  ASSERT_TRUE(fs::create_directory(heldFile()));
+  const size_t logged = loggedGames().size();
+
+  TStandardError standardError;
+  bool ended = false;
+  const std::function<void()> end = [&] {
+    ended = true;
+    ::raise(SIGTERM);
+  };
+  QTimer::singleShot(0, &window(), [&] { situation.during(*this, end); });
+  const int code = runLoop(kLongestEndMs);
+  const std::string told = standardError.text();
+
+  ASSERT_TRUE(ended) << "the moment to end never came";
+  EXPECT_EQ(code, 0) << "the program ran on";
+  EXPECT_FALSE(window().isVisible());
+  EXPECT_EQ(loggedGames().size(), logged + 1) << "the game is not posted";
+  EXPECT_NE(told.find("could not be held"), std::string::npos) << told;
+  EXPECT_EQ(told.find("The game goes on."), std::string::npos) << told;
+  EXPECT_NE(told.find("the game is ended where it stands and recorded."), std::string::npos) << told;
+}
+
+INSTANTIATE_TEST_SUITE_P(ExitHolds, SessionEndWithTheHoldRefused, ::testing::ValuesIn(heldSituations()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Comments typed when the session ends are kept as Esc keeps them; a folder
 // that refuses them is named where the box would have told it.
 struct TCommentsFolder {
