@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cerrno>
 
+#include "core/platform/advanced_form.h"
 #include "core/platform/box_text.h"
 #include "core/session_ending.h"
 #include "core/state.h"
@@ -59,6 +60,9 @@ void tellUnanswered(QWidget* modal) {
 void dismiss(QWidget* modal) {
   tellUnanswered(modal);
   if (auto* hold = qobject_cast<TfrmHoldAndExit*>(modal)) return hold->btnSave->click();
+  // A window whose Esc keeps the player's work is left as Esc leaves it.
+  if (auto* form = qobject_cast<C_TAdvancedForm*>(modal); form && form->escapeButton())
+    return form->escapeButton()->click();
   if (auto* box = qobject_cast<QMessageBox*>(modal)) {
     QAbstractButton* escape = box->escapeButton();
     if (!escape && box->buttons().size() == 1) escape = box->buttons().front();

@@ -23,6 +23,7 @@
 
 #include "core/cfg_file.h"
 #include "core/durable_files.h"
+#include "core/file_utils.h"
 #include "end_game_steps.h"
 #include "engine/game/end_game.h"
 #include "help_steps.h"
@@ -34,6 +35,9 @@
 #include "shell/data_folder_claim.h"
 #include "shell/saved/hold_and_exit_dialog.h"
 #include "shell/game_panels/memory_end_dialog.h"
+#include "shell/help/comment_files.h"
+#include "shell/help/comments_window.h"
+#include "shell/players/players_dialog.h"
 #include "shell/series/series_manager.h"
 #include "shell/series/series_windows.h"
 #include "shell/stats/stats_window.h"
@@ -559,6 +563,141 @@ INSTANTIATE_TEST_SUITE_P(Refused, SessionEndUnattended,
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });
+
+// Where Exit would hold the game, the folder refuses the hold: the close goes
+// on and posts the game, and the standard error stream says so, not that the
+// game goes on.
+std::vector<TSituation> heldSituations() {
+  std::vector<TSituation> held;
+  for (const TSituation& situation : kSituations)
+    if (situation.left == TLeft::held) held.push_back(situation);
+  return held;
+}
+
+class SessionEndWithTheHoldRefused : public EndOfSession, public ::testing::WithParamInterface<TSituation> {};
+
+TEST_P(SessionEndWithTheHoldRefused, TheGameIsPostedAndTheStandardErrorSaysSo) {
+  const TSituation& situation = GetParam();
+  ASSERT_NO_FATAL_FAILURE(startProgram());
+  ASSERT_NO_FATAL_FAILURE(situation.before(*this));
+  // Nothing can replace it.
+  ASSERT_TRUE(fs::create_directory(heldFile()));
+  const size_t logged = loggedGames().size();
+
+  TStandardError standardError;
+  bool ended = false;
+  const std::function<void()> end = [&] {
+    ended = true;
+    ::raise(SIGTERM);
+  };
+  QTimer::singleShot(0, &window(), [&] { situation.during(*this, end); });
+  const int code = runLoop(kLongestEndMs);
+  const std::string told = standardError.text();
+
+  ASSERT_TRUE(ended) << "the moment to end never came";
+  EXPECT_EQ(code, 0) << "the program ran on";
+  EXPECT_FALSE(window().isVisible());
+  EXPECT_EQ(loggedGames().size(), logged + 1) << "the game is not posted";
+  EXPECT_NE(told.find("could not be held"), std::string::npos) << told;
+  EXPECT_EQ(told.find("The game goes on."), std::string::npos) << told;
+  EXPECT_NE(told.find("the game is ended where it stands and recorded."), std::string::npos) << told;
+}
+
+INSTANTIATE_TEST_SUITE_P(ExitHolds, SessionEndWithTheHoldRefused, ::testing::ValuesIn(heldSituations()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Comments typed when the session ends are kept as Esc keeps them; a folder
+// that refuses them is named where the box would have told it.
+struct TCommentsFolder {
+  const char* name;
+  bool takesThem;
+};
+void PrintTo(const TCommentsFolder& row, std::ostream* out) { *out << row.name; }
+
+const TCommentsFolder kCommentsFolders[] = {
+    {"TheFolderTakesThem", true},
+    {"TheFolderRefusesThem", false},
+};
+
+class SessionEndUnderTheComments : public EndOfSession, public ::testing::WithParamInterface<TCommentsFolder> {};
+
+TEST_P(SessionEndUnderTheComments, TheTypedTextIsSaved) {
+  const TCommentsFolder& folder = GetParam();
+  ASSERT_NO_FATAL_FAILURE(startProgram());
+  const std::string game = fnRTrimStr(fnReadCfgField(m_GameName));
+  const std::optional<std::string> file = fnCommentFilePath(game);
+  ASSERT_TRUE(file) << game;
+  // Nothing can replace it.
+  if (!folder.takesThem) ASSERT_TRUE(fs::create_directory(*file));
+
+  TStandardError standardError;
+  bool ended = false;
+  answerNext({[&](QWidget* box) {
+    auto* comments = qobject_cast<TfrmComments*>(box);
+    ASSERT_NE(comments, nullptr) << "an unexpected box: " << box->metaObject()->className();
+    QTest::keyClicks(comments->rchEdit, "Kings first");
+    ended = true;
+    // Nobody answers from here on.
+    QTimer::singleShot(0, &window(), [this] { answerer_.reset(); });
+    ::raise(SIGTERM);
+  }});
+  QTimer::singleShot(0, &window(), [this] { command("mnuComments").trigger(); });
+  const int code = runLoop(kLongestEndMs);
+  const std::string told = standardError.text();
+
+  ASSERT_TRUE(ended) << "the comments never came up";
+  EXPECT_EQ(code, 0) << "the program ran on";
+  EXPECT_FALSE(window().isVisible());
+  if (folder.takesThem) EXPECT_NE(fnReadComment(game).find("Kings first"), std::string::npos) << "not saved";
+  else EXPECT_NE(told.find("could not be saved"), std::string::npos) << told;
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, SessionEndUnderTheComments, ::testing::ValuesIn(kCommentsFolders),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A name Players refuses opens it at the first activation, where the session
+// ends: Players closes as Cancel without asking for a name, nothing is
+// renamed, and the next start checks the names again.
+TEST_F(EndOfSession, PlayersWithARefusedNameClosesUnchecked) {
+  constexpr qint64 kLongestCloseMs = 5000;
+  writeDataFile("Cfg.dat", "[Preference]\r\nUserDefault=Ann\r\n[Users]\r\nUser001=Ann\r\nUser002=Bad*Name\r\n");
+  TStandardError standardError;
+  QElapsedTimer sinceEnd;
+  qint64 closedIn = -1;
+  ASSERT_NO_FATAL_FAILURE(startProgram({[&](QWidget* box) {
+    auto* players = qobject_cast<TfrmPlayers*>(box);
+    ASSERT_NE(players, nullptr) << "an unexpected box: " << box->metaObject()->className();
+    QObject::connect(players, &QDialog::finished, [&] { closedIn = sinceEnd.elapsed(); });
+    // A loop that never returns is ended here, past the patience.
+    QTimer::singleShot(kLongestCloseMs, players, [players] { players->QDialog::done(QDialog::Rejected); });
+    sinceEnd.start();
+    QTimer::singleShot(0, &window(), [this] { answerer_.reset(); });
+    ::raise(SIGTERM);
+  }}));
+  const int code = runLoop(kLongestEndMs);
+  const std::string told = standardError.text();
+
+  ASSERT_GE(closedIn, 0) << "Players never came";
+  EXPECT_LT(closedIn, kLongestCloseMs) << "Players looped";
+  EXPECT_EQ(code, 0) << "the program ran on";
+  EXPECT_FALSE(window().isVisible());
+  EXPECT_EQ(told.find("renamed"), std::string::npos) << told.substr(0, 2000);
+  program_.reset();
+  std::string cfg;
+  ASSERT_TRUE(fnReadFileBytes(dataFolder() + "Cfg.dat", cfg));
+  EXPECT_NE(cfg.find("=Bad*Name\r\n"), std::string::npos) << cfg;
+  EXPECT_EQ(cfg.find("Players_Names_V01=Y"), std::string::npos) << "the names count as checked";
+
+  defaultSignals();
+  bool askedAgain = false;
+  ASSERT_NO_FATAL_FAILURE(startProgram({[&](QWidget* box) {
+    askedAgain = qobject_cast<TfrmPlayers*>(box) != nullptr;
+    QTimer::singleShot(0, &window(), [this] { answerer_.reset(); });
+    ::raise(SIGTERM);
+  }}));
+  EXPECT_EQ(runLoop(kLongestEndMs), 0);
+  EXPECT_TRUE(askedAgain) << "the next start did not check the names";
+}
 
 // A command that ended a memory game waits for its result window; the
 // session ends there: the command deals nothing, and nothing the player never

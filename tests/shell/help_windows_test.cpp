@@ -342,6 +342,20 @@ TEST_F(CommentsTest, TypingGoesIntoTheNotesAndPressesNoButton) {
     EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << button->objectName().toStdString();
 }
 
+// Esc keeps what was typed, as "Close" does; the end of a session answers
+// as Esc does.
+TEST_F(CommentsTest, EscapeClosesKeepingTheNotes) {
+  fnWriteCfgField(m_GameName, "Klondike");
+  TfrmComments window;
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QTest::keyClicks(QApplication::focusWidget(), "Kings first");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_NE(fnReadComment("Klondike").find("Kings first"), std::string::npos);
+}
+
 TEST_F(CommentsTest, ANameThatIsNoFileNameGetsNoFile) {
   for (const std::string name : {"../Cfg", "a/b", "a\\b", " Klondike", "Klondike ", "", "tab\there"}) {
     EXPECT_FALSE(fnCommentFilePath(name)) << name;

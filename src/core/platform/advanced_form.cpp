@@ -1,10 +1,12 @@
 #include "core/platform/advanced_form.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -93,4 +95,9 @@ void C_TAdvancedForm::fnApplyFontFallback() {
 void C_TAdvancedForm::setVisible(bool visible) {
   if (visible) fnApplyFontFallback();
   QDialog::setVisible(visible);
+}
+
+void C_TAdvancedForm::keyPressEvent(QKeyEvent* event) {
+  if (m_EscapeButton && event->key() == Qt::Key_Escape) return m_EscapeButton->click();
+  QDialog::keyPressEvent(event);
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+class QAbstractButton;
+
 inline constexpr const char* kDesignFontFamily = "Tahoma";
 
 class C_TAdvancedForm : public QDialog {
@@ -18,8 +20,18 @@ class C_TAdvancedForm : public QDialog {
   void fnApplyFontFallback();
   void setVisible(bool visible) override;
 
+  // The button Esc clicks, where Esc is more than Cancel (the comments'
+  // Close, which keeps what was typed); the end of the session gives the
+  // same answer. None: Esc cancels.
+  void setEscapeButton(QAbstractButton* button) { m_EscapeButton = button; }
+  QAbstractButton* escapeButton() const { return m_EscapeButton; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   bool m_FontFallbackApplied = false;
+  QAbstractButton* m_EscapeButton = nullptr;
 };
 
 // The family that takes the design font's place.

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
@@ -142,6 +141,9 @@ TfrmComments::TfrmComments(QWidget* owner) : C_TAdvancedForm(owner) {
   btnClose = new QPushButton("Close", this);
   btnClose->setObjectName("btnClose");
   btnClose->setDefault(true);
+  // Esc, and the end of the session, close as "Close" does: only the title
+  // bar's close box leaves the notes unsaved.
+  setEscapeButton(btnClose);
 
   auto* pick = new QHBoxLayout;
   pick->addWidget(label);
@@ -222,14 +224,6 @@ bool TfrmComments::eventFilter(QObject* watched, QEvent* event) {
     QMetaObject::invokeMethod(
         this, [this] { SyncStyleButtons(); }, Qt::QueuedConnection);
   return C_TAdvancedForm::eventFilter(watched, event);
-}
-
-void TfrmComments::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    btnClose->click();
-    return;
-  }
-  C_TAdvancedForm::keyPressEvent(event);
 }
 
 void TfrmComments::addLine(const QString& line) {

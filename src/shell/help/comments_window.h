@@ -38,8 +38,6 @@ class TfrmComments : public C_TAdvancedForm {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  // Esc closes like "Close"; only the title bar's close box leaves unsaved.
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void addLine(const QString& line);

@@ -11,6 +11,7 @@
 #include "core/data_folder.h"
 #include "core/durable_files.h"
 #include "core/messages.h"
+#include "core/session_ending.h"
 #include "core/sounds.h"
 #include "core/state.h"
 #include "core/text_utils.h"
@@ -24,6 +25,7 @@
 #include "shell/main_window/pile_info_panels.h"
 #include "shell/main_window/window_effects.h"
 #include "stats/series_play.h"
+#include "stats/stat_gates.h"
 
 namespace {
 
@@ -202,8 +204,14 @@ bool fnHoldAndExit() {
   fnHeldGameFileName(path);
   std::string reason;
   if (!LaterWindows.saveHeldGame(path, reason)) {
-    fnShowInfoMsg("The game could not be held in " + path + "." + (reason.empty() ? "" : "\r\r" + reason) +
-                  "\r\rThe game goes on.");
+    std::string after = "The game goes on.";
+    // At the end of the session the close goes on: it ends the game as Exit
+    // ends a game it does not hold.
+    if (fnSessionEnding())
+      after = std::string("The program closes all the same: the game is ended where it stands") +
+              (fnStatisticsGateOpen() ? " and recorded." : "; the statistics record nothing of it.");
+    fnShowInfoMsg("The game could not be held in " + path + "." + (reason.empty() ? "" : "\r\r" + reason) + "\r\r" +
+                  after);
     return false;
   }
   fnSetStateFlag(sfGameInProgress, false);

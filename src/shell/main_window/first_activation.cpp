@@ -37,11 +37,12 @@ void remindOfProductNews() {
   WindowEffects.repaint();
 }
 
-// The players' names are checked once, at the first run that has the check.
+// The players' names are checked once, at the first run that has the check;
+// Players closed by the end of the session checked nothing.
 void checkPlayersOnce() {
   if (fnCfgReadString(kParameters, "Players_Names_V01", "N") != "N") return;
-  fnCfgWriteString(kParameters, "Players_Names_V01", "Y");
   if (!LaterWindows.playerNamesValid()) LaterWindows.showPlayers();
+  if (!fnSessionEnding()) fnCfgWriteString(kParameters, "Players_Names_V01", "Y");
 }
 
 // A player who cancels the first chooser still gets the game the caption

@@ -18,6 +18,7 @@
 #include "core/cfg_register.h"
 #include "core/file_utils.h"
 #include "core/messages.h"
+#include "core/session_ending.h"
 #include "core/text_utils.h"
 #include "engine/game/end_game.h"
 #include "engine/game/game_start.h"
@@ -286,8 +287,10 @@ void TfrmPlayers::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
+// At the end of the session nobody is there to rename a player: the window
+// closes as Cancel with the names unchecked, and the next start checks them.
 void TfrmPlayers::closeEvent(QCloseEvent* event) {
-  if (!CheckPlayerNames()) {
+  if (!fnSessionEnding() && !CheckPlayerNames()) {
     event->ignore();
     EditPlayer(false);
     return;
@@ -296,7 +299,7 @@ void TfrmPlayers::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmPlayers::reject() {
-  if (!CheckPlayerNames()) {
+  if (!fnSessionEnding() && !CheckPlayerNames()) {
     EditPlayer(false);
     return;
   }
