@@ -1,7 +1,6 @@
 #include "catalogue/game_preview.h"
 
-#include <cstdio>
-
+#include "core/win_chance.h"
 #include "engine/board/main_game.h"
 #include "engine/rules/rule_loader.h"
 #include "engine/rules/rule_params.h"
@@ -39,15 +38,6 @@ std::string entryOf(int parameter, int value, bool gauge) {
   return {};
 }
 
-// "#0.#": one decimal only when it is not zero.
-std::string oneDecimal(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", value);
-  std::string result = text;
-  if (result.size() > 2 && result.compare(result.size() - 2, 2, ".0") == 0) result.resize(result.size() - 2);
-  return result;
-}
-
 }  // namespace
 
 std::string fnFeatureText(int parameter, int value) { return entryOf(parameter, value, false); }
@@ -63,8 +53,8 @@ std::string fnRedealsText(int passes) {
 
 std::string fnChanceText(int level, int won, int played) {
   std::string text = fnFeatureText(rpWinChance, level);
-  if (played == 0) return text;
-  return text + " (at least " + oneDecimal(static_cast<double>(won) / played * 100.0) + "%)";
+  const std::string figure = fnWinChanceFigure(won, played);
+  return figure.empty() ? text : text + " (" + figure + ")";
 }
 
 int fnWholePercent(int part, int total) {

@@ -18,8 +18,8 @@ inline constexpr const char* kCustomFeatureText = "Customized game";
 std::string fnDecksText(int cardCount);
 // "Unlimited" for -1, else one less than the passes through the stock, at least 0.
 std::string fnRedealsText(int passes);
-// The chance level's text with the published figures when there are any:
-// "High (at least 70%)": the figure is a lower bound, what the solver won.
+// The chance level's text with the published figure when there is one:
+// "High (at least 70%)", the figure as the rules page gives it.
 std::string fnChanceText(int level, int won, int played);
 
 // A whole percentage rounded half up; 0 when the total is 0.

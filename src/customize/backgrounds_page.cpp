@@ -4,11 +4,11 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPainter>
-#include <QStandardPaths>
 
 #include "core/cfg_file.h"
 #include "core/data_folder.h"
 #include "core/messages.h"
+#include "core/platform/folders.h"
 #include "core/platform/gradient.h"
 #include "core/platform/resources.h"
 #include "core/preferences.h"
@@ -204,8 +204,7 @@ void TBackgroundsPage::paintSample() {
 }
 
 void TBackgroundsPage::addBackground() {
-  const QString start =
-      lastFolder_.empty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : q(lastFolder_);
+  const QString start = q(fnFileDialogFolder(lastFolder_));
   const QString file =
       QFileDialog::getOpenFileName(this, "Add a background", start,
                                    "All image files (*.jpg *.jpeg *.bmp);;Bitmaps (*.bmp);;JPG files (*.jpg *.jpeg)");

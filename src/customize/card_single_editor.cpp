@@ -144,7 +144,7 @@ TfrmCustomizeCardSingle::TfrmCustomizeCardSingle(QWidget* owner) : C_TAdvancedFo
   setObjectName("frmCustomizeCardSingle");
   for (int item = 0; item < 5; ++item) borders_[static_cast<size_t>(item)] = drawBorderFrame(sizeOfItem(item));
   choosePictureFile = [](QWidget* parent) {
-    return QFileDialog::getOpenFileName(parent, "Open", q(fnGetDocumentsFolder()), kPictureFilter);
+    return QFileDialog::getOpenFileName(parent, "Open", q(fnFileDialogFolder()), kPictureFilter);
   };
   buildWindow();
   imgPointer->hide();

@@ -126,6 +126,7 @@ void fnBoardMouseMove(int x, int y) {
 }
 
 void fnTableMouseUp(int x, int y) {
+  fnEndCardDrag();
   fnReleasePressedStock();
   bool drop = true;
   if (pointAndClick()) {

@@ -249,7 +249,7 @@ void pickUp(TPress& p) {
   fnSetDragRects(r.left, r.top, r.right, bottom);
   fnDrawDragImage();
   const bool pac = pointAndClick();
-  if (!pac) fnLiftCard(card, p.liftAlone);
+  if (!pac) fnLiftDraggedCards(card, p.liftAlone);
   const bool shadows = fnReadCfgField(m_CardsShadowed) != "N";
   ShadowSize = shadows ? kShadowSize : 0;
   if (shadows) {

@@ -29,6 +29,18 @@ namespace {
 
 constexpr int kBounceReach = 30;
 
+// The cards a drag lifted. The held card names the drag: anything that ends
+// it (a release, a new deal, the tutor) lets go of the held card.
+struct TDragLift {
+  int card = 0;
+  bool alone = false;
+};
+TDragLift dragLift;
+
+bool dragHoldsLift() {
+  return dragLift.card != 0 && MainGame.m_HeldCard == dragLift.card && MainGame.m_bPointAndClick != 1;
+}
+
 int stockSlotOfName(const std::string& name) {
   if (name == kStockName) return kStockSlot;
   if (name == kWasteName) return kWasteSlot;
@@ -105,6 +117,19 @@ void fnLiftCard(int card, bool alone) {
   fnEraseCardFromPile(card, alone);
   fnRememberShownPile(name);
   fnRestorePileLists();
+}
+
+void fnLiftDraggedCards(int card, bool alone) {
+  dragLift = {card, alone};
+  fnLiftCard(card, alone);
+}
+
+void fnEndCardDrag() { dragLift = {}; }
+
+bool fnLiftDraggedCardsAgain() {
+  if (!dragHoldsLift()) return false;
+  fnLiftCard(dragLift.card, dragLift.alone);
+  return true;
 }
 
 void fnEraseCardFromPile(int card, bool alone) {

@@ -7,6 +7,14 @@
 // The card (alone) or the card and every card above it vanish from the
 // buffer's picture of their pile; the board is left as it was.
 void fnLiftCard(int card, bool alone);
+// A drag's pick-up lifts the cards as fnLiftCard does, and they stay off the
+// table's picture until the release: the table under a drag is the table
+// without the dragged cards, however often it is drawn whole meanwhile.
+void fnLiftDraggedCards(int card, bool alone);
+void fnEndCardDrag();
+// After a whole drawing of the buffer: the dragged cards off it again. False
+// when no drag holds cards.
+bool fnLiftDraggedCardsAgain();
 // Takes the card (or the run from it) off the board and draws what lay under
 // it into the buffer. DragRect holds the lifted cards' rectangle.
 void fnEraseCardFromPile(int card, bool alone);

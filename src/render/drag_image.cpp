@@ -139,6 +139,11 @@ bool fnMoveDragImage(int x, int y, bool drop, bool fixCorners, int angle) {
   return moved;
 }
 
+void fnShowDragImageAgain() {
+  MainGame.m_LastDragX = -1;
+  fnMoveDragImage(DragRect.left, DragRect.top, false, true, 0);
+}
+
 void fnLiftDragImage() {
   fnMoveDragImage(DragRect.left - ShadowSize + 2, DragRect.top - ShadowSize + 2, false, true, 0);
   GrabOffsetX += ShadowSize - 2;

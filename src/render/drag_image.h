@@ -19,6 +19,9 @@ void fnDrawDragImage();
 // buffer as well; fixCorners gives its rounded corners the table under the
 // new place; angle draws it turned. False when the point was the last one.
 bool fnMoveDragImage(int x, int y, bool drop, bool fixCorners, int angle);
+// The held picture drawn again where it is, after the window was given the
+// buffer's picture whole.
+void fnShowDragImageAgain();
 // The held picture jumps up and left by the shadow, the pointer keeping its
 // place on the card.
 void fnLiftDragImage();

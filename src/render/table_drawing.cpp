@@ -22,7 +22,9 @@
 #include "layout/pile_geometry.h"
 #include "render/board_scroll.h"
 #include "render/card_flight.h"
+#include "render/card_motion.h"
 #include "render/card_painter.h"
+#include "render/drag_image.h"
 #include "render/pile_marks.h"
 #include "render/pile_redraw.h"
 #include "render/pile_show.h"
@@ -421,6 +423,7 @@ void fnRedrawBoard() {
   if (tableHooks.computePileLayout) tableHooks.computePileLayout();
   fnPaintChosenBackground(TCanvas::buffer());
   fnDrawTable(TCanvas::buffer(), false);
+  const bool dragging = fnLiftDraggedCardsAgain();
   fnCopyBufferToForm();
   fnShowSelectedCards(TCanvas::buffer(), false);
   fnShowSelectedCards(TCanvas::window(), true);
@@ -428,5 +431,6 @@ void fnRedrawBoard() {
     MainGame.m_SelectedCard = 0;
     MainGame.m_ClickCount = 0;
   }
+  if (dragging) fnShowDragImageAgain();
   fnUpdateWindow();
 }

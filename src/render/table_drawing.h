@@ -11,7 +11,8 @@ void fnDrawEmptyTableauAndReserves(const TCanvas& canvas);
 void fnDrawPileCard(const std::string& prefix, const std::string& pileString, int kind, int pileIndex, int cardIndex,
                     int sourceX, int sourceY, int pileX, int pileY, bool animate, const TCanvas& canvas,
                     bool restoreSource, bool depthLook, int angle);
-// Lays the table out for the window and draws it anew.
+// Lays the table out for the window and draws it anew; under a drag, without
+// the dragged cards, their picture drawn again over it.
 void fnRedrawBoard();
 // The whole drawing of the table, marks of the selection included, in the
 // buffer within a window rectangle only: what a move changed there.

@@ -1,6 +1,12 @@
 #include "catalogue/game_preview.h"
 
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
 #include "catalogue_fixture.h"
+#include "engine/rules/rule_loader.h"
 
 namespace {
 
@@ -15,6 +21,8 @@ TEST(GamePreviewTexts, DecksAndRedeals) {
 TEST(GamePreviewTexts, ChanceOfWinningWithPublishedFigures) {
   EXPECT_EQ(fnChanceText(1, 7, 10), "High (at least 70%)");
   EXPECT_EQ(fnChanceText(3, 1, 3), "Low (at least 33.3%)");
+  EXPECT_EQ(fnChanceText(0, 1999, 2000), "Very high (at least 99.9%)");
+  EXPECT_EQ(fnChanceText(0, 200, 200), "Very high (nearly 100%)");
   EXPECT_EQ(fnChanceText(4, 0, 0), "Very low");
   EXPECT_EQ(fnChanceText(9, 0, 0), "");
 }
@@ -24,6 +32,33 @@ TEST(GamePreviewTexts, WholePercentRoundsHalfUp) {
     int part, total, percent;
   } cases[] = {{51, 100, 51}, {49, 100, 49}, {1, 3, 33}, {2, 3, 67}, {1, 8, 13}, {0, 5, 0}, {5, 5, 100}, {3, 0, 0}};
   for (const auto& c : cases) EXPECT_EQ(fnWholePercent(c.part, c.total), c.percent) << c.part << "/" << c.total;
+}
+
+// The shipped games: the chooser gives the figure the rules page gives, in
+// the same words (FreeCell's among them).
+TEST(ShippedChances, TheChooserAndTheRulesPageGiveOneFigure) {
+  const char* programDir = std::getenv("CORVANTA_PROGRAM_DIR");
+  ASSERT_NE(programDir, nullptr);
+  TGameDataGuard guard;
+  ASSERT_TRUE(fnLoadGamesFile(std::string(programDir) + "/"));
+  int compared = 0;
+  std::string freeCell;
+  for (int code = 0; code < static_cast<int>(MainGame.m_Catalogue.size()); ++code) {
+    const std::string chance = fnGamePreview(code).features[3];
+    const size_t open = chance.find(" (");
+    if (open == std::string::npos) continue;
+    std::string figure = chance.substr(open + 2, chance.size() - open - 3);
+    figure[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(figure[0])));
+    std::ifstream file(std::string(programDir) + "/help/" + std::to_string(3000 + code) + ".html");
+    std::stringstream page;
+    page << file.rdbuf();
+    EXPECT_NE(page.str().find("<p>" + figure + " of deals can be won: "), std::string::npos)
+        << MainGame.GameNameOfCode(code) << ": the chooser reads " << chance;
+    ++compared;
+    if (code == 2) freeCell = chance;
+  }
+  EXPECT_GT(compared, 20);
+  EXPECT_EQ(freeCell, "Very high (nearly 100%)");
 }
 
 class GamePreviewTest : public CatalogueFixture {

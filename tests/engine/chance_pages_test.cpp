@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -11,6 +12,7 @@
 #include <sstream>
 #include <vector>
 
+#include "core/win_chance.h"
 #include "engine/board/board_piles.h"
 #include "engine/board/board_queries.h"
 #include "engine/board/main_game.h"
@@ -45,7 +47,7 @@ class ChancePages : public ::testing::Test {
 
 TEST_F(ChancePages, EveryPageStatesThePublishedChanceAndNoOther) {
   const std::regex sentence(
-      "<p>At least ([0-9.]+)% of deals can be won: our solver won (\\d+) of the (\\d+) deals it tried\\.");
+      "<p>((?:At least|Nearly) ([0-9.]+)%) of deals can be won: our solver won (\\d+) of the (\\d+) deals it tried\\.");
   int published = 0;
   for (int code = 0; code < static_cast<int>(MainGame.m_Catalogue.size()); ++code) {
     std::ifstream file(std::string(programDir_) + "/help/" + std::to_string(3000 + code) + ".html");
@@ -59,12 +61,16 @@ TEST_F(ChancePages, EveryPageStatesThePublishedChanceAndNoOther) {
     ++published;
     std::smatch m;
     ASSERT_TRUE(std::regex_search(text, m, sentence)) << "game " << code;
-    EXPECT_EQ(std::stoi(m[2]), figures[0]) << "game " << code;
-    EXPECT_EQ(std::stoi(m[3]), figures[1]) << "game " << code;
+    EXPECT_EQ(std::stoi(m[3]), figures[0]) << "game " << code;
+    EXPECT_EQ(std::stoi(m[4]), figures[1]) << "game " << code;
+    // The chooser's words for the same figures.
+    std::string figure = fnWinChanceFigure(figures[0], figures[1]);
+    figure[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(figure[0])));
+    EXPECT_EQ(m[1].str(), figure) << "game " << code;
     EXPECT_GE(figures[1], 200) << "game " << code;
     // The percentage never rounds up past what was won.
-    const double percent = std::stod(m[1]);
-    EXPECT_LE(percent, 100.0 * figures[0] / figures[1] + 0.05) << "game " << code;
+    const double percent = std::stod(m[2]);
+    EXPECT_LE(percent, 100.0 * figures[0] / figures[1]) << "game " << code;
     EXPECT_GT(percent, 100.0 * figures[0] / figures[1] - 0.1) << "game " << code;
   }
   EXPECT_GT(published, 20);

@@ -14,13 +14,17 @@
 #include "core/text_utils.h"
 #include "core/waits.h"
 #include "engine/board/card_metrics.h"
+#include "engine/board/board_piles.h"
 #include "engine/board/main_game.h"
+#include "engine/board/pile_names.h"
+#include "engine/board/pile_runs.h"
 #include "engine/game/game_start.h"
 #include "engine/rules/rule_params.h"
 #include "layout/layout_codes.h"
 #include "layout/shown_piles.h"
 #include "player_steps.h"
 #include "program_fixture.h"
+#include "render/card_images.h"
 #include "render/display_info.h"
 #include "render/surfaces.h"
 #include "render/window_services.h"
@@ -310,6 +314,78 @@ TEST_F(DealAfterDeal, AResizedTableIsDrawnAsAFreshTableOfItsSize) {
         EXPECT_EQ(placeText(differingPart(resized[i], fresh[i])), "") << names[i];
       }
     }
+  }
+}
+
+// The table under a drag is the table without the dragged cards: a window
+// resized while a card is held shows the card under the pointer alone, not
+// also on its pile, and the moves after the resize uncover no copy of it.
+TEST_F(DealAfterDeal, ATableResizedUnderADragIsTheTableWithoutTheDraggedCards) {
+  struct TCase {
+    const char* what;
+    bool shadows;
+    std::vector<QSize> windows;
+  };
+  const TCase cases[] = {
+      {"grown", true, {{1280, 1000}}},
+      {"shrunk, then grown", true, {{800, 600}, {1130, 874}}},
+      {"without shadows, shrunk", false, {{900, 700}}},
+  };
+  startWith("Spider");
+  fnWriteCfgField(m_DealAnimation, "N");
+  // A pile shorter than the longest: without its top card the piles fan as they did.
+  constexpr int kPile = 10;
+  const std::string pile = fnTableauPileName(kPile);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    fnWriteCfgField(m_CardsShadowed, c.shadows ? "Y" : "N");
+    window().resize(1024, 768);
+    QApplication::processEvents();
+    const int card = MainGame.TopCardOfPile(pile);
+    const QPoint pressed = topCardOf(kPile);
+    QTest::mousePress(&table(), Qt::LeftButton, {}, pressed);
+    ASSERT_EQ(MainGame.m_HeldCard, card);
+    QTest::mouseMove(&table(), pressed + QPoint(-260, 100));
+    int moves = 0;
+    for (const QSize& size : c.windows) {
+      SCOPED_TRACE(text(size));
+      window().resize(size);
+      const TTablePictures resized = tablePictures(table());
+      const QRect held(DragRect.left, DragRect.top, CardWidth, DragImageHeight);
+      const QImage picture = DragBitmap.copy(0, 0, CardWidth, DragImageHeight);
+      // The same board with the card off it, drawn whole with no drag.
+      MainGame.m_HeldCard = 0;
+      fnBackupPileLists();
+      fnRemoveRun(card);
+      fnRedrawBoard();
+      const TTablePictures without = tablePictures(table());
+      fnRestorePileLists();
+      MainGame.m_HeldCard = static_cast<int16_t>(card);
+      fnRedrawBoard();
+      EXPECT_EQ(placeText(differingPart(resized.buffer, without.buffer)), "") << "in the table's picture";
+      // On the window the held card and its shadow lie over that table.
+      QImage window = resized.window;
+      const QRect shadowed = held.adjusted(0, 0, kShadowSize, kShadowSize);
+      fnBlit(without.window, shadowed, window, shadowed.topLeft());
+      EXPECT_EQ(placeText(differingPart(window, without.window)), "") << "on the window";
+      const QRect face = QRect(QPoint(0, 0), held.size()).adjusted(4, 4, -4, -4);
+      EXPECT_TRUE(resized.window.copy(face.translated(held.topLeft())) == picture.copy(face)) << "no held card";
+      // A move uncovers the table under the held card.
+      QTest::mouseMove(&table(), pressed + QPoint(-180 + 40 * moves++, 40));
+      const TTablePictures moved = tablePictures(table());
+      const QRect now(DragRect.left, DragRect.top, CardWidth + kShadowSize, DragImageHeight + kShadowSize);
+      window = moved.window;
+      fnBlit(without.window, now, window, now.topLeft());
+      EXPECT_EQ(placeText(differingPart(window, without.window)), "") << "on the window after a move";
+    }
+    // Let go over its own pile: the card goes back there.
+    {
+      const TFlightsNotWaited flights;
+      QTest::mouseMove(&table(), topCardOf(kPile));
+      QTest::mouseRelease(&table(), Qt::LeftButton, {}, topCardOf(kPile));
+    }
+    EXPECT_EQ(MainGame.TopCardOfPile(pile), card);
+    EXPECT_EQ(differenceFromWholeDrawing(table()), "");
   }
 }
 

@@ -1,6 +1,7 @@
 #include "core/platform/folders.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 #include "core/file_utils.h"
@@ -47,6 +49,18 @@ std::string fnGetDocumentsFolder() {
   std::string folder = location(QStandardPaths::DocumentsLocation);
   if (folder.empty()) throw std::runtime_error("Cannot find personal documents folder");
   return folder;
+}
+
+std::string fnFileDialogFolder(const std::string& remembered) {
+  const auto isFolder = [](const std::string& path) {
+    std::error_code error;
+    return !path.empty() && std::filesystem::is_directory(path, error);
+  };
+  if (isFolder(remembered)) return fnWithTrailingSlash(remembered);
+  // A dialog given a folder that is not there starts in the working directory.
+  if (const std::string documents = location(QStandardPaths::DocumentsLocation); isFolder(documents))
+    return fnWithTrailingSlash(documents);
+  return fnWithTrailingSlash(fileSystemPath(QDir::homePath()));
 }
 
 std::string fnGetDefaultDataFolder() {

@@ -22,6 +22,10 @@ std::string fnGetAppDataFolder();
 // The user's documents folder, without "/". Throws std::runtime_error when
 // the system has none.
 std::string fnGetDocumentsFolder();
+// Where a file dialog starts: the folder given when it is there, else the
+// documents folder when the home has one, else the home folder (a new
+// account has no documents folder yet). With "/".
+std::string fnFileDialogFolder(const std::string& remembered = {});
 // "[Default Data Folder]": this program's application-data folder
 // (e.g. ~/.local/share/Corvanta/), else the program folder + "Data/".
 std::string fnGetDefaultDataFolder();

@@ -41,15 +41,7 @@ QMessageBox::StandardButton ask(QMessageBox::Icon icon, const std::string& text,
   return fnRunMessageBox(owner(), icon, title(), fnReplaceCharBy("\r", "\n", text), buttons, defaultButton);
 }
 
-std::string documentsFolder() {
-  try {
-    return fnWithTrailingSlash(fnGetDocumentsFolder());
-  } catch (const std::exception&) {
-    return {};
-  }
-}
-
-std::string saveFolder() { return fnCfgReadString(kPreference, kDirSave, documentsFolder()); }
+std::string saveFolder() { return fnFileDialogFolder(fnCfgReadString(kPreference, kDirSave, "")); }
 void rememberFolderOf(const std::string& file) {
   fnCfgWriteString(kPreference, kDirSave, fnWithTrailingSlash(std::filesystem::path(file).parent_path().string()));
 }
