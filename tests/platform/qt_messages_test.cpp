@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include "core/cfg_file.h"
+#include "core/ini_file.h"
 #include "core/cfg_write_failure.h"
 #include "core/data_folder.h"
 #include "core/link_url.h"
@@ -103,7 +104,9 @@ TEST_F(QtMessagesTest, SwitchedOffKeysShowNothing) {
   EXPECT_EQ(player.shown(), 1);
 }
 
-TEST_F(QtMessagesTest, UnwritablePreferencesLeaveTheBoxesOn) {
+// Kept with the other settings the folder refused: off for the run, and on
+// again in a run that starts without them.
+TEST_F(QtMessagesTest, UnwritablePreferencesKeepTheBoxesOffForTheRun) {
   temp.write("blocked", "a file where the folder should be");
   DataFolder = temp / "blocked/";
   // The failed write itself was reported once already.
@@ -113,7 +116,12 @@ TEST_F(QtMessagesTest, UnwritablePreferencesLeaveTheBoxesOn) {
     fnShowAdviceMsg("a", "A");
     EXPECT_TRUE(fnConfirmAdvice("b", "B"));
   }
+  EXPECT_EQ(player.shown(), 2);
+  fnForgetRefusedIniChanges();
+  fnShowAdviceMsg("a", "A");
+  EXPECT_TRUE(fnConfirmAdvice("b", "B"));
   EXPECT_EQ(player.shown(), 4);
+  fnForgetRefusedIniChanges();
   fnSetCfgWriteFailureSaid(false);
 }
 
