@@ -53,8 +53,13 @@ const TFolderRefusal kFolderRefusals[] = {{"Immutable", false}, {"FullDisk", tru
 class RefusedSettingsWindows : public NotingProgramFixture,
                                public ::testing::WithParamInterface<std::tuple<TSettingsWriter, TFolderRefusal>> {
  public:
-  using NotingProgramFixture::answerAll;
   using NotingProgramFixture::noteAndAccept;
+
+  // The given answers first, then every box noted and accepted in turn.
+  void answerThenNoteAll(std::deque<TAnswer> answers) {
+    for (TAnswer& each : answerAll()) answers.push_back(later(each));
+    answerNext(std::move(answers));
+  }
 
   // Opens Customize, lets `change` set a page, and closes it with OK.
   void customizeWithOk(const std::function<void(TfrmCustomize&)>& change) {
@@ -64,8 +69,7 @@ class RefusedSettingsWindows : public NotingProgramFixture,
       change(*customize);
       customize->btnOK->click();
     })};
-    for (TAnswer& each : answerAll()) answers.push_back(later(each));
-    answerNext(std::move(answers));
+    answerThenNoteAll(std::move(answers));
     command("mnuCustomize").trigger();
   }
 
@@ -126,8 +130,7 @@ const TSettingsWriter kSettingsWriters[] = {
              dialog->selectFile(QString::fromStdString(f.picture()));
              static_cast<QDialog*>(dialog)->accept();
            }};
-       for (ProgramFixture::TAnswer& each : f.answerAll()) answers.push_back(ProgramFixture::later(each));
-       f.answerNext(std::move(answers));
+       f.answerThenNoteAll(std::move(answers));
        f.command("mnuCustomize").trigger();
        return fnBackgroundEntryOfPath(f.picture());
      },
@@ -150,8 +153,7 @@ const TSettingsWriter kSettingsWriters[] = {
              if (!question || !question->button(QMessageBox::Yes)) return f.noteAndAccept(box);
              question->button(QMessageBox::Yes)->click();
            })};
-       for (ProgramFixture::TAnswer& each : f.answerAll()) answers.push_back(ProgramFixture::later(each));
-       f.answerNext(std::move(answers));
+       f.answerThenNoteAll(std::move(answers));
        f.command("mnuCustomize").trigger();
        return std::string();
      },
@@ -166,8 +168,7 @@ const TSettingsWriter kSettingsWriters[] = {
          players->lboOperatori->setCurrentItem(items.first());
          players->btnOK->click();
        })};
-       for (ProgramFixture::TAnswer& each : f.answerAll()) answers.push_back(ProgramFixture::later(each));
-       f.answerNext(std::move(answers));
+       f.answerThenNoteAll(std::move(answers));
        f.command("mnuPlayers").trigger();
        return std::string("Player 2");
      },
